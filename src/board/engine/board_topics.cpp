@@ -1,0 +1,50 @@
+// The one place that makes every topic of the board, in the order in which the header lists them.
+
+#include "board/engine/board_boosters.h"
+#include "board/engine/clearing.h"
+#include "board/engine/colour_bombs.h"
+#include "board/engine/colour_clear.h"
+#include "board/engine/end_of_turn.h"
+#include "board/engine/explosions.h"
+#include "board/engine/fall_paths.h"
+#include "board/engine/game_play.h"
+#include "board/engine/harvest.h"
+#include "board/engine/hints.h"
+#include "board/engine/piece_factory.h"
+#include "board/engine/piece_swap.h"
+#include "board/engine/refill.h"
+#include "board/engine/special_maker.h"
+#include "board/engine/swap_input.h"
+#include "board/engine/turn_cycle.h"
+
+namespace quintaro {
+
+// clang-format off
+M_GamePlay::M_GamePlay()
+    // The turn.
+    : turn(AddTopic<TurnCycle>(*this))
+    , endOfTurn(AddTopic<EndOfTurn>(*this))
+    , input(AddTopic<SwapInput>(*this))
+    , swap(AddTopic<PieceSwap>(*this))
+    , boosters(AddTopic<BoardBoosters>(*this))
+    , hints(AddTopic<Hints>(*this))
+    , clearing(AddTopic<Clearing>(*this))
+    , explosions(AddTopic<Explosions>(*this))
+    , colourClear(AddTopic<ColourClear>(*this))
+    , specials(AddTopic<SpecialMaker>(*this))
+    , colourBombs(AddTopic<ColourBombs>(*this))
+    , refill(AddTopic<Refill>(*this))
+    , paths(AddTopic<FallPaths>(*this))
+    , factory(AddTopic<PieceFactory>(*this))
+    , harvest(AddTopic<Harvest>(*this))
+
+    // Set-up.
+
+    // Mechanisms that are hit.
+
+    // Mechanisms that move and produce.
+
+{}
+// clang-format on
+
+}  // namespace quintaro

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "core/levels/board_codes.h"
+#include "engine/base/grid.h"
+
+/// The small records that a clear passes between the match finder, the board and the blockers.
+
+namespace quintaro {
+
+using CellList = std::vector<Cell>;
+
+inline bool Holds(const CellList& cells, Cell cell) {
+    return std::find(cells.begin(), cells.end(), cell) != cells.end();
+}
+
+/// Where a clearing comes from.
+enum class SpecialDestroyMode { None, FromTool, FromJumpTL };
+
+/// What goes off: one special piece, or two swapped together.
+enum class ExplosionCode {
+    None = -1,  ///< a clear that no special piece caused
+    Five = 0,
+    Cross = 1,
+    Column = 2,
+    Row = 3,
+    Flier = 4,
+    FiveFive = 1000,
+    FiveCross = 1001,
+    FiveLine = 1002,
+    FiveFlier = 1003,
+    CrossCross = 1011,
+    CrossLine = 1012,
+    CrossFlier = 1013,
+    LineLine = 1022,
+    LineFlier = 1023,
+    FlierFlier = 1033,
+    FiveNormal = 1050,
+};
+
+/// One firing: where, what, and the cells it strikes in the order struck.
+struct ExplosionEntry {
+    Cell cell;
+    ExplosionCode code = ExplosionCode::None;
+    CellList struck;
+};
+
+/// What stood on a cleared or struck cell. For a cell without a piece, `kind` carries the number of
+/// the cell code that takes the hit and `colour` is `Color_Null`.
+struct CheckEntry {
+    Cell cell;
+    M_ItemType kind = M_ItemType::Normal;
+    M_ItemColor colour = M_ItemColor::Color_Null;
+};
+
+/// The cells of one clear, as handed to the blockers' hit rules.
+using CheckList = std::vector<CheckEntry>;
+
+}  // namespace quintaro

@@ -1,0 +1,188 @@
+#pragma once
+
+#include <vector>
+
+#include "board/engine/clear_types.h"
+#include "board/engine/game_state.h"
+#include "engine/base/grid.h"
+#include "engine/scene/component.h"
+
+namespace quintaro {
+
+class ItemManager;
+class LevelManager;
+class MarchManager;
+class MoveEffectManager;
+class SquareManager;
+
+// The turn (board/engine).
+class BoardBoosters;
+class Clearing;
+class ColourBombs;
+class ColourClear;
+class EndOfTurn;
+class Explosions;
+class FallPaths;
+class Harvest;
+class Hints;
+class PieceFactory;
+class PieceSwap;
+class Refill;
+class SpecialMaker;
+class SwapInput;
+class TurnCycle;
+
+// Set-up (board/model).
+
+// Mechanisms that are hit (board/blockers).
+
+// Mechanisms that move and produce (board/blockers).
+
+/// What the board asks of the rooms above it. Connect through `PerRun<BoardSignals>()`.
+struct BoardSignals {
+    /// The board's first frame: open the loading curtain and move the level screen in.
+    Signal<> levelOpened;
+    /// The level has opened and no tutorial is in the way: move the booster bar in.
+    Signal<> bottomBarDue;
+    /// A valid swap was made: close the level menu.
+    Signal<> menuCloseDue;
+    /// The goals are met: move the level screen out for the bonus phase.
+    Signal<> levelWon;
+    /// The bonus phase is over or skipped: hide its skip button.
+    Signal<> bonusPhaseOver;
+    /// Play the victory show, and open the won popup when it ends.
+    Signal<> victoryDue;
+    /// Open the failed popup.
+    Signal<> failedPopupDue;
+    /// Open the start popup of this level, for another try.
+    Signal<int> startPopupDue;
+
+    /// A valid swap of two cells, for the play-data recorder.
+    Signal<Cell, Cell> swapMade;
+    /// A booster struck a cell, for the play-data recorder; its kind is `boosters.m_tool_Type`.
+    Signal<Cell> boosterUsed;
+    /// Raised on every `playing` frame of automatic play while moves are left.
+    Signal<> automaticMoveDue;
+};
+
+/// The board of the running level: its grids, its state machine and the counters that long steps
+/// hand back through. It sits on the board's root object, the parent of all pieces and cells.
+///
+/// Work that runs across frames raises `explosionCount` before it starts and releases it when it
+/// ends, or sets `_gameState` and `waitTime`; the per-frame loop polls them. Everything else lives in
+/// the topics below, one for each step of the turn and each mechanism.
+class M_GamePlay : public Component {
+public:
+    static inline Ref<M_GamePlay> Instance;
+
+    M_GamePlay();
+
+    void Bind(Binder& bind) override;
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    /// The piece on each cell. A falling piece is booked at the cell where it will land, and a
+    /// destroyed one reads as absent.
+    Grid<Ref<ItemManager>> ItemPool;
+    /// Every cell, holes included, once the board is built.
+    Grid<Ref<SquareManager>> FloorPool;
+
+    /// Absent for an empty cell and outside the board.
+    Ref<ItemManager> CheckGetItem(Cell cell) const;
+    /// Absent outside the board.
+    Ref<SquareManager> CheckGetSquare(Cell cell) const;
+    /// Empties a cell and makes sure that a refill follows, even while the player is on the move.
+    void SetItemPoolNull(Cell cell);
+
+    M_GameState _gameState = M_GameState::start;
+    /// Counted down by `waitToCheck`, `waitToCreateNew` and `waitToPlay`; it may go negative.
+    float waitTime = 0.05f;
+    /// Counts down before a level without moves is lost; whatever may still fill a goal raises it.
+    float gameoverWaitTime = 0.5f;
+    /// Asks for a refill as soon as no clear runs.
+    void Change2WaitToCreateNew() { _gameState = M_GameState::waitToCreateNew; }
+
+    /// How many clears are running; the refill waits for 0. It is not a balanced semaphore: a new
+    /// clearing overwrites it and a negative value counts as 0.
+    int explosionCount() const { return explosionCount_; }
+    void SetExplosionCount(int count);
+    void RaiseExplosionCount() { SetExplosionCount(explosionCount_ + 1); }
+    void ReleaseExplosionCount() { SetExplosionCount(explosionCount_ - 1); }
+
+    /// Objects on their way to a goal slot; the level is not lost while it holds any. An object may
+    /// be listed more than once.
+    std::vector<Ref<Object>> flyItems;
+    /// Takes one entry of `flier` off `flyItems`; false when there is none.
+    bool RemoveFlyItem(Ref<Object> flier);
+
+    /// Counts the checks that found a match, cascades included, and the boosters launched.
+    int OperateStep = 0;
+    /// The pitch of the clearing sound: 0 at each swap, one more for each pair cleared, at most 9.
+    int soundCombo = 0;
+
+    /// The board is built; the `start` state then places the first pieces.
+    bool isReadyToStart = false;
+    /// The first `waitToPlay` of the level is still to come.
+    bool isFirstCheck = true;
+    /// The next check that finds a match charges a move.
+    bool isUseStep = false;
+    /// A cell was emptied and no refill has run since.
+    bool m_guarded_code_for_create_new = false;
+    /// The empty-cell check of this `playing` phase has been scheduled; clear it to have another.
+    bool isCheckedPlaying = false;
+    /// The board has been searched for a hint or a shuffle since the last clear.
+    bool isResetChecked = false;
+    /// Hidden cells are being released; match checks wait.
+    bool isPendingSpace = false;
+    /// A bomb box is exploding; `playing` does nothing.
+    bool isBombing = false;
+    /// The goals are met; the bonus phase is prepared as soon as the turn ends.
+    bool isPrepareHarvest = false;
+    /// The bonus phase runs.
+    bool isHarvest = false;
+    /// The player skipped the bonus phase.
+    bool isSkipHarvest = false;
+
+    /// The other managers of the level scene.
+    LevelManager& level() const;
+    MarchManager& finder() const;
+    MoveEffectManager& effects() const;
+
+    /// Opens the start popup of the level being played.
+    void OpenPopupStart();
+
+    // The turn (board/engine).
+    TurnCycle& turn;
+    EndOfTurn& endOfTurn;
+    SwapInput& input;
+    PieceSwap& swap;
+    BoardBoosters& boosters;
+    Hints& hints;
+    Clearing& clearing;
+    Explosions& explosions;
+    ColourClear& colourClear;
+    SpecialMaker& specials;
+    ColourBombs& colourBombs;
+    Refill& refill;
+    FallPaths& paths;
+    PieceFactory& factory;
+    Harvest& harvest;
+
+    // Set-up (board/model).
+
+    // Mechanisms that are hit (board/blockers).
+
+    // Mechanisms that move and produce (board/blockers).
+
+private:
+    void MoveBottomBarInWhenDue();
+    void UpdateStart();
+    void UpdateWaitToCheck();
+    void UpdateWaitToCreateNew();
+
+    int explosionCount_ = 0;
+    bool m_ButtonMoveIn = false;
+};
+
+}  // namespace quintaro
