@@ -1,0 +1,22 @@
+#pragma once
+
+#include "level/hud/head_up_display.h"
+
+namespace quintaro {
+
+/// The two ways of getting moves in the head-up display: three for a video, and the one-move gift.
+class ExtraMoves : public Topic<UIHeadManager> {
+public:
+    using Topic::Topic;
+
+    /// Offers the video button, unless its reward was given in this level.
+    void CheckAddStepAdsShow();
+    /// Takes the video button away at the end of the level.
+    void CloseAddOneMoves();
+    /// Shows the gift in three seconds. Call it when the level's moves include one; the gift only animates.
+    void AnnounceGift();
+    /// Opens the gift and flies its "+1" into the moves counter.
+    void ShowEffect();
+};
+
+}  // namespace quintaro

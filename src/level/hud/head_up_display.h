@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/fwd.h"
+#include "engine/scene/component.h"
+
+namespace quintaro {
+
+class ExtraMoves;
+class GoalSlots;
+class ScoreBar;
+class SkillMeter;
+class ToolIntro;
+
+/// The head-up display of a level. It shows the moves itself; everything else on it is a topic.
+/// It is ready for use once it has woken, so any component's `Start` may write to it.
+class UIHeadManager : public Component {
+public:
+    static inline Ref<UIHeadManager> Instance;
+
+    UIHeadManager();
+
+    GoalSlots& goals;
+    ScoreBar& scoreBar;
+    SkillMeter& skillMeter;
+    ExtraMoves& extraMoves;
+    ToolIntro& toolIntro;
+
+    /// The dark sheet shown while the jump collector chooses a cell; a sprite lies under it.
+    Ref<Object> m_ToolMaskBgDeep;
+
+    /// Shows the moves left, never below 0. The first time they are five, the joker warns of it.
+    void changeStep(int step);
+    /// Where the moves counter is in the world now: bonus fliers start here, extra moves land here.
+    Vec2 StepPos() const;
+    /// Rewrites the drop-rate text, which only test mode shows.
+    void RefreshRate();
+
+    void Bind(Binder& bind) override;
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+};
+
+}  // namespace quintaro

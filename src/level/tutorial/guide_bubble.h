@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace quintaro {
+
+/// The red character with one thing to say, over any screen. The next tap closes it.
+class GuideManager_Map : public Component {
+public:
+    /// `heroPos` 0 is the bottom centre, 1 bottom right, 2 top left, 3 and above top right.
+    static Ref<GuideManager_Map> Show(int heroPos, const std::string& text, Callback closed);
+};
+
+}  // namespace quintaro
