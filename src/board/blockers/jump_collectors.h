@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/levels/codes.h"
+#include "engine/base/grid.h"
+#include "engine/scene/component.h"
+
+namespace quintaro {
+
+class ItemManager;
+class M_GamePlay;
+struct LevelFile;
+
+/// Jump collectors fill up from the removed pieces of their kind. The player taps a full one, then a cell: it jumps
+/// there, clears the three-by-three area around it and starts to count again.
+class JumpCollectors : public Topic<M_GamePlay> {
+public:
+    using Topic::Topic;
+
+    void Load(const LevelFile& level);
+    void CreateAt(Cell cell);
+
+    /// Feeds the collectors of the piece's colour with a piece that was removed or collected.
+    void HandleCreateAndCollectItemOrRemoveItem(const ItemManager& piece, int count);
+    /// A tap on a cell or a piece; ignored unless a collector is waiting for its target.
+    void HandleClickItem(Ref<Object> tapped);
+    /// The cells that the running blast clears; the match finder makes one group of them.
+    const std::vector<Cell>& GetCurTargetPosList() const { return JumpTLTargetPosList; }
+    /// Moves a collector that has jumped onto its new cell; to be called at the start of every refill.
+    void HandleCreateNewItems();
+
+    /// The cell of a collector that is full and may be tapped, if there is one.
+    std::optional<Cell> ReadyCollector() const;
+    /// Whether the cell may be chosen as a target: one blast would free it.
+    bool CanMoveToAfterExplode(Cell cell) const;
+
+private:
+    std::vector<Cell> JumpTLTargetPosList;
+};
+
+}  // namespace quintaro

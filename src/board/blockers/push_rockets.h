@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "core/levels/codes.h"
+#include "engine/base/grid.h"
+#include "engine/scene/component.h"
+
+namespace quintaro {
+
+class ItemManager;
+class M_GamePlay;
+class PushRocketManager;
+struct LevelFile;
+
+/// Push rockets count the removed pieces of their colour. One whose count has run out launches at the end of the turn
+/// and strikes every cell between itself and the edge of the board.
+class PushRockets : public Topic<M_GamePlay> {
+public:
+    using Topic::Topic;
+
+    void Load(const LevelFile& level);
+    void CreatePushRocket(M_ItemType kind, Cell cell);
+
+    /// Counts a piece being removed from `row`, if it is of a kind that counts. Returns the rocket that took it, which
+    /// the piece may then fly to: the flight aims at the rocket's object and calls its `OnPieceArrived`.
+    Ref<PushRocketManager> CountPiece(const ItemManager& piece, int row);
+    /// Counts a match of `size` pieces merging at `centre`, and starts their flights.
+    void CountGroup(M_ItemColor colour, Cell centre, int size);
+
+    /// Whether the cell lies on the path of a rocket in flight.
+    bool PushRocketAction(Cell cell) const;
+
+    /// Makes the end of the turn wait for the pieces flying to rockets; true when that ends the pass.
+    bool WaitForCounterFlights();
+    /// Launches the armed rockets; true when there were any.
+    bool RunEndOfTurn();
+};
+
+}  // namespace quintaro
