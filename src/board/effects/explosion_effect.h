@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/base/grid.h"
+#include "engine/scene/component.h"
+
+namespace quintaro {
+
+enum class M_CollegeSkillIndex;
+
+/// The view of an explosion, a lightning, a skill shot or the overlay of a special piece. It turns
+/// the events of its clips into board actions, and leaves when a clip that does not loop is over.
+class MultyExPlosionEffect : public Component {
+public:
+    /// Plays the explosion skeleton's `clip` once on a pooled copy, turned by `degrees`.
+    static Ref<MultyExPlosionEffect> Play(std::string_view clip, Vec3 position, float degrees = 0);
+
+    void Awake() override;
+    void OnEnable() override;
+
+    void setAnimation(std::string_view clip, bool loop);
+    /// A skill shot: the clip's event "tihuan" applies `skill` to `target`.
+    void setAnimation(std::string_view clip, Cell target, M_CollegeSkillIndex skill);
+    /// A lightning, or in the bonus phase a sparkle, that turns the piece on `target` into the
+    /// special piece of the combination `index`.
+    void setAnimation(int index, Cell target, bool isHarvest);
+
+    Ref<Skeleton> m_animation;
+};
+
+}  // namespace quintaro
