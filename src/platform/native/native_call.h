@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace quintaro {
+
+/// One argument of a call to the native side.
+using NativeArg = std::variant<bool, int, std::string, std::vector<std::string>>;
+using NativeArgs = std::vector<NativeArg>;
+
+}  // namespace quintaro
