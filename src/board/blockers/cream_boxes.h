@@ -16,7 +16,7 @@ public:
     using Topic::Topic;
 
     /// The end-of-turn step; true when it set the board waiting.
-    bool Step();
+    bool RunEndOfTurn();
     void ChemicalBottleBlast(Ref<StoneManager> box);
 
     std::vector<Ref<StoneManager>> ActiveChemicalBottle;

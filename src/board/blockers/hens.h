@@ -16,7 +16,7 @@ public:
     using Topic::Topic;
 
     /// The end-of-turn step; true when it set the board waiting.
-    bool Step();
+    bool RunEndOfTurn();
     /// Puts an egg on the cell at the board position `position`, which a hen has left.
     void BearEgg(Vec3 position);
 

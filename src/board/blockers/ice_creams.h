@@ -16,7 +16,7 @@ public:
     using Topic::Topic;
 
     /// The end-of-turn step; true when it set the board waiting.
-    bool Step();
+    bool RunEndOfTurn();
     /// The spray of the ice cream standing at the local position `from`.
     void IceCreamBlast(Vec3 from);
     void SetItemIcing(Cell cell);

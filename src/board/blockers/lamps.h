@@ -15,7 +15,7 @@ public:
     using Topic::Topic;
 
     /// The end-of-turn step; true when the lamps left and the board was sent to its refill.
-    bool Step();
+    bool RunEndOfTurn();
     /// Whether there are lamps and all of them are lit.
     bool GetAllLampState() const;
     /// Frees the cells of all lamps and hands the lamps over.

@@ -27,8 +27,8 @@ public:
 
     /// Puts a full plate on the board; the caller marks its four cells.
     Ref<Object> CreateMacaroon(Cell origin);
-    /// The hits of one clear; `index` is the code of the swap combination behind it.
-    void CheckMacaroonClean(const std::vector<CheckEntry>& entries, Vec2 centre, bool isColorBomb, int index);
+    /// The hits of one clear; `code` names the swap combination behind it.
+    void CheckMacaroonClean(const std::vector<CheckEntry>& entries, Vec2 centre, bool isColorBomb, ExplosionCode code);
     void CleanMacaroonOnce(MacaroonItem macaroon, Vec2 centre);
 
     std::vector<MacaroonItem> m_Macaroons;

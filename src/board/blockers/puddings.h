@@ -20,7 +20,7 @@ public:
     void OnSwap() { canChangePuddingAfterSwapItem = true; }
     /// The end-of-turn step: fires the machines, or else collects lines of puddings. True when it
     /// did either.
-    bool Step();
+    bool RunEndOfTurn();
 
 private:
     std::vector<Cell> machines_;

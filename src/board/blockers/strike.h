@@ -3,25 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include "engine/base/grid.h"
+#include "board/engine/clear_types.h"
 #include "engine/scene/component.h"
 
 namespace quintaro {
 
 class MoveEffectManager;
 class TataGum;
-enum class M_ItemColor;
-enum class M_ItemType;
-
-/// Where a clear came from.
-enum class SpecialDestroyMode { None, FromTool, FromJumpTL };
-
-/// One cleared or targeted cell, with what stood on it.
-struct CheckEntry {
-    Cell cell;
-    M_ItemType kind{};
-    M_ItemColor colour{};
-};
 
 /// The cells that have taken their strike, shared by all strikes of one clear.
 using StruckCells = std::shared_ptr<std::vector<Cell>>;

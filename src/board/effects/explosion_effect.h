@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "engine/base/grid.h"
+#include "board/engine/clear_types.h"
 #include "engine/scene/component.h"
 
 namespace quintaro {
@@ -23,8 +23,8 @@ public:
     /// A skill shot: the clip's event "tihuan" applies `skill` to `target`.
     void setAnimation(std::string_view clip, Cell target, M_CollegeSkillIndex skill);
     /// A lightning, or in the bonus phase a sparkle, that turns the piece on `target` into the
-    /// special piece of the combination `index`.
-    void setAnimation(int index, Cell target, bool isHarvest);
+    /// special piece of the combination `code`.
+    void setAnimation(ExplosionCode code, Cell target, bool isHarvest);
 
     Ref<Skeleton> m_animation;
 };

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/base/grid.h"
+#include "board/engine/clear_types.h"
 #include "engine/scene/component.h"
 
 namespace quintaro {
@@ -21,7 +21,7 @@ public:
     using Topic::Topic;
 
     /// A wave from the first term outwards, shaped by the explosion `code`.
-    void Explosion(const std::vector<MoveTerm>& terms, int code);
+    void Explosion(const std::vector<MoveTerm>& terms, ExplosionCode code);
     /// A pulse on every piece near one of those that a five-match piece struck.
     void FiveMarchExplosion(const std::vector<MoveTerm>& terms);
 };

@@ -1,5 +1,14 @@
 // The one place that makes every topic of the board, in the order in which the header lists them.
 
+#include "board/blockers/cream_boxes.h"
+#include "board/blockers/hens.h"
+#include "board/blockers/ice_creams.h"
+#include "board/blockers/jelly.h"
+#include "board/blockers/lamps.h"
+#include "board/blockers/macaroons.h"
+#include "board/blockers/magic_bottles.h"
+#include "board/blockers/puddings.h"
+#include "board/blockers/shells.h"
 #include "board/engine/board_boosters.h"
 #include "board/engine/clearing.h"
 #include "board/engine/colour_bombs.h"
@@ -41,6 +50,15 @@ M_GamePlay::M_GamePlay()
     // Set-up.
 
     // Mechanisms that are hit.
+    , jelly(AddTopic<JellyGrowth>(*this))
+    , macaroons(AddTopic<Macaroons>(*this))
+    , iceCreams(AddTopic<IceCreams>(*this))
+    , creamBoxes(AddTopic<CreamBoxes>(*this))
+    , hens(AddTopic<Hens>(*this))
+    , puddings(AddTopic<Puddings>(*this))
+    , lamps(AddTopic<Lamps>(*this))
+    , shells(AddTopic<Shells>(*this))
+    , magicBottles(AddTopic<MagicBottles>(*this))
 
     // Mechanisms that move and produce.
 

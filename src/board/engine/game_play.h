@@ -35,6 +35,15 @@ class TurnCycle;
 // Set-up (board/model).
 
 // Mechanisms that are hit (board/blockers).
+class CreamBoxes;
+class Hens;
+class IceCreams;
+class JellyGrowth;
+class Lamps;
+class Macaroons;
+class MagicBottles;
+class Puddings;
+class Shells;
 
 // Mechanisms that move and produce (board/blockers).
 
@@ -172,6 +181,15 @@ public:
     // Set-up (board/model).
 
     // Mechanisms that are hit (board/blockers).
+    JellyGrowth& jelly;
+    Macaroons& macaroons;
+    IceCreams& iceCreams;
+    CreamBoxes& creamBoxes;
+    Hens& hens;
+    Puddings& puddings;
+    Lamps& lamps;
+    Shells& shells;
+    MagicBottles& magicBottles;
 
     // Mechanisms that move and produce (board/blockers).
 
