@@ -25,6 +25,8 @@
 #include "board/engine/special_maker.h"
 #include "board/engine/swap_input.h"
 #include "board/engine/turn_cycle.h"
+#include "board/model/board_builder.h"
+#include "board/model/pre_level_items.h"
 
 namespace quintaro {
 
@@ -48,6 +50,8 @@ M_GamePlay::M_GamePlay()
     , harvest(AddTopic<Harvest>(*this))
 
     // Set-up.
+    , builder(AddTopic<BoardBuilder>(*this))
+    , preItems(AddTopic<PreLevelItems>(*this))
 
     // Mechanisms that are hit.
     , jelly(AddTopic<JellyGrowth>(*this))

@@ -33,6 +33,8 @@ class SwapInput;
 class TurnCycle;
 
 // Set-up (board/model).
+class BoardBuilder;
+class PreLevelItems;
 
 // Mechanisms that are hit (board/blockers).
 class CreamBoxes;
@@ -179,6 +181,8 @@ public:
     Harvest& harvest;
 
     // Set-up (board/model).
+    BoardBuilder& builder;
+    PreLevelItems& preItems;
 
     // Mechanisms that are hit (board/blockers).
     JellyGrowth& jelly;
