@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/levels/codes.h"
+#include "core/levels/board_codes.h"
 #include "engine/base/grid.h"
 #include "engine/scene/component.h"
 
@@ -25,9 +25,6 @@ public:
     void CheckSun();
     /// Sends every cloud away.
     void StartPending();
-
-    /// Set while revealed cells are being filled; the match check waits for it.
-    bool isPendingSpace = false;
 
 private:
     Ref<PendItemManager> PendingItemInLevel;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "core/levels/codes.h"
+#include "core/levels/board_codes.h"
 #include "engine/base/grid.h"
 #include "engine/scene/component.h"
 

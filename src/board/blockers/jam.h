@@ -3,7 +3,7 @@
 #include <span>
 #include <vector>
 
-#include "core/levels/codes.h"
+#include "board/engine/clear_types.h"
 #include "engine/base/grid.h"
 #include "engine/scene/component.h"
 
@@ -26,7 +26,7 @@ public:
     void Jam_OnAfterInitFloor();
     void Jam_OnRefreshPendingSpaceStateWithJam(Cell revealed);
     void Jam_OnOrderExplosion(std::span<const Cell> group);
-    void Jam_OnMultyExplosion(Cell special, int explosionCode, std::span<const Cell> struck);
+    void Jam_OnMultyExplosion(const ExplosionEntry& entry);
     void Jam_OnFiveMarchShine(Cell five, M_ItemColor colour, std::span<const Cell> cleared);
     void Jam_OnColorBombStart(Cell bomb);
     /// Reads the armed booster, its target and its cells from the board.
@@ -54,7 +54,7 @@ private:
     M_SquareState FloorAt(Cell cell) const;
     bool CarriesOn(Cell source, M_ItemColor colour) const;
     std::vector<Cell> SearchJam(std::vector<Cell> seeds, std::span<const Cell> area, M_SquareState jam) const;
-    std::vector<Cell> Reach(Cell start, int explosionCode, std::span<const Cell> area, M_SquareState jam) const;
+    std::vector<Cell> Reach(Cell start, ExplosionCode code, std::span<const Cell> area, M_SquareState jam) const;
     void Mark(M_SquareState jam, std::span<const Cell> cells);
     void RefreshJamStatusAround(Cell cell);
     void Jam_Collect(Cell cell);

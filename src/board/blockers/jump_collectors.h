@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/levels/codes.h"
+#include "core/levels/board_codes.h"
 #include "engine/base/grid.h"
 #include "engine/scene/component.h"
 

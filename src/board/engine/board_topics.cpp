@@ -1,14 +1,31 @@
 // The one place that makes every topic of the board, in the order in which the header lists them.
 
+#include "board/blockers/accumulating_gifts.h"
+#include "board/blockers/bones.h"
+#include "board/blockers/cloud_cover.h"
+#include "board/blockers/coconut_fields.h"
+#include "board/blockers/conveyors.h"
 #include "board/blockers/cream_boxes.h"
+#include "board/blockers/doors.h"
+#include "board/blockers/extension_areas.h"
+#include "board/blockers/gold_keys.h"
+#include "board/blockers/gophers.h"
+#include "board/blockers/grown_fields.h"
+#include "board/blockers/gum_chains.h"
 #include "board/blockers/hens.h"
+#include "board/blockers/ice_bears.h"
 #include "board/blockers/ice_creams.h"
+#include "board/blockers/item_machines.h"
+#include "board/blockers/jam.h"
 #include "board/blockers/jelly.h"
+#include "board/blockers/jump_collectors.h"
 #include "board/blockers/lamps.h"
 #include "board/blockers/macaroons.h"
 #include "board/blockers/magic_bottles.h"
 #include "board/blockers/puddings.h"
+#include "board/blockers/push_rockets.h"
 #include "board/blockers/shells.h"
+#include "board/blockers/stone_makers.h"
 #include "board/engine/board_boosters.h"
 #include "board/engine/clearing.h"
 #include "board/engine/colour_bombs.h"
@@ -65,6 +82,23 @@ M_GamePlay::M_GamePlay()
     , magicBottles(AddTopic<MagicBottles>(*this))
 
     // Mechanisms that move and produce.
+    , jam(AddTopic<Jam>(*this))
+    , itemMachines(AddTopic<ItemMachines>(*this))
+    , bones(AddTopic<Bones>(*this))
+    , goldKeys(AddTopic<GoldKeys>(*this))
+    , cocoFields(AddTopic<CocoFields>(*this))
+    , grownFields(AddTopic<GrownFields>(*this))
+    , gophers(AddTopic<Gophers>(*this))
+    , iceBears(AddTopic<IceBears>(*this))
+    , cloudCover(AddTopic<CloudCover>(*this))
+    , pushRockets(AddTopic<PushRockets>(*this))
+    , passLines(AddTopic<PassLines>(*this))
+    , passDoors(AddTopic<PassDoors>(*this))
+    , tataGums(AddTopic<TataGums>(*this))
+    , jumpCollectors(AddTopic<JumpCollectors>(*this))
+    , accGifts(AddTopic<AccGifts>(*this))
+    , extendAreas(AddTopic<ExtendAreas>(*this))
+    , stoneMakers(AddTopic<StoneMakers>(*this))
 
 {}
 // clang-format on

@@ -48,6 +48,23 @@ class Puddings;
 class Shells;
 
 // Mechanisms that move and produce (board/blockers).
+class AccGifts;
+class Bones;
+class CloudCover;
+class CocoFields;
+class ExtendAreas;
+class GoldKeys;
+class Gophers;
+class GrownFields;
+class IceBears;
+class ItemMachines;
+class Jam;
+class JumpCollectors;
+class PassDoors;
+class PassLines;
+class PushRockets;
+class StoneMakers;
+class TataGums;
 
 /// What the board asks of the rooms above it. Connect through `PerRun<BoardSignals>()`.
 struct BoardSignals {
@@ -196,6 +213,23 @@ public:
     MagicBottles& magicBottles;
 
     // Mechanisms that move and produce (board/blockers).
+    Jam& jam;
+    ItemMachines& itemMachines;
+    Bones& bones;
+    GoldKeys& goldKeys;
+    CocoFields& cocoFields;
+    GrownFields& grownFields;
+    Gophers& gophers;
+    IceBears& iceBears;
+    CloudCover& cloudCover;
+    PushRockets& pushRockets;
+    PassLines& passLines;
+    PassDoors& passDoors;
+    TataGums& tataGums;
+    JumpCollectors& jumpCollectors;
+    AccGifts& accGifts;
+    ExtendAreas& extendAreas;
+    StoneMakers& stoneMakers;
 
 private:
     void MoveBottomBarInWhenDue();
