@@ -1,13 +1,12 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
 
 namespace quintaro {
 
-/// What a level asks of the settings menu, which holds the booster buttons and lives in a higher room.
+/// What a level asks of the settings menu, which lives in a higher room.
 class LevelMenu : public Component {
 public:
     /// The menu of the current scene, set when it wakes.
@@ -15,24 +14,16 @@ public:
 
     /// Turns the fan of buttons to its state; `reset` closes it first, `click` also slides the booster buttons.
     virtual void CheckButtonsHide(bool click, bool reset) = 0;
-    /// Draws the player's eye to a booster.
-    virtual void toolUseGuide(bool atLevelStart) = 0;
-    /// Prepares a tutorial on booster button 1 to 3.
-    virtual void SetGuideToolsInfo(int button) = 0;
     virtual void CloseDoubleSweetUI() = 0;
     virtual void DoubleSweetFly() = 0;
     virtual void OfferActiveGifts() = 0;
-    virtual bool IsHaveFreeUseTool() const = 0;
 
     /// Asks whether the player means to give up, listing what would be lost. Confirming runs `onConfirm` and closes the
     /// question; staying only closes it.
     virtual void ConfirmGivingUp(Callback onConfirm) = 0;
 
-    /// The menu button and the three booster buttons, which rise and sink with the bottom of the display.
+    /// The parts that rise and sink with the bottom of the display.
     virtual std::vector<Ref<Object>> BottomParts() const = 0;
-
-    /// Object name of the booster button being taught, which the tutorial brings in itself; else empty.
-    std::string GuideToolName;
 };
 
 }  // namespace quintaro
