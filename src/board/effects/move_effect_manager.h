@@ -15,6 +15,7 @@ class GoalFlights;
 class LayerHits;
 class PieceCreation;
 class PieceMotions;
+class PieceRemoval;
 class Ripple;
 class Shuffle;
 class SpecialFlights;
@@ -51,6 +52,7 @@ public:
     LayerHits& layerHits;
     Doughnuts& doughnuts;
     FlowerStrings& flowerStrings;
+    PieceRemoval& removal;
 
     /// Whether removing a piece plays the combo sound.
     bool m_PlayDefaultAudio = true;

@@ -26,6 +26,7 @@
 #include "board/blockers/push_rockets.h"
 #include "board/blockers/shells.h"
 #include "board/blockers/stone_makers.h"
+#include "board/engine/balloons.h"
 #include "board/engine/board_boosters.h"
 #include "board/engine/clearing.h"
 #include "board/engine/colour_bombs.h"
@@ -52,6 +53,7 @@ M_GamePlay::M_GamePlay()
     // The turn.
     : turn(AddTopic<TurnCycle>(*this))
     , endOfTurn(AddTopic<EndOfTurn>(*this))
+    , balloons(AddTopic<Balloons>(*this))
     , input(AddTopic<SwapInput>(*this))
     , swap(AddTopic<PieceSwap>(*this))
     , boosters(AddTopic<BoardBoosters>(*this))

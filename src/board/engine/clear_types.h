@@ -5,6 +5,7 @@
 
 #include "core/levels/board_codes.h"
 #include "engine/base/grid.h"
+#include "engine/scene/component.h"
 
 /// The small records that a clear passes between the match finder, the board and the blockers.
 
@@ -57,5 +58,17 @@ struct CheckEntry {
 
 /// The cells of one clear, as handed to the blockers' hit rules.
 using CheckList = std::vector<CheckEntry>;
+
+/// The clear that a `CheckList` comes from.
+struct HitSource {
+    /// In cells; it may lie between them.
+    Vec2 centre{};
+    /// All lists of one colour-bomb blast strike each blocker once between them.
+    bool isColorBomb = false;
+    /// Each hit is centred on its own cell.
+    bool isFiveMarch = false;
+    ExplosionCode code = ExplosionCode::None;
+    SpecialDestroyMode mode = SpecialDestroyMode::None;
+};
 
 }  // namespace quintaro

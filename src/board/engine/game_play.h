@@ -16,6 +16,7 @@ class MoveEffectManager;
 class SquareManager;
 
 // The turn (board/engine).
+class Balloons;
 class BoardBoosters;
 class Clearing;
 class ColourBombs;
@@ -68,29 +69,12 @@ class TataGums;
 
 /// What the board asks of the rooms above it. Connect through `PerRun<BoardSignals>()`.
 struct BoardSignals {
-    /// The board's first frame: open the loading curtain and move the level screen in.
-    Signal<> levelOpened;
-    /// The level has opened and no tutorial is in the way: move the booster bar in.
-    Signal<> bottomBarDue;
-    /// A valid swap was made: close the level menu.
-    Signal<> menuCloseDue;
-    /// The goals are met: move the level screen out for the bonus phase.
-    Signal<> levelWon;
-    /// The bonus phase is over or skipped: hide its skip button.
-    Signal<> bonusPhaseOver;
-    /// Play the victory show, and open the won popup when it ends.
-    Signal<> victoryDue;
+    /// The victory show is over: open the won popup.
+    Signal<> wonPopupDue;
     /// Open the failed popup.
     Signal<> failedPopupDue;
     /// Open the start popup of this level, for another try.
     Signal<int> startPopupDue;
-
-    /// A valid swap of two cells, for the play-data recorder.
-    Signal<Cell, Cell> swapMade;
-    /// A booster struck a cell, for the play-data recorder; its kind is `boosters.m_tool_Type`.
-    Signal<Cell> boosterUsed;
-    /// Raised on every `playing` frame of automatic play while moves are left.
-    Signal<> automaticMoveDue;
 };
 
 /// The board of the running level: its grids, its state machine and the counters that long steps
@@ -161,8 +145,6 @@ public:
     bool isCheckedPlaying = false;
     /// The board has been searched for a hint or a shuffle since the last clear.
     bool isResetChecked = false;
-    /// Hidden cells are being released; match checks wait.
-    bool isPendingSpace = false;
     /// A bomb box is exploding; `playing` does nothing.
     bool isBombing = false;
     /// The goals are met; the bonus phase is prepared as soon as the turn ends.
@@ -183,6 +165,7 @@ public:
     // The turn (board/engine).
     TurnCycle& turn;
     EndOfTurn& endOfTurn;
+    Balloons& balloons;
     SwapInput& input;
     PieceSwap& swap;
     BoardBoosters& boosters;

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/grid.h"
+#include "engine/scene/component.h"
+
+namespace quintaro {
+
+class ItemManager;
+class M_GamePlay;
+
+/// A balloon (cookie clown) that has not fallen for a few turns rises one cell, and the piece above
+/// it sinks into its place.
+class Balloons : public Topic<M_GamePlay> {
+public:
+    using Topic::Topic;
+
+    void OnSwap() { isCookieClownFlyChecked = false; }
+    /// The end-of-turn step; true when a balloon rises.
+    bool RunEndOfTurn();
+
+    /// Every balloon of the level; whoever makes one lists it here.
+    std::vector<Ref<ItemManager>> CookieClowns;
+
+private:
+    std::vector<Cell> CellsOfReadyBalloons();
+    /// Raises the stack of balloons from `lowest` up to `highest`; false when nothing can give way.
+    bool RaiseStack(Cell lowest, Cell highest);
+    void Rise(Ref<ItemManager> balloon, Cell to);
+
+    bool isCookieClownFlyChecked = false;
+};
+
+}  // namespace quintaro
