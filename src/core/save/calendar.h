@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+
+#include "core/events/activity_types.h"
+#include "core/save/saved_key.h"
+
+/// The monthly calendar, which earns a stamp for each kind of event finished in the month.
+namespace quintaro::M_GameData {
+
+namespace keys {
+inline constexpr SavedFlag MonthlyActivityCalendar{"MonthlyActivityCalendar_"};
+inline constexpr SavedFlag MonthlyActivityReward{"MonthlyActivityRewad_"};
+inline constexpr SavedInt ShowActivityUIFirst{"ShowActivityUIFirst"};
+inline constexpr SavedText MonthlyActivityCalendarCurrent{"MonthlyActivityCalendar_Current"};
+inline constexpr SavedInt MonthlyActivityCalendarStamp{"MonthlyActivityCalendarStamp"};
+inline constexpr SavedInt MonthlyActivityCalendarRefreshTime{"MonthlyActivityCalendarRefreshTime"};
+}  // namespace keys
+
+inline bool IsActivityHaveFinished(ActivityName kind) {
+    return keys::MonthlyActivityCalendar[kind].Get();
+}
+/// Marks the kind and asks for the calendar's popup. It adds no stamp.
+void SetActivityFinished(ActivityName kind);
+inline void AddActivityStamp() {
+    keys::MonthlyActivityCalendarStamp.Add(1);
+}
+/// Stamps and marks the kind, unless it is already finished this month.
+void FinishActivityOnce(ActivityName kind);
+/// The name of the kind finished last.
+inline std::string GetLastFinishedActivity() {
+    return keys::MonthlyActivityCalendarCurrent.Get();
+}
+inline int MonthlyActivityCalendarStamp() {
+    return keys::MonthlyActivityCalendarStamp.Get();
+}
+inline void SetMonthlyActivityCalendarStamp(int value) {
+    keys::MonthlyActivityCalendarStamp.Set(value);
+}
+/// The month, as yyyymm, that the calendar belongs to.
+inline int MonthlyActivityCalendarRefreshTime() {
+    return keys::MonthlyActivityCalendarRefreshTime.Get();
+}
+inline void SetMonthlyActivityCalendarRefreshTime(int value) {
+    keys::MonthlyActivityCalendarRefreshTime.Set(value);
+}
+bool GetMonthlyActivityPrize(int prize);
+void SetMonthlyActivityPrize(int prize);
+/// Starts a new calendar when a new month has begun, and says whether it did.
+bool CheckAndClearState();
+
+bool CanShowMonthlyActivityCalendarBtn();
+/// Whether the level about to be revealed is the one that opens the calendar.
+bool IsNewShowMonthlyActivityCalendarBtn();
+bool GetIsShowMonthlyActivityCalendar();
+void SetIsShowMonthlyActivityCalendar(bool show);
+
+/// Whether a running event's popup has yet to be shown today.
+bool CanShowCurrentActivityFirstOfDay(std::int64_t secondsLeft, std::string_view eventName);
+void SetShowCurrentActivityFirstOfDay(std::string_view eventName);
+
+}  // namespace quintaro::M_GameData

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/save/saved_key.h"
+
+/// The smaller events that the daily draw starts: Lily's sale, the joker's gold chests and the three-star challenge.
+namespace quintaro::M_GameData {
+
+namespace keys {
+inline constexpr SavedInt LilySaleActivityDay{"LilySaleActivityDay"};
+inline constexpr SavedInt LilySaleCanBuyCount{"LilySaleCanBuyCount", 3};
+inline constexpr SavedInt GoldChestTimerInDay{"GoldChestTimerInDay"};
+inline constexpr SavedInt goldChestStartLevel{"goldChestStartLevel", -10};
+inline constexpr SavedInt goldChestTakeState{"goldChestTakeState", -1};
+inline constexpr SavedInt ChallengeUnFullLevelActivityDay{"ChallengeUnFullLevelActivityDay"};
+inline constexpr SavedInt ChallengeUnFullLevel{"ChallengeUnFullLevel_"};
+inline constexpr SavedInt CurrentChallengeLevel{"CurrentChallengeLevel"};
+inline constexpr SavedInt HasChallengeUnFullCount{"HasChallengeUnFullCount"};
+inline constexpr SavedFlag ChallengeUnFullLevelPrizeGet{"ChallengeUnFullLevelPrizeGet"};
+}  // namespace keys
+
+void RefreshLilySale(int day);
+inline int LilySaleActivityDay() {
+    return keys::LilySaleActivityDay.Get();
+}
+inline void SetLilySaleActivityDay(int value) {
+    keys::LilySaleActivityDay.Set(value);
+}
+int GetLilySaleTimeLeftInSeconds();
+/// The purchases left. Writing 0 finishes the event for the month.
+inline int LilySaleCanBuyCount() {
+    return keys::LilySaleCanBuyCount.Get();
+}
+void SetLilySaleCanBuyCount(int count);
+
+void RefreshJoker();
+inline int GoldChestTimerInDay() {
+    return keys::GoldChestTimerInDay.Get();
+}
+inline void SetGoldChestTimerInDay(int value) {
+    keys::GoldChestTimerInDay.Set(value);
+}
+inline int GoldChestStartLevel() {
+    return keys::goldChestStartLevel.Get();
+}
+inline void SetGoldChestStartLevel(int value) {
+    keys::goldChestStartLevel.Set(value);
+}
+inline int GoldChestTakeState() {
+    return keys::goldChestTakeState.Get();
+}
+inline void SetGoldChestTakeState(int value) {
+    keys::goldChestTakeState.Set(value);
+}
+/// Whether the chests can start today. Lays them out ahead of the furthest level as it checks.
+bool CheckGoldChestReady();
+std::array<int, 3> GoldChestLevels();
+/// The first level from `level` on whose button has room for a chest.
+int GetChestLevel(int level);
+bool CheckGoldChestCanShow();
+int GoldChestTimeLeft();
+std::string GetGoldChestTimerInfo();
+
+inline constexpr int m_ChallengeCount = 3;
+void RefreshChallengeUnFullActivity(int day);
+inline int ChallengeUnFullLevelActivityDay() {
+    return keys::ChallengeUnFullLevelActivityDay.Get();
+}
+inline void SetChallengeUnFullLevelActivityDay(int value) {
+    keys::ChallengeUnFullLevelActivityDay.Set(value);
+}
+/// The challenge is switched off: it never has time left.
+inline int GetChallengeUnFullTimeLeftInSeconds() {
+    return 0;
+}
+/// The slots count from 1.
+inline int GetChallengeUnFullLevel(int slot) {
+    return keys::ChallengeUnFullLevel[slot].Get();
+}
+inline void SetChallengeUnFullLevel(int slot, int value) {
+    keys::ChallengeUnFullLevel[slot].Set(value);
+}
+inline int GetCurrentChallengeLevel() {
+    return keys::CurrentChallengeLevel.Get();
+}
+inline void SetCurrentChallengeLevel(int value) {
+    keys::CurrentChallengeLevel.Set(value);
+}
+inline int GetHasChallengeUnFullCount() {
+    return keys::HasChallengeUnFullCount.Get();
+}
+void SetHasChallengeUnFullCount(int count);
+inline bool GetIsGetChallengePrize() {
+    return keys::ChallengeUnFullLevelPrizeGet.Get();
+}
+inline void SetIsGetChallengePrize(bool value) {
+    keys::ChallengeUnFullLevelPrizeGet.Set(value);
+}
+
+}  // namespace quintaro::M_GameData

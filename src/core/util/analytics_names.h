@@ -1,0 +1,104 @@
+#pragma once
+
+/// Names of analytics events. A name that ends in ":" is a prefix to which the caller appends a value.
+namespace quintaro::M_Functions {
+
+inline constexpr char Event_Values_FailTimes_Pass[] = "Values:FailTimes_Pass:";
+inline constexpr char Event_Values_StepLeft_Pass[] = "Values:StepLeft_Pass:";
+inline constexpr char Event_Count_OpenShop[] = "iap:OpenShop";
+inline constexpr char Event_Count_Click_Buy_piggy[] = "click:TryBuyPiggy";
+inline constexpr char Event_Count_Click_Buy_noads[] = "click:TryBuyNoads";
+inline constexpr char Event_Count_Click_Buy_vip499[] = "click:TryBuyVip499";
+inline constexpr char Event_Count_PreStartLevel[] = "battle:PreStartLevel";
+inline constexpr char Event_Count_StartALevel[] = "battle:StartALevel";
+inline constexpr char Event_Count_ClickLevelPack[] = "battle:ClickLevelPack";
+inline constexpr char Event_Count_Tool_FlyBroom[] = "Tool:FlyBroom";
+inline constexpr char Event_Count_Tool_Hammer[] = "Tool:Hammer";
+inline constexpr char Event_Count_Tool_MagicCap[] = "Tool:MagicCap";
+inline constexpr char Event_Count_Fabulous_Click[] = "ui:Fabulous_Click";
+inline constexpr char Event_Count_Fabulous_Show[] = "ui:Fabulous_Show";
+inline constexpr char Event_Count_OutOfHeart[] = "battle:OutOfHeart";
+inline constexpr char Event_Count_PageRevive_Show[] = "Revive:RevivePage_Show";
+inline constexpr char Event_Count_Click_Buy_Novice[] = "click:TryBuyNovice";
+inline constexpr char Event_Count_Click_Buy_Weekly[] = "click:TryBuyWeekly";
+inline constexpr char Event_Count_Click_Buy_HeartHalfh[] = "click:TryBuyHeartHalfh";
+inline constexpr char Event_Count_Click_Buy_ItemPack[] = "click:TryBuyItemPack";
+inline constexpr char Event_Count_Click_Buy_SkinPack[] = "click:TryBuySkinPack";
+inline constexpr char Event_Count_DailyBonus_AdsReady[] = "Ads:Video:Daily:AdsReady";
+inline constexpr char Event_Count_DailyBonus_AdsNoReady[] = "Ads:Video:Daily:AdsNoReady";
+inline constexpr char Event_Count_DailyBonus_AdsNoNet[] = "Ads:Video:Daily:AdsNoNet";
+inline constexpr char Event_Count_DoubleMoney_AdsReady[] = "Ads:Video:DoubleMoney:AdsReady";
+inline constexpr char Event_Count_OtherItemGet_AdsReady[] = "Ads:Video:OtherItemGet:AdsReady";
+inline constexpr char Event_Count_PreGift_AdsReady[] = "Ads:Video:PreGift:AdsReady";
+inline constexpr char Event_Count_PreGift_AdsNoReady[] = "Ads:Video:PreGift:AdsNoReady";
+inline constexpr char Event_Count_PreGift_AdsReady_Replay[] = "Ads:Video:PreGift:AdsReady_Replay";
+inline constexpr char Event_Count_PreGift_AdsNoReady_Replay[] = "Ads:Video:PreGift:AdsNoReady_Replay";
+inline constexpr char Event_Count_PreGift_AdsNoNet[] = "Ads:Video:PreGift:AdsNoNet";
+inline constexpr char Event_Count_AdsAppear_Video_Daily[] = "Ads:Video:Daily:Appear";
+inline constexpr char Event_Count_AdsAppear_Video_PreGift[] = "Ads:Video:PreGift:Appear";
+inline constexpr char Event_Count_AdsAppear_Video_PreGift_Replay[] = "Ads:Video:PreGift:Appear_Replay";
+inline constexpr char Event_Count_AdsAppear_Video_AddHeart[] = "Ads:Video:AddHeart:Appear";
+inline constexpr char Event_Count_AdsShow_Video_Daily[] = "Ads:Video:Daily:Show";
+inline constexpr char Event_Count_AdsShow_Video_Daily_Click[] = "Ads:Video:Daily:Show:Click";
+inline constexpr char Event_Count_AdsShow_Video_PreGift[] = "Ads:Video:PreGift:Show";
+inline constexpr char Event_Count_AdsShow_Video_PreGift_Replay[] = "Ads:Video:PreGift:Show_Replay";
+inline constexpr char Event_Count_AdsShow_Video_DoubleMoney[] = "Ads:Video:DoubleMoney:Show";
+inline constexpr char Event_Count_AdsShow_Video_OtherItemGet[] = "Ads:Video:OtherItemGet:Show";
+inline constexpr char Event_Count_AdsShow_Video_JokerPack[] = "Ads:Video:JokerPack:Show";
+inline constexpr char Event_Count_AdsShow_Video_InLevel[] = "Ads:Video:Add1Step:Show";
+inline constexpr char Event_Count_AdsShow_Video_AddHeart[] = "Ads:Video:AddHeart:Show";
+inline constexpr char Event_Count_AdsShow_Video_AddHeart_Click[] = "Ads:Video:AddHeart:Show:Click";
+inline constexpr char Event_Count_AdsShow_Inter_IapCancel[] = "Ads:Inter:ShowType:IapCancel";
+inline constexpr char Event_Count_AdsShow_Inter_LevelFail[] = "Ads:Inter:ShowType:LevelFail";
+inline constexpr char Event_Count_AdsShow_Inter_LevelPass[] = "Ads:Inter:ShowType:LevelPass";
+inline constexpr char Event_Count_AdsShow_Inter_TitleESC[] = "Ads:Inter:ShowType:TitleESC";
+inline constexpr char Event_Count_AdsShow_Inter_MeunClick[] = "Ads:Inter:ShowType:MeunClick";
+inline constexpr char Event_Count_AdsShow_Inter_LevelESC[] = "Ads:Inter:ShowType:LevelESC";
+inline constexpr char Event_Count_AdsShow_Inter_LevelExit[] = "Ads:Inter:ShowType:LevelExit";
+inline constexpr char Event_Count_Ads_Inter_OnClose[] = "Ads:Inter:OnClose";
+inline constexpr char Event_Count_Ads_Inter_OnShow[] = "Ads:Inter:OnShow";
+inline constexpr char Event_Count_Ads_Video_OnClose[] = "Ads:Video:OnClose";
+inline constexpr char Event_Count_Ads_Video_OnShow[] = "Ads:Video:OnShow";
+inline constexpr char Event_Count_Ads_Video_ReadyToShow[] = "Ads:Video:ReadyToShow";
+inline constexpr char Event_Count_Ads_Video_OnComplete[] = "Ads:Video:OnComplete";
+inline constexpr char Event_Count_AdsShow_Video_Revive[] = "Ads:Video:Revive:Show";
+inline constexpr char Event_Count_AdsShow_Video_VictoryX2[] = "Ads:Video:Victory:X2";
+inline constexpr char Event_Count_AdsShow_Video_VictoryBuy[] = "Ads:Video:Victory:Buy";
+inline constexpr char Event_Count_AdsShow_Video_TryAgain[] = "Ads:Video:Add2Step:TryAgain";
+inline constexpr char Event_Count_AdsShow_Video_TryAgain_Click[] = "Ads:Video:Add2Step:TryAgain:Click";
+inline constexpr char Event_Count_AdsShow_Video_UseToolForNoCol[] = "Ads:Video:UseTool:NoCollection";
+inline constexpr char Event_Count_AdsShow_Video_OnceMore[] = "Ads:Video:OnceMore:Show";
+inline constexpr char Event_Count_AdsShow_Video_OnceMore_Click[] = "Ads:Video:OnceMore:Show:Click";
+inline constexpr char Event_Count_AdsAppear_Video_GoldAds[] = "Ads:Video:GoldAds:Appear";
+inline constexpr char Event_Count_AdsShow_Video_GoldAds[] = "Ads:Video:GoldAds:Show";
+inline constexpr char Event_Count_Activity[] = "Activity:";
+inline constexpr char Event_Count_Activity_IconClick[] = ":IconClick";
+inline constexpr char Event_Victory_Double_Gold_Appear[] = "OfferVictory:Double_Gold:Appear";
+inline constexpr char Event_Victory_Use_Gold_Appear[] = "OfferVictory:Use_Gold:Appear";
+inline constexpr char Event_Victory_Buy_Appear[] = "OfferVictory:Buy:Appear";
+inline constexpr char Event_Victory_Use_Gold_Click[] = "OfferVictory:Use_Gold:Click";
+inline constexpr char Event_Victory_Buy_Click[] = "OfferVictory:Buy:Click";
+inline constexpr char Event_Victory_Buy_Complete[] = "OfferVictory:Buy:Complete";
+inline constexpr char Event_Fail_Revive1_Appear[] = "OfferFail:Revive1:Appear";
+inline constexpr char Event_Fail_Revive1_Click[] = "OfferFail:Revive1:Click";
+inline constexpr char Event_Fail_Revive2_Click[] = "OfferFail:Revive2:Click";
+inline constexpr char Event_Fail_Revive3_Click[] = "OfferFail:Revive3:Click";
+inline constexpr char Event_Fail_Revive2_Complete[] = "OfferFail:Revive2:Complete";
+inline constexpr char Event_Fail_Revive3_Complete[] = "OfferFail:Revive3:Complete";
+inline constexpr char Event_Fail_Revive1_Verified[] = "OfferFail:Revive1:Verified";
+inline constexpr char Event_Fail_Revive2_Verified[] = "OfferFail:Revive2:Verified";
+inline constexpr char Event_Fail_Revive3_Verified[] = "OfferFail:Revive3:Verified";
+inline constexpr char Event_Fail_Revive_Complete[] = "OfferFail:Revive:Complete";
+inline constexpr char Event_Fail_Revive_Click[] = "OfferFail:Revive:Click";
+inline constexpr char Event_Count_Revive_Gold[] = "Revive:Gold";
+inline constexpr char Event_Count_SkinGain[] = "SkinGain:";
+inline constexpr char IAP_HeartHalfHour[] = "iap:hearthalfhour";
+inline constexpr char IAP_ItemPack[] = "iap:itempack";
+inline constexpr char IAP_SkinPack[] = "iap:summerskinpack";
+inline constexpr char IAP_SDK_CallBuy[] = "iap:sdk:call_buy";
+inline constexpr char IAP_SDK_CallBuyAck[] = "iap:sdk:call_buy_ack";
+
+/// What a successful social login replies.
+inline constexpr char Success[] = "SUCCESS";
+
+}  // namespace quintaro::M_Functions

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+/// Numbers and countdowns as the screens show them.
+namespace quintaro::M_Functions {
+
+/// 1005 gives "1,005".
+std::string commafy(int number);
+/// "HH:MM:SS"; from 100 hours on "99:99:99".
+std::string IntToTimeType_Hour(std::int64_t seconds);
+/// "MM:SS", the minutes not capped.
+std::string IntToTimeType_Minute(std::int64_t seconds);
+/// Days from one day up, "HH:MM:SS" from one hour up, else "MM:SS"; empty when the time is over.
+std::string GetTimerInHMS(std::int64_t seconds);
+/// 9999 gives "9999", 12345 "12K", 10000000 "10M".
+std::string IntToShortString(int number);
+
+}  // namespace quintaro::M_Functions
