@@ -68,8 +68,6 @@ public:
     /// Grows a cookie floor, or jam on a plain floor.
     void CreateCookie();
     void CreateJam(M_SquareState jam);
-    /// Counts the cell's jam for the goal, once in a level.
-    void Jam_Collect();
 
     void setModGrow();
     void SetSquareCanPass() { CanPass = true; }
@@ -95,7 +93,6 @@ private:
 
     Ref<LockManager> lock_;
     Colour tileColour_{1, 1, 1, 1};
-    bool m_jam_collect = false;
 };
 
 }  // namespace quintaro

@@ -38,8 +38,6 @@ public:
     /// Favours the colours that the goals need, for a player who failed the level before or is short of moves.
     void StartEasyMode();
 
-    Signal<> changed;
-
 private:
     void addChangeIndex(std::vector<int>& targets, int slot) const;
     std::vector<int> EasyModeTargets(bool isLastStep) const;

@@ -15,16 +15,13 @@ class HandOuts;
 class HiddenCells;
 class LevelEnding;
 class LevelGuide;
+class LevelSkill;
 class Moves;
 class Score;
 class SpecialDrops;
 
 /// What the level tells the rooms above it. Connect through `PerRun<LevelSignals>()`.
 struct LevelSignals {
-    /// The level is loaded and about to be built.
-    Signal<> started;
-    /// The level was won (true) or ran out (false); raised once for each such end.
-    Signal<bool> ended;
     /// The level cannot be played: leave for the map. Nothing has been spent.
     Signal<> unplayable;
 };
@@ -60,19 +57,12 @@ public:
     bool isMod_Jelly = false;
     bool isMod_GemBox = false;
     bool isMod_CocoField = false;
-    bool isModBless = false;
     bool IsBossDead = false;
 
     // How many of each are on the board.
     int BombsInLevel = 0;
     int m_specailItemInGame = 0;
     int m_MagicBottleInGame = 0;
-
-    /// The level's skill; a default one in a level that has none.
-    M_CollegeSkill CurrentSkill() const { return isMod_CollegeSkill() ? m_CollegeSkills.front() : M_CollegeSkill{}; }
-    bool isMod_CollegeSkill() const { return !m_CollegeSkills.empty(); }
-    /// The colour that charges the skill; `NoCollection` without one.
-    Collections m_CollegeCollection = Collections::NoCollection;
 
     /// False when the file was missing or malformed, or no board could be laid out from it.
     bool isPlayable() const { return isPlayable_; }
@@ -98,6 +88,7 @@ public:
     SpecialDrops& specialDrops;
     HandOuts& handOuts;
     BossBlocks& boss;
+    LevelSkill& skill;
 
 private:
     void InitMap();

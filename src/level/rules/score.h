@@ -4,7 +4,7 @@
 
 namespace quintaro {
 
-/// The level's points and stars: `level.score`.
+/// The level's points: `level.score`.
 class Score : public Topic<LevelManager> {
 public:
     using Topic::Topic;
@@ -15,12 +15,6 @@ public:
     /// The points counted so far, and those together with the awards still on their way.
     int m_scoreInLevel() const { return counted_; }
     int scoreWithPending() const { return awarded_; }
-    /// The stars that the points have earned, pending awards included.
-    int lightStar() const { return StarsFor(awarded_); }
-    int StarsFor(int score) const;
-
-    /// The counted points have risen to this.
-    Signal<int> changed;
 
 private:
     int counted_ = 0;
