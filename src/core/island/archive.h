@@ -1,0 +1,80 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/island/bags.h"
+#include "core/island/grid_data.h"
+
+namespace quintaro {
+
+struct BHMapEntity {
+    GridData ground, road, grass, building;
+
+    bool operator==(const BHMapEntity&) const = default;
+};
+
+struct WishListItemEntity {
+    int mID = 0;
+    int mProcess = 0;
+    int mShowHead = 0;
+
+    bool operator==(const WishListItemEntity&) const = default;
+};
+
+struct WishListEntity {
+    int mNewestID = 0;
+    WishListItemEntity mItem1, mItem2, mItem3;
+
+    bool operator==(const WishListEntity&) const = default;
+};
+
+/// A friend or neighbour who walks on the island.
+struct FBPlayerEntity {
+    int mNPCIndex = 0;
+    std::string mResname;
+    std::string mFBID;
+    std::string mPicName;
+    int mPicWidth = 0;
+    int mPicHeight = 0;
+
+    bool operator==(const FBPlayerEntity&) const = default;
+};
+
+struct FBPlayerBagEntity {
+    std::vector<FBPlayerEntity> list;
+
+    bool operator==(const FBPlayerBagEntity&) const = default;
+};
+
+/// The whole state of an island. A layer has one form only, so nothing has to be rebuilt around saving or loading.
+struct BHArchiveEntity {
+    /// A copy for sending away: it does not carry `NewGetName`.
+    BHArchiveEntity Copy() const;
+
+    /// Compact JSON.
+    std::string ToJson() const;
+    /// Nothing for a text that is not an archive. Missing members keep their defaults.
+    static std::optional<BHArchiveEntity> FromJson(std::string_view text);
+
+    bool operator==(const BHArchiveEntity&) const = default;
+
+    std::string saveTime;
+    int money = 0;
+    /// The level up to which the themes' items have been put into the bag.
+    int lv = 0;
+    /// The level up to which the tool bar has flagged new themes.
+    int themeFlagCheckLv = 0;
+    /// Items granted since build mode was last left; an empty name is a free slot.
+    std::array<std::string, 3> NewGetName;
+    BHMapEntity map;
+    TileBagEntity tileBag;
+    RoleBagEntity roleBag;
+    WishListEntity wishList;
+    FBPlayerBagEntity fbPlayers;
+};
+
+}  // namespace quintaro

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/island/archive.h"
+
+namespace quintaro {
+
+/// Holds the player's island from its first use to the end of the run. Every scene load grants the themes that have
+/// opened meanwhile, and the island is saved when the game is closed.
+class VIdideData {
+public:
+    static VIdideData& instance();
+    /// The player's own archive. Its address never changes.
+    static BHArchiveEntity& Data() { return instance()._data; }
+    VIdideData();
+
+    /// Loads the saved island, or makes a new one when there is none that can be read.
+    void ReLoad();
+    /// Takes an island from the cloud record. The caller saves it.
+    void ReLoadFromNet(BHArchiveEntity entity);
+
+    /// A won level has granted items since the build button last looked.
+    bool NewItem = false;
+    /// Another player's island while it is being visited.
+    std::optional<BHArchiveEntity> visited;
+    /// The island on the screen: the visited one, else the player's own.
+    static BHArchiveEntity& Shown();
+
+private:
+    BHArchiveEntity _data;
+};
+
+/// Loads and saves the island.
+namespace VIdideDao {
+
+inline constexpr char DATA_KEY[] = "_vidide_data";
+
+/// Nothing when no island is saved or it cannot be read.
+std::optional<BHArchiveEntity> LoadData();
+/// Stamps and saves the island, and gives its JSON.
+std::string Save();
+std::string GetData();
+/// Replaces the saved text (an empty one deletes it) and loads it.
+void SetData(std::string_view text);
+
+/// Puts the items of the themes that have opened since the last check into the bag.
+void CheckNewThemeUnLock();
+void SetThemeFlagCheckLv(int level);
+/// The island money that winning that level is worth: 0 unless it was the newest. It is logged, never credited.
+int OnWin(int level, int stars);
+
+}  // namespace VIdideDao
+}  // namespace quintaro

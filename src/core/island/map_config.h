@@ -1,0 +1,95 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/island/archive.h"
+#include "engine/scene/component.h"
+
+namespace quintaro {
+
+struct MapItemIconSetting {
+    Picture sprite;
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 sizeRange{160, 180};
+};
+
+/// Something that can stand or lie on the island: a ground or road tile, a plant, a building or a character.
+struct MapItemInfo {
+    /// What the archive stores. The item's text is "bh_" + name.
+    std::string name;
+    MapTileType type = MapTileType::Null;
+    MapItemIconSetting iconSet;
+    /// In cells.
+    Cell size{1, 1};
+    int cost = 0;
+    /// Whether the cost is in coins; otherwise it is in island money.
+    bool useGold = true;
+    /// The level at which the item's theme opens.
+    int themeLv = 0;
+    /// A building that stands at most once, needs no copy in the bag and opens a screen; `lv` is where it unlocks.
+    bool feature = false;
+    int lv = 0;
+};
+
+/// So many of an item, granted at the start or with a theme.
+struct ItemGrant {
+    std::string name;
+    MapTileType type = MapTileType::Null;
+    int count = 0;
+};
+
+/// A group of items that opens at a level.
+struct ThemeSetDomain {
+    int lv = 0;
+    /// Grounds, roads, grasses, buildings.
+    std::vector<ItemGrant> items;
+
+    /// Adds the items to the bag, still locked.
+    void AddToData(BHArchiveEntity& archive) const;
+};
+
+struct ThemeSetting {
+    /// By rising level; a theme's number is its position plus one.
+    std::vector<ThemeSetDomain> list;
+};
+
+/// What a new island starts with.
+struct InitSetting {
+    std::string defaultGround;
+    std::vector<Cell> defaultGroundNodes;
+    std::vector<ItemGrant> items;
+
+    void Init(BHArchiveEntity& archive) const;
+};
+
+struct WinMoneyAddSetting {
+    int baseAdd = 100;
+    int star1 = 0;
+    int star2 = 10;
+    int star3 = 20;
+};
+
+/// Everything the island can hold, read once a run from "VIdide/MapConfig".
+struct MapConfig {
+    static const MapConfig& instance();
+
+    /// Null when no item of that kind has the name.
+    const MapItemInfo* GetGroundTile(std::string_view name) const;
+    const MapItemInfo* GetRoadTile(std::string_view name) const;
+    const MapItemInfo* GetBuildingByName(std::string_view name) const;
+    const MapItemInfo* GetGrassByName(std::string_view name) const;
+    const MapItemInfo* GetRoleByName(std::string_view name) const;
+    /// The ground, building, road or grass of that name, in this order.
+    const MapItemInfo* GetItemByName(std::string_view name) const;
+    /// `Null` for a role or an unknown name.
+    MapTileType GetTypeByName(std::string_view name) const;
+
+    InitSetting initData;
+    WinMoneyAddSetting winMoneySet;
+    ThemeSetting themeSet;
+    std::vector<MapItemInfo> groundTiles, roadTiles, buildings, grasses, roles;
+};
+
+}  // namespace quintaro
