@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/signal.h"
+
+namespace quintaro {
+
+/// A sound that was started. Everything on it is harmless once it has ended.
+class SoundHandle {
+public:
+    SoundHandle() = default;
+    SoundHandle(std::string event, int voice) : event_(std::move(event)), voice_(voice) {}
+
+    /// Goes over to the sound of another value of the event's parameter.
+    void SetParameter(float value);
+    void Stop();
+
+private:
+    std::string event_;
+    int voice_ = 0;
+};
+
+/// Sounds and music. An event is named by the last part of its path ("event:/UI/Combo" is "Combo"); where it has a
+/// parameter, the value picks one of its sounds. Without a sound device all of this is silent.
+namespace Audio {
+
+SoundHandle Play(std::string_view event, float parameter = 0);
+SoundHandle Loop(std::string_view event);
+
+/// Fades over to the looping tune of that event and parameter; does nothing when it is playing already.
+void PlayMusic(std::string_view event, float parameter = 0);
+void StopMusic();
+
+bool HasEvent(std::string_view event);
+
+/// Raised with the event's name and parameter for every sound and tune asked for.
+Signal<const std::string&, float>& OnPlayed();
+
+/// For the window: false when there is no sound device.
+bool OpenDevice();
+
+}  // namespace Audio
+
+}  // namespace quintaro

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <fmt/core.h>
+
+#include <string>
+
+/// The developer log, on standard error. Nothing here is counted: a fault of ours goes to `Errors::Report`.
+namespace quintaro::Log {
+
+enum class Level { Debug, Info, Warning, Error };
+
+void SetLevel(Level least);
+bool Shows(Level level);
+void Write(Level level, const std::string& message);
+
+template <Level kLevel>
+struct Writer {
+    template <class... Args>
+    void operator()(fmt::format_string<Args...> format, Args&&... args) const {
+        if (Shows(kLevel)) Write(kLevel, fmt::format(format, std::forward<Args>(args)...));
+    }
+};
+
+inline constexpr Writer<Level::Debug> Debug;
+inline constexpr Writer<Level::Info> Info;
+inline constexpr Writer<Level::Warning> Warning;
+inline constexpr Writer<Level::Error> Error;
+
+}  // namespace quintaro::Log

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+/// Every clock of the game. Nothing else asks the system for the time.
+namespace quintaro::Time {
+
+inline constexpr int kFramesPerSecond = 60;
+/// The real length of every frame.
+inline constexpr float kStep = 1.0f / kFramesPerSecond;
+
+int64_t Frame();
+/// Seconds of game time in this frame: `kStep` times the scale.
+float Delta();
+/// Seconds of game time since the start.
+double Game();
+/// Seconds since the start, whatever the scale.
+double Real();
+/// The local wall clock, read as seconds since 1 January 1970 with no time zone.
+double LocalSeconds();
+
+float Scale();
+void SetScale(float scale);
+
+/// For whoever runs the frames.
+void SetWallClock(std::function<double()> localSeconds);
+double SystemLocalSeconds();
+void Advance();
+
+}  // namespace quintaro::Time

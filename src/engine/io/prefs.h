@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace quintaro {
+
+class SaveFile;
+
+/// The saved keys. Reads come from memory; a frame's writes reach the disk together at its end, so a killed game keeps
+/// whole frames. A value of another type than the one asked for reads as the default.
+class PrefStore {
+public:
+    using Value = std::variant<int64_t, double, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    PrefStore();
+    ~PrefStore();
+
+    int GetInt(std::string_view key, int fallback = 0) const;
+    float GetFloat(std::string_view key, float fallback = 0) const;
+    std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+    void SetInt(std::string_view key, int value) { Set(key, int64_t{value}); }
+    void SetFloat(std::string_view key, float value) { Set(key, double{value}); }
+    void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+
+    bool Has(std::string_view key) const { return values_.contains(key); }
+    void Set(std::string_view key, Value value);
+    void Delete(std::string_view key);
+    void DeleteAll();
+    const Values& values() const { return values_; }
+
+    /// Loads the save in `folder`. Throws when the folder cannot be written or another copy of the game uses it.
+    void Open(const std::filesystem::path& folder);
+    /// Writes what has changed. After a failure the changes are kept, and tried again a little later.
+    void Commit();
+
+    /// Where a damaged save was put when it was opened; empty when it was sound.
+    const std::filesystem::path& damagedCopy() const { return damagedCopy_; }
+    /// The last write failed, and progress is only in memory for now.
+    bool failing() const { return failing_; }
+
+private:
+    bool WriteChanges();
+
+    Values values_;
+    std::set<std::string, std::less<>> changed_;
+    std::unique_ptr<SaveFile> file_;
+    std::filesystem::path damagedCopy_;
+    bool failing_ = false;
+    int commitsUntilRetry_ = 0;
+};
+
+PrefStore& Prefs();
+
+}  // namespace quintaro

@@ -1,0 +1,209 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/base/enum_names.h"
+#include "engine/base/grid.h"
+#include "engine/base/handle.h"
+#include "engine/base/math.h"
+#include "engine/base/ordered_map.h"
+
+namespace quintaro {
+
+using Json = nlohmann::ordered_json;
+
+/// One value of a data file on its way into a field. A new type of field needs only a `ReadField` overload.
+class FieldSource {
+public:
+    FieldSource(const Json& json, std::string place, Object* origin = nullptr)
+        : json_(&json), place_(std::move(place)), origin_(origin) {}
+
+    const Json& json() const { return *json_; }
+    bool IsNull() const;
+    bool IsText() const;
+    bool IsNumber() const;
+    std::string AsText() const;
+    double AsNumber() const;
+    std::vector<FieldSource> Elements() const;
+    std::vector<std::pair<std::string, FieldSource>> Members() const;
+
+    /// The object whose component is being filled; null in a settings file.
+    Object* origin() const { return origin_; }
+    /// What the value's path names: the first entity that `accepts` among that object and its components.
+    Handle Resolve(bool (*accepts)(Entity&)) const;
+
+    /// Throws an error that names the file and the place in it.
+    [[noreturn]] void Reject(const std::string& reason) const;
+
+private:
+    const Json* json_;
+    std::string place_;
+    Object* origin_;
+};
+
+/// Collects a type's fields and actions. Data files fill the fields by name, and copying an object copies exactly them,
+/// with handles that point into the copied tree moved to the copy.
+class Binder {
+public:
+    using Redirect = void (*)(Handle&);
+
+    struct FieldType {
+        void (*read)(const FieldSource&, void* field);
+        void (*copy)(void* to, const void* from, Redirect);
+    };
+    struct BoundField {
+        std::string_view name;
+        void* address;
+        const FieldType* type;
+    };
+    struct BoundAction {
+        std::string_view name;
+        std::function<void(Entity&)> run;
+    };
+
+    template <class T>
+    void Field(std::string_view name, T& field);
+
+    /// Lets data files call a member function of the component by name (see `Action`).
+    template <class C>
+    void Action(std::string_view name, void (C::*member)()) {
+        actions.push_back({name, [member](Entity& self) { (static_cast<C&>(self).*member)(); }});
+    }
+
+    /// Fills the bound fields from the members of `source`; an unknown member is an error.
+    void Read(const FieldSource& source) const;
+
+    std::vector<BoundField> fields;
+    std::vector<BoundAction> actions;
+};
+
+/// A plain struct can be a field when it lists its own fields in `void Bind(Binder&)`.
+template <class T>
+concept Record = !std::derived_from<T, Entity> && requires(T record, Binder binder) {
+    record.Bind(binder);
+};
+
+void ReadField(const FieldSource& source, bool& field);
+void ReadField(const FieldSource& source, int& field);
+void ReadField(const FieldSource& source, float& field);
+void ReadField(const FieldSource& source, std::string& field);
+void ReadField(const FieldSource& source, Cell& field);
+/// Vectors are lists of numbers, or one number for every part; a colour may also be "#rrggbb".
+void ReadField(const FieldSource& source, Vec2& field);
+void ReadField(const FieldSource& source, Vec3& field);
+void ReadField(const FieldSource& source, Vec4& field);
+
+template <class Enum>
+requires std::is_enum_v<Enum>
+void ReadField(const FieldSource& source, Enum& field) {
+    if (source.IsNumber()) {
+        field = static_cast<Enum>(static_cast<int>(source.AsNumber()));
+        return;
+    }
+    const auto value = EnumFromName<Enum>(source.AsText());
+    if (!value) source.Reject("unknown name \"" + source.AsText() + "\"");
+    field = *value;
+}
+
+template <class T>
+void ReadField(const FieldSource& source, Ref<T>& field) {
+    static_cast<Handle&>(field) = source.Resolve([](Entity& entity) { return dynamic_cast<T*>(&entity) != nullptr; });
+}
+
+template <Record T>
+void ReadField(const FieldSource& source, T& field) {
+    Binder binder;
+    field.Bind(binder);
+    binder.Read(source);
+}
+
+template <class T>
+void ReadField(const FieldSource& source, std::optional<T>& field) {
+    field.reset();
+    if (!source.IsNull()) ReadField(source, field.emplace());
+}
+
+template <class T>
+void ReadField(const FieldSource& source, std::vector<T>& field) {
+    field.clear();
+    for (const FieldSource& element : source.Elements()) {
+        T value{};
+        ReadField(element, value);
+        field.push_back(std::move(value));
+    }
+}
+
+template <class T, size_t kSize>
+void ReadField(const FieldSource& source, std::array<T, kSize>& field) {
+    const auto elements = source.Elements();
+    if (elements.size() != kSize) source.Reject("expected " + std::to_string(kSize) + " entries");
+    for (size_t i = 0; i < kSize; ++i) ReadField(elements[i], field[i]);
+}
+
+template <class T>
+void ReadField(const FieldSource& source, OrderedMap<std::string, T>& field) {
+    field.clear();
+    for (const auto& [key, member] : source.Members()) ReadField(member, field[key]);
+}
+
+namespace detail {
+
+template <class T>
+void RedirectHandles(T& field, Binder::Redirect redirect) {
+    if constexpr (std::derived_from<T, Handle>) {
+        redirect(field);
+    } else if constexpr (Record<T>) {
+        Binder binder;
+        field.Bind(binder);
+        for (const auto& part : binder.fields) part.type->copy(part.address, part.address, redirect);
+    } else if constexpr (requires { field.second; }) {
+        RedirectHandles(field.second, redirect);
+    } else if constexpr (requires { requires std::is_class_v<std::remove_reference_t<decltype(*field.begin())>>; }) {
+        for (auto&& element : field) RedirectHandles(element, redirect);
+    }
+}
+
+template <class T>
+inline constexpr Binder::FieldType kFieldType{
+    [](const FieldSource& source, void* field) { ReadField(source, *static_cast<T*>(field)); },
+    [](void* to, const void* from, Binder::Redirect redirect) {
+        *static_cast<T*>(to) = *static_cast<const T*>(from);
+        RedirectHandles(*static_cast<T*>(to), redirect);
+    }};
+
+}  // namespace detail
+
+template <class T>
+void Binder::Field(std::string_view name, T& field) {
+    fields.push_back({name, &field, &detail::kFieldType<T>});
+}
+
+/// A field that calls a component's action. In a file: "buy" for the nearest component, here or on an ancestor, that
+/// has that action, or "Path:buy". Calling an unset action does nothing.
+class Action : public Handle {
+public:
+    void operator()() const;
+    friend void ReadField(const FieldSource& source, Action& field);
+
+private:
+    std::string name_;
+};
+
+/// Fills a record from the JSON file at a resource path (given without ".json"); throws when it is missing or wrong.
+void ReadSettingsFile(std::string_view path, const Binder& binder);
+
+template <Record T>
+void ReadSettings(std::string_view path, T& settings) {
+    Binder binder;
+    settings.Bind(binder);
+    ReadSettingsFile(path, binder);
+}
+
+}  // namespace quintaro

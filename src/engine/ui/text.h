@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/render/fonts.h"
+#include "engine/render/graphic.h"
+
+namespace quintaro {
+
+enum class Align { Left, Centre, Right };
+enum class VerticalAlign { Top, Middle, Bottom };
+
+struct TextLayout;
+
+/// Heavy, outlined text in its object's rectangle, shrunk until it fits. A width or height of 0 sets no limit.
+/// Fields: "text", "size" and the public members below.
+class Text final : public Graphic {
+public:
+    void Bind(Binder& bind) override;
+    void Draw(DrawList& list) const override;
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+    void SetNumber(int64_t number) { text_ = std::to_string(number); }
+
+    /// The size that the text takes unshrunk, wrapped at the rectangle's width if it wraps.
+    Vec2 PreferredSize() const;
+
+    float fontSize = 64;
+    Colour outline{0.16f, 0.1f, 0.4f, 1};
+    /// As a fraction of the font size; 0 for none.
+    float outlineWidth = 0.1f;
+    /// How far a copy of the outline drops below the text, as a fraction of the font size.
+    float shadow = 0.05f;
+    Align align = Align::Centre;
+    VerticalAlign verticalAlign = VerticalAlign::Middle;
+    /// Breaks lines at the rectangle's width.
+    bool wrap = false;
+    float lineSpacing = 1.25f;
+
+private:
+    const TextLayout& FittedLayout() const;
+
+    std::string text_;
+    mutable std::shared_ptr<const TextLayout> layout_;
+};
+
+}  // namespace quintaro
