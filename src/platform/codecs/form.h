@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quintaro {
@@ -15,5 +16,8 @@ using Form = std::vector<FormField>;
 
 /// The form as application/x-www-form-urlencoded text.
 std::string EncodeForm(const Form& form);
+
+/// A path fit for an address: everything but its slashes is escaped.
+std::string EncodeUrlPath(std::string_view path);
 
 }  // namespace quintaro

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace quintaro {
+
+/// Raw bytes. They live in strings because that is what files and HTTP bodies come in.
+using Bytes = std::string;
+using ByteView = std::string_view;
+
+/// Thrown by a codec whose input, or key, is not what it should be.
+struct CodecError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// No decoder produces more than this, however small its input: a few hostile bytes must not fill the memory.
+inline constexpr std::size_t kMaxDecodedBytes = std::size_t{32} << 20;
+
+}  // namespace quintaro

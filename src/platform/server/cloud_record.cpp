@@ -1,0 +1,76 @@
+#include "platform/server/cloud_record.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/codecs/strict_json.h"
+#include "platform/codecs/text_codecs.h"
+
+namespace quintaro {
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* DATA_LASTLEVEL = "LastLevel";
+constexpr const char* DATA_PLAYERGOLD = "PlayerGold";
+constexpr const char* DATA_TOOLHAMMER = "ToolHammer";
+constexpr const char* DATA_TOOLFLYBROOM = "ToolFlyBroom";
+constexpr const char* DATA_TOOLMAGICCAP = "ToolMagicCap";
+constexpr const char* DATA_LEVELSTARS = "LevelStars";
+constexpr const char* BOOL_ISGOLDPIGBUY = "IsGoldPigBuy";
+constexpr const char* DATA_GOLDENPIGCOINNUM = "GoldenPigCoinNum";
+constexpr const char* DATA_OWNSKINS = "OwnSkins";
+constexpr const char* DATA_AllISLAND = "Allisland";
+constexpr const char* DATA_CHAPTER = "ChapterReward";
+constexpr const char* DATA_TatagumTips = "TatagumTips";
+
+std::string TextOf(const json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+
+void ReadStars(const std::string& arrayText, GameData& record) {
+    const json stars = ParseOutsideJson(arrayText);
+    if (!stars.is_array()) throw CodecError("the stars are not a list");
+    for (const json& count : stars) {
+        const int level = static_cast<int>(record.LevelStars.size()) + 1;
+        if (level >= record.LastLevel) break;
+        record.LevelStars.push_back(StrictInt(count));
+    }
+}
+
+}  // namespace
+
+std::string WriteCloudRecord(const GameData& record) {
+    return nlohmann::ordered_json{
+        {DATA_LASTLEVEL, record.LastLevel},
+        {DATA_PLAYERGOLD, record.PlayerGold},
+        {DATA_TOOLHAMMER, record.ToolHammer},
+        {DATA_TOOLFLYBROOM, record.ToolFlyBroom},
+        {DATA_TOOLMAGICCAP, record.ToolMagicCap},
+        {DATA_LEVELSTARS, json(record.LevelStars).dump()},
+        {BOOL_ISGOLDPIGBUY, record.IsGoldPigBuy ? "True" : "False"},
+        {DATA_GOLDENPIGCOINNUM, std::to_string(record.GoldenPigCoinNum)},
+        {DATA_OWNSKINS, record.OwnSkinsSaveInfoStr},
+        {DATA_AllISLAND, record.IslandData},
+        {DATA_CHAPTER, record.mBuildModeNewTips},
+        {DATA_TatagumTips, record.mTataGumTips},
+    }
+        .dump();
+}
+
+void ReadCloudRecord(const std::string& text, GameData& record) {
+    const json object = ParseOutsideJson(text);
+    record.LastLevel = StrictInt(object.at(DATA_LASTLEVEL));
+    record.PlayerGold = StrictInt(object.at(DATA_PLAYERGOLD));
+    record.ToolHammer = StrictInt(object.at(DATA_TOOLHAMMER));
+    record.ToolFlyBroom = StrictInt(object.at(DATA_TOOLFLYBROOM));
+    record.ToolMagicCap = StrictInt(object.at(DATA_TOOLMAGICCAP));
+    ReadStars(object.at(DATA_LEVELSTARS).get<std::string>(), record);
+
+    const auto optional = [&object](const char* key) { return OptionalMember(object, key); };
+    if (const json* v = optional(BOOL_ISGOLDPIGBUY)) record.IsGoldPigBuy = ParseTruthValue(TextOf(*v)).value();
+    if (const json* v = optional(DATA_GOLDENPIGCOINNUM)) record.GoldenPigCoinNum = ParseDecimal(TextOf(*v)).value();
+    if (const json* v = optional(DATA_OWNSKINS)) record.OwnSkinsSaveInfoStr = v->get<std::string>();
+    if (const json* v = optional(DATA_AllISLAND)) record.IslandData = v->get<std::string>();
+    if (const json* v = optional(DATA_CHAPTER)) record.mBuildModeNewTips = StrictInt(*v);
+    if (const json* v = optional(DATA_TatagumTips)) record.mTataGumTips = StrictInt(*v);
+}
+
+}  // namespace quintaro
