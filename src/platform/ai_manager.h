@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/base/grid.h"
-#include "engine/scene/component.h"
+#include "engine/base/signal.h"
 
 namespace quintaro {
 

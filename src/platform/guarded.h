@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/scene/component.h"
+#include "engine/base/handle.h"
 
 namespace quintaro {
 
@@ -10,9 +10,9 @@ namespace quintaro {
 ///
 /// The platform services keep callbacks until the outside world answers, which may be long after the screen
 /// that asked has closed. Pass every callback that captures `this` through here.
-template <class Owner, class Action>
-auto Guarded(Owner* owner, Action action) {
-    return [alive = Ref<Owner>(owner), action = std::move(action)](auto&&... args) mutable {
+template <class Asker, class Action>
+auto Guarded(Asker* owner, Action action) {
+    return [alive = Ref<Asker>(owner), action = std::move(action)](auto&&... args) mutable {
         if (alive) action(std::forward<decltype(args)>(args)...);
     };
 }

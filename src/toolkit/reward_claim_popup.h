@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/fwd.h"
+#include "engine/render/picture.h"
 #include "engine/scene/component.h"
 
 namespace quintaro {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "engine/base/per_run.h"
+#include "engine/base/signal.h"
 
 namespace quintaro {
 
@@ -18,12 +19,12 @@ struct ShopRequests {
 
 /// Opens the coin shop over whatever is showing. `M_Functions`' `isShopOpen` holds until it closes.
 inline void OpenCoinShop() {
-    PerRun<ShopRequests>().openCoinShop.Emit();
+    PerRun<ShopRequests>().openCoinShop();
 }
 
 /// Opens the out-of-lives offer over whatever is showing.
 inline void OpenLivesOffer() {
-    PerRun<ShopRequests>().openLivesOffer.Emit();
+    PerRun<ShopRequests>().openLivesOffer();
 }
 
 /// What the shop asks of the map's top bar. Outside the map nobody listens.

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/picture.h"
 #include "engine/scene/component.h"
 #include "platform/native/native_call.h"
 

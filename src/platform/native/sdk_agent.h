@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/render/picture.h"
 #include "engine/scene/component.h"
 #include "platform/native/native_call.h"
 
