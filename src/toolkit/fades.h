@@ -5,7 +5,7 @@
 /// Fades and tints of a whole subtree. All do nothing when the target is absent.
 namespace quintaro::MyGlidexAdd {
 
-/// Tweens the target's group opacity (adding a `CanvasGroup` if need be), after stopping that group's other tweens.
+/// Tweens the target's group opacity, after stopping its other fades.
 void FadeTo(Ref<Object> target, float EndValue, float duration, Ease ease = Ease::Linear, Callback onComplete = {});
 /// Sets the group opacity to `StartValue` and tweens it back to what it was.
 void FadeFrom(Ref<Object> target, float StartValue, float duration, Ease ease = Ease::Linear);
