@@ -14,6 +14,7 @@ enum class M_Tool_Type;
 class AIManager {
 public:
     static AIManager& Instance();
+    AIManager();
 
     /// A level has started and its board is built.
     void Init();
@@ -27,7 +28,7 @@ public:
     void SendPlayerData(bool isWin);
     void EndLevel(bool isWin);
 
-    bool openCollect = true;
+    bool openCollect;
 
     // Heard by the collector
     Signal<> levelStarted;

@@ -10,6 +10,8 @@
 
 namespace quintaro {
 
+enum class IosCommand;
+
 /// The one door through which screens ask for adverts, purchases and social login and report analytics.
 ///
 /// Nothing here blocks. Callbacks may be empty, run on the main thread in a later frame, and run even when the
@@ -20,7 +22,7 @@ public:
     Aux_CorvaneAndroid();
 
     /// Sends everything over the iOS bridge as well.
-    bool Is4Ios = false;
+    bool Is4Ios;
     bool isIos() const { return Is4Ios; }
 
     // Adverts
@@ -127,6 +129,8 @@ public:
     void onIapCancel(const std::string& rawStr);
 
 private:
+    /// Sends the command when on iOS, and says whether it did.
+    bool SendToIos(IosCommand command, std::string_view text = "") const;
     bool DoShowAdInter(std::string_view EventPoint, std::string_view pageTime, Callback OnAdClosed);
     void OpenNoAdsNotice();
 
@@ -139,6 +143,7 @@ private:
     std::function<void(bool)> onLoginFinished_;
     Ref<Object> mNoAdsObj;
     Picture m_HeadSprite;
+    bool fetchingPicture_ = false;
 };
 
 }  // namespace quintaro

@@ -30,7 +30,7 @@ public:
 private:
     struct AdState {
         bool loaded = false;
-        float checkTime = 0;
+        double checkTime = 0;
         int retries = 0;
     };
     static constexpr std::size_t kAdKinds = 6;

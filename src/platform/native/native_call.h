@@ -10,4 +10,7 @@ namespace quintaro {
 using NativeArg = std::variant<bool, int, std::string, std::vector<std::string>>;
 using NativeArgs = std::vector<NativeArg>;
 
+/// The arguments as the log shows them: `true, 3, text, [a, b]`.
+std::string Describe(const NativeArgs& args);
+
 }  // namespace quintaro

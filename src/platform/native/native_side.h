@@ -28,8 +28,8 @@ struct SocialToken {
 
 /// An answer of the social network. It succeeded when it has no error and was not cancelled.
 struct SocialReply {
-    std::string raw;
-    std::string error;
+    std::string raw = {};
+    std::string error = {};
     bool cancelled = false;
     Picture picture{};
 };

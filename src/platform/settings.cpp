@@ -1,0 +1,52 @@
+#include "platform/settings.h"
+
+#include <optional>
+
+#include "engine/base/per_run.h"
+#include "engine/scene/binder.h"
+
+namespace quintaro {
+namespace {
+
+template <class Settings>
+const Settings& ReadOnce(std::string_view path) {
+    auto& kept = PerRun<std::optional<Settings>>();
+    if (!kept) {
+        Settings settings;
+        ReadSettings(path, settings);
+        kept = std::move(settings);
+    }
+    return *kept;
+}
+
+}  // namespace
+
+const DataNetConfig& DataNetConfig::instance() { return ReadOnce<DataNetConfig>("DataNetConfig"); }
+
+void DataNetConfig::Bind(Binder& bind) {
+    bind.Field("serverUrl", serverUrl);
+    bind.Field("defaultTimeOut", defaultTimeOut);
+    bind.Field("defaultKey", defaultKey);
+}
+
+const HUpdateSetting& HUpdateSetting::instance() { return ReadOnce<HUpdateSetting>("HUpdateSetting"); }
+
+void HUpdateSetting::Bind(Binder& bind) {
+    bind.Field("version", version);
+    bind.Field("serverUrl", serverUrl);
+    bind.Field("fileKey", fileKey);
+}
+
+const PlatformConfig& PlatformConfig::instance() { return ReadOnce<PlatformConfig>("PlatformConfig"); }
+
+void PlatformConfig::Bind(Binder& bind) {
+    bind.Field("Is4Ios", Is4Ios);
+    bind.Field("productName", productName);
+    bind.Field("deviceModel", deviceModel);
+    bind.Field("storeId", storeId);
+    bind.Field("iosStoreId", iosStoreId);
+    bind.Field("levelOperationUrl", levelOperationUrl);
+    bind.Field("openCollect", openCollect);
+}
+
+}  // namespace quintaro
