@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "platform/codecs/text_codecs.h"
+#include "engine/base/strings.h"
 
 namespace quintaro {
 namespace {
@@ -39,7 +39,7 @@ std::string EncodeForm(const Form& form) {
 
 std::string EncodeUrlPath(std::string_view path) {
     std::string text;
-    for (const std::string& part : SplitFields(path, '/')) {
+    for (const std::string_view part : Split(path, '/', EmptyParts::Keep)) {
         AppendEscaped(text, part, "%20");
         text += '/';
     }

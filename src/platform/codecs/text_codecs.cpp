@@ -7,6 +7,8 @@
 #include <cctype>
 #include <cstdint>
 
+#include "engine/base/strings.h"
+
 namespace quintaro {
 namespace {
 
@@ -52,25 +54,8 @@ Bytes ToUtf16(std::string_view text) { return Recode(text, "UTF-8", "UTF-16LE");
 
 std::string FromUtf16(ByteView bytes) { return Recode(bytes, "UTF-16LE", "UTF-8"); }
 
-std::string_view TrimBlanks(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n\v\f";
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
-std::vector<std::string> SplitFields(std::string_view text, char separator) {
-    std::vector<std::string> fields;
-    for (;;) {
-        const std::size_t end = text.find(separator);
-        fields.emplace_back(text.substr(0, end));
-        if (end == std::string_view::npos) return fields;
-        text.remove_prefix(end + 1);
-    }
-}
-
 std::optional<bool> ParseTruthValue(std::string_view text) {
-    const auto says = [word = TrimBlanks(text)](std::string_view lowerCase) {
+    const auto says = [word = Trim(text)](std::string_view lowerCase) {
         return std::ranges::equal(word, lowerCase, [](unsigned char a, char b) { return std::tolower(a) == b; });
     };
     if (says("true")) return true;

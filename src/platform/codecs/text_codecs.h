@@ -1,8 +1,6 @@
 #pragma once
 
-#include <charconv>
 #include <optional>
-#include <vector>
 
 #include "platform/codecs/bytes.h"
 
@@ -17,22 +15,8 @@ Bytes ParseBase64(std::string_view text);
 Bytes ToUtf16(std::string_view text);
 std::string FromUtf16(ByteView bytes);
 
-std::string_view TrimBlanks(std::string_view text);
-/// Every field, the empty ones too.
-std::vector<std::string> SplitFields(std::string_view text, char separator);
-
 /// "true" or "false" in any case, with any blanks around it.
 std::optional<bool> ParseTruthValue(std::string_view text);
-
-/// A decimal integer with any blanks around it.
-template <class Integer = int>
-std::optional<Integer> ParseDecimal(std::string_view text) {
-    text = TrimBlanks(text);
-    Integer value{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 /// An id as it may appear in the log. The whole id is the server's only credential.
 std::string MaskId(std::string_view id);

@@ -2,21 +2,21 @@
 
 #include <algorithm>
 
-#include "platform/codecs/text_codecs.h"
+#include "engine/base/strings.h"
 
 namespace quintaro::InfoFileUtil {
 
 std::optional<std::vector<FileData>> ParseFileCodes(std::string_view text) {
     constexpr std::size_t kFields = 3;
     std::vector<FileData> files;
-    for (const std::string& rawLine : SplitFields(text, '\n')) {
-        const std::string_view line = TrimBlanks(rawLine);
+    for (const std::string_view rawLine : Split(text, '\n')) {
+        const std::string_view line = Trim(rawLine);
         if (line.starts_with('#')) continue;
-        const std::vector<std::string> fields = SplitFields(line, ',');
+        const auto fields = Split(line, ',', EmptyParts::Keep);
         if (fields.size() != kFields) continue;
-        const auto length = ParseDecimal<std::int64_t>(fields[2]);
+        const auto length = ParseInt64(fields[2]);
         if (!length) return std::nullopt;
-        files.push_back({fields[0], fields[1], *length});
+        files.push_back({std::string(fields[0]), std::string(fields[1]), *length});
     }
     return files;
 }
@@ -25,8 +25,8 @@ bool IsSafeName(std::string_view name) {
     using namespace std::string_view_literals;
     if (name == INFO_FILE || name.find_first_of("\\:\0"sv) != std::string_view::npos) return false;
     // An absolute name has an empty first part.
-    return std::ranges::none_of(SplitFields(name, '/'),
-                                [](const std::string& part) { return part.empty() || part == "." || part == ".."; });
+    return std::ranges::none_of(Split(name, '/', EmptyParts::Keep),
+                                [](std::string_view part) { return part.empty() || part == "." || part == ".."; });
 }
 
 }  // namespace quintaro::InfoFileUtil

@@ -10,6 +10,7 @@
 #include "engine/motion/delay.h"
 #include "engine/render/camera.h"
 #include "platform/codecs/text_codecs.h"
+#include "engine/base/strings.h"
 #include "platform/native/facade.h"
 #include "platform/native/native_side.h"
 
@@ -104,7 +105,7 @@ void MetaCorvane::RequestLoad(std::size_t kind) {
 
 void MetaCorvane::invokeMetaCallback(std::string_view message) {
     const std::size_t comma = message.find(',');
-    const std::optional<int> number = ParseDecimal(message.substr(0, comma));
+    const std::optional<int> number = ParseInt(message.substr(0, comma));
     if (comma == std::string_view::npos || !number) return Log::Warning("A malformed answer from iOS was dropped");
     // The payload stays out of the log: that of a login is the user id.
     if (!Answer(static_cast<IosCommand>(*number), message.substr(comma + 1))) {

@@ -16,7 +16,7 @@
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/scene/scenes.h"
-#include "platform/codecs/text_codecs.h"
+#include "engine/base/strings.h"
 #include "platform/native/advert_registry.h"
 #include "platform/native/facade.h"
 #include "platform/native/maker_sdk.h"
@@ -101,11 +101,12 @@ void LF_SDKAgent::JavaCall(const std::string& rawStr) {
     };
 
     Log::Debug("Native message: {}", rawStr);
-    const Fields fields = SplitFields(rawStr, '|');
+    const auto parts = Split(rawStr, '|', EmptyParts::Keep);
+    const Fields fields(parts.begin(), parts.end());
     for (const Receiver& receiver : kReceivers) {
-        if (receiver.kind == fields.front()) return (this->*receiver.receive)(fields);
+        if (receiver.kind == fields.at(0)) return (this->*receiver.receive)(fields);
     }
-    Log::Error("Unknown kind of native message: {}", fields.front());
+    Log::Error("Unknown kind of native message: {}", fields.at(0));
 }
 
 void LF_SDKAgent::AndroidQuitGame() { call(LF_SDKJavaMethod::Android_Quit); }

@@ -7,7 +7,7 @@
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
 #include "engine/motion/delay.h"
-#include "platform/codecs/text_codecs.h"
+#include "engine/base/strings.h"
 #include "platform/native/facade.h"
 #include "platform/native/native_side.h"
 #include "platform/native/sdk_agent.h"
@@ -49,13 +49,13 @@ void Aux_CorvaneAndroid::onIapCancel(const std::string& rawStr) {
     if (const Callback cancel = std::exchange(_iapFuncCancel, {})) Guarded(cancel);
     ForceAdInter(M_Functions::Event_Count_AdsShow_Inter_IapCancel);
 
-    const std::vector<std::string> fields = SplitFields(rawStr, '|');
+    const auto fields = Split(rawStr, '|', EmptyParts::Keep);
     if (fields.size() < 2) return;
     LF_SDKAgent& agent = LF_SDKAgent::Instance();
     const std::string product = LF_SDKAgent::GetIapProductName(fields[1]);
     Log::Info("The purchase of {} in {} ended with code {}", product, agent.buyItemScene, fields[0]);
     agent.FirebaseEvent(LF_SDKConfig::Event_Count_IAP_PayFail, {"product_name", "location", "respondcode"},
-                        {product, agent.buyItemScene, fields[0]});
+                        {product, agent.buyItemScene, std::string(fields[0])});
 }
 
 void Aux_CorvaneAndroid::IapConsumeDetails(std::string_view id) { LF_SDKAgent::Instance().IapConsumeDetails(id); }

@@ -4,11 +4,15 @@
 
 #include "platform/codecs/strict_json.h"
 #include "platform/codecs/text_codecs.h"
+#include "engine/base/strings.h"
+#include "core/save/progress.h"
 
 namespace quintaro {
 namespace {
 
 using nlohmann::json;
+
+constexpr int kMostStars = 3;
 
 constexpr const char* DATA_LASTLEVEL = "LastLevel";
 constexpr const char* DATA_PLAYERGOLD = "PlayerGold";
@@ -25,13 +29,20 @@ constexpr const char* DATA_TatagumTips = "TatagumTips";
 
 std::string TextOf(const json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
 
+/// For the numbers that the game uses as indices and loop bounds.
+int IntBetween(const json& value, int least, int most) {
+    const int number = StrictInt(value);
+    if (number < least || number > most) throw CodecError("a number is beyond what the game can have written");
+    return number;
+}
+
 void ReadStars(const std::string& arrayText, GameData& record) {
     const json stars = ParseOutsideJson(arrayText);
     if (!stars.is_array()) throw CodecError("the stars are not a list");
     for (const json& count : stars) {
         const int level = static_cast<int>(record.LevelStars.size()) + 1;
         if (level >= record.LastLevel) break;
-        record.LevelStars.push_back(StrictInt(count));
+        record.LevelStars.push_back(IntBetween(count, 0, kMostStars));
     }
 }
 
@@ -57,7 +68,7 @@ std::string WriteCloudRecord(const GameData& record) {
 
 void ReadCloudRecord(const std::string& text, GameData& record) {
     const json object = ParseOutsideJson(text);
-    record.LastLevel = StrictInt(object.at(DATA_LASTLEVEL));
+    record.LastLevel = IntBetween(object.at(DATA_LASTLEVEL), 1, M_GameData::kLastWorldLevel);
     record.PlayerGold = StrictInt(object.at(DATA_PLAYERGOLD));
     record.ToolHammer = StrictInt(object.at(DATA_TOOLHAMMER));
     record.ToolFlyBroom = StrictInt(object.at(DATA_TOOLFLYBROOM));
@@ -66,7 +77,7 @@ void ReadCloudRecord(const std::string& text, GameData& record) {
 
     const auto optional = [&object](const char* key) { return OptionalMember(object, key); };
     if (const json* v = optional(BOOL_ISGOLDPIGBUY)) record.IsGoldPigBuy = ParseTruthValue(TextOf(*v)).value();
-    if (const json* v = optional(DATA_GOLDENPIGCOINNUM)) record.GoldenPigCoinNum = ParseDecimal(TextOf(*v)).value();
+    if (const json* v = optional(DATA_GOLDENPIGCOINNUM)) record.GoldenPigCoinNum = ParseInt(TextOf(*v)).value();
     if (const json* v = optional(DATA_OWNSKINS)) record.OwnSkinsSaveInfoStr = v->get<std::string>();
     if (const json* v = optional(DATA_AllISLAND)) record.IslandData = v->get<std::string>();
     if (const json* v = optional(DATA_CHAPTER)) record.mBuildModeNewTips = StrictInt(*v);

@@ -53,9 +53,11 @@ public:
 
 private:
     DataExecuteType DecideAfterFetch() const;
+    static bool MayUpload();
     void UploadIfNewer();
 
-    GameData _gameData;
+    /// What the last fetch brought; only `SyncSuccess` brings anything.
+    std::optional<GameData> _gameData;
     SyncResult _syncResult = SyncResult::SyncFail;
 };
 

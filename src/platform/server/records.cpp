@@ -7,6 +7,7 @@
 
 #include "platform/codecs/strict_json.h"
 #include "platform/codecs/text_codecs.h"
+#include "engine/base/strings.h"
 
 namespace quintaro {
 namespace {
@@ -72,7 +73,7 @@ void DelScore(const std::string& boardId, OnCode callback) {
 
 void GetScoreByUserId(const std::string& boardId, const std::string& userId, OnRecord<BoardUserScoreEntity> callback) {
     Fetch(SCORE_GET, {{"boardId", boardId}, {"userId", userId}}, std::move(callback), [=](const std::string& text) {
-        return BoardUserScoreEntity{userId, boardId, ParseDecimal(text).value()};
+        return BoardUserScoreEntity{userId, boardId, ParseInt(text).value()};
     });
 }
 
@@ -93,7 +94,7 @@ void GetScoresByUserIds(const std::string& boardId, const std::vector<std::strin
 void GetRankingByUserId(const std::string& boardId, const std::string& userId,
                         OnRecord<UserRankingDataEntity> callback) {
     Fetch(SCORE_GET_RANKING, {{"boardId", boardId}, {"userId", userId}}, std::move(callback),
-          [=](const std::string& text) { return UserRankingDataEntity{boardId, userId, ParseDecimal(text).value()}; });
+          [=](const std::string& text) { return UserRankingDataEntity{boardId, userId, ParseInt(text).value()}; });
 }
 
 void GetRanking(const std::string& boardId, OnRecord<UserRankingDataEntity> callback) {

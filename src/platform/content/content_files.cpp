@@ -1,0 +1,23 @@
+#include "platform/content/content_files.h"
+
+#include "engine/io/resources.h"
+#include "engine/scene/app.h"
+#include "platform/codecs/cipher.h"
+#include "platform/content/file_list.h"
+#include "platform/settings.h"
+
+namespace quintaro::InfoFileUtil {
+
+std::filesystem::path VersionFolder() { return App::DataFolder() / LOCAL_DIRECTORY / HUpdateSetting::instance().version; }
+
+std::filesystem::path GetPersistentDataPath(std::string_view name) { return VersionFolder() / name; }
+
+std::optional<std::string> DownloadedList() { return ReadFile(GetPersistentDataPath(INFO_FILE)); }
+
+std::optional<std::string> BuiltInList() { return Resources::TryRead(std::string(LOCAL_DIRECTORY) + '/' + INFO_FILE); }
+
+std::string Encrypt(std::string_view bytes) { return SecurityUtil::EncryptBytes(bytes, HUpdateSetting::instance().fileKey); }
+
+std::string Decrypt(std::string_view bytes) { return SecurityUtil::DecryptBytes(bytes, HUpdateSetting::instance().fileKey); }
+
+}  // namespace quintaro::InfoFileUtil

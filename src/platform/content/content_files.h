@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+/// Where downloaded content lies on the device, and the cipher under which its text files are kept.
+namespace quintaro::InfoFileUtil {
+
+/// "<data folder>/HUpdate/<content version>".
+std::filesystem::path VersionFolder();
+std::filesystem::path GetPersistentDataPath(std::string_view name);
+
+/// The list file that the last update stored, and the one that is shipped with the game.
+std::optional<std::string> DownloadedList();
+std::optional<std::string> BuiltInList();
+
+/// Both throw `CodecError` when the file key is unusable, and `Decrypt` also on a damaged file.
+std::string Encrypt(std::string_view bytes);
+std::string Decrypt(std::string_view bytes);
+
+}  // namespace quintaro::InfoFileUtil
