@@ -29,7 +29,7 @@ public:
                                          bool needAnim);
     /// Copies a template onto a cell and books it in `ItemPool`, with no entrance.
     Ref<ItemManager> Place(const Template& piece, Cell cell);
-    /// Gives the other cells under a large blocker its code, and keeps first pieces off them.
+    /// Gives the cells under a large blocker its code, and keeps first pieces off them.
     void OccupyFootprint(M_SquareState code, Cell corner);
 
     /// The colour (51 to 53) by which a collectable of that goal kind finds its slot.
@@ -37,23 +37,30 @@ public:
     /// Notes that a collectable of that goal kind has entered the board, and gives its slot colour.
     M_ItemColor CountCollectableIn(Collections kind);
 
+    /// Makes the cell of a random ordinary piece the one on which grass grows.
+    void initGrowPos();
+
     /// Cells that get no ordinary first piece.
     CellList m_preLoadPoses;
 
 private:
-    void MakeCell(Cell cell);
+    void MakeCells();
     bool LayOutColours();
-    void PlacePreLoaded(float& longestDelay);
-    Ref<ItemManager> MakeBlocker(M_SquareState code, Cell cell, float delay, bool needAnim, bool isStart);
+    float PlacePreLoaded();
+    float PlaceOrdinary();
+    Ref<ItemManager> MakeBlocker(M_SquareState code, Cell cell, float delay, bool needAnim);
+    void CreateBlockerInStart(M_SquareState code, Cell cell, float delay, bool needAnim, bool isExtend);
+    Ref<ItemManager> Stand(Ref<ItemManager> piece, Cell cell, float delay, bool isPreItem, bool needAnim);
+    void Enrol(Ref<ItemManager> piece, M_SquareState code);
     void PopIn(Ref<ItemManager> piece);
     Routine InitFlag();
-    Routine InitGrowPos();
 
     /// The first colour of each cell: a drop-rate index plus 1, or 0 for none.
-    Grid<int> ItemIndex{9, 9, 0};
+    Grid<int> ItemIndex{kBoardSize, kBoardSize, 0};
 };
 
-/// A copy of an ordinary, five, cross or line piece of a colour, not yet on the board; absent for any other kind.
+/// A copy of an ordinary, five, cross or line piece of a colour, under the board but on no cell; absent for any
+/// other kind.
 Ref<ItemManager> MakeColouredPiece(M_ItemType kind, M_ItemColor colour);
 
 }  // namespace quintaro

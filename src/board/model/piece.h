@@ -112,9 +112,9 @@ public:
     void setSpecialAnim(int look);
     void BeScoreched();
     void SetIcing(bool force);
-    /// The sorting order of an ordinary piece's picture.
+    /// The sorting order of the piece's picture.
     void SetItemLayer(int order);
-    void ResetItemLayer() { SetItemLayer(kPieceOrder); }
+    void ResetItemLayer();
     /// Shows or hides a doughnut's sparkle.
     void SetCommonEffectObjState(bool show);
     /// Adds to the power (never below 1) and updates the badge, if there is one.
@@ -162,13 +162,14 @@ private:
 
     void SetFalling(bool falling);
     void DropingOrSlip(FallClip clip);
-    void FollowSidewaysMotion();
+    /// False in the first frame of a straight fall, in which the piece does not move yet.
+    bool FollowSidewaysMotion();
     void Fall();
     void PassThroughDoor(Cell entrance);
     void Land(Vec3 end);
     void Settle();
     void resetRotation();
-    void PlayClip(const char* clip, bool loop = false, float speed = 1);
+    void PlayClip(std::string_view clip, float speed = 1);
     void UpdateHints();
     void HintSpecialPiece();
     void ShowPicture(const Picture& picture);
@@ -176,9 +177,10 @@ private:
     void GoOff();
     void ListenToSkeleton();
     void state_Event(const std::string& event);
-    void state_End(const std::string& clip);
     void EndBombClip(const std::string& clip);
     void EndBottleClip(const std::string& clip);
+    void Rest(const std::string& animal);
+    void PulseMoveHint();
 
     /// The line pictures of an ordinary piece, row then column, and the cross pictures by colour - 1.
     std::vector<Picture> m_newSprChange;
@@ -186,7 +188,6 @@ private:
     Picture m_sprite_Icing;
     Picture m_ScorechedSprite;
     Ref<Object> m_kEffectObj;
-    Ref<Sprite> m_SymbolGo;
     Ref<Text> m_BombPower;
     Ref<DragonManager> m_DragonManager;
 
@@ -201,9 +202,7 @@ private:
     bool isCollectSpecail = false;
     bool needLuoDi = false;
 
-    bool isClickStart = false;
     bool isHinting = false;
-    bool isHintStop = false;
     bool _hint_manual = true;
     /// Real times before which the next pulse of each kind of hint may not come.
     double nextMoveHint_ = 0;
@@ -211,7 +210,7 @@ private:
 
     bool bWave = false;
     bool isFiveDance = false;
-    bool m_IsSymbol = false;
+    Ref<Sprite> m_SymbolGo;
     bool isListening_ = false;
     bool isNewCreate = false;
     bool hasGoneOff_ = false;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <array>
 
 #include "core/levels/board_shape.h"
 #include "engine/fwd.h"
@@ -56,7 +56,7 @@ public:
     void setState_Bottom(M_SquareState code);
     void setState_Top(M_SquareState code);
 
-    /// One hit on the main layer, and one on the cover.
+    /// One hit on the main layer, and one on the cover, which its view shows too.
     void cleanBlock();
     void cleanLock();
     bool IsInLock() const { return IsLock(SquareState_Top); }
@@ -86,13 +86,18 @@ private:
     enum class Access { Free, Blocked, Locked, Hole };
 
     void SetAccess(Access access);
-    void ShowFloor(M_SquareState code);
-    void ShowLock(M_SquareState code);
+    void ShowFloor(Picture lower, Picture upper);
+    void ShowLock();
+    void Flash(Colour colour, float inSeconds, Ease in, float outSeconds, Ease out);
     void GrowFloorIn();
-    void OnPress();
 
     Ref<LockManager> lock_;
-    Colour tileColour_{1, 1, 1, 1};
+    Ref<Sprite> flash_;
+    /// Ice of strength 1 to 4, grass, cookie of strength 1 and 2, and bone cookie.
+    std::array<Picture, 8> m_lowerSprites;
+    /// For the second floor picture.
+    Picture scorched_;
+    Picture boneCookieTop_;
 };
 
 }  // namespace quintaro

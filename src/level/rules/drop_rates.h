@@ -29,8 +29,11 @@ public:
     int GetDeriveItemID() const;
     /// The six slices of a colour bomb: the level's colours, then repeats of them, then `Color_Null`.
     std::array<M_ItemColor, kColourCount> checkBombColors() const;
-    /// How many leading rates it takes to reach 100.
+    /// How many leading rates it takes to reach 100; 6 when they never do.
     int CheckActiveKind() const;
+    /// The colour of which the board most nearly has three free pieces; none when some colour has three, or there
+    /// are no such pieces.
+    std::optional<M_ItemColor> MarchItemIndex() const;
 
     void ResetRate();
     /// Evens the colours for the bonus phase.

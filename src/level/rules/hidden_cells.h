@@ -29,8 +29,10 @@ public:
 
 private:
     bool IsHidden(Cell cell) const;
-    bool Release(const std::vector<Cell>& cells, bool isExtend);
-    void CreateKeys(int big, int small);
+    void ReleaseCodes(Cell cell);
+    bool Release(const std::vector<Cell>& cells);
+    /// False when the ice had no room for them all and the goal was lowered.
+    bool CreateKeys(int big, int small);
 
     bool isPendOver = false;
     bool isPendDropOver = false;

@@ -29,6 +29,7 @@ private:
     void Win();
     void BeginHarvest();
     void DefuseBombs();
+    static void CheckActivtyEnergyState();
 
     bool isVictoryStarted_ = false;
 };

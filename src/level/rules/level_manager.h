@@ -47,6 +47,8 @@ public:
     bool isLevelEnd = false;
     /// Out of moves or blown up; a continue clears it.
     bool isGameOver = false;
+    /// A bomb box has gone off in this level.
+    bool isDeadBombing = false;
     /// The level screen has moved in.
     bool isMoveInAniEnd = false;
 

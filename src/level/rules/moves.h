@@ -17,6 +17,9 @@ public:
     /// Hands those extra moves back, for a level that cannot be played.
     void RefundExtraMoves();
 
+    /// Has the head-up display show the one-move gift, if the first moves include one.
+    void AnnounceGift() const;
+
     void moveOnce();
     void restoreOnce();
     void AddSteps(int steps);
