@@ -26,6 +26,8 @@ public:
 private:
     void AccSantaGift_ClearBlock(Cell cell, bool isSelf);
 
+    Template gift1_{"item/acc_santa_gift1"};
+    Template gift2_{"item/acc_santa_gift2"};
     bool has_AccSantaGift = false;
 };
 

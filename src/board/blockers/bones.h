@@ -30,6 +30,8 @@ public:
 private:
     Ref<BoneManager> BoneAt(Cell cell) const;
 
+    Template boneTemplate_{"LevelRes/Board/Bone"};
+    /// The bones that are still buried.
     std::vector<Ref<BoneManager>> m_BoneItemList;
 };
 

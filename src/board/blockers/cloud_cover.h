@@ -2,15 +2,13 @@
 
 #include <vector>
 
-#include "core/levels/board_codes.h"
-#include "engine/base/grid.h"
 #include "engine/scene/component.h"
 
 namespace quintaro {
 
+struct LevelFile;
 class M_GamePlay;
 class PendItemManager;
-struct LevelFile;
 
 /// Clouds hang over the hidden part of a board until the sun, which lies under four frozen cells, is freed.
 class CloudCover : public Topic<M_GamePlay> {
@@ -26,7 +24,12 @@ public:
     /// Sends every cloud away.
     void StartPending();
 
+    /// Set while revealed cells are being filled; the match check waits for it.
+    bool isPendingSpace = false;
+
 private:
+    Template sunTemplate_{"LevelRes/Board/PendItem_Sun"};
+    Template cloudTemplate_{"LevelRes/Board/PendItem_Cloud"};
     Ref<PendItemManager> PendingItemInLevel;
     std::vector<Ref<PendItemManager>> m_CloudObjs;
 };

@@ -39,6 +39,7 @@ public:
     void DoorOutAnim(Cell entrance);
 
 private:
+    Template m_PassDoor{"LevelRes/Board/PassDoor"};
     std::vector<PassDoorPair> Level_PassDoorPair;
 };
 

@@ -2,16 +2,15 @@
 
 #include <vector>
 
-#include "core/levels/board_codes.h"
-#include "engine/base/grid.h"
+#include "core/levels/level_records.h"
 #include "engine/scene/component.h"
 
 namespace quintaro {
 
 class ExtendBombManager;
 class ItemManager;
-class M_GamePlay;
 struct LevelFile;
+class M_GamePlay;
 
 /// Extension areas: groups of cells hidden under a coloured cover until enough pieces of that colour are cleared.
 class ExtendAreas : public Topic<M_GamePlay> {
@@ -33,8 +32,29 @@ public:
     /// The cells of the areas being opened, for `OpenExtendBlock` to release.
     std::vector<Cell> CellsToOpen() const;
 
+    /// The cover and the counter on a cell, for the tutorial to lift above its mask.
+    std::vector<Ref<Object>> ObjectsAt(Cell cell) const;
+
     /// The pieces on their way to a counter; destroyed ones no longer count.
     std::vector<Ref<Object>> flyItemToExtend;
+
+private:
+    struct Area {
+        ExtendAreaCfg setting;
+        /// In the order of the setting's cells.
+        std::vector<Ref<Object>> covers;
+        Ref<ExtendBombManager> extendBomb;
+    };
+
+    Ref<ExtendBombManager> Count(M_ItemColor colour);
+    Routine Open();
+
+    Template coverTemplate_{"LevelRes/Board/ExtendBlock"};
+    Template counterTemplate_{"LevelRes/Board/ExtendBomb"};
+    std::vector<Area> areas_;
+    /// Indices into `areas_`: those whose need is met, and those whose covers are coming off.
+    std::vector<int> canOpenIndex;
+    std::vector<int> opening_;
 };
 
 }  // namespace quintaro

@@ -23,6 +23,8 @@ public:
     void tryCollectGoldKeys();
 
 private:
+    Template m_GoldKey{"LevelRes/Board/GoldKey"};
+    /// The keys that are still buried.
     std::vector<Ref<GoldKeyManager>> keys_;
 };
 

@@ -26,6 +26,10 @@ public:
 
     /// The bears not yet freed.
     std::vector<Ref<IceBearManager>> m_IceBear;
+
+private:
+    Template bearTemplate_{"LevelRes/Board/IceBear"};
+    Template iceTemplate_{"LevelRes/Board/IceBlock"};
 };
 
 }  // namespace quintaro

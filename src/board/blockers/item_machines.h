@@ -40,6 +40,7 @@ public:
     std::vector<ItemMachine> Level_ItemMachines;
 
 private:
+    Template machineTemplate_{"LevelRes/Board/ItemMachine"};
     std::vector<int> ItemMachineAtTop_X;
 };
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "board/engine/clear_types.h"
-#include "engine/base/grid.h"
+#include "core/levels/board_shape.h"
 #include "engine/scene/component.h"
 
 namespace quintaro {
@@ -48,20 +48,20 @@ private:
         int m_create_version = 0;
         /// The jam to lay when the piece on the cell is removed; `Empty` for none.
         M_SquareState markForJam = M_SquareState::Empty;
-        bool m_jam_collect = false;
     };
 
     M_SquareState FloorAt(Cell cell) const;
     bool CarriesOn(Cell source, M_ItemColor colour) const;
     std::vector<Cell> SearchJam(std::vector<Cell> seeds, std::span<const Cell> area, M_SquareState jam) const;
     std::vector<Cell> Reach(Cell start, ExplosionCode code, std::span<const Cell> area, M_SquareState jam) const;
+    void Spread(Cell start, ExplosionCode code, std::span<const Cell> area);
     void Mark(M_SquareState jam, std::span<const Cell> cells);
     void RefreshJamStatusAround(Cell cell);
-    void Jam_Collect(Cell cell);
 
+    Template viewTemplate_{"LevelRes/Board/Jam"};
     bool m_hasJam = false;
     int m_jam_create_version = 1;
-    Grid<Spot> spots_{9, 9};
+    Grid<Spot> spots_{kBoardSize, kBoardSize};
 };
 
 }  // namespace quintaro

@@ -3,15 +3,15 @@
 #include <optional>
 #include <vector>
 
-#include "core/levels/board_codes.h"
-#include "engine/base/grid.h"
+#include "core/levels/level_records.h"
 #include "engine/scene/component.h"
 
 namespace quintaro {
 
 class ItemManager;
-class M_GamePlay;
+class JumpTL;
 struct LevelFile;
+class M_GamePlay;
 
 /// Jump collectors fill up from the removed pieces of their kind. The player taps a full one, then a cell: it jumps
 /// there, clears the three-by-three area around it and starts to count again.
@@ -24,6 +24,8 @@ public:
 
     /// Feeds the collectors of the piece's colour with a piece that was removed or collected.
     void HandleCreateAndCollectItemOrRemoveItem(const ItemManager& piece, int count);
+    /// A tap on a collector that is ready: arms it, or disarms it again.
+    void HandleClickCollector(Ref<JumpTL> collector);
     /// A tap on a cell or a piece; ignored unless a collector is waiting for its target.
     void HandleClickItem(Ref<Object> tapped);
     /// The cells that the running blast clears; the match finder makes one group of them.
@@ -37,7 +39,21 @@ public:
     bool CanMoveToAfterExplode(Cell cell) const;
 
 private:
+    Routine Arm();
+    Routine Disarm();
+    void ExplodeToTargetImp();
+    void HighlightAllTargetPos();
+    void ResetHighlightAllTargetPos();
+
+    Template collectorTemplate_{"item/jump_tl"};
+    std::vector<JumpTLCfg> JumpTLCfgs;
+    std::vector<Ref<JumpTL>> JumpTLs;
+    /// The collector that is armed or jumping, and where to once that is chosen.
+    Ref<JumpTL> CurrentActive;
+    std::optional<Cell> CurrentTargetPos;
     std::vector<Cell> JumpTLTargetPosList;
+    /// What is shown above the dark mask while a target is being chosen.
+    std::vector<Ref<Object>> lifted_;
 };
 
 }  // namespace quintaro

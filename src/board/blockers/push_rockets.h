@@ -2,16 +2,15 @@
 
 #include <vector>
 
-#include "core/levels/board_codes.h"
-#include "engine/base/grid.h"
+#include "core/levels/level_records.h"
 #include "engine/scene/component.h"
 
 namespace quintaro {
 
 class ItemManager;
+struct LevelFile;
 class M_GamePlay;
 class PushRocketManager;
-struct LevelFile;
 
 /// Push rockets count the removed pieces of their colour. One whose count has run out launches at the end of the turn
 /// and strikes every cell between itself and the edge of the board.
@@ -35,6 +34,27 @@ public:
     bool WaitForCounterFlights();
     /// Launches the armed rockets; true when there were any.
     bool RunEndOfTurn();
+
+private:
+    struct PushRocketInfo {
+        PushRocketCfg setting;
+        /// None before it is made and once it has flown.
+        Ref<PushRocketManager> m_Manager;
+        /// While it flies: its own cell, then every cell of the board ahead of it.
+        std::vector<Cell> occupyPos;
+    };
+
+    PushRocketInfo* Taker(M_ItemColor colour);
+    Routine PushRocketPushing();
+    RoutineHandle Launch(PushRocketInfo& rocket);
+
+    Template rocketTemplate_{"LevelRes/Board/PushRocket"};
+    /// In the order of the level file. It never changes size in play, so `activePushRockets` can point into it.
+    std::vector<PushRocketInfo> PushRocketInfoDic;
+    /// In the order in which they were armed.
+    std::vector<PushRocketInfo*> activePushRockets;
+    float m_IsWaitForRocketFX = 0;
+    RoutineHandle launching_;
 };
 
 }  // namespace quintaro

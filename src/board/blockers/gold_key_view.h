@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace quintaro {
+
+/// One bear with its key: two by three cells when big, one by two when small.
+class GoldKeyManager : public Component {
+public:
+    void Bind(Binder& bind) override;
+    void OnDestroy() override;
+
+    void setKeyPosition(bool isSmall, Vec2 centre, float degrees);
+    /// Sends it to its goal if none of its cells is frozen; true only on the call that does.
+    bool CheckFree();
+
+private:
+    Ref<Skeleton> m_BearAnimation;
+    std::vector<Cell> m_checkPositions;
+    std::string Anim_Head;
+    bool isCollected = false;
+};
+
+}  // namespace quintaro
