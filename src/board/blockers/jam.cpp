@@ -6,8 +6,9 @@
 #include "board/engine/piece_swap.h"
 #include "board/model/piece.h"
 #include "board/model/square.h"
+#include "core/tasks/task_manager.h"
 #include "engine/engine.h"
-#include "level/rules/level_manager.h"
+#include "level/rules/goals.h"
 
 namespace quintaro {
 
@@ -26,7 +27,7 @@ void Jam::ShowJam(SquareManager& square) {
     m_hasJam = true;
     spot.m_jam = Instantiate(viewTemplate_, square.object())->Get<JamManager>();
     spot.m_jam->Init(square.cell, square.SquareState_Down);
-    square.Jam_Collect();
+    Jam_Collect(square.cell);
 }
 
 void Jam::Jam_OnAfterInitFloor() {
@@ -34,7 +35,7 @@ void Jam::Jam_OnAfterInitFloor() {
         if (spots_[cell].m_jam) {
             spots_[cell].m_jam->ChangeJamStatus(*this);
         } else if (IsJam(owner().level().map_Bottom[cell])) {
-            owner().FloorPool[cell]->Jam_Collect();  // it lies in an area that has yet to open
+            Jam_Collect(cell);  // it lies in an area that has yet to open
         }
     }
 }
@@ -188,6 +189,13 @@ void Jam::Mark(M_SquareState jam, std::span<const Cell> cells) {
     for (Cell cell : cells) {
         if (CanChange2JamOrIsSame(cell, jam)) spots_[cell].markForJam = jam;
     }
+}
+
+void Jam::Jam_Collect(Cell cell) {
+    if (std::exchange(spots_[cell].m_jam_collect, true)) return;
+    Goals& goals = owner().level().goals;
+    if (const int slot = goals.SlotOf(Collections::Jam)) goals.AddCollection(slot, 1);
+    LF_TaskManager::GetInstance().AddData(LF_TaskDataType::Collect_Jam);
 }
 
 void Jam::RefreshJamStatusAround(Cell cell) {

@@ -48,6 +48,8 @@ private:
         int m_create_version = 0;
         /// The jam to lay when the piece on the cell is removed; `Empty` for none.
         M_SquareState markForJam = M_SquareState::Empty;
+        /// It has been counted for the goal.
+        bool m_jam_collect = false;
     };
 
     M_SquareState FloorAt(Cell cell) const;
@@ -56,6 +58,7 @@ private:
     std::vector<Cell> Reach(Cell start, ExplosionCode code, std::span<const Cell> area, M_SquareState jam) const;
     void Spread(Cell start, ExplosionCode code, std::span<const Cell> area);
     void Mark(M_SquareState jam, std::span<const Cell> cells);
+    void Jam_Collect(Cell cell);
     void RefreshJamStatusAround(Cell cell);
 
     Template viewTemplate_{"LevelRes/Board/Jam"};

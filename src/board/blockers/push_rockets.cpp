@@ -37,7 +37,8 @@ void PushRockets::Load(const LevelFile& level) {
 }
 
 void PushRockets::CreatePushRocket(M_ItemType kind, Cell cell) {
-    const auto rocket = std::ranges::find_if(PushRocketInfoDic, [cell](auto& each) { return each.setting.cell == cell; });
+    const auto rocket =
+        std::ranges::find_if(PushRocketInfoDic, [cell](auto& each) { return each.setting.cell == cell; });
     if (rocket == PushRocketInfoDic.end()) return;
     const Ref<ItemManager> piece = owner().builder.Place(rocketTemplate_, cell);
     piece->ItemType = kind;
@@ -83,8 +84,11 @@ void PushRockets::CountGroup(M_ItemColor colour, Cell centre, int size) {
     }
 }
 
-bool PushRockets::PushRocketAction(Cell cell) const {
-    return std::ranges::any_of(PushRocketInfoDic, [cell](auto& rocket) { return Contains(rocket.occupyPos, cell); });
+std::optional<M_ItemColor> PushRockets::ColourAt(Cell cell) const {
+    for (const PushRocketInfo& rocket : PushRocketInfoDic) {
+        if (Contains(rocket.occupyPos, cell)) return rocket.m_Manager->needColor();
+    }
+    return std::nullopt;
 }
 
 bool PushRockets::WaitForCounterFlights() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/levels/level_records.h"
@@ -28,7 +29,9 @@ public:
     void CountGroup(M_ItemColor colour, Cell centre, int size);
 
     /// Whether the cell lies on the path of a rocket in flight.
-    bool PushRocketAction(Cell cell) const;
+    bool PushRocketAction(Cell cell) const { return ColourAt(cell).has_value(); }
+    /// The colour of that rocket.
+    std::optional<M_ItemColor> ColourAt(Cell cell) const;
 
     /// Makes the end of the turn wait for the pieces flying to rockets; true when that ends the pass.
     bool WaitForCounterFlights();

@@ -145,7 +145,7 @@ float BoardBuilder::PlacePreLoaded() {
     float lastDelay = 0;
     for (const PreLoadItem& item : level.m_PreLoadItems) {
         if (board.tataGums.Covers(item.cell)) {
-            board.tataGums.HoldBack(item.cell, item.kind, As<M_ItemColor>(item.colour));
+            board.tataGums.HoldBack(item);
         } else if (IsHideId(level.map_Upper[item.cell])) {
             level.hidden.m_PreloadPendingItems.push_back(item);
         } else {
