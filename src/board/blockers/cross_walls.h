@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <span>
 
 #include "engine/base/grid.h"
 #include "engine/scene/component.h"
@@ -15,19 +13,23 @@ enum class ConnectedDir { UP, DOWN, LEFT, RIGHT };
 /// them. Walls are given at the 10 by 10 corner points, (x, y) being the lower-left corner of cell
 /// (x, y), by a number that says which of the point's arms are closed:
 ///
-///     1 down    5 up, down      9 left, right (or 5: the same, another look)
+///     1 down     5 down, right    9 up, down       11 to 14 all but up, down, left, right
+///     2 up       6 down, left    10 left, right    15 all
+///     3 right    7 up, right                       16 to 19 as 1 to 4, with another look
+///     4 left     8 up, left                        20 and 21 as 9 and 10, with another look
+///
+/// Each rule reads an edge at one of its ends only, so a level must close it at both.
 class CrossWallBlockManager {
 public:
     static constexpr int kSide = 10;
-    static constexpr int kHighestNumber = 21;
 
     /// The walls of the current level; everything is open until they are generated.
     static CrossWallBlockManager& Instance();
 
     /// Forgets the walls of the previous level.
     void Clear();
-    /// Takes the level's 100 wall numbers (index x + 10 y) and puts their pictures on `board`.
-    void GenerateCrossWallBlckMap(std::span<const int> numbers, Ref<Object> board);
+    /// Takes the level's wall numbers and puts their pictures on `board`.
+    void GenerateCrossWallBlckMap(const Grid<int>& numbers, Ref<Object> board);
 
     /// Whether no wall stands between two neighbours. Diagonal neighbours always pass.
     bool CheckTwoItemsCanSwap(Cell a, Cell b) const;
@@ -41,7 +43,8 @@ public:
 private:
     bool CheckCanConnected(Cell point, ConnectedDir arm) const;
 
-    std::array<unsigned char, kSide * kSide> closedArms_{};
+    /// A bit for each `ConnectedDir`.
+    Grid<unsigned> closedArms_{kSide, kSide, 0};
 };
 
 }  // namespace quintaro

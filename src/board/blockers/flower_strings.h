@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "engine/base/grid.h"
@@ -18,6 +19,8 @@ public:
     void Hit(Cell cell);
 
 private:
+    void Collect(const std::vector<Cell>& string);
+
     /// The cells of strings that are about to be collected and take no more hits.
     std::vector<Cell> leaving_;
 };
@@ -33,7 +36,8 @@ public:
     void SplitConnection();
 
 private:
-    Ref<Sprite> upRenderer, downRenderer, leftRenderer, rightRenderer;
+    /// Up, down, left, right.
+    std::array<Ref<Object>, 4> links_;
 };
 
 }  // namespace quintaro

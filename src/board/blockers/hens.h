@@ -17,8 +17,15 @@ public:
 
     /// The end-of-turn step; true when it set the board waiting.
     bool RunEndOfTurn();
-    /// Puts an egg on the cell at the board position `position`, which a hen has left.
-    void BearEgg(Vec3 position);
+
+    // One hen's round, in the order in which its clips call for the steps.
+    /// Chooses where the hen flies and lays the egg. With nowhere to go it lays none and sits down again.
+    void HensBearEgg(StoneManager& hen);
+    /// The egg becomes a piece on the cell that the hen is leaving.
+    void BearEgg(Cell cell);
+    void HenFlyEffect(Ref<StoneManager> hen, Cell target);
+    /// The hen takes the cell it has landed on, and squashes the piece there.
+    void HenLandDestroy(StoneManager& hen);
 
     std::vector<Ref<StoneManager>> ActiveHens;
 };

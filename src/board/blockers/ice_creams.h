@@ -17,8 +17,9 @@ public:
 
     /// The end-of-turn step; true when it set the board waiting.
     bool RunEndOfTurn();
-    /// The spray of the ice cream standing at the local position `from`.
-    void IceCreamBlast(Vec3 from);
+    /// The spray of the ice cream on `cell`.
+    void IceCreamBlast(Cell cell);
+    /// Lets the piece on `cell` look iced, if it is.
     void SetItemIcing(Cell cell);
 
     std::vector<Ref<StoneManager>> ActiveIceCreams;

@@ -9,6 +9,12 @@ namespace quintaro {
 class M_GamePlay;
 class StoneManager;
 
+/// Keeps a lamp fidgeting with one idle clip after another.
+class LampManager : public Component {
+public:
+    void Awake() override;
+};
+
 /// Hits light lamps one by one; once all are lit they leave the board together.
 class Lamps : public Topic<M_GamePlay> {
 public:

@@ -9,6 +9,18 @@ namespace quintaro {
 
 class M_GamePlay;
 
+/// The machine in the floor of a cell. It stays for the whole level, whatever happens to the floor.
+class PuddingMechineManager : public Component {
+public:
+    void Update() override;
+
+    /// Whether an ordinary piece without icing stands on it.
+    bool CanGeneratePudding() const;
+    void PlayGeneratePuddingAnim();
+
+    Cell cell;
+};
+
 /// After every swap a pudding machine turns the ordinary piece standing on it into a pudding.
 class Puddings : public Topic<M_GamePlay> {
 public:
@@ -23,7 +35,9 @@ public:
     bool RunEndOfTurn();
 
 private:
-    std::vector<Cell> machines_;
+    bool FireMachines();
+
+    std::vector<Ref<PuddingMechineManager>> tmpPuddingMechines;
     bool canChangePuddingAfterSwapItem = false;
 };
 

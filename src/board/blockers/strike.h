@@ -42,6 +42,10 @@ public:
     std::vector<CheckEntry> m_curPreCheckPoses;
     /// The heads of the gum chains that the latest clear has hit already.
     std::vector<Ref<TataGum>> m_TataGumActivedList;
+
+private:
+    void Land(const Strike& strike);
+    void HitGum(Cell cell);
 };
 
 }  // namespace quintaro

@@ -4,9 +4,10 @@
 
 namespace quintaro {
 
+class ExtendBombManager;
 class ItemManager;
 class MoveEffectManager;
-struct PushRocketInfo;
+class PushRocketManager;
 
 /// Flies pieces to a counter on the board. The caller has lowered the counter already; the flight
 /// only shows the piece arriving.
@@ -14,9 +15,8 @@ class CounterFlights : public Topic<MoveEffectManager> {
 public:
     using Topic::Topic;
 
-    void CollectExtendItem(Ref<ItemManager> piece, int area, bool isNewCreate);
-    /// `rocket` must keep its address for the rest of the level.
-    void CollectPushRocketItem(Ref<ItemManager> piece, PushRocketInfo& rocket, bool isNewCreate);
+    void CollectExtendItem(Ref<ItemManager> piece, Ref<ExtendBombManager> counter, bool isNewCreate);
+    void CollectPushRocketItem(Ref<ItemManager> piece, Ref<PushRocketManager> rocket, bool isNewCreate);
 };
 
 }  // namespace quintaro

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/engine.h"
+#include "engine/motion/curve.h"
 
 namespace quintaro {
 

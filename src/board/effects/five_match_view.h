@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "board/engine/clear_types.h"
+#include "engine/fwd.h"
 #include "engine/scene/component.h"
 
 namespace quintaro {
@@ -18,6 +19,17 @@ public:
     bool Hint();
 
     Ref<Skeleton> m_animation;
+
+private:
+    Cell m_pos;
+    M_ItemColor color = M_ItemColor::Color_Multy;
+    ExplosionCode marchIndex = ExplosionCode::FiveNormal;
+};
+
+/// The view of a square-match piece, which holds still until it flies.
+class Item_SquareMarchManager : public Component {
+public:
+    void Start() override;
 };
 
 }  // namespace quintaro

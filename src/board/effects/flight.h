@@ -2,10 +2,12 @@
 
 #include <vector>
 
+#include "core/effects/pool_type.h"
 #include "engine/scene/component.h"
 
 namespace quintaro {
 
+class ItemManager;
 enum class Collections;
 
 /// What all flights from the board to a goal slot have in common. Slots count from 1; 0 is none.
@@ -40,6 +42,13 @@ void RegisterOnLastMove(Ref<Object> flier);
 /// Takes `flier` off the board's `flyItems`; false when it was not listed.
 bool Unregister(Ref<Object> flier);
 
+/// Puts `piece` above the board and lists it in `flyItems`. A copy that was made for the flight stays among the other
+/// pieces for a moment.
+void LiftOff(Ref<ItemManager> piece, bool isNewCreate);
+
+/// A pooled picture at `position`, reset to its plain look and drawn above the board.
+Ref<Object> SpawnToken(PoolType kind, Vec2 position);
+
 /// A pooled picture that stands in for a broken blocker on its way to the goal.
 struct Token {
     Ref<Object> flier;
@@ -49,6 +58,8 @@ struct Token {
     float dip = 160;
     float jitter = 0.1f;  ///< The longest wait before take-off.
     const char* sound = "CollectItem";
+    /// After a landing on the last move, the loss waits a little longer.
+    bool delaysLoss = false;
     Callback onLanded{};
 };
 
