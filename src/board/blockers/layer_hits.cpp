@@ -2,11 +2,10 @@
 
 #include "board/blockers/bones.h"
 #include "board/blockers/gold_keys.h"
-#include "board/blockers/lock_view.h"
 #include "board/effects/blocker_flights.h"
+#include "board/effects/board_access.h"
 #include "board/effects/effect_kinds.h"
 #include "board/effects/flight.h"
-#include "board/effects/board_access.h"
 
 namespace quintaro {
 
@@ -14,7 +13,9 @@ namespace {
 
 using enum M_SquareState;
 
-void PlayCrack(int sound) { LevelSounds::PlayAudio(M_AudioName::Clean, "cleanindex", static_cast<float>(sound)); }
+void PlayCrack(int sound) {
+    LevelSounds::PlayAudio(M_AudioName::Clean, "cleanindex", static_cast<float>(sound));
+}
 
 void BreakIce(SquareManager& square) {
     const M_SquareState ice = square.SquareState_Down;
@@ -56,11 +57,8 @@ void LayerHits::checkSquare(Cell cell) {
 bool LayerHits::tryCleanLock(Cell cell) {
     const Ref<SquareManager> square = TheBoard().CheckGetSquare(cell);
     if (!square || !square->IsInLock()) return false;
-    const int levelsLeft = Num(square->SquareState_Top) - Num(Lock1);
-    const Ref<LockManager> view = square->lock();
     PlayCrack(3);
     square->cleanLock();
-    if (view) view->CleanLock(levelsLeft);
     AddUnique(m_CleanedLocks, cell);
     if (const Ref<ItemManager> piece = TheBoard().ItemPool[cell]) piece->StopFiveMarchDance();
     return true;

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "board/effects/blocker_flights.h"
-#include "board/effects/flight.h"
 #include "board/effects/board_access.h"
+#include "board/effects/flight.h"
 
 namespace quintaro {
 
@@ -53,7 +53,7 @@ void MacaroonManager::Bind(Binder& bind) {
 
 void MacaroonManager::InitMacaroon() {
     std::array<int, kCakeColours> counts{};
-    for (const Vec2 place : PosList) {
+    for (const Vec2& place : PosList) {
         int colour = Random::Looks().Range(0, kCakeColours);
         if (counts[colour] >= SizeOf(PosList) / kCakeColours) colour = (colour + 1) % kCakeColours;
         ++counts[colour];

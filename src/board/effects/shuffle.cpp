@@ -101,13 +101,15 @@ Routine moveForResetItem(Ref<ItemManager> piece, Cell from, Cell to) {
 
     piece->ResetItemLayer();
     piece->SetSymbolLayer();
-    const auto wobble = [&chance] { return -10.0f * static_cast<float>(chance.Range(0, 2)) * chance.Range(1.6f, 2.4f); };
+    const auto wobble = [&chance] {
+        return -10.0f * static_cast<float>(chance.Range(0, 2)) * chance.Range(1.6f, 2.4f);
+    };
     tween::PunchRotation(object, Vec3(wobble(), wobble(), 0), kHoldSeconds * 0.5f * pace);
 }
 
 Routine Reshuffle() {
     M_GamePlay& board = TheBoard();
-    co_await Seconds((board.preItems.havePreItem ? 0.9f : 0.05f) + 0.3f);
+    co_await Seconds((board.preItems._havePreItem ? 0.9f : 0.05f) + 0.3f);
 
     Pieces pieces;
     CellList cells;
