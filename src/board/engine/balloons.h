@@ -20,9 +20,6 @@ public:
     /// The end-of-turn step; true when a balloon rises.
     bool RunEndOfTurn();
 
-    /// Every balloon of the level; whoever makes one lists it here.
-    std::vector<Ref<ItemManager>> CookieClowns;
-
 private:
     std::vector<Cell> CellsOfReadyBalloons();
     /// Raises the stack of balloons from `lowest` up to `highest`; false when nothing can give way.

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <algorithm>
+#include <bitset>
 #include <vector>
 
 #include "core/levels/board_codes.h"
+#include "core/levels/board_shape.h"
 #include "engine/base/grid.h"
 #include "engine/scene/component.h"
 
@@ -16,6 +18,42 @@ using CellList = std::vector<Cell>;
 inline bool Holds(const CellList& cells, Cell cell) {
     return std::find(cells.begin(), cells.end(), cell) != cells.end();
 }
+
+inline void AddOnce(CellList& cells, Cell cell) {
+    if (!Holds(cells, cell)) cells.push_back(cell);
+}
+
+/// A set of cells of the board. A cell outside the board is never in it.
+class CellSet {
+public:
+    bool Has(Cell cell) const { return OnBoard(cell) && bits_[Index(cell)]; }
+    /// False when the cell was in the set already.
+    bool Add(Cell cell) {
+        if (bits_.test(Index(cell))) return false;
+        bits_[Index(cell)] = true;
+        return true;
+    }
+    void Add(const CellList& cells) {
+        for (Cell cell : cells) Add(cell);
+    }
+
+private:
+    static size_t Index(Cell cell) { return static_cast<size_t>(cell.x + kBoardSize * cell.y); }
+
+    std::bitset<kCellCount> bits_;
+};
+
+/// An ordinary or a special piece, as opposed to a blocker or a collectable.
+constexpr bool IsCandy(M_ItemType kind) {
+    return kind <= M_ItemType::SquareMarch;
+}
+
+constexpr bool IsLinePiece(M_ItemType kind) {
+    return kind == M_ItemType::FourMarch_Row || kind == M_ItemType::FourMarch_Column;
+}
+
+/// How long after a clear its points appear.
+inline constexpr float kScoreSeconds = 0.2f;
 
 /// Where a clearing comes from.
 enum class SpecialDestroyMode { None, FromTool, FromJumpTL };

@@ -16,14 +16,14 @@ public:
 
     /// Starts the clearing, and leaves the board waiting for it to end.
     void destroyAndCreatNewItems(SpecialDestroyMode mode);
-    /// Clears one pair at once. It releases a count of `explosionCount` that the caller raised.
-    void doPairExplosionInOrderGroup(const CellList& pair, SpecialDestroyMode mode);
 
 private:
     struct Gathering;
 
     Routine doOrderExplosions(std::vector<OrderGroup> groups, SpecialDestroyMode mode);
-    void ScoreGroup(const OrderGroup& group, Cell creation, Colour colour, SpecialDestroyMode mode);
+    void ScoreGroup(const OrderGroup& group, SpecialDestroyMode mode);
+    void doPairExplosionInOrderGroup(const CellList& pair, SpecialDestroyMode mode);
+    bool IsCreationCell(Cell cell) const;
     void GatherInto(Cell creation, const CellList& pair, CheckList& hits);
     void GatherPiece(Gathering& gathering, Ref<ItemManager> piece, Cell cell);
     void GrowDragon(Ref<ItemManager> dragon, Cell cell);
@@ -31,6 +31,8 @@ private:
 
     /// The creation cells that a pair of this clearing has been gathered into.
     CellList gathered_;
+    /// A group without pieces scores in the colour of the one before.
+    Colour scoreColour_;
 };
 
 }  // namespace quintaro

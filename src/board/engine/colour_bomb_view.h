@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "board/engine/clear_types.h"
+#include "engine/audio/audio.h"
 #include "engine/fwd.h"
+#include "engine/render/picture.h"
 #include "engine/scene/component.h"
 
 namespace quintaro {
@@ -29,6 +31,9 @@ private:
     Ref<Skeleton> m_BombAnim;
     Ref<Object> m_Slices;
     std::vector<Ref<Sprite>> m_SliceImages;
+    /// The picture of a slice by colour number; the first is that of a dark one.
+    std::vector<Picture> m_SliceLooks;
+    SoundHandle eventInst;
     Cell origin_;
 };
 

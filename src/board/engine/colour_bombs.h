@@ -36,7 +36,7 @@ public:
     using Topic::Topic;
 
     /// Puts a bomb on the board and answers its object; the caller marks its four cells.
-    Ref<Object> CreateColorBomb(Cell origin, const std::array<M_ItemColor, ColorBombItem::kSlices>& colours);
+    Ref<Object> CreateColorBomb(Cell origin);
     /// Reports cleared cells. A colour darkens at most one slice of a bomb in one match check.
     void CheckBombColorClean(const CellList& cells, M_ItemColor colour);
     /// Sets the first charged bomb off; false when there is none.

@@ -2,6 +2,7 @@
 
 #include "board/engine/clear_types.h"
 #include "engine/scene/component.h"
+#include "engine/scene/template.h"
 
 namespace quintaro {
 
@@ -45,14 +46,16 @@ private:
     void LightFloor(Shine& shine);
     void SendRays(Shine& shine);
     void FinishShine(const Shine& shine);
-    void ClearRayCell(Ref<ItemManager> piece, Cell cell);
+    void ClearRayCell(Cell cell);
     void TurnIntoCross(Ref<ItemManager> piece, Cell cell, bool keepsColour);
     void TurnIntoLine(Ref<ItemManager> piece);
     M_ItemColor GetFiveMarchColor() const;
 
     void StartMagicCap();
+    void Electrify(ItemManager& piece, Cell cell);
     void ClearCapCell(Ref<ItemManager> piece, Cell cell);
 
+    Template m_lightning{"LevelRes/Effects/Lightning"};
     M_ItemColor m_FiveMarchColor = M_ItemColor::Color_Null;
     /// Rays or bolts still to arrive.
     int fiveMarchCount = 0;

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <vector>
+
+#include "core/levels/board_codes.h"
 #include "engine/scene/component.h"
 
 namespace quintaro {
 
+class ItemManager;
 class M_GamePlay;
 
 /// What happens between two moves. Once the board has no match left, the blockers and mechanisms
@@ -23,18 +27,25 @@ public:
     bool isChangeBless = false;
     /// The bomb boxes have counted down for this turn.
     bool isChangeBombPower = true;
-    /// The lowest countdown that a bomb box has reached.
-    int MinBombStep = 5;
 
 private:
-    // Each answers whether it ends the pass.
+    static constexpr int kNoBombStep = 5;
+
+    /// One pass through the order; true when it reached the end.
+    bool RunSteps();
+
+    // A step that answers true ends the pass.
     bool OpenLevel();
-    bool AwaitLastFlights();
+    bool AwaitLastClears() const;
     bool StartPositiveCreation();
     bool CountBombBoxesDown();
-    bool ScorchPieces();
+    void ScorchPieces();
     bool TendPowers();
 
+    std::vector<Ref<ItemManager>> OrdinaryPiecesOn(M_SquareState floor) const;
+
+    /// The lowest countdown among the bomb boxes after their latest step.
+    int MinBombStep = kNoBombStep;
     bool isScoreched = true;
     bool isGrassGrow = false;
 };

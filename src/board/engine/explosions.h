@@ -21,27 +21,29 @@ public:
     void doMultyExplosion(const ExplosionEntry& entry);
     /// Fires every entry that the match finder still lists.
     void doMultyExplosion();
+    /// Fires the entry of a piece that is not on the grid; what stands on its cell is left alone.
+    void FireFrom(Ref<ItemManager> standIn, ExplosionEntry entry);
 
     /// The look and sound of the jump collector's blast.
     void JumpTL_PlayExplodeEffectAtPos(Cell cell);
 
     /// Lets a piece that a lock has saved fire again.
     void Rearm(Ref<ItemManager> piece);
-    /// Whether a blast has taken the piece off the grid but has yet to reach it.
-    bool IsDoomed(Ref<ItemManager> piece) const;
-    bool HasDoomedPieces() const { return !doomed_.empty(); }
+    /// Whether a blast has yet to reach pieces that it took off the grid. The refill does not wait for them.
+    bool IsSpreading() const { return doomedPieces_ > 0; }
 
 private:
     struct Blast;
 
     void Fire(const ExplosionEntry& entry);
+    void GoOff(const ExplosionEntry& entry, M_ItemColor colour, Ref<ItemManager> piece);
     void doMultyExplosionInList(Ref<ItemManager> fired, const ExplosionEntry& entry);
     void StrikeCell(Blast& blast, Cell cell);
     void TakeOffGrid(Blast& blast, Ref<ItemManager> piece, Cell cell);
     void doMultyExplosionInList_Part2(const Blast& blast);
 
     std::vector<Ref<ItemManager>> m_ExploedItems;
-    std::vector<Ref<ItemManager>> doomed_;
+    int doomedPieces_ = 0;
 };
 
 }  // namespace quintaro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "board/engine/clear_types.h"
@@ -39,6 +40,7 @@ public:
 private:
     bool IsFree(Cell cell) const;
     bool CanSlip(Cell from, Cell to) const;
+    std::optional<Cell> NextStep(Cell from, bool isSolo) const;
     Routine DropNewSpecial(Ref<ItemManager> piece, Cell target, float seconds, float delay);
 };
 

@@ -5,6 +5,8 @@
 #include "board/engine/clear_types.h"
 #include "board/engine/game_state.h"
 #include "engine/base/grid.h"
+#include "engine/fwd.h"
+#include "engine/render/picture.h"
 #include "engine/scene/component.h"
 
 namespace quintaro {
@@ -96,9 +98,9 @@ public:
 
     /// The piece on each cell. A falling piece is booked at the cell where it will land, and a
     /// destroyed one reads as absent.
-    Grid<Ref<ItemManager>> ItemPool;
+    Grid<Ref<ItemManager>> ItemPool{kBoardSize, kBoardSize};
     /// Every cell, holes included, once the board is built.
-    Grid<Ref<SquareManager>> FloorPool;
+    Grid<Ref<SquareManager>> FloorPool{kBoardSize, kBoardSize};
 
     /// Absent for an empty cell and outside the board.
     Ref<ItemManager> CheckGetItem(Cell cell) const;
@@ -216,10 +218,14 @@ public:
 
 private:
     void MoveBottomBarInWhenDue();
+    void FitBackground();
     void UpdateStart();
     void UpdateWaitToCheck();
     void UpdateWaitToCreateNew();
+    void UpdateHarvest();
 
+    Ref<Sprite> background;
+    Picture m_HardLevelSprite;
     int explosionCount_ = 0;
     bool m_ButtonMoveIn = false;
 };

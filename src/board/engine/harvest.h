@@ -2,6 +2,7 @@
 
 #include "board/engine/clear_types.h"
 #include "engine/scene/component.h"
+#include "engine/scene/template.h"
 
 namespace quintaro {
 
@@ -35,6 +36,8 @@ private:
     Routine ConvertMoves(int origCount);
     Routine createHarvestFx(Ref<ItemManager> piece, Cell cell);
 
+    Template m_harvestFx{"LevelRes/Effects/HarvestFx"};
+    Template m_LightningHarvest{"LevelRes/Effects/LightningHarvest"};
     bool isFirstLightning = true;
     bool finished_ = false;
 };

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "board/engine/matches.h"
@@ -8,7 +7,7 @@
 
 namespace quintaro {
 
-class ItemManager;
+class M_GamePlay;
 class MoveSearch;
 class StrikeFinder;
 class TargetFinder;
@@ -34,6 +33,9 @@ public:
     FaceGrid Faces() const;
     /// What the latest check makes on `cell`; `Normal` when it is no creation cell.
     M_ItemType CreationAt(Cell cell) const;
+    /// Whether the cell is matched or struck already.
+    bool IsTaken(Cell cell) const;
+    M_GamePlay& board() const;
 
     /// Every cell that is matched or struck.
     CellList m_wholeMarch;
@@ -55,7 +57,8 @@ public:
 private:
     void TakeAsOnePair(const CellList& cells);
     void TakeMatches();
-    void TakeSpecials();
+    /// Adds a group with a pair of its own for each piece of a wanted kind, and answers their number.
+    int TakeOneByOne(bool (*wanted)(M_ItemType));
 
     CellList m_SortExchange;
     std::vector<Creation> creations_;

@@ -29,11 +29,16 @@ struct Creation {
 struct Matches {
     /// Every matched cell.
     CellList cells;
-    /// Fives first, then crosses, horizontal fours, vertical fours and dragons.
     std::vector<Creation> creations;
     /// Connected matches of one colour, in the order of clearing.
     std::vector<OrderGroup> groups;
 };
+
+/// Whether pieces of this colour form runs: the plain colours, and dragons of one age.
+constexpr bool IsRunColour(M_ItemColor colour) {
+    return colour <= M_ItemColor::Color_Bless ||
+           Between(colour, M_ItemColor::Color_Dragon1, M_ItemColor::Color_Dragon3);
+}
 
 /// Whether three or more pieces of one colour stand in a line anywhere.
 bool HasRun(const FaceGrid& board);

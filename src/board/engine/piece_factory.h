@@ -1,9 +1,8 @@
 #pragma once
 
-#include <optional>
-
 #include "board/engine/clear_types.h"
 #include "engine/scene/component.h"
+#include "engine/scene/template.h"
 
 namespace quintaro {
 
@@ -29,14 +28,15 @@ public:
     void Place(Ref<ItemManager> piece, Cell cell);
 
 private:
+    Ref<ItemManager> Copy(const Template& original);
     bool DrawsCollectable() const;
     bool DrawsBombBox() const;
     int DrawCollectableSlot() const;
     Ref<ItemManager> MakeCollectable(Collections kind, int slot);
     Ref<ItemManager> MakeBombBox(bool isNew);
     Ref<ItemManager> MakeBlocker(M_SquareState code);
-    /// A colour for the bonus phase that makes no line on `cell`, if there is one.
-    M_ItemColor checkDropItem(Cell cell, M_ItemColor first) const;
+    /// The drop-rate index for the bonus phase: `index`, or the next one that makes no line on `cell`.
+    int checkDropItem(Cell cell, int index) const;
     bool CheckIsDropItemMarch(Cell cell, M_ItemColor colour) const;
 };
 

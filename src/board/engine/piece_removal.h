@@ -5,8 +5,10 @@
 
 namespace quintaro {
 
+class ExtendBombManager;
 class ItemManager;
 class MoveEffectManager;
+class PushRocketManager;
 
 /// The one way by which a cleared piece leaves the board, and the hand-over of a clear's hits to the blockers.
 class PieceRemoval : public Topic<MoveEffectManager> {
@@ -28,6 +30,7 @@ public:
 private:
     void SaveByLock(Ref<ItemManager> piece, Cell cell);
     void TakeOff(ItemManager& piece);
+    void SendAway(Ref<ItemManager> piece, Cell cell, Ref<ExtendBombManager> area, Ref<PushRocketManager> rocket);
     /// The goal slot, from 1, that still wants the piece; 0 for none.
     int SlotWanting(const ItemManager& piece) const;
     void Burst(Ref<ItemManager> piece);

@@ -38,7 +38,7 @@ public:
 private:
     void StakeLifeOnce();
     bool MayTry(Cell from, Cell to) const;
-    void Accept(bool merge);
+    void Accept(ExplosionCode combination);
     void Bounce(Cell from, Cell to);
     void ResetGameState();
 

@@ -9,6 +9,7 @@ namespace quintaro {
 
 class ItemManager;
 class M_GamePlay;
+struct ItemMachine;
 
 /// Fills the holes of the board: pieces fall, collectables leave at their exits, and new pieces enter
 /// in waves. A falling piece is booked in `ItemPool` at the cell where it will land.
@@ -37,8 +38,6 @@ public:
 
     /// The exits of collectables.
     CellList m_DropPoses;
-    /// Every cookie dog of the level; whoever makes one lists it here.
-    std::vector<Ref<ItemManager>> CookieDogPoses;
 
 private:
     static constexpr float minDropSpeed = 300;
@@ -50,20 +49,26 @@ private:
     };
 
     void Prepare();
-    void DropDogs();
-    void DropDog(Cell cell);
+    bool DropDogs();
+    bool DropDog(Cell cell);
     bool RunFallPass();
-    bool DropChain(Cell start, Grid<char>& visited);
+    bool DropChain(Cell start, CellSet& visited);
     bool TryDrop(Cell cell);
+    CellList& PortalsPassedBy(Ref<ItemManager> piece);
     bool RunWave();
+    bool RunMachine(const ItemMachine& machine);
+    void FeedColumn(int x, Ref<ItemManager> piece);
+    Ref<ItemManager> TakeFromPattern(int x);
     bool IsTopOpen(int x) const;
     void Enter(Ref<ItemManager> piece, Cell start, const FallPath& path);
 
     float dropSpeed_ = 0;
-    float LastSpeedChangeTime = 0;
+    double LastSpeedChangeTime = 0;
     /// The seconds between two waves.
     float dropTimeUnit = 0.12f;
     std::vector<Traveller> travellers_;
+    /// The machines whose product fell straight out of the board in this refill.
+    CellList drainedMachines_;
 };
 
 }  // namespace quintaro

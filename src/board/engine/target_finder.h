@@ -49,7 +49,6 @@ public:
 
 private:
     std::optional<Cell> GoalTarget() const;
-    std::optional<Cell> BlockerTarget() const;
     std::optional<Cell> RandomTarget(bool isBless);
     bool IsOpenToFlier(Cell cell) const;
     bool SuitsFlier(Cell cell, bool isBless) const;

@@ -173,7 +173,8 @@ M_ItemColor BoardBuilder::CountCollectableIn(Collections kind) {
 Ref<ItemManager> BoardBuilder::MakeBlocker(State code, Cell cell, float delay, bool needAnim) {
     const Element element = ElementOf(code);
     if (!element.source) return nullptr;
-    const Ref<ItemManager> piece = CreateANewItemInStart(*element.source, cell, delay, false, needAnim && element.makesEntrance);
+    const Ref<ItemManager> piece =
+        CreateANewItemInStart(*element.source, cell, delay, false, needAnim && element.makesEntrance);
     GiveLook(*piece, code);
     Enrol(piece, code);
     return piece;
@@ -196,13 +197,9 @@ void BoardBuilder::Enrol(Ref<ItemManager> piece, State code) {
             break;
         case CookieDog:
             OccupyFootprint(code, piece->cell);
-            board.refill.CookieDogPoses.push_back(piece);
             piece->m_Color = SlotColour(Collections::CookieDog);
             break;
-        case CookieClown:
-            board.balloons.CookieClowns.push_back(piece);
-            piece->m_Color = SlotColour(Collections::CookieClown);
-            break;
+        case CookieClown: piece->m_Color = SlotColour(Collections::CookieClown); break;
         case Jelly:
             level.isMod_Jelly = true;
             board.jelly.Level_Jelly.push_back(piece);
