@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "level/hud/head_up_display.h"
 
 namespace quintaro {
@@ -17,6 +19,29 @@ public:
     void AnnounceGift();
     /// Opens the gift and flies its "+1" into the moves counter.
     void ShowEffect();
+
+    void AdsButtonClick();
+    /// Another entrance for the button: it drops in from above.
+    void AdsMoveIn();
+    /// Flies one "+1" from the button into the moves counter, and calls back; it adds no move.
+    Routine IAddMoveEffect(Callback finished);
+
+    void Bind(Binder& bind) override;
+
+private:
+    void GiveReward();
+    void SendTrail(int number, std::vector<Vec3> path);
+    Routine FlyPlusOne(Vec2 from, float seconds);
+    Routine OpenGift();
+
+    Ref<Object> adsButton;
+    Ref<Object> effectAdsBomb;
+    Ref<Skeleton> addOneMoveImage;
+    Ref<Object> addOneMoveText;
+
+    bool isAdsAppeared = false;
+    bool hasAddStepAdsAwarded = false;
+    bool isClosed_ = false;
 };
 
 }  // namespace quintaro

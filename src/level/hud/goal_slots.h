@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/render/picture.h"
 #include "level/hud/head_up_display.h"
 
 namespace quintaro {
@@ -41,11 +42,38 @@ public:
     /// Collected over needed: 1 for a slot that needs nothing, 0 for a number that is no slot.
     float CollectRate(int slot) const;
     /// The mean completion of the shown slots, each counted as 1 at most.
-    float LevelCompleteRatio();
+    float LevelCompleteRatio() const;
     /// The slot of the colour goal that lags most, or 0.
     int FindLeakCollection(bool isCheckComplete) const;
     bool IsTargetAllFull() const;
     bool isReadyToEasyMode() const;
+
+    void Bind(Binder& bind) override;
+
+private:
+    struct Slot {
+        void Bind(Binder& bind);
+        float Rate() const { return need == 0 ? 1 : static_cast<float>(own) / static_cast<float>(need); }
+        void ShowCount() const;
+
+        Ref<Object> object;
+        Ref<Image> picture;
+        Ref<Animation> punch;
+        Ref<Text> count;
+        Ref<Object> tick;
+
+        int need = 0;
+        int own = 0;
+        bool isFull = false;
+        double nextEffectTime = 0;
+    };
+
+    static bool IsSlot(int slot) { return slot >= 1 && slot <= kCount; }
+    void MarkFull(Slot& slot);
+    void CreateEffect(Slot& slot);
+
+    std::array<Slot, kCount> slots_;
+    int shownCount_ = kCount;
 };
 
 }  // namespace quintaro

@@ -12,7 +12,7 @@ class SkillMeter;
 class ToolIntro;
 
 /// The head-up display of a level. It shows the moves itself; everything else on it is a topic.
-/// It is ready for use once it has woken, so any component's `Start` may write to it.
+/// Its fields come from its template, so it may be written to even before it has woken.
 class UIHeadManager : public Component {
 public:
     static inline Ref<UIHeadManager> Instance;
@@ -38,7 +38,18 @@ public:
     void Bind(Binder& bind) override;
     void Awake() override;
     void Start() override;
-    void Update() override;
+
+private:
+    void WarnOfFiveMoves();
+    void ShowHardLook();
+    void AdsButtonClick();
+
+    Ref<Object> panel_;
+    Ref<Text> m_StepText;
+    Ref<Text> Text_Rate;
+    Ref<Skeleton> jokerAni;
+    Colour StepColor = kWhite;
+    bool isFiveJokerAniShow = false;
 };
 
 }  // namespace quintaro

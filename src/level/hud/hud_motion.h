@@ -11,12 +11,11 @@ class UIHandler_Level : public Component {
 public:
     static inline Ref<UIHandler_Level> Instance;
 
-    /// Adds a button that stays hidden until the bottom bar has come in.
-    void AddButton(Ref<Object> button);
-
     /// Puts the bottom parts out of sight, ready for their entrance.
     void UIMoveIn();
     void UIMoveIn_Bottom();
+    /// Brings one bottom part in ahead of the others.
+    void BringIn(Ref<Object> part);
     /// Clears the stage: the top parts and the board go up, the bottom parts down.
     void UIMoveOut(bool isWin);
 
@@ -29,6 +28,25 @@ public:
 
     void Bind(Binder& bind) override;
     void Awake() override;
+
+private:
+    struct BottomPart {
+        Ref<Object> object;
+        float restY = 0;
+        bool isIn = false;
+    };
+
+    void Raise(BottomPart& part, float delay);
+    void MoveTopsOut();
+    void MoveBottomsOut();
+
+    std::vector<Ref<Object>> _ui_Bottoms;
+    std::vector<Ref<Object>> _ui_Tops;
+    /// The character on its stand. It is there from the start, and the last to leave.
+    Ref<Object> _ui_Hero;
+    Ref<Object> skipCanvas;
+
+    std::vector<BottomPart> bottoms_;
 };
 
 }  // namespace quintaro

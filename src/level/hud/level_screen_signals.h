@@ -6,8 +6,6 @@ namespace quintaro {
 
 /// What the level screen asks of the rooms above it. Get it with `PerRun`.
 struct LevelScreenSignals {
-    /// Ask whether the player really gives up; run the callback, and nothing else, if so.
-    Signal<Callback> confirmQuit;
     /// The level is won and the display has left: bring on the victory hero.
     Signal<> victoryWanted;
     /// The bonus phase is over: play the hero's show and run the callback when the won popup is due.

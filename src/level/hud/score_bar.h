@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/render/picture.h"
 #include "level/hud/head_up_display.h"
 
 namespace quintaro {
@@ -18,6 +19,33 @@ public:
     void setStars(std::array<int, 3> scores);
     /// Rolls towards a new total and lights every star it reaches.
     void showScore(int score);
+    /// Turns the bar into that of a challenge: one star, at the score to beat.
+    void initChallengeMod(int score);
+    void ShowHardLook();
+
+    void Bind(Binder& bind) override;
+
+private:
+    static constexpr int kStars = 3;
+
+    Routine Roll();
+    void ShowFill(float fraction);
+    void PlaceOnBar(Object& marker, float fraction) const;
+    Routine lightingAStar(int star);
+
+    Ref<Text> m_ScoreText;
+    Ref<Image> m_BarGray;
+    Ref<Object> m_Bubble;
+    std::array<Ref<Image>, kStars> m_StarGos;
+    /// Unlit and lit, then the same for a hard level.
+    std::array<Picture, 4> m_Stars;
+
+    std::array<int, kStars> starScores_{2000, 6000, 8000};
+    int starsOnOffer_ = kStars;
+    bool isHardLevel = false;
+    int m_Scores = 0;
+    int newScores = 0;
+    RoutineHandle roll_;
 };
 
 }  // namespace quintaro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/levels/level_file.h"
@@ -27,10 +28,25 @@ public:
 
     /// Charges the meter.
     void CollectBless(int count);
-    /// True when a launch is under way: the board must wait, and is handed back after the last hit at the latest.
+    /// True when a launch is under way: the board must wait, and is sent to refill after the launch's last hit.
     bool TryLaunchCollegeSkill();
-    /// The throw: sends the skill's balls on their way.
+    /// The throw: spends the charge and sends the skill's balls on their way.
     void DoLaunchCollegeSkill();
+
+private:
+    bool IsReadyToLaunch() const;
+    int TakeDoubleSweetBonus() const;
+    void NewSkillEffect(int count);
+    void HandBack();
+
+    M_CollegeSkill skill_;
+    /// From the decision to launch until the last hit.
+    bool isCollegeSkillLaunching = false;
+    /// The scenery is dimmed; it stays so through a chain of launches.
+    bool isSkillStart = false;
+    /// Launches in a row without a turn for the player.
+    int m_skill_combo = 0;
+    int hitsToCome_ = 0;
 };
 
 }  // namespace quintaro

@@ -1,0 +1,37 @@
+#include "level/hud/floating_score.h"
+
+#include "core/effects/pool_master.h"
+#include "engine/engine.h"
+
+namespace quintaro {
+namespace {
+
+constexpr float kShownSeconds = 1.5f;
+constexpr float kOutlineShade = 0.35f;
+
+}  // namespace
+
+REGISTER_COMPONENT(ScoreShowManager);
+
+void ScoreShowManager::Bind(Binder& bind) {
+    bind.Field("Text_Score", Text_Score);
+    bind.Field("m_animation", m_animation);
+}
+
+void ScoreShowManager::OnEnable() {
+    StartRoutine(ShowScore());
+}
+
+void ScoreShowManager::setScore(int count, Colour colour) {
+    Text_Score->SetNumber(count);
+    Text_Score->colour = colour;
+    Text_Score->outline = Colour(Vec3(colour) * kOutlineShade, 1);
+}
+
+Routine ScoreShowManager::ShowScore() {
+    m_animation->Play("UI_Score");
+    co_await Seconds(kShownSeconds);
+    PoolMaster::DespawnItem(object());
+}
+
+}  // namespace quintaro
