@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "core/save/boosters.h"
 #include "engine/scene/component.h"
 
@@ -21,7 +23,7 @@ public:
     void TryUseTool(M_Tool_Type kind);
     /// Disarms the armed booster, if there is one, and lets play go on.
     void PutBack();
-    /// Slides all buttons out of sight, or back.
+    /// Slides the buttons out of sight, or back; an armed one stays.
     void HideOrShow(bool isHide);
     /// Shows the saved counts again.
     void refreshTools();
@@ -31,6 +33,25 @@ public:
     /// Brings button 1 to 3 in for its tutorial, with a booster to try, and answers where it will stand.
     Vec2 SetGuideToolsInfo(int number);
     bool IsHaveFreeUseTool() const;
+    bool HasButtons() const { return shown_ > 0; }
+
+    void Bind(Binder& bind) override;
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    static constexpr int kButtons = 3;
+
+    void CheckTools();
+    void Show(int index);
+    void Rest();
+    Ref<ToolManager> Armed() const;
+
+    /// Hammer, rocket and hat.
+    std::array<Ref<ToolManager>, kButtons> buttons_;
+    /// The first so many of them are shown.
+    int shown_ = 0;
 };
 
 }  // namespace quintaro

@@ -1,7 +1,12 @@
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
 #include <string_view>
 
+#include "core/effects/pool_master.h"
 #include "engine/fwd.h"
 #include "engine/scene/component.h"
 
@@ -28,6 +33,35 @@ public:
     void StopExchangeHand();
     /// Sends the hat away when its colour is cleared.
     void StopMagicCap();
+
+    void Bind(Binder& bind) override;
+    void Awake() override;
+    void Start() override;
+
+private:
+    void Strike();
+    void state_End(const std::string& clip);
+    void state_Event(const std::string& event);
+    void BurstRocket();
+    void Hold(float scale, float seconds);
+    void Drop();
+    Routine ExchangeItem();
+
+    Ref<Skeleton> m_animation;
+    Ref<Object> m_ItemBone;
+    /// The four rockets that fly up, down, left and right.
+    std::array<Ref<Object>, 4> rockets_;
+    std::vector<PoolLease> trails_;
+    bool isInit = false;
+
+    // As a hand.
+    Ref<ItemManager> m_FollowItem;
+    Vec2 m_ExchangeOrigPos{};
+    Vec2 m_ExchangeTargetPos{};
+    bool isReadyToExchange = false;
+    bool isExchangeCancle = false;
+    /// When it may start to carry; none until it knows where to.
+    std::optional<double> carryTime_;
 };
 
 }  // namespace quintaro

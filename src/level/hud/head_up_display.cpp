@@ -11,7 +11,6 @@
 #include "level/hud/skill_meter.h"
 #include "level/hud/tool_intro.h"
 #include "level/rules/drop_rates.h"
-#include "toolkit/view/look_pairs.h"
 
 namespace quintaro {
 namespace {
@@ -41,6 +40,9 @@ void UIHeadManager::Bind(Binder& bind) {
     bind.Field("jokerAni", jokerAni);
     bind.Field("StepColor", StepColor);
     bind.Field("m_ToolMaskBgDeep", m_ToolMaskBgDeep);
+    bind.Field("imagePairs", imagePairs);
+    bind.Field("outlinedTexts", outlinedTexts_);
+    bind.Field("hardOutline", hardOutline_);
     bind.Action("AdsButtonClick", &UIHeadManager::AdsButtonClick);
 }
 
@@ -60,8 +62,8 @@ void UIHeadManager::Start() {
 
 void UIHeadManager::ShowHardLook() {
     scoreBar.ShowHardLook();
-    for (Ref<UIImg_Spr_Pairs> pair : object()->GetAllInChildren<UIImg_Spr_Pairs>()) pair->SetSprite(1);
-    for (Ref<UIText_Color_Pairs> pair : object()->GetAllInChildren<UIText_Color_Pairs>()) pair->SetColor(1);
+    for (const UIImg_Spr_Pairs& pair : imagePairs) pair.RefreshSpr(1);
+    for (Ref<Text> text : outlinedTexts_) text->outline = hardOutline_;
 }
 
 void UIHeadManager::changeStep(int step) {
@@ -82,7 +84,6 @@ void UIHeadManager::WarnOfFiveMoves() {
     m_StepText->colour = StepColor;
     LevelSounds::PlayAudio(M_AudioName::Hint5);
     jokerAni->object()->SetActive(true);
-    jokerAni->Get<Animation>()->Play();
     jokerAni->Play("5moves")->onComplete.Connect(this, [this](const TrackEntry&) {
         jokerAni->object()->SetActive(false);
         extraMoves.CheckAddStepAdsShow();

@@ -2,6 +2,7 @@
 
 #include "engine/fwd.h"
 #include "engine/scene/component.h"
+#include "toolkit/view/small_views.h"
 
 namespace quintaro {
 
@@ -50,6 +51,11 @@ private:
     Ref<Skeleton> jokerAni;
     Colour StepColor = kWhite;
     bool isFiveJokerAniShow = false;
+
+    // What changes for a hard level.
+    std::vector<UIImg_Spr_Pairs> imagePairs;
+    std::vector<Ref<Text>> outlinedTexts_;
+    Colour hardOutline_ = kWhite;
 };
 
 }  // namespace quintaro

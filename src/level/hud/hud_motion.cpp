@@ -75,10 +75,12 @@ void UIHandler_Level::UIMoveIn_Bottom() {
     }
 }
 
-void UIHandler_Level::BringIn(Ref<Object> wanted) {
-    for (BottomPart& part : bottoms_) {
-        if (part.object == wanted) Raise(part, 0);
-    }
+Vec2 UIHandler_Level::BringIn(Ref<Object> wanted) {
+    const auto part = std::ranges::find(bottoms_, wanted, &BottomPart::object);
+    if (part == bottoms_.end()) return wanted->position();
+    Raise(*part, 0);
+    const Vec3 toGo(0, part->restY - wanted->anchoredPosition().y, 0);
+    return wanted->parent()->LocalToWorld(wanted->localPosition() + toGo);
 }
 
 void UIHandler_Level::Raise(BottomPart& part, float delay) {

@@ -14,8 +14,8 @@ public:
     /// Puts the bottom parts out of sight, ready for their entrance.
     void UIMoveIn();
     void UIMoveIn_Bottom();
-    /// Brings one bottom part in ahead of the others.
-    void BringIn(Ref<Object> part);
+    /// Brings one bottom part in ahead of the others, and answers where in the world it will rest.
+    Vec2 BringIn(Ref<Object> part);
     /// Clears the stage: the top parts and the board go up, the bottom parts down.
     void UIMoveOut(bool isWin);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/fwd.h"
 #include "engine/scene/component.h"
 
 namespace quintaro {
@@ -11,6 +12,20 @@ class GuideManager_Map : public Component {
 public:
     /// `heroPos` 0 is the bottom centre, 1 bottom right, 2 top left, 3 and above top right.
     static Ref<GuideManager_Map> Show(int heroPos, const std::string& text, Callback closed);
+
+    void Bind(Binder& bind) override;
+    void Update() override;
+
+private:
+    void InitGuideCanvas(int heroPos, const std::string& text);
+
+    Ref<Object> m_Hero;
+    Ref<Skeleton> _HeroAnim;
+    Ref<Text> m_TextGuide;
+    Callback _onCloseCall;
+    /// A release counts only when its press came while the bubble was there.
+    bool wasPressed_ = false;
+    bool isClosing_ = false;
 };
 
 }  // namespace quintaro

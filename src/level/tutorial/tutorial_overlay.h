@@ -1,9 +1,19 @@
 #pragma once
 
+#include <string>
+
+#include "engine/fwd.h"
+#include "level/tutorial/shine_list.h"
 #include "core/levels/level_file.h"
 #include "engine/scene/component.h"
 
 namespace quintaro {
+
+/// What ends a tutorial step.
+enum class GuideEnd { TapAnywhere, TapInWindow, Swap, Booster };
+
+/// A number that names no way of ending counts as a tap anywhere.
+GuideEnd EndOf(const M_GuideInfo& step);
 
 /// Darkens the level around a window, shows one tutorial step's text and finger, and tells the level when a tap ends
 /// it.
@@ -11,12 +21,43 @@ class GuideCanvasManager : public Component {
 public:
     static Ref<GuideCanvasManager> Create();
 
-    /// Lays a step out. A booster step in a level that teaches no booster is skipped on the next frame.
+    /// Lays a step out. One that the player could not end, for want of a booster, is skipped on the next frame.
     void InitGuideCanvas(const M_GuideInfo& step);
     /// Takes the text away before the next step.
     void DialogBack();
     /// Records the tutorial as seen and fades away.
     void EndGuide();
+
+    void Bind(Binder& bind) override;
+    void Update() override;
+
+private:
+    bool CanEnd(const M_GuideInfo& step) const;
+    Rect WindowOf(const M_GuideInfo& step) const;
+    void PlaceWindow(Rect window);
+    void ListenForEnd(GuideEnd end);
+    void OnButtonClick();
+    void FinishStep();
+    Routine MoveDialogText(std::string text, Rect window);
+    Routine FingerMove(Vec2 from, Vec2 to);
+    void ShowFinger(const M_GuideInfo& step, Rect window);
+
+    Ref<Object> shade_;
+    Ref<Object> Image_Active;
+    /// What takes the tap that ends a step: anywhere, and in the window.
+    Ref<Object> tapAnywhere_;
+    Ref<Object> Image_Button;
+    Ref<Object> GuideText;
+    Ref<Text> text_;
+    Ref<Object> nextMark_;
+    Ref<Skeleton> m_fingerAnimation;
+
+    ShineList shineList_;
+    bool isThisGuideOver = true;
+    /// The tap that ends the step is meant for a button under the overlay, so the pointer is only watched.
+    bool isUIEndMod = false;
+    bool isClickReady = false;
+    bool bFirstIn = true;
 };
 
 }  // namespace quintaro

@@ -1,0 +1,62 @@
+#include "level/tutorial/guide_bubble.h"
+
+#include "engine/engine.h"
+#include "level/skill/heroes.h"
+#include "toolkit/fades.h"
+
+namespace quintaro {
+namespace {
+
+const std::array<Vec2, 4> kHeroPoses{{{0, -900}, {600, -600}, {-500, 600}, {550, 650}}};
+constexpr float kFadeSeconds = 0.5f;
+constexpr float kBubblePadding = 200;
+/// How far from the middle of the screen the bubble can stand and still be whole.
+constexpr float kBubbleReach = 220;
+
+}  // namespace
+
+REGISTER_COMPONENT(GuideManager_Map);
+
+Ref<GuideManager_Map> GuideManager_Map::Show(int heroPos, const std::string& text, Callback closed) {
+    const auto bubble = Instantiate(Template("LevelRes/Tutorial/GuideBubble"))->Get<GuideManager_Map>();
+    bubble->_onCloseCall = std::move(closed);
+    bubble->InitGuideCanvas(heroPos, text);
+    return bubble;
+}
+
+void GuideManager_Map::Bind(Binder& bind) {
+    bind.Field("m_Hero", m_Hero);
+    bind.Field("_HeroAnim", _HeroAnim);
+    bind.Field("m_TextGuide", m_TextGuide);
+}
+
+void GuideManager_Map::InitGuideCanvas(int heroPos, const std::string& text) {
+    const Vec2 place = kHeroPoses[std::clamp(heroPos, 0, SizeOf(kHeroPoses) - 1)];
+    m_Hero->SetAnchoredPosition(place);
+    DressHero(*_HeroAnim, kDefaultHeroSkill);
+    _HeroAnim->Play("SH_XH");
+    _HeroAnim->Queue("SH_XH2", true);
+
+    m_TextGuide->SetText(text);
+    const Ref<Object> bubble = m_TextGuide->object()->parent();
+    const float aside = std::clamp(place.x, -kBubbleReach, kBubbleReach) - place.x;
+    bubble->SetSize({bubble->size().x, m_TextGuide->PreferredSize().y + kBubblePadding});
+    bubble->SetAnchoredPosition({aside, bubble->anchoredPosition().y});
+    const Ref<Object> tail = bubble->Child("Tail");
+    tail->SetAnchoredPosition({-aside, tail->anchoredPosition().y});
+    MyGlidexAdd::FadeFrom(object(), 0, kFadeSeconds);
+}
+
+void GuideManager_Map::Update() {
+    if (Input::PointerPressed()) {
+        wasPressed_ = true;
+        return;
+    }
+    if (!wasPressed_ || !Input::PointerReleased() || std::exchange(isClosing_, true)) return;
+    MyGlidexAdd::FadeTo(object(), 0, kFadeSeconds, Ease::Linear, [this] {
+        if (_onCloseCall) _onCloseCall();
+        Destroy(object());
+    });
+}
+
+}  // namespace quintaro
