@@ -14,8 +14,7 @@ namespace {
 
 constexpr float kPauseBeforeGuide = 0.3f;
 constexpr float kPauseBeforeBanner = 0.5f;
-/// A window further down than this row stands for the button of the booster being taught.
-constexpr float kBoosterBarRow = -10;
+constexpr float kButtonReach = 115;
 
 }  // namespace
 
@@ -42,10 +41,11 @@ void LevelGuide::ShowNextStep() {
     }
     m_guideCanvasManager->InitGuideCanvas(m_guideInfo);
 
-    const Vec2 reach = (m_guideInfo.WindowScale / 2.0f - 0.5f) * UnitScale;
-    const bool isBoosterStep = m_guideInfo.WindowPos.y < kBoosterBarRow;
-    const Vec2 centre = isBoosterStep ? m_toolGuidePos : IndexToPixel(m_guideInfo.WindowPos);
-    ActivePosMin_Guide = centre - reach - (isBoosterStep ? UnitScale : 0);
+    // On the board the area holds the centres of the window's cells; a button takes taps all over.
+    const bool onButton = IsBoosterStep(m_guideInfo);
+    const Vec2 reach = onButton ? Vec2(kButtonReach) : (m_guideInfo.WindowScale / 2.0f - 0.5f) * UnitScale;
+    const Vec2 centre = onButton ? m_toolGuidePos : IndexToPixel(m_guideInfo.WindowPos);
+    ActivePosMin_Guide = centre - reach;
     ActivePosMax_Guide = centre + reach;
 }
 
@@ -64,7 +64,7 @@ bool LevelGuide::OutofGuidingBound(Vec2 point) const {
 }
 
 bool LevelGuide::CheckGuidePos(Vec2 point, bool isItem) const {
-    if (!isItem && !checkEdgeByPixel(point)) point -= M_Functions::State().GamePosOffset;
+    if (!isItem && !IsBoosterStep(m_guideInfo) && !checkEdgeByPixel(point)) point -= M_Functions::State().GamePosOffset;
     return !OutofGuidingBound(point);
 }
 

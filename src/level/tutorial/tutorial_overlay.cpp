@@ -2,7 +2,6 @@
 
 #include "board/model/geometry.h"
 #include "core/save/game_data.h"
-#include "core/text/language_manager.h"
 #include "core/util/functions.h"
 #include "engine/engine.h"
 #include "level/boosters/booster_bar.h"
@@ -41,10 +40,6 @@ int LevelNumber() {
     return LevelManager::Instance->MapCount;
 }
 
-bool IsBoosterStep(const M_GuideInfo& step) {
-    return step.WindowPos.y < kBoosterRow;
-}
-
 Rect Around(Vec2 centre, Vec2 size) {
     return {centre - size / 2.0f, centre + size / 2.0f};
 }
@@ -62,6 +57,10 @@ Vec2 PointInView(Vec2 cells) {
 }  // namespace
 
 REGISTER_COMPONENT(GuideCanvasManager);
+
+bool IsBoosterStep(const M_GuideInfo& step) {
+    return step.WindowPos.y < kBoosterRow;
+}
 
 GuideEnd EndOf(const M_GuideInfo& step) {
     const auto end = static_cast<GuideEnd>(step.EndMod);
@@ -105,9 +104,7 @@ void GuideCanvasManager::InitGuideCanvas(const M_GuideInfo& step) {
     SkillManManager& character = *SkillManManager::Instance;
     bFirstIn ? character.StepForward() : character.ShuoHuaClick();
     character.PlayGuideVoice();
-    const bool hasOwnText = !step.GuideText.empty() || step.textNumber == 0;
-    StartRoutine(MoveDialogText(
-        hasOwnText ? step.GuideText : LanguageManager::GetGuideText(LevelNumber(), step.textNumber), window));
+    StartRoutine(MoveDialogText(step.GuideText, window));
 }
 
 bool GuideCanvasManager::CanEnd(const M_GuideInfo& step) const {

@@ -2,12 +2,15 @@
 
 #include <string>
 
-#include "engine/fwd.h"
-#include "level/tutorial/shine_list.h"
 #include "core/levels/level_file.h"
+#include "engine/fwd.h"
 #include "engine/scene/component.h"
+#include "level/tutorial/shine_list.h"
 
 namespace quintaro {
+
+/// Whether the step's window stands for the button of the booster being taught.
+bool IsBoosterStep(const M_GuideInfo& step);
 
 /// What ends a tutorial step.
 enum class GuideEnd { TapAnywhere, TapInWindow, Swap, Booster };
