@@ -14,7 +14,7 @@ namespace quintaro {
 namespace {
 
 constexpr int kBurstOrder = 400;
-constexpr float kBurstShake = 30;
+constexpr float kBurstShake = 1;
 
 }  // namespace
 

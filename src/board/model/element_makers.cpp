@@ -290,7 +290,7 @@ void BoardBuilder::CreateBlockerInStart(State code, Cell cell, float delay, bool
         delayCall(this, wait, [this, kind, cell] { owner().gophers.CreateGopher(kind, cell); });
     } else if (code == ColorBomb) {
         OccupyFootprint(code, cell);
-        board.colourBombs.CreateColorBomb(cell, board.level().rates.checkBombColors());
+        board.colourBombs.CreateColorBomb(cell);
     } else if (code == Macaroon) {
         OccupyFootprint(code, cell);
         board.macaroons.CreateMacaroon(cell);
