@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/fwd.h"
+#include "engine/motion/curve.h"
 #include "engine/scene/component.h"
 
 namespace quintaro {
@@ -21,6 +22,17 @@ public:
     void ui_destroy();
 
     void Bind(Binder& bind) override;
+    void Awake() override;
+
+private:
+    void StopMotions();
+    Routine Stay(float seconds);
+    Routine CycleDots(std::string message);
+
+    Ref<Text> m_text;
+    Ref<Object> PosRect;
+    Ref<Image> curtain;
+    Curve Curve_MoveIn;
 };
 
 }  // namespace quintaro

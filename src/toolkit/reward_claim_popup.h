@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "engine/fwd.h"
+#include "engine/motion/curve.h"
+#include "engine/scene/template.h"
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"
 
@@ -56,6 +58,31 @@ public:
     void Init(Rewards rewards, OnShown callBack = {}, float time = 0.5f, bool isShowGiftPack = false);
 
     void Bind(Binder& bind) override;
+
+    /// Where entry `index` of `count` comes to rest.
+    static Vec2 PlaceOf(int index, int count);
+    /// "x3" for a count, "1.5h" for a duration, nothing for a thing that is one of a kind.
+    static std::string LabelOf(const RewardClaimItemData& reward);
+
+private:
+    Ref<Object> MakeItem(const RewardClaimItemData& reward);
+    Routine OpenGiftBox();
+    Routine Show(float time, bool isShowGiftPack);
+    void FlyOut(Ref<Object> item, Vec2 target, float seconds);
+
+    Template itemTemplate_;
+    /// By the value of the kind.
+    std::vector<Picture> rewardSprite;
+    Ref<Object> rewardItemPar;
+    Ref<Object> effectGos;
+    Ref<Object> startGo;
+    Ref<Skeleton> giftPack;
+    Curve scaleXCur, scaleYCur, posXCur, posYCur, alphaCur, alphaAllCur, rotateCur;
+
+    Rewards rewardClaimItemDatas;
+    OnShown onShown_;
+    std::vector<Ref<Object>> rewardGos;
+    bool giftBoxIsShut_ = true;
 };
 
 }  // namespace quintaro
