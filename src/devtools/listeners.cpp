@@ -1,18 +1,19 @@
-// Plugs the collector and the auto-play client into the router, and the router into the board.
+// Plugs the collector and the auto-play client into the router.
 
-#include "board/engine/board_boosters.h"
-#include "board/engine/game_play.h"
 #include "devtools/auto_play_client.h"
 #include "devtools/play_data_collector.h"
-#include "engine/base/per_run.h"
 #include "engine/scene/app.h"
 #include "platform/ai_manager.h"
 
 namespace quintaro {
 namespace {
 
-AIDataCollect& Collector() { return AIDataCollect::Instance(); }
-AIOperateWithServer& Client() { return AIOperateWithServer::Instance(); }
+AIDataCollect& Collector() {
+    return AIDataCollect::Instance();
+}
+AIOperateWithServer& Client() {
+    return AIOperateWithServer::Instance();
+}
 
 void ConnectDeveloperTools() {
     const Owner owner = LastingOwner();
@@ -24,13 +25,6 @@ void ConnectDeveloperTools() {
     router.autoPlayStarted.Connect(owner, [] { Client().Init(); });
     router.moveWanted.Connect(owner, [] { Client().GetAIOperate(); });
     router.autoPlayEnded.Connect(owner, [](bool isWin) { Client().EndLevel(isWin); });
-
-    BoardSignals& board = PerRun<BoardSignals>();
-    board.swapMade.Connect(owner, [&router](Cell moved, Cell target) { router.SaveOperacteData(moved, target); });
-    board.boosterUsed.Connect(owner, [&router](Cell target) {
-        router.SaveOperacteData(M_GamePlay::Instance->boosters.m_tool_Type, target);
-    });
-    board.automaticMoveDue.Connect(owner, [&router] { router.GetAIOperate(); });
 }
 REGISTER_STARTUP(ConnectDeveloperTools);
 

@@ -14,7 +14,9 @@ namespace quintaro {
 
 using enum IosCommand;
 
-Aux_CorvaneAndroid& Aux_CorvaneAndroid::Instance() { return PerRun<Aux_CorvaneAndroid>(); }
+Aux_CorvaneAndroid& Aux_CorvaneAndroid::Instance() {
+    return PerRun<Aux_CorvaneAndroid>();
+}
 
 Aux_CorvaneAndroid::Aux_CorvaneAndroid() : Is4Ios(PlatformConfig::instance().Is4Ios) {}
 
@@ -28,6 +30,14 @@ int Aux_CorvaneAndroid::call(std::string_view funcName, const NativeArgs& args) 
     }
 }
 
+bool Aux_CorvaneAndroid::IsNetworkReachable() const {
+    return Native().IsNetworkReachable();
+}
+
+void Aux_CorvaneAndroid::OpenURL(std::string_view address) const {
+    Native().Call(NativeService::Intents, "view", {std::string(address)});
+}
+
 bool Aux_CorvaneAndroid::SendToIos(IosCommand command, std::string_view text) const {
     if (Is4Ios) MetaCorvane::GetInstance().invokeMeta(command, text);
     return Is4Ios;
@@ -38,7 +48,9 @@ void Aux_CorvaneAndroid::umengEvent_Count(std::string_view eventID) {
     if (!SendToIos(YF_VN_UMENG_COUNTEVENT, eventID)) call("umengEvent_Count", {std::string(eventID)});
 }
 
-void Aux_CorvaneAndroid::GAEvent(std::string_view EventID) { LF_SDKAgent::Instance().Event_Custom(EventID); }
+void Aux_CorvaneAndroid::GAEvent(std::string_view EventID) {
+    LF_SDKAgent::Instance().Event_Custom(EventID);
+}
 
 void Aux_CorvaneAndroid::GAEvent(std::string_view EventID, int Value) {
     LF_SDKAgent::Instance().Event_Custom(EventID, Value);
@@ -74,8 +86,12 @@ void Aux_CorvaneAndroid::umengPlayerLevel(int playerLevel) {
     if (!SendToIos(YF_VN_UMENG_LEVELID, std::to_string(playerLevel))) call("umengPlayerLevel", {playerLevel});
 }
 
-void Aux_CorvaneAndroid::SetGroup(std::string_view GroupName) { call("setGroup", {std::string(GroupName)}); }
+void Aux_CorvaneAndroid::SetGroup(std::string_view GroupName) {
+    call("setGroup", {std::string(GroupName)});
+}
 
-void Aux_CorvaneAndroid::appExit() { call("appExit"); }
+void Aux_CorvaneAndroid::appExit() {
+    call("appExit");
+}
 
 }  // namespace quintaro

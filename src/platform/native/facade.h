@@ -25,6 +25,10 @@ public:
     bool Is4Ios;
     bool isIos() const { return Is4Ios; }
 
+    bool IsNetworkReachable() const;
+    /// Has the device show a web address or a store page.
+    void OpenURL(std::string_view address) const;
+
     // Adverts
 
     static constexpr const char* PAGE_MAIN = "main";

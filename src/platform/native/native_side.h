@@ -17,7 +17,7 @@ enum class NativeService {
     MakerSdk,       ///< adverts, consent and progress events
     Analytics,      ///< "init", "design", "progression", "resource"
     Notifications,  ///< "schedule"(id, seconds, title, text) replaces by id; "cancel"(id)
-    Intents,        ///< "view"(address, package)
+    Intents,        ///< "view"(address), or (address, package)
     Ios,            ///< "invokeMeta"(command, text); "buy"(product)
 };
 
@@ -47,6 +47,8 @@ public:
 
     /// Answers the method's number or flag; 0 for a method without a result. May throw.
     virtual int Call(NativeService service, std::string_view method, const NativeArgs& args = {}) = 0;
+
+    virtual bool IsNetworkReachable() const = 0;
 
     virtual void InitSocial() = 0;
     virtual bool IsSocialInitialised() const = 0;

@@ -26,6 +26,7 @@ public:
         Answer video = Answer::Ask;
         /// There is no sheet for this one: `Ask` accepts.
         Answer login = Answer::Accept;
+        bool online = true;
         bool videoReady = true;
         bool interstitialReady = false;
         bool tellsPrices = true;
@@ -40,6 +41,7 @@ public:
     StandIn();
 
     int Call(NativeService service, std::string_view method, const NativeArgs& args) override;
+    bool IsNetworkReachable() const override { return script.online; }
     void InitSocial() override { socialInitialised_ = true; }
     bool IsSocialInitialised() const override { return socialInitialised_; }
     std::optional<SocialToken> CurrentToken() const override;
