@@ -17,9 +17,9 @@
 #include "level/hud/tool_intro.h"
 #include "level/rules/level_guide.h"
 #include "level/tutorial/tutorial_overlay.h"
-#include "platform/guarded.h"
 #include "platform/native/facade.h"
 #include "platform/native/sdk_agent.h"
+#include "platform/while_alive.h"
 
 namespace quintaro {
 namespace {
@@ -80,7 +80,7 @@ void ToolManager::OnButtonClick() {
 void ToolManager::OfferVideo() {
     bCanAdsUseTools = false;
     ResetAnimation();
-    Aux_CorvaneAndroid::Instance().showAdVideo(kVideoPlace, {}, Guarded(this, [this] { RefreshFreeUseThisTool(); }));
+    Aux_CorvaneAndroid::Instance().showAdVideo(kVideoPlace, {}, WhileAlive(this, [this] { RefreshFreeUseThisTool(); }));
 }
 
 void ToolManager::setToolActive() {

@@ -13,9 +13,9 @@
 #include "level/rules/level_ending.h"
 #include "level/skill/heroes.h"
 #include "level/skill/level_skill.h"
-#include "platform/guarded.h"
 #include "platform/native/facade.h"
 #include "platform/native/products.h"
+#include "platform/while_alive.h"
 
 namespace quintaro {
 namespace {
@@ -153,7 +153,7 @@ void BuyMovesManager::OnDeclineClick() {
     if (!TakeTap()) return;
     const bool wasWonBefore = M_GameData::getLevelStar(M_GameData::getMapLevel()) > 0;
     if (wasWonBefore || !LevelMenu::Instance) return InActivityFail();
-    LevelMenu::Instance->ConfirmGivingUp(Guarded(this, [this] { InActivityFail(); }));
+    LevelMenu::Instance->ConfirmGivingUp(WhileAlive(this, [this] { InActivityFail(); }));
 }
 
 void BuyMovesManager::InActivityFail() {

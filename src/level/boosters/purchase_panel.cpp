@@ -8,8 +8,8 @@
 #include "level/boosters/booster_button.h"
 #include "level/boosters/booster_kinds.h"
 #include "level/boosters/till.h"
-#include "platform/guarded.h"
 #include "platform/native/facade.h"
+#include "platform/while_alive.h"
 #include "toolkit/popup_animator.h"
 #include "toolkit/shop_requests.h"
 
@@ -96,7 +96,7 @@ void GetMoreTool::OnBuyClick() {
     coinBar_->RefreshGold();
 
     RewardClaimPopup::Create()->Init({{.type = booster.reward, .number = kBoostersSold}},
-                                     Guarded(this, [this](const RewardClaimPopup::Rewards&) {
+                                     WhileAlive(this, [this](const RewardClaimPopup::Rewards&) {
                                          if (m_toolManager) m_toolManager->ReFillTool();
                                          PerRun<TopBarRequests>().checkTime();
                                          Leave();

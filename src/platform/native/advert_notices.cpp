@@ -8,9 +8,9 @@
 #include "engine/motion/tween.h"
 #include "engine/scene/component.h"
 #include "engine/ui/text.h"
-#include "platform/guarded.h"
 #include "platform/native/facade.h"
 #include "platform/native/products.h"
+#include "platform/while_alive.h"
 #include "toolkit/popup_animator.h"
 
 namespace quintaro {
@@ -92,7 +92,7 @@ private:
         LevelSounds::PlayAudio(M_AudioName::UI_PushButton);
         if (isEnd || Common_Expand::isTimeLock("ads", kBuyLockSeconds)) return;
         Aux_CorvaneAndroid& platform = Aux_CorvaneAndroid::Instance();
-        platform.iapBuy(LF_IAP_Products::noconsumes_noads, "RemoveAds", Guarded(this, [this] {
+        platform.iapBuy(LF_IAP_Products::noconsumes_noads, "RemoveAds", WhileAlive(this, [this] {
                             Aux_CorvaneAndroid::Instance().cancelAdInterHome();
                             MoveOut();
                         }));

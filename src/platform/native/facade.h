@@ -15,7 +15,7 @@ enum class IosCommand;
 /// The one door through which screens ask for adverts, purchases and social login and report analytics.
 ///
 /// Nothing here blocks. Callbacks may be empty, run on the main thread in a later frame, and run even when the
-/// asker is gone: wrap those that capture `this` in `Guarded` (platform/guarded.h).
+/// asker is gone: wrap those that capture `this` in `WhileAlive` (platform/while_alive.h).
 class Aux_CorvaneAndroid {
 public:
     static Aux_CorvaneAndroid& Instance();

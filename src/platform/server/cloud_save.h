@@ -23,7 +23,7 @@ enum class DataExecuteType {
 
 /// Keeps a signed-in player's progress on the data server, and brings it back.
 ///
-/// Answers may take as long as the server's time-out: wrap callbacks that capture `this` in `Guarded`.
+/// Answers may take as long as the server's time-out: wrap callbacks that capture `this` in `WhileAlive`.
 class LF_SDKServerHelper {
 public:
     static constexpr const char* LF_SDK_GAMEDATA_ID = "Data_Quintaro";

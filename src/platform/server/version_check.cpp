@@ -8,11 +8,11 @@
 #include "engine/scene/app.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
-#include "platform/guarded.h"
 #include "platform/native/facade.h"
 #include "platform/native/native_side.h"
 #include "platform/server/records.h"
 #include "platform/settings.h"
+#include "platform/while_alive.h"
 #include "toolkit/popup_animator.h"
 
 namespace quintaro {
@@ -70,7 +70,7 @@ void CheckStoreVersion(Component& asker) {
     if (kVersionToldAbout.Get() == App::Version() && !Vals::Inst()._testForTamsi) return;
     const PlatformConfig& app = PlatformConfig::instance();
     const std::string& storeId = Aux_CorvaneAndroid::Instance().Is4Ios ? app.iosStoreId : app.storeId;
-    VersionDao::Check(storeId, App::Version(), Guarded(&asker, [](int code, bool isCurrent) {
+    VersionDao::Check(storeId, App::Version(), WhileAlive(&asker, [](int code, bool isCurrent) {
                           if (code != DataNetResult::SUCCESS || isCurrent) return;
                           kVersionToldAbout.Set(App::Version());
                           Instantiate(Template("LevelRes/Platform/UpdatePopup"));

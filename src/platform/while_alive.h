@@ -11,7 +11,7 @@ namespace quintaro {
 /// The platform services keep callbacks until the outside world answers, which may be long after the screen
 /// that asked has closed. Pass every callback that captures `this` through here.
 template <class Asker, class Action>
-auto Guarded(Asker* owner, Action action) {
+auto WhileAlive(Asker* owner, Action action) {
     return [alive = Ref<Asker>(owner), action = std::move(action)](auto&&... args) mutable {
         if (alive) action(std::forward<decltype(args)>(args)...);
     };
