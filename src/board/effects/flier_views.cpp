@@ -17,6 +17,7 @@ void DonutFly::SetDonutColor(M_ItemColor colour) {
 
 void FlyMacaroonEffect::SetColor(int colorID) {
     Get<Skeleton>()->SetSkin(colorID == 2 ? "3" : colorID == 1 ? "2" : "1");
+    Get<Skeleton>()->Play("4_collect2", true);
 }
 
 void FlyObjects::Bind(Binder& bind) {
