@@ -81,7 +81,6 @@ void MacaroonManager::AddCakesGameObjs(std::vector<Ref<Object>>& objects) const 
 }
 
 void MacaroonManager::MacaroonCleaned() {
-    object()->catchesPointer = false;
     // The clip outlasts the longest delay of a hit, so no cake is still on the plate when it goes.
     Get<Skeleton>()->Play("panzi")->onComplete.Connect(this, [this](const TrackEntry&) { Destroy(object()); });
 }
