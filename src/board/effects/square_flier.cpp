@@ -34,7 +34,9 @@ Cargo CargoOf(CarriedBlast blast) {
 }
 
 std::vector<Vec3> FlightPath(Vec3 start, Vec3 end) {
-    const auto lead = [](float from, float to) { return (to < from ? -2 : 2) * UnitScale * Random::Looks().Range(0.2f, 1.0f); };
+    const auto lead = [](float from, float to) {
+        return (to < from ? -2 : 2) * UnitScale * Random::Looks().Range(0.2f, 1.0f);
+    };
     const Vec3 bend = start + Vec3(lead(start.x, end.x), lead(start.y, end.y), 0);
     return {start, bend, bend + 0.2f * (end - start), end};
 }
@@ -46,7 +48,8 @@ void StrikeBlocker(const ItemManager& blocker, Cell cell) {
 /// Fires `kind` from `cell` without touching what stands there.
 void FireFromStandIn(Cell cell, M_ItemType kind) {
     M_GamePlay& board = TheBoard();
-    const Ref<Object> object = Instantiate(TheLevel().rates.CertainItem(TheLevel().rates.RandomItemColor()), WorldPosition(cell), board.object());
+    const Ref<Object> object = Instantiate(TheLevel().rates.CertainItem(TheLevel().rates.RandomItemColor()),
+                                           WorldPosition(cell), board.object());
     object->SetActive(false);
     const Ref<ItemManager> standIn = object->Get<ItemManager>();
     standIn->ItemType = kind;
@@ -55,7 +58,7 @@ void FireFromStandIn(Cell cell, M_ItemType kind) {
         board.RaiseExplosionCount();
         board.explosions.FireFrom(standIn, *entry);
     }
-    DestroyAfter(object, kFlightSeconds);
+    Destroy(object);
 }
 
 void Fire(Ref<ItemManager> piece, Cell cell) {
@@ -92,7 +95,8 @@ Routine Vanish(Ref<ItemManager> flier, Cell cell) {
     tween::FadeGroup(object, 0.2f, kFadeSeconds).SetEase(Ease::Linear);
     co_await Seconds(kFadeSeconds);
     if (!flier) co_return;
-    TheEffects().flights.CreateAndCollectItem(TheLevel().rates.CertainItem(Num(flier->m_Color) - 1), cell, 1, 0, flier->m_Power - 1, flier->isIcing);
+    TheEffects().flights.CreateAndCollectItem(TheLevel().rates.CertainItem(Num(flier->m_Color) - 1), cell, 1, 0,
+                                              flier->m_Power - 1, flier->isIcing);
     Destroy(object);
 }
 
@@ -158,7 +162,8 @@ void SquareFlier::squareMarchEffect(Ref<ItemManager> flier, Cell target, Carried
     flier->DropKill();
     flier->SetItemLayer(kFlierOrder);
     if (blast != CarriedBlast::None && flier->m_batSprChange) {
-        flier->m_spriteRenderer->picture = Vals::Inst().getBatSprCfg(flier->m_Color)._sprList.at(CargoOf(blast).picture);
+        flier->m_spriteRenderer->picture =
+            Vals::Inst().getBatSprCfg(flier->m_Color)._sprList.at(CargoOf(blast).picture);
     }
     StartRoutine(Fly(flier, target, blast));
 }
