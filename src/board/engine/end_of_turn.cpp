@@ -33,7 +33,6 @@ namespace quintaro {
 
 namespace {
 
-constexpr float guideDelay = 2;
 /// Input stays off until the tutorial is sure to be up.
 constexpr float kGuideMarginSeconds = 0.2f;
 constexpr int kScorchPercent = 30;

@@ -28,6 +28,9 @@ public:
     /// The bomb boxes have counted down for this turn.
     bool isChangeBombPower = true;
 
+    /// The seconds from the board's first rest to its tutorial.
+    float guideDelay = 2;
+
 private:
     static constexpr int kNoBombStep = 5;
 

@@ -171,6 +171,7 @@ float BoardBuilder::PlaceOrdinary() {
 
 Routine BoardBuilder::InitFlag() {
     constexpr float kFlagDrop = 0.65f * UnitScale;
+    Instantiate(Templates().waterPlane, object());
     co_await NextFrame();
     const LevelManager& level = owner().level();
     CellList& exits = owner().refill.m_DropPoses;

@@ -14,10 +14,11 @@ struct BoardTemplates {
     using ByColour = std::array<Template, kColourCount>;
 
     /// By drop-rate index: the six colours, the blessed piece, and the dragon egg without and with its nest.
-    std::array<Template, 9> m_Items{
-        Template{"LevelRes/Board/Item_G"},     Template{"LevelRes/Board/Item_Y"}, Template{"LevelRes/Board/Item_B"},
-        Template{"LevelRes/Board/Item_R"},     Template{"LevelRes/Board/Item_V"}, Template{"LevelRes/Board/Item_O"},
-        Template{"LevelRes/Board/Item_Bless"}, Template{"LevelRes/Board/Dragon"}, Template{"LevelRes/Board/DragonNest"}};
+    std::array<Template, 9> m_Items{Template{"LevelRes/Board/Item_G"},     Template{"LevelRes/Board/Item_Y"},
+                                    Template{"LevelRes/Board/Item_B"},     Template{"LevelRes/Board/Item_R"},
+                                    Template{"LevelRes/Board/Item_V"},     Template{"LevelRes/Board/Item_O"},
+                                    Template{"LevelRes/Board/Item_Bless"}, Template{"LevelRes/Board/Dragon"},
+                                    Template{"LevelRes/Board/DragonNest"}};
 
     struct {
         Template five{"LevelRes/Board/FiveMarch"};
@@ -73,6 +74,8 @@ struct BoardTemplates {
     Template m_Corner{"LevelRes/Board/Corner"};
     /// The badge of the watering and fertiliser events.
     Template m_Symbol{"LevelRes/Board/Symbol"};
+    /// What collectables dive into below the board.
+    Template waterPlane{"LevelRes/Board/Water"};
     /// Marks a cell at which collectables leave the board.
     Template m_Flag{"LevelRes/Board/Flag"};
 };
