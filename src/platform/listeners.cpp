@@ -1,9 +1,9 @@
 // Connects the platform services to what the rooms below them announce.
 
 #include "core/levels/level_file.h"
-#include "engine/base/log.h"
 #include "core/levels/level_text.h"
 #include "core/save/signals.h"
+#include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/scene/app.h"
 #include "engine/scene/scenes.h"
@@ -21,15 +21,19 @@ using M_GameData::ResourceGain;
 using M_GameData::ResourceSpend;
 using M_GameData::SaveSignals;
 
-Aux_CorvaneAndroid& Facade() { return Aux_CorvaneAndroid::Instance(); }
-LF_SDKAgent& Agent() { return LF_SDKAgent::Instance(); }
+Aux_CorvaneAndroid& Facade() {
+    return Aux_CorvaneAndroid::Instance();
+}
+LF_SDKAgent& Agent() {
+    return LF_SDKAgent::Instance();
+}
 
 void ReportResources(SaveSignals& save, Owner owner) {
     save.resourceGained.Connect(owner, [](const ResourceGain& gain) {
-        LF_NimboSDK::evt_obtainProps(MemberName(gain.resource), MemberName(gain.source), gain.amount, gain.total);
+        LF_NimboSDK::evt_obtainProps(EnumName(gain.resource), EnumName(gain.source), gain.amount, gain.total);
     });
     save.resourceSpent.Connect(owner, [](const ResourceSpend& spend) {
-        LF_NimboSDK::evt_consumeProps(MemberName(spend.resource), MemberName(spend.use), spend.amount, spend.total);
+        LF_NimboSDK::evt_consumeProps(EnumName(spend.resource), EnumName(spend.use), spend.amount, spend.total);
     });
     save.boosterGained.Connect(owner, [](const ResourceGain& gain) {
         Agent().Event_Resource(gain.resource, gain.source, gain.amount, ResourceEvent::Resource, Scenes::Current());

@@ -11,7 +11,7 @@ public:
     void SetTarget(Ref<Object> newTarget, bool followRotation);
 
     void Bind(Binder& bind) override;
-    void Update() override;
+    void LateUpdate() override;
 
 private:
     Ref<Object> target;

@@ -16,8 +16,9 @@ struct PoolLease {
     explicit operator bool() const;
 };
 
-/// The game-wide pool of short-lived effects. Copies outlive scenes and keep whatever their last user changed (scale,
-/// picture, time scale). A copy that is destroyed from outside is simply forgotten.
+/// The game-wide pool of short-lived effects. Copies outlive scenes and keep what their last user changed in their
+/// components (picture, time scale); scale, alpha and drawing order are restored. A copy that is destroyed from outside
+/// is simply forgotten.
 namespace PoolMaster {
 
 /// Makes the frequent board effects in advance. Only an optimisation: any kind loads on its first spawn.
@@ -29,7 +30,8 @@ void PreLoadPool(PoolType kind, int count);
 /// Absent for `Null`. A kind without a template is a counted error and gives nothing.
 Ref<Object> SpawnItem(PoolType kind, Vec3 position, float degrees = 0);
 
-/// Takes a copy back and stops its tweens. Harmless when it is absent or already back.
+/// Takes a copy back and stops its tweens. Harmless when it is absent or already back. An object that is not the
+/// pool's is destroyed.
 void DespawnItem(Ref<Object> copy);
 /// The form for anything that happens later: nothing when the hand-out has ended meanwhile.
 void DespawnItem(PoolLease lease);
@@ -42,7 +44,7 @@ void PoolClear();
 /// Keeps the copy at its present offset from `target`, a little in front of it, until it goes back.
 void SetFollowTarget(Ref<Object> copy, Ref<Object> target, bool followRotation = false);
 
-/// Sets what prepares every copy of `kind` as it is handed out, before it is placed: how the room that owns an effect
+/// Sets what prepares every copy of `kind` as it is handed out, after its `OnEnable`: how the room that owns an effect
 /// resets it. Call it from a `REGISTER_STARTUP` hook.
 void SetSpawnHook(PoolType kind, std::function<void(Object& copy)> prepare);
 

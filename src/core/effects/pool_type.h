@@ -1,12 +1,10 @@
 #pragma once
 
-#include "core/util/named_enum.h"
-
 namespace quintaro {
 
 /// The kinds of pooled effect. The template of a kind is "LevelRes/Effects/" followed by its name.
 // clang-format off
-NAMED_ENUM(PoolType,
+enum class PoolType {
     Null, ItemDeadEffect, IceBreak, CookieBreak, FlyCookie, FlyDonut, MultyExplosionEffect, Item_G, Item_Y, Item_B,
     Item_R, Item_V, Item_O, Item_Bless, Item_Dragon, Score_Show, ItemMoveEffect, GameToast, FiveMarchShine,
     SkillBall_Y, SkillBall_G, SkillBall_R, ItemCollectEffect, FlyMacaroon, FlyPearl, EggBorn, IceCreamBlast,
@@ -48,7 +46,8 @@ NAMED_ENUM(PoolType,
     fx_wish_fly_small, fx_wish_fly_big, fx_win_egg_tuowei, fx_win_egg_loop, fx_win_egg_bomb_wenhao,
     fx_win_egg_bomb_aixin, fx_win_egg_bomb_wujiaoxin, fx_win_egg_start, fx_wish_bomb, fx_Jelly_shang, fx_Jelly_xia,
     fx_Jelly_zuo, fx_Jelly_you, acc_santa_gift_acc_effect, fx_tangguan_bomb, fx_tangguan_fly, fx_tangguo_chuxian,
-    fx_tangguo_xiaoshi)
+    fx_tangguo_xiaoshi,
+};
 // clang-format on
 
 }  // namespace quintaro

@@ -7,7 +7,7 @@
 
 namespace quintaro {
 
-/// The goals of a level as the loading curtain shows them, in the order of the level's text.
+/// The goals of a level as the loading curtain shows them, in the order of their slots.
 struct TaskTargetData {
     std::array<int, 3> counts{};
     /// Empty where the level has fewer goals.

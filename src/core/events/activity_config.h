@@ -16,6 +16,8 @@ struct ActivityRewardGroup {
     /// The event level or progress count that earns the step.
     int RewardLevel = 0;
     std::vector<ActivityReward> rewardPairGroup;
+
+    void Bind(Binder& bind);
 };
 
 struct ActivityInfo {
@@ -34,11 +36,15 @@ struct ActivityInfo {
     int mapGroupNum = 1;
     Picture calendarNormalIcon;
     bool bShowInMonth = true;
+
+    void Bind(Binder& bind);
 };
 
 struct ActivityGroup {
     ActivityGroupType groupType = ActivityGroupType::Totalize;
     std::vector<ActivityInfo> activityInfos;
+
+    void Bind(Binder& bind);
 };
 
 /// The description of every timed event, read once a run from "LevelRes/Activity_Config". An info keeps its address
@@ -46,6 +52,7 @@ struct ActivityGroup {
 struct Activity_Config {
     /// Throws "no Activity_Config pfb" when the file is missing.
     static Activity_Config& Inst();
+    void Bind(Binder& bind);
 
     /// Empty when there is no such group.
     std::span<ActivityInfo> GetActivityGroup(ActivityGroupType type);

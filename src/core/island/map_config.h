@@ -31,6 +31,8 @@ struct MapItemInfo {
     /// A building that stands at most once, needs no copy in the bag and opens a screen; `lv` is where it unlocks.
     bool feature = false;
     int lv = 0;
+
+    void Bind(Binder& bind);
 };
 
 /// So many of an item, granted at the start or with a theme.
@@ -38,14 +40,16 @@ struct ItemGrant {
     std::string name;
     MapTileType type = MapTileType::Null;
     int count = 0;
+
+    void Bind(Binder& bind);
 };
 
 /// A group of items that opens at a level.
 struct ThemeSetDomain {
     int lv = 0;
-    /// Grounds, roads, grasses, buildings.
     std::vector<ItemGrant> items;
 
+    void Bind(Binder& bind);
     /// Adds the items to the bag, still locked.
     void AddToData(BHArchiveEntity& archive) const;
 };
@@ -53,14 +57,26 @@ struct ThemeSetDomain {
 struct ThemeSetting {
     /// By rising level; a theme's number is its position plus one.
     std::vector<ThemeSetDomain> list;
+
+    void Bind(Binder& bind);
+};
+
+/// A rectangle of cells, by its lower-left one.
+struct CellArea {
+    Cell from;
+    Cell size;
+
+    void Bind(Binder& bind);
 };
 
 /// What a new island starts with.
 struct InitSetting {
     std::string defaultGround;
-    std::vector<Cell> defaultGroundNodes;
+    /// The land that it covers. The areas may overlap.
+    std::vector<CellArea> defaultGroundAreas;
     std::vector<ItemGrant> items;
 
+    void Bind(Binder& bind);
     void Init(BHArchiveEntity& archive) const;
 };
 
@@ -69,11 +85,16 @@ struct WinMoneyAddSetting {
     int star1 = 0;
     int star2 = 10;
     int star3 = 20;
+
+    void Bind(Binder& bind);
 };
 
 /// Everything the island can hold, read once a run from "VIdide/MapConfig".
 struct MapConfig {
     static const MapConfig& instance();
+    void Bind(Binder& bind);
+    /// Works out what the file leaves implicit: the type of every item and grant, and the theme of every item.
+    void Init();
 
     /// Null when no item of that kind has the name.
     const MapItemInfo* GetGroundTile(std::string_view name) const;

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "core/util/named_enum.h"
+#include "engine/base/enum_names.h"
 
 namespace quintaro {
 
@@ -45,10 +45,9 @@ struct SavedKey {
         return {std::string(name).append(suffix), fallback};
     }
     SavedKey<T, std::string> operator[](int number) const { return (*this)[std::to_string(number)]; }
-    template <HasMemberNames E>
-    SavedKey<T, std::string> operator[](E member) const {
-        return (*this)[MemberName(member)];
-    }
+    template <class E>
+    requires std::is_enum_v<E> SavedKey<T, std::string>
+    operator[](E member) const { return (*this)[EnumName(member)]; }
 };
 
 using SavedInt = SavedKey<int>;

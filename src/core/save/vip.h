@@ -54,12 +54,12 @@ inline void SetTempVipEndStamp(std::int64_t value) {
     keys::TempVipEndStamp.Set(value);
 }
 
-NAMED_ENUM(SantaClausAwardType, Empty, IsTempVip, ShopPreferences, AddOneMove)
+enum class SantaClausAwardType { Empty, IsTempVip, ShopPreferences, AddOneMove };
 inline SantaClausAwardType SantaClausAward() {
-    return MemberNamed<SantaClausAwardType>(keys::SantaClausAward.Get()).value_or(SantaClausAwardType::Empty);
+    return EnumFromName<SantaClausAwardType>(keys::SantaClausAward.Get()).value_or(SantaClausAwardType::Empty);
 }
 inline void SetSantaClausAward(SantaClausAwardType award) {
-    keys::SantaClausAward.Set(MemberName(award));
+    keys::SantaClausAward.Set(EnumName(award));
 }
 
 /// Extra moves that the next level starts with.

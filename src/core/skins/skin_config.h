@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +19,8 @@ struct RoleSkinInfo {
     /// In coins; a `GoldBuy` skin of price 0 is free.
     int m_SalePrice = 0;
     Picture m_NormalImg;
+
+    void Bind(Binder& bind);
 };
 
 struct RoleSkins {
@@ -28,14 +29,17 @@ struct RoleSkins {
     int m_RoleOpenLevel = 0;
     /// Super, then rare, then normal.
     std::vector<RoleSkinInfo> skins;
+
+    void Bind(Binder& bind);
 };
 
 struct MapSkinInfo {
     MapSkinType m_SkinType = MapSkinType::Default;
     int m_SalePrice = 0;
-    /// By slot name ("Bg_Far", "Road1"); the last part of each picture's name is its slot.
-    std::map<std::string, Picture, std::less<>> m_MapSkinSprites;
+    /// The sheet, such as "map/sea", whose pictures are named after the slots they fill ("Bg_Far", "Road1").
+    std::string m_MapSkinSprites;
 
+    void Bind(Binder& bind);
     /// This skin's picture for the slot that `origSprite` fills; empty when it has none.
     Picture GetGroupSprite(const Picture& origSprite) const;
 };
@@ -43,6 +47,8 @@ struct MapSkinInfo {
 struct MapSkins {
     MapType m_MapType = MapType::Null;
     std::vector<MapSkinInfo> m_MapSkinInfoList;
+
+    void Bind(Binder& bind);
 };
 
 /// The catalogue of skins, read once a run from "LevelRes/Skin_Config". Its records keep their addresses.
@@ -50,6 +56,7 @@ class Skin_Config {
 public:
     /// Throws "no Skin_Config pfb" when the file is missing.
     static Skin_Config& Inst();
+    void Bind(Binder& bind);
 
     /// How many fewer pieces the role's skill needs because of the skin it wears.
     int GetReduceNeedCount(RoleType role) const;
@@ -77,6 +84,8 @@ public:
     std::vector<MapSkins> m_MapSkinsGroup;
 
 private:
+    std::vector<const RoleSkinInfo*> AllRoleSkins() const;
+
     std::vector<const RoleSkinInfo*> MonthRewardSkinDicList;
 };
 

@@ -7,14 +7,25 @@
 
 namespace quintaro {
 
-NAMED_ENUM(LF_TaskType, Normal, Daily_Normal, Daily_Hard, Growth, Medal)
+enum class LF_TaskType { Normal, Daily_Normal, Daily_Hard, Growth, Medal };
 
 enum class LF_Task_State { Normal, ClaimReady, Complete };
 
-NAMED_ENUM(LF_Task_ReqwardType, Reward_Gold, Reward_Heart, Reward_FreeHeart, Reward_Tool_Hammer, Reward_Tool_FlyBroom,
-           Reward_Tool_MagicCap, Reward_Tool_ExchangeItems, Reward_Tool_ResetAllItems, Reward_FreeTool_Hammer,
-           Reward_FreeTool_FlyBroom, Reward_FreeTool_MagicCap, Reward_FreeTool_ExchangeItems,
-           Reward_FreeTool_ResetAllItems)
+enum class LF_Task_ReqwardType {
+    Reward_Gold,
+    Reward_Heart,
+    Reward_FreeHeart,
+    Reward_Tool_Hammer,
+    Reward_Tool_FlyBroom,
+    Reward_Tool_MagicCap,
+    Reward_Tool_ExchangeItems,
+    Reward_Tool_ResetAllItems,
+    Reward_FreeTool_Hammer,
+    Reward_FreeTool_FlyBroom,
+    Reward_FreeTool_MagicCap,
+    Reward_FreeTool_ExchangeItems,
+    Reward_FreeTool_ResetAllItems
+};
 
 /// One thing that a task asks for.
 struct LF_Task_Request {

@@ -9,8 +9,6 @@
 namespace quintaro::LanguageManager {
 
 std::string GetGameText(LanguageText id);
-/// The path of the current language's font; empty when none is configured.
-std::string GetGameFont();
 /// The tutorial text of a level's step (from 1), else the level's only text, else empty.
 std::string GetGuideText(int level, int index);
 

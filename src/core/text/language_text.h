@@ -1,13 +1,11 @@
 #pragma once
 
-#include "core/util/named_enum.h"
-
 namespace quintaro {
 
 /// The ids of the game's fixed texts. Each names a row of the table "LevelRes/Languages/Quintaro". A text that only
 /// templates show needs no id: a label finds any row by its key.
 // clang-format off
-NAMED_ENUM(LanguageText,
+enum class LanguageText {
     Language, LanguageIndex, FontName, Unused, PleaseWait, GetMore, LifeFull, AdsLife, RefillLives, Title_Gold,
     NoAds, Title_Special, OneHour, FreeLives, BuyOneHourFreeLives, Title_DailyBonus, TextBonus, Today, Day1, Day2,
     Day3, Day4, Day5, Day6, Day7, Full, QuitGame, Resume, QuitGameDetail, NewChapter, Price_100, Price_550,
@@ -58,7 +56,8 @@ NAMED_ENUM(LanguageText,
     month_random, weekly_specail_offer, weekly_specail_offer1, notice_tata_title, notice_tata_right,
     notice_tata_wrong, Level_comingsoon, First_Description, First_Title, First_Ratio, Guide_Level_1501,
     Guide_Level_1601, Guide_Level_1601_1, Guide_Level_1601_2, WishList_complete, special_Nomoreads, login_success,
-    login_fail, PrivacyContent, Guide_Level_1701)
+    login_fail, PrivacyContent, Guide_Level_1701,
+};
 // clang-format on
 
 }  // namespace quintaro

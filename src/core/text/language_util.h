@@ -6,21 +6,31 @@
 
 #include "core/text/language_text.h"
 #include "core/text/language_type.h"
-#include "engine/scene/component.h"
+#include "engine/base/signal.h"
 
 namespace quintaro {
 
 /// The texts of the current language: the main table "LevelRes/Languages/Quintaro", then the key=value files in the
-/// language's folder under "Language/".
+/// language's folder under "Language/". Loading a language also gives every text on the screen its font. A row
+/// that lacks a translation shows its English.
 class LanguageUtil {
 public:
+    using Texts = std::map<std::string, std::string, std::less<>>;
+
     /// On first use takes the player's choice of language, else the device's.
     static LanguageUtil& instance();
     LanguageUtil();
 
     static LanguageType GetSystemLanguageType();
+    /// By a locale such as "de_AT" or "zh_TW"; English for a language that the game does not have.
+    static LanguageType LanguageOfLocale(std::string_view locale);
     /// Replaces every "${name}".
     static std::string ReplaceParam(std::string text, std::string_view name, std::string_view value);
+
+    /// The folder under "Language/" that holds a language's key=value files.
+    static std::string_view FolderOf(LanguageType type);
+    /// The texts of one key=value file. Its keys get the file's name and "_" in front, unless that is "default".
+    static Texts ParseKeyValueFile(std::string_view fileName, std::string_view content);
 
     LanguageType languageType() const { return _currentType; }
     /// Saves the choice, loads its texts and raises `onLanguageChange`. Nothing when it is the current language.
@@ -28,7 +38,7 @@ public:
 
     /// Empty when the table lacks the text.
     std::string GetGameText(LanguageText id) const;
-    /// By the id's name, dots read as underscores; empty when the key names no id.
+    /// By the row's key, dots read as underscores; empty when there is no such row.
     std::string GetGameText(std::string_view key) const;
     std::string GetUI(std::string_view key) const { return GetGameText(key); }
     std::string GetTask(std::string_view key) const { return GetGameText(key); }
@@ -40,9 +50,11 @@ public:
 
 private:
     void LoadFiles();
+    void LoadTable();
+    void LoadKeyValueFiles();
 
     LanguageType _currentType;
-    std::map<std::string, std::string, std::less<>> langMap;
+    Texts langMap;
 };
 
 }  // namespace quintaro

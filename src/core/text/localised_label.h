@@ -14,18 +14,16 @@ public:
     void Bind(Binder& bind) override;
 
     Ref<Text> text() const;
+    const std::string& key() const { return key_; }
     /// Shows another text from now on.
-    void SetKey(std::string newKey);
+    void SetKey(std::string key);
 
 private:
     void Apply(LanguageType language) override;
 
-    std::string key;
+    std::string key_;
     /// Shows the key itself when it has no text.
     bool directByKey = false;
-    bool useDefaultFont = true;
-    /// Code sets the words; only the font follows the language.
-    bool externalText = false;
 };
 
 }  // namespace quintaro

@@ -10,6 +10,8 @@ namespace quintaro {
 struct NewItemPair {
     int Level = 0;
     Picture Icon;
+
+    void Bind(Binder& bind);
 };
 
 /// The levels that bring something new, read once a run from "LevelRes/Map_Sources".
@@ -19,6 +21,7 @@ struct Map_Sources {
 
     /// Throws "no Map_Sources pfb" when the file is missing.
     static const Map_Sources& Inst();
+    void Bind(Binder& bind);
 
     /// Empty when that level brings nothing new.
     Picture GetLevelIcon(int level) const;

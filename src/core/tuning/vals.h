@@ -17,6 +17,7 @@ struct ValMinMax {
     float RandVal() const;
     int RandValI() const;
     float Dis() const { return _max - _min; }
+    void Bind(Binder& bind);
 };
 
 /// The pictures of the square-match flier of one colour.
@@ -25,11 +26,15 @@ struct BatSprCfg {
     Picture _sprBase;
     /// When it carries a blast: row, column, cross.
     std::vector<Picture> _sprList;
+
+    void Bind(Binder& bind);
 };
 
 /// The skeleton paths of the six characters.
 struct SkillManDatas {
     std::string Data_G, Data_R, Data_Y, Data_B, Data_V, Data_O;
+
+    void Bind(Binder& bind);
 };
 
 /// How a piece enters and leaves a portal.
@@ -37,23 +42,30 @@ struct PassDoorInfo {
     Vec3 InPosOffset{0, -60, 0};
     Vec3 OutPosOffset{0, 70, 0};
     Curve Out_Curve_Scale;
+
+    void Bind(Binder& bind);
 };
 
 /// How a piece shrinks at a conveyor's end and grows at its start.
 struct PassLineInfo {
     Curve MoveOut_Curve_ScaleSpeed;
     Curve MoveIn_Curve_ScaleSpeed;
+
+    void Bind(Binder& bind);
 };
 
 /// Where the native advert icon sits on the screen.
 struct AdIconRect {
     float x = 0, y = 0, width = 0, height = 0;
+
+    void Bind(Binder& bind);
 };
 
 /// The game's tuning values, read once a run from "LevelRes/Vals".
 struct Vals {
     /// Throws "no Vals pfb" when the file is missing.
     static Vals& Inst();
+    void Bind(Binder& bind);
 
     /// Throws for a colour without pictures.
     const BatSprCfg& getBatSprCfg(M_ItemColor colour) const;

@@ -8,6 +8,8 @@ namespace quintaro::M_Functions {
 
 /// 1005 gives "1,005".
 std::string commafy(int number);
+/// "HH:MM:SS", the hours not capped.
+std::string HoursMinutesSeconds(std::int64_t seconds);
 /// "HH:MM:SS"; from 100 hours on "99:99:99".
 std::string IntToTimeType_Hour(std::int64_t seconds);
 /// "MM:SS", the minutes not capped.

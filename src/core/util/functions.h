@@ -3,7 +3,6 @@
 /// All of `M_Functions` and `Common_Expand`, for files that use several of their topics.
 
 #include "core/sound/audio_names.h"
-#include "core/text/language_font.h"
 #include "core/tuning/score_colours.h"
 #include "core/util/analytics_names.h"
 #include "core/util/chance.h"

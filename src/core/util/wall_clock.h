@@ -40,6 +40,8 @@ int GetTodaysDate();
 int GetTimeLastToday();
 /// Whole seconds from now until `date`; negative once it has passed.
 std::int64_t GetSecondsSpan(const DateTime& date);
+/// The same for a time stamp. It stops at about thirty years either way, so that sums with it cannot overflow.
+int SecondsUntil(std::int64_t stamp);
 int GetIso8601WeekOfYear(const DateTime& date);
 /// This month as yyyymm.
 int CurrentMonth();

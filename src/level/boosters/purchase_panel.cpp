@@ -92,7 +92,7 @@ void GetMoreTool::OnBuyClick() {
     isEnd = true;
     M_GameData::AddPlayerGold(-m_GoldNeed, booster.spentOn);
     M_GameData::AddTool(m_toolType, kBoostersSold, ResourceItemType::BuyTool);
-    Aux_CorvaneAndroid::Instance().umengGoldCost("BuyTool", kBoostersSold, m_GoldNeed, MemberName(m_toolType));
+    Aux_CorvaneAndroid::Instance().umengGoldCost("BuyTool", kBoostersSold, m_GoldNeed, EnumName(m_toolType));
     coinBar_->RefreshGold();
 
     RewardClaimPopup::Create()->Init({{.type = booster.reward, .number = kBoostersSold}},
@@ -106,7 +106,7 @@ void GetMoreTool::OnBuyClick() {
 void GetMoreTool::OnItemPackIPABuy() {
     if (isEnd || isIAPEnd) return;
     LevelSounds::PlayAudio(M_AudioName::UI_PushButton);
-    const std::string name(MemberName(m_toolType));
+    const std::string name(EnumName(m_toolType));
     BuyInStore(this, BoosterKindOf(m_toolType).pack.product, "Tool_" + name, [this] { OnPackBought(); });
     Aux_CorvaneAndroid::Instance().umengEvent_Count(M_Functions::Event_Count_Click_Buy_ItemPack + name);
 }
@@ -118,7 +118,7 @@ void GetMoreTool::OnPackBought() {
                                       {.type = booster.reward, .number = booster.pack.boosters}});
     coinBar_->RefreshGold();
     tween::AnchoredMoveY(m_IAPObj, kPackAwayY, kPackSeconds);
-    Aux_CorvaneAndroid::Instance().GAEvent(fmt::format("{}{}", M_Functions::IAP_ItemPack, MemberName(m_toolType)));
+    Aux_CorvaneAndroid::Instance().GAEvent(fmt::format("{}{}", M_Functions::IAP_ItemPack, EnumName(m_toolType)));
     Aux_CorvaneAndroid::Instance().showAdBanner(false, true);
 }
 

@@ -43,7 +43,7 @@ void ReportEventLevel(int level) {
     LF_SDKAgent::Instance().FirebaseEvent(LF_SDKConfig::Event_Count_Level_Enter, "level_name", level);
     LF_NimboSDK::evt_enterLevel(std::to_string(level));
     Aux_CorvaneAndroid::Instance().umengLevel(level % kLevelsPerEvent, Aux_CorvaneAndroid::eUmengLevelState::Start,
-                                              MemberName(event->name));
+                                              EnumName(event->name));
 }
 
 }  // namespace
@@ -66,7 +66,9 @@ LevelManager::LevelManager()
     , skill(AddTopic<LevelSkill>(*this)) {}
 // clang-format on
 
-M_GamePlay& LevelManager::board() const { return *M_GamePlay::Instance; }
+M_GamePlay& LevelManager::board() const {
+    return *M_GamePlay::Instance;
+}
 
 void LevelManager::Awake() {
     Instance = this;
@@ -120,7 +122,9 @@ void LevelManager::Abandon(const std::string& reason) {
     delayCallFrames(this, 0, [] { PerRun<LevelSignals>().unplayable(); });
 }
 
-void LevelManager::glbScaleAni(float from, float to, float seconds) { StartRoutine(Zoom(from, to, seconds)); }
+void LevelManager::glbScaleAni(float from, float to, float seconds) {
+    StartRoutine(Zoom(from, to, seconds));
+}
 
 Routine LevelManager::Zoom(float from, float to, float seconds) {
     co_await EndOfFrame();
@@ -135,7 +139,9 @@ std::string LevelManager::getUseTime() const {
     return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
-void LevelManager::restartLevel() { Scenes::Load(Config::Scenes_LevelReplay); }
+void LevelManager::restartLevel() {
+    Scenes::Load(Config::Scenes_LevelReplay);
+}
 
 void LevelManager::startLevel(int level) {
     M_GameData::setMapLevel(level);

@@ -15,8 +15,8 @@
 #include "core/util/wall_clock.h"
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
-#include "engine/scene/scenes.h"
 #include "engine/base/strings.h"
+#include "engine/scene/scenes.h"
 #include "platform/native/advert_registry.h"
 #include "platform/native/facade.h"
 #include "platform/native/maker_sdk.h"
@@ -30,7 +30,9 @@ namespace {
 constexpr int kComeBackSeconds = 2 * kSecondsPerDay - 2 * kSecondsPerMinute;
 constexpr int kTestNotificationSeconds = 25;
 
-std::vector<std::string> Texts(const auto& ids) { return {ids.begin(), ids.end()}; }
+std::vector<std::string> Texts(const auto& ids) {
+    return {ids.begin(), ids.end()};
+}
 
 void Schedule(int id, int seconds, std::string title, std::string text) {
     if (M_Functions::IsTestMod()) seconds = kTestNotificationSeconds;
@@ -61,7 +63,9 @@ std::string ProgressionStatus(int state) {
 
 }  // namespace
 
-LF_SDKAgent& LF_SDKAgent::Instance() { return PerRun<LF_SDKAgent>(); }
+LF_SDKAgent& LF_SDKAgent::Instance() {
+    return PerRun<LF_SDKAgent>();
+}
 
 void LF_SDKAgent::InitSDK() {
     if (std::exchange(isInit, true)) return;
@@ -81,7 +85,8 @@ void LF_SDKAgent::InitSDK() {
     call(IAP_AddIapItems, {IAP_TYPE_NOCONSUME, Texts(IAP_SKU_noconsumes)});
     call(IAP_AddIapItems, {IAP_TYPE_SUBSCRIBE, Texts(IAP_SKU_subscribes)});
     call(SDK_InitSDK);
-    M_GameData::CallIapConsumeDetails(Texts(IAP_SKU_consumes), [this](const std::string& id) { IapConsumeDetails(id); });
+    M_GameData::CallIapConsumeDetails(Texts(IAP_SKU_consumes),
+                                      [this](const std::string& id) { IapConsumeDetails(id); });
 }
 
 int LF_SDKAgent::call(std::string_view funcName, const NativeArgs& args) {
@@ -109,7 +114,9 @@ void LF_SDKAgent::JavaCall(const std::string& rawStr) {
     Log::Error("Unknown kind of native message: {}", fields.at(0));
 }
 
-void LF_SDKAgent::AndroidQuitGame() { call(LF_SDKJavaMethod::Android_Quit); }
+void LF_SDKAgent::AndroidQuitGame() {
+    call(LF_SDKJavaMethod::Android_Quit);
+}
 
 void LF_SDKAgent::SetPrivacyGiven(bool isGiven, Callback callBack) {
     if (!isGiven) Aux_CorvaneAndroid::Instance().isAdInterPlaying = true;
@@ -136,9 +143,13 @@ void LF_SDKAgent::Cancel_Notification_heart_full() {
     Native().Call(NativeService::Notifications, "cancel", {NOTIFY_HEART_FULL});
 }
 
-void LF_SDKAgent::Event_Custom(std::string_view EventID) { Report("design", {std::string(EventID)}); }
+void LF_SDKAgent::Event_Custom(std::string_view EventID) {
+    Report("design", {std::string(EventID)});
+}
 
-void LF_SDKAgent::Event_Custom(std::string_view EventID, int Value) { Report("design", {std::string(EventID), Value}); }
+void LF_SDKAgent::Event_Custom(std::string_view EventID, int Value) {
+    Report("design", {std::string(EventID), Value});
+}
 
 void LF_SDKAgent::Event_Level(int level, int state, std::string_view progression01, int score) {
     constexpr int kLevelsPerStage = 300;
@@ -162,10 +173,12 @@ void LF_SDKAgent::Event_Resource_Cost(std::string_view Name, int Golds, std::str
 
 void LF_SDKAgent::Event_Resource(ResourceType sourceType, ResourceItemType itemType, int count, ResourceEvent newEvent,
                                  std::string_view detail) {
-    ReportResource(newEvent, MemberName(sourceType), count, MemberName(itemType), detail);
+    ReportResource(newEvent, EnumName(sourceType), count, EnumName(itemType), detail);
 }
 
-void LF_SDKAgent::FirebaseEvent(std::string_view eventName) { Log::Debug("Event {}", eventName); }
+void LF_SDKAgent::FirebaseEvent(std::string_view eventName) {
+    Log::Debug("Event {}", eventName);
+}
 
 void LF_SDKAgent::FirebaseEvent(std::string_view eventName, std::string_view parameterName, int value) {
     Log::Debug("Event {}: {} = {}", eventName, parameterName, value);
