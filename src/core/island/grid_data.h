@@ -2,7 +2,6 @@
 
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "engine/base/grid.h"
@@ -48,7 +47,7 @@ public:
     bool operator==(const GridData&) const = default;
 
 private:
-    std::map<std::pair<int, int>, GridNode> nodes_;
+    std::map<Cell, GridNode> nodes_;
 };
 
 }  // namespace quintaro

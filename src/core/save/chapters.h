@@ -12,10 +12,8 @@ inline constexpr SavedInt MapIndex{"Dader3_MapIndex"};
 inline constexpr SavedInt PreLevelInMap{"PreLevelInMap"};
 }  // namespace keys
 
-inline int GameMapID() {
-    return keys::GameMapID.Get();
-}
-/// At most the last chapter.
+/// Always a chapter that exists.
+int GameMapID();
 void SetGameMapID(int mapId);
 inline bool IsMapLoadToTop() {
     return keys::GameMapLoadToTop.Get();

@@ -29,6 +29,7 @@ inline constexpr SavedInt GiftLevel{"dader3_giftLevel"};
 }  // namespace keys
 
 // The novice pack: 48 hours from level 25, for players who began below it.
+inline constexpr int kNoviceOfferLevel = 25;
 bool IsNewPlayerForNovice();
 inline bool IsAlreadyBuyNovice() {
     return keys::IsAlreadyBuyNovice.Get();

@@ -24,6 +24,13 @@ inline constexpr SavedInt WinTime{"WinTime"};
 
 /// Map levels above this are levels of a solo event.
 inline constexpr int kLastWorldLevel = 10000;
+/// The span of map levels that each solo event has to itself.
+inline constexpr int kLevelsPerEvent = 100000;
+
+/// The block of 300 levels, from 0, under which analytics files a level.
+inline int AnalyticsStageOf(int level) {
+    return (level - 1) / 300;
+}
 
 /// The furthest unlocked level. It only rises, except in test mode.
 inline int getLastLevel() {

@@ -1,0 +1,118 @@
+#include "core/island/island_store.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/island/map_config.h"
+#include "core/save/progress.h"
+#include "core/save/signals.h"
+#include "core/util/date_util.h"
+#include "core/util/lookups.h"
+#include "engine/base/log.h"
+#include "engine/scene/app.h"
+#include "engine/scene/scenes.h"
+
+namespace quintaro {
+namespace {
+
+constexpr SavedText kSavedIsland{VIdideDao::DATA_KEY};
+
+void GrantOpenedThemes(BHArchiveEntity& archive) {
+    const int reached = M_GameData::getLastLevel();
+    if (archive.lv >= reached) return;
+    for (const ThemeSetDomain& theme : MapConfig::instance().themeSet.list) {
+        if (theme.lv > archive.lv && theme.lv <= reached) theme.AddToData(archive);
+    }
+    archive.lv = reached;
+}
+
+BHArchiveEntity NewIsland() {
+    BHArchiveEntity archive;
+    MapConfig::instance().initData.Init(archive);
+    // Below every theme, also one that opens at level 0.
+    archive.lv = -1;
+    GrantOpenedThemes(archive);
+    return archive;
+}
+
+void ListenWin() {
+    M_GameData::Signals().onLevelWinEvent.Connect(LastingOwner(), [](int level, int stars) {
+        if (const int money = VIdideDao::OnWin(level, stars)) Log::Debug("Level {} is worth {} shells", level, money);
+    });
+}
+
+}  // namespace
+
+REGISTER_STARTUP(ListenWin);
+
+VIdideData& VIdideData::instance() {
+    return PerRun<VIdideData>();
+}
+
+VIdideData::VIdideData() {
+    ReLoad();
+    Scenes::OnLoaded().Connect(LastingOwner(), VIdideDao::CheckNewThemeUnLock);
+    App::OnQuit().Connect(LastingOwner(), VIdideDao::Save);
+}
+
+void VIdideData::ReLoad() {
+    std::optional<BHArchiveEntity> saved = VIdideDao::LoadData();
+    _data = saved ? std::move(*saved) : NewIsland();
+}
+
+void VIdideData::ReLoadFromNet(BHArchiveEntity entity) {
+    _data = std::move(entity);
+}
+
+BHArchiveEntity& VIdideData::Shown() {
+    return instance().visited ? *instance().visited : Data();
+}
+
+namespace VIdideDao {
+
+std::optional<BHArchiveEntity> LoadData() {
+    return BHArchiveEntity::FromJson(kSavedIsland.Get());
+}
+
+std::string Save() {
+    VIdideData::Data().saveTime = DateUtil::FormateDateTime(DateTime::Now());
+    std::string text = GetData();
+    kSavedIsland.Set(text);
+    return text;
+}
+
+std::string GetData() {
+    return VIdideData::Data().ToJson();
+}
+
+void SetData(std::string_view text) {
+    if (text.empty()) {
+        kSavedIsland.Delete();
+    } else {
+        kSavedIsland.Set(text);
+    }
+    VIdideData::instance().ReLoad();
+}
+
+void CheckNewThemeUnLock() {
+    GrantOpenedThemes(VIdideData::Data());
+}
+
+void SetThemeFlagCheckLv(int level) {
+    VIdideData::Data().themeFlagCheckLv = level;
+}
+
+int OnWin(int level, int stars) {
+    constexpr int kThemeBonus = 1000;
+    const int reached = M_GameData::getLastLevel();
+    if (reached != level + 1 || VIdideData::Data().lv >= reached) return 0;
+
+    const MapConfig& config = MapConfig::instance();
+    const WinMoneyAddSetting& money = config.winMoneySet;
+    const auto openedThemes = static_cast<int>(std::ranges::count(config.themeSet.list, reached, &ThemeSetDomain::lv));
+    const std::array byStars{0, money.star1, money.star2, money.star3};
+    return money.baseAdd + openedThemes * kThemeBonus + Common_Expand::getVal(byStars, stars, 0);
+}
+
+}  // namespace VIdideDao
+}  // namespace quintaro

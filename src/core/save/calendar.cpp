@@ -1,0 +1,76 @@
+#include "core/save/calendar.h"
+
+#include "core/save/progress.h"
+#include "core/save/run_state.h"
+#include "core/tuning/map_sources.h"
+#include "core/util/wall_clock.h"
+
+namespace quintaro::M_GameData {
+namespace {
+
+auto PrizeKey(int prize) {
+    return keys::MonthlyActivityReward[MonthlyActivityCalendarRefreshTime()][prize];
+}
+
+int CalendarLevel() {
+    return Map_Sources::Inst().GetLevel(Map_Sources::kCalendarPair);
+}
+
+}  // namespace
+
+void SetActivityFinished(ActivityName kind) {
+    SetIsShowMonthlyActivityCalendar(true);
+    keys::MonthlyActivityCalendarCurrent.Set(EnumName(kind));
+    keys::MonthlyActivityCalendar[kind].Set(true);
+}
+
+void FinishActivityOnce(ActivityName kind) {
+    if (IsActivityHaveFinished(kind)) return;
+    AddActivityStamp();
+    SetActivityFinished(kind);
+}
+
+bool GetMonthlyActivityPrize(int prize) {
+    return PrizeKey(prize).Get();
+}
+
+void SetMonthlyActivityPrize(int prize) {
+    PrizeKey(prize).Set(true);
+}
+
+bool CheckAndClearState() {
+    const int month = M_Functions::CurrentMonth();
+    if (MonthlyActivityCalendarRefreshTime() >= month) return false;
+    SetMonthlyActivityCalendarRefreshTime(month);
+    SetMonthlyActivityCalendarStamp(0);
+    for (const ActivityName kind : EnumValues<ActivityName>()) {
+        if (kind != ActivityName::MAX) keys::MonthlyActivityCalendar[kind].Set(false);
+    }
+    return true;
+}
+
+bool CanShowMonthlyActivityCalendarBtn() {
+    return getLastLevel() >= CalendarLevel();
+}
+
+bool IsNewShowMonthlyActivityCalendarBtn() {
+    return getIsOpenNewLevel() && getLastLevel() == CalendarLevel();
+}
+
+bool GetIsShowMonthlyActivityCalendar() {
+    return State().isOpenMonthlyActivityCalendarPopup;
+}
+
+void SetIsShowMonthlyActivityCalendar(bool show) {
+    State().isOpenMonthlyActivityCalendarPopup = show;
+}
+
+bool CanShowCurrentActivityFirstOfDay(std::int64_t secondsLeft, std::string_view eventName) {
+    return secondsLeft > 0 && keys::ShowActivityUIFirst[eventName].Get() != M_Functions::GetTodaysDate();
+}
+
+void SetShowCurrentActivityFirstOfDay(std::string_view eventName) {
+    keys::ShowActivityUIFirst[eventName].Set(M_Functions::GetTodaysDate());
+}
+
+}  // namespace quintaro::M_GameData

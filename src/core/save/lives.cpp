@@ -1,0 +1,172 @@
+#include "core/save/lives.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/save/adverts.h"
+#include "core/save/run_state.h"
+#include "core/save/signals.h"
+#include "core/save/solo_event.h"
+#include "core/save/vip.h"
+#include "core/util/analytics_names.h"
+#include "core/util/constants.h"
+#include "core/util/formatting.h"
+#include "core/util/wall_clock.h"
+#include "engine/scene/app.h"
+
+namespace quintaro::M_GameData {
+namespace {
+
+constexpr int kLivesLimit = 5;
+constexpr int kVipLivesLimit = 7;
+constexpr int kLivesClockPeriod = 10'000'000;
+constexpr int kLongestUnlimitedSeconds = 100 * kSecondsPerDay;
+constexpr int kNoticeLagSeconds = 180;
+
+struct Refill {
+    int count;
+    /// Seconds to the next life.
+    int timer;
+};
+
+/// The seconds for which the next life has been on its way.
+float RefillProgress() {
+    const float stamp = SavedFloat{keys::TimeStamp.name, -1}.Get();
+    // A player who has never been refreshed starts the wait now.
+    if (!(stamp >= 0 && stamp < kLivesClockPeriod)) return 0;
+    return LivesClockSpan(stamp, LivesClock()) +
+           static_cast<float>(kLifeRefillSeconds - std::clamp(getTimer(), 0, kLifeRefillSeconds));
+}
+
+Refill RefillFrom(int lives) {
+    const float elapsed = RefillProgress();
+    const float periods = elapsed / kLifeRefillSeconds;
+    const float earned = static_cast<float>(lives) + (periods > 1 ? periods : 0);
+    const int limit = GetHeartUpperLimitCount();
+    if (earned > static_cast<float>(limit)) return {limit, kLifeRefillSeconds};
+
+    const int timer = (kLifeRefillSeconds - static_cast<int>(elapsed) % kLifeRefillSeconds) % kLifeRefillSeconds;
+    // A timer of 0 owes a life, and only a wait of exactly one period has not been paid yet.
+    const bool owesLife = elapsed == kLifeRefillSeconds;
+    return {static_cast<int>(earned), timer == 0 && !owesLife ? kLifeRefillSeconds : timer};
+}
+
+void ScheduleFullNotice() {
+    const int laterLives = GetHeartUpperLimitCount() - getHeart() - 1;
+    Signals().livesFullNoticeDue(laterLives * kLifeRefillSeconds + getTimer() + kNoticeLagSeconds);
+}
+
+void ReportWhenOutOfLives(int count) {
+    const bool wasEmpty = std::exchange(State().IsHeartEmpty, count == 0);
+    if (count == 0 && !wasEmpty) Signals().countEvent(M_Functions::Event_Count_OutOfHeart);
+}
+
+/// Ends a period that has run out.
+int UnlimitedSecondsLeft() {
+    const std::int64_t start = keys::UnlimitedLivesTimeStamp.Get();
+    if (start == 0) return 0;
+    const int length = GetUnlimitedLivesTime();
+    const int left = M_Functions::SecondsUntil(start + length);
+    if (left > 0) return left;
+    if (length != 0) {
+        ClearUnlimitedLivesTime();
+        setHeart(GetHeartUpperLimitCount());
+        UpdateHeart();
+    }
+    return 0;
+}
+
+void RefreshLivesAtQuit() {
+    App::OnQuit().Connect(LastingOwner(), UpdateHeartAtQuit);
+}
+
+}  // namespace
+
+REGISTER_STARTUP(RefreshLivesAtQuit);
+
+int GetHeartUpperLimitCount() {
+    return IsVIPPlayer() ? kVipLivesLimit : kLivesLimit;
+}
+
+int getHeart() {
+    return SavedInt{keys::HeartLeft.name, GetHeartUpperLimitCount()}.Get();
+}
+
+float LivesClock() {
+    return static_cast<float>(GetTimeLong() % kLivesClockPeriod);
+}
+
+float LivesClockSpan(float from, float to) {
+    const float span = to - from;
+    return span < -kLivesClockPeriod / 2.0f ? span + kLivesClockPeriod : span;
+}
+
+void UpdateHeart() {
+    const bool lostOne = getHeartUse();
+    if (lostOne) SetActivityIsUseHeart(true);
+    setHeartUse(false);
+
+    const int limit = GetHeartUpperLimitCount();
+    const int held = std::max(getHeart(), 0) - (lostOne ? 1 : 0);
+    const Refill refill = held >= limit ? Refill{held, kLifeRefillSeconds} : RefillFrom(held);
+    const int count = std::max(refill.count, M_Functions::IsTestMod() ? 1 : 0);
+    setTimer(refill.timer);
+    SetTimeStamp(LivesClock());
+    setHeart(count);
+    if (held >= limit) return;
+
+    ReportWhenOutOfLives(count);
+    if (count >= limit) return Signals().livesFullNoticeCancelled();
+    if (lostOne) ScheduleFullNotice();
+}
+
+void AddHeart() {
+    UpdateHeart();
+    if (getHeart() < GetHeartUpperLimitCount()) setHeart(getHeart() + 1);
+    Signals().livesChanged();
+}
+
+bool VerifyHeartSatisfy() {
+    const int needed = getHeartUse() ? 2 : 1;
+    return getHeart() > 1 || IsLifeUnlimited() || RefillFrom(getHeart()).count >= needed;
+}
+
+void UpdateHeartAtQuit() {
+    UpdateHeart();
+    if (getHeart() < GetHeartUpperLimitCount() - 1) ScheduleFullNotice();
+}
+
+bool IsLifeUnlimited() {
+    return UnlimitedSecondsLeft() > 0;
+}
+
+int GetLifeUnlimitedTimeLeft() {
+    return std::min(UnlimitedSecondsLeft(), kLongestUnlimitedSeconds);
+}
+
+std::optional<std::string> GetLifeUnlimitedTime() {
+    const int left = UnlimitedSecondsLeft();
+    if (left <= 0) return std::nullopt;
+    return M_Functions::HoursMinutesSeconds(left);
+}
+
+void SetUnlimitedLivesTimeStamp(int addSeconds, ResourceItemType source) {
+    AddUnlimitedLivesTime(addSeconds);
+    keys::UnlimitedLivesTimeStamp.Set(M_Functions::GetTimeStampToInt64());
+    Signals().resourceGained({ResourceType::InfiniteHeart, source, addSeconds, GetUnlimitedLivesTime()});
+}
+
+void AddUnlimitedLivesTime(int seconds) {
+    keys::UnlimitedLivesTimeInSeconds.Set(seconds + GetLifeUnlimitedTimeLeft());
+}
+
+std::string GetUnlimitedLivesTimeStamp() {
+    return SavedText{keys::UnlimitedLivesTimeStamp.name}.Get();
+}
+
+void ClearUnlimitedLivesTime() {
+    keys::UnlimitedLivesTimeStamp.Delete();
+    keys::UnlimitedLivesTimeInSeconds.Delete();
+}
+
+}  // namespace quintaro::M_GameData

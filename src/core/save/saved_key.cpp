@@ -1,0 +1,55 @@
+#include "core/save/saved_key.h"
+
+#include "engine/base/strings.h"
+#include "engine/io/prefs.h"
+
+namespace quintaro::saved {
+
+int Read(std::string_view key, int fallback) {
+    return Prefs().GetInt(key, fallback);
+}
+
+float Read(std::string_view key, float fallback) {
+    return Prefs().GetFloat(key, fallback);
+}
+
+bool Read(std::string_view key, bool fallback) {
+    return Prefs().GetInt(key, fallback) != 0;
+}
+
+std::int64_t Read(std::string_view key, std::int64_t fallback) {
+    // No clock reaches this, and sums of such stamps stay in range.
+    constexpr std::int64_t kLargestStamp = 1'000'000'000'000'000;
+    const std::optional<std::int64_t> stamp = ParseInt64(Prefs().GetString(key));
+    return stamp && *stamp >= -kLargestStamp && *stamp <= kLargestStamp ? *stamp : fallback;
+}
+
+std::string Read(std::string_view key, std::string_view fallback) {
+    return Prefs().GetString(key, fallback);
+}
+
+void Write(std::string_view key, int value) {
+    Prefs().SetInt(key, value);
+}
+
+void Write(std::string_view key, float value) {
+    Prefs().SetFloat(key, value);
+}
+
+void Write(std::string_view key, bool value) {
+    Prefs().SetInt(key, value ? 1 : 0);
+}
+
+void Write(std::string_view key, std::int64_t value) {
+    Prefs().SetString(key, std::to_string(value));
+}
+
+void Write(std::string_view key, std::string_view value) {
+    Prefs().SetString(key, std::string(value));
+}
+
+void Delete(std::string_view key) {
+    Prefs().Delete(key);
+}
+
+}  // namespace quintaro::saved
