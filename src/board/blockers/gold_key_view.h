@@ -16,6 +16,7 @@ public:
     void setKeyPosition(bool isSmall, Vec2 centre, float degrees);
     /// Sends it to its goal if none of its cells is frozen; true only on the call that does.
     bool CheckFree();
+    const std::vector<Cell>& cells() const { return m_checkPositions; }
 
 private:
     Ref<Skeleton> m_BearAnimation;

@@ -14,6 +14,10 @@ void GoldKeys::CreateGoldKeys(bool isSmall, Vec2 centre, float degrees) {
     keys_.push_back(key);
 }
 
+bool GoldKeys::HasKey(Cell cell) const {
+    return std::ranges::any_of(keys_, [&](Ref<GoldKeyManager> key) { return key && Contains(key->cells(), cell); });
+}
+
 void GoldKeys::tryCollectGoldKeys() {
     std::erase_if(keys_, [](Ref<GoldKeyManager> key) { return key->CheckFree(); });
     owner().cloudCover.CheckSun();

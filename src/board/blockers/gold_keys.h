@@ -21,6 +21,8 @@ public:
 
     /// Frees every key, and the sun, that has no frozen cell left. To be called whenever a floor has thawed.
     void tryCollectGoldKeys();
+    /// Whether a key that is still buried lies under the cell.
+    bool HasKey(Cell cell) const;
 
 private:
     Template m_GoldKey{"LevelRes/Board/GoldKey"};

@@ -30,6 +30,8 @@ public:
     void DialogBack();
     /// Records the tutorial as seen and fades away.
     void EndGuide();
+    /// In the view.
+    Vec2 WindowCentre() const { return Image_Button->anchoredPosition(); }
 
     void Bind(Binder& bind) override;
     void Update() override;
