@@ -15,12 +15,12 @@ struct Casting {
 };
 
 constexpr std::array<Casting, 6> kCast{{
-    {{RoleType::RoleRed, 'R', "ui/boosters/cross", 12}, &SkillManDatas::Data_R},
+    {{RoleType::RoleRed, 'R', "board/pieces/cross_R", 12}, &SkillManDatas::Data_R},
     {{RoleType::RoleGreen, 'G', "level/skill/beach_ball", 1}, &SkillManDatas::Data_G},
-    {{RoleType::RoleYellow, 'Y', "level/skill/row_piece", 3}, &SkillManDatas::Data_Y},
-    {{RoleType::RoleBlue, 'B', "level/skill/column_piece", 13}, &SkillManDatas::Data_B},
+    {{RoleType::RoleYellow, 'Y', "board/pieces/row_Y", 3}, &SkillManDatas::Data_Y},
+    {{RoleType::RoleBlue, 'B', "board/pieces/column_B", 13}, &SkillManDatas::Data_B},
     {{RoleType::RoleOrange, 'O', "ui/boosters/five", 14}, &SkillManDatas::Data_O},
-    {{RoleType::RoleViolet, 'V', "level/skill/bubble_icon", 15}, &SkillManDatas::Data_V},
+    {{RoleType::RoleViolet, 'V', "level/skill/bubble", 15}, &SkillManDatas::Data_V},
 }};
 
 const Casting& CastingOf(int skillIndex) {
