@@ -85,7 +85,7 @@ Rect AroundCell(Cell cell) {
 void GumChains(Rect window, Objects& list) {
     for (const GumChainCfg& chain : LevelManager::Instance->gumChains) {
         if (!Inside(window, IndexToPixel(chain.front().cell))) continue;
-        for (const GumSegmentCfg& link : chain) Views<TataGum>(AroundCell(link.cell), list);
+        for (const GumSegmentCfg& link : chain) Views<quintaro::TataGum>(AroundCell(link.cell), list);
     }
 }
 
