@@ -99,7 +99,7 @@ void WriteAtlas(const std::vector<BakedPicture>& pictures, const fs::path& stem)
         WritePage(page, fmt::format("{}.{}.fine", stem.string(), number));
         WritePage(page.Halved(), fmt::format("{}.{}.coarse", stem.string(), number));
     }
-    std::ofstream(stem.string() + ".json") << index;
+    std::ofstream(stem.string() + ".index") << index;
 }
 
 void WriteContactSheet(const std::vector<BakedPicture>& pictures, const fs::path& file) {

@@ -7,7 +7,7 @@
 
 namespace quintaro::bake {
 
-/// Packs pictures into pages and writes "<stem>.json" with, for each page n, "<stem>.n.fine" and "<stem>.n.coarse"
+/// Packs pictures into pages and writes "<stem>.index" with, for each page n, "<stem>.n.fine" and "<stem>.n.coarse"
 /// (half the size): premultiplied ARGB words, compressed with LZF because that unpacks several times faster than PNG.
 void WriteAtlas(const std::vector<BakedPicture>& pictures, const std::filesystem::path& stem);
 

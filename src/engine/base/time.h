@@ -9,6 +9,8 @@ namespace quintaro::Time {
 inline constexpr int kFramesPerSecond = 60;
 /// The real length of every frame.
 inline constexpr float kStep = 1.0f / kFramesPerSecond;
+/// A wait that ends this close after a frame ends in that frame, so that 0.5 s is 30 frames and not 31.
+inline constexpr double kTolerance = 1e-5;
 
 int64_t Frame();
 /// Seconds of game time in this frame: `kStep` times the scale.

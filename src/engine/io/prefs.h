@@ -40,6 +40,8 @@ public:
     void Open(const std::filesystem::path& folder);
     /// Writes what has changed. After a failure the changes are kept, and tried again a little later.
     void Commit();
+    /// Like `Commit`, without waiting for the next try.
+    void Flush();
 
     /// Where a damaged save was put when it was opened; empty when it was sound.
     const std::filesystem::path& damagedCopy() const { return damagedCopy_; }
@@ -47,8 +49,6 @@ public:
     bool failing() const { return failing_; }
 
 private:
-    bool WriteChanges();
-
     Values values_;
     std::set<std::string, std::less<>> changed_;
     std::unique_ptr<SaveFile> file_;

@@ -13,8 +13,8 @@ namespace quintaro {
 /// The game's own files by resource path, extension included: "LevelRes/Maps/1.txt".
 namespace Resources {
 
-/// The folders searched, the first that has a file winning.
-void SetFolders(std::vector<std::filesystem::path> folders);
+/// For the rest of this run, files in `folder` take the place of the built-in ones.
+void PreferFolder(const std::filesystem::path& folder);
 
 std::optional<std::filesystem::path> Locate(std::string_view path);
 bool Exists(std::string_view path);
@@ -23,8 +23,10 @@ std::optional<std::string> TryRead(std::string_view path);
 std::string Read(std::string_view path);
 /// Parsed once and kept. Throws an error that names the file when it is missing or malformed.
 const Json& ReadJson(std::string_view path);
-/// The resource paths of the files in and below a folder whose names end in `suffix`, sorted.
-std::vector<std::string> List(std::string_view folder, std::string_view suffix);
+
+enum class Depth { FolderOnly, WithSubfolders };
+/// The resource paths of a folder's files whose names end in `suffix`, sorted.
+std::vector<std::string> List(std::string_view folder, std::string_view suffix, Depth depth = Depth::WithSubfolders);
 
 }  // namespace Resources
 

@@ -15,6 +15,7 @@ struct KeyClip;
 class Animation final : public Component {
 public:
     void Bind(Binder& bind) override;
+    void Prepare() override;
     void OnEnable() override;
     void Animate() override;
 

@@ -61,6 +61,7 @@ private:
 class Skeleton final : public Graphic, public ClipSignals {
 public:
     void Bind(Binder& bind) override;
+    void Prepare() override;
     void Awake() override;
     void Animate() override;
     void Draw(DrawList& list) const override;
@@ -103,10 +104,13 @@ private:
     const SkeletonData& data() const;
     EntryPtr MakeEntry(std::string_view clip, bool loop, int track) const;
     void Replace(int track, EntryPtr entry);
-    void AdvanceEntry(const EntryPtr& entry, float seconds);
+    /// Raises what the entry's time has passed, and goes on to the queued clip when that is due.
+    void CatchUp(const EntryPtr& entry);
+    void CompletePass(TrackEntry& entry);
     void RaiseEventsUpTo(TrackEntry& entry, float time);
     void RaiseEnd(TrackEntry& entry);
     std::vector<BonePose> Pose() const;
+    int BoneNamed(std::string_view bone) const;
 
     SkeletonAsset asset_;
     std::string skin_;

@@ -143,4 +143,8 @@ bool IsRunning(Owner target);
 
 }  // namespace tween
 
+namespace detail {
+void AdvanceTweens();
+}
+
 }  // namespace quintaro

@@ -48,8 +48,8 @@ private:
     Vec2 size_{1, 1};
     Vec2 angle_;
     Vec2 spin_;
-    Curve sizeOverLife_{Ease::Linear};
-    Curve alphaOverLife_{Ease::Linear};
+    std::optional<Curve> sizeOverLife_;
+    std::optional<Curve> alphaOverLife_;
     bool align_ = false;
     bool trail_ = false;
     bool prewarm_ = false;

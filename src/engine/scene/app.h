@@ -18,6 +18,8 @@ const std::string& Locale();
 void Quit();
 
 Signal<>& OnQuit();
+/// Raised in every frame right after the input: the moment to hand over what the outside world has answered.
+Signal<>& OnReplies();
 /// True when the window is minimised, false when it comes back.
 Signal<bool>& OnPause();
 /// True when the window gains the focus, false when it loses it.

@@ -39,6 +39,17 @@ public:
     /// What the value's path names: the first entity that `accepts` among that object and its components.
     Handle Resolve(bool (*accepts)(Entity&)) const;
 
+    /// The text as `parse` reads it; an error of `parse` gets the place put in front.
+    template <class Parse>
+    auto ParseText(Parse parse) const {
+        const std::string text = AsText();
+        try {
+            return parse(text);
+        } catch (const GameError& error) {
+            Reject(error.what());
+        }
+    }
+
     /// Throws an error that names the file and the place in it.
     [[noreturn]] void Reject(const std::string& reason) const;
 

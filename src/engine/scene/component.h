@@ -35,6 +35,8 @@ public:
 /// A piece of behaviour on a scene object. The constructor only sets defaults: the object comes afterwards.
 class Component : public Behaviour {
 public:
+    /// Runs once on a template's original, after its fields have been read.
+    virtual void Prepare() {}
     /// Runs inside the call that first makes the object active.
     virtual void Awake() {}
     virtual void OnEnable() {}

@@ -168,6 +168,7 @@ private:
 
     Object();
     Vec2 AnchorPoint() const;
+    void CopySettingsFrom(const Object& original);
 
     Object* parent_ = nullptr;
     std::vector<Object*> children_;

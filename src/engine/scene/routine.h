@@ -38,8 +38,6 @@ inline Wait EndOfFrame() {
     return {Wait::Kind::EndOfFrame};
 }
 
-class RoutineRun;
-
 /// Work that goes on across frames. It can `co_await` a `Wait`, another `Routine` (which runs as a part of it) or a
 /// `RoutineHandle` (until that one ends); for a condition write `while (!done) co_await NextFrame();`.
 ///
@@ -100,6 +98,8 @@ void StopRoutinesOf(Owner owner, std::string_view name = {});
 namespace detail {
 void ResumeRoutines();
 void ResumeEndOfFrameRoutines();
+/// Stops the routines whose owners have gone or been deactivated.
+void StopOrphanedRoutines();
 }  // namespace detail
 
 }  // namespace quintaro

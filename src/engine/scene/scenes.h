@@ -25,4 +25,8 @@ bool IsUnloading();
 /// Raised when a new scene has woken, before any of it starts.
 Signal<>& OnLoaded();
 
+/// For whoever runs the frames.
+void SwitchIfDue();
+void Unload(bool persistentToo);
+
 }  // namespace quintaro::Scenes

@@ -8,7 +8,9 @@ namespace quintaro {
 /// position and z. A canvas inside another one just fills it. Its place in the drawing order is its object's.
 class Canvas final : public Component {
 public:
+    void Prepare() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     void Fit();

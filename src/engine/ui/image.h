@@ -12,6 +12,7 @@ enum class FillFrom { Left, Right, Bottom, Top, Radial };
 class Image final : public Graphic {
 public:
     void Bind(Binder& bind) override;
+    void Prepare() override;
     void Draw(DrawList& list) const override;
 
     /// Gives the object the picture's size.

@@ -28,6 +28,7 @@ const std::string& Typed();
 
 /// While `object` lives, only it and what is below it can be hit, and the raw state above reads as idle.
 void SetModal(Ref<Object> object);
+Ref<Object> Modal();
 /// The back key, for the modal object.
 bool ModalBackPressed();
 

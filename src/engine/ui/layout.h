@@ -22,9 +22,9 @@ public:
 
 private:
     /// Changes whenever the arrangement would.
-    float Fingerprint() const;
+    size_t Fingerprint() const;
 
-    float arrangedFor_ = -1;
+    size_t arrangedFor_ = 0;
 };
 
 }  // namespace quintaro

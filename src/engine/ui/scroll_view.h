@@ -5,7 +5,7 @@
 namespace quintaro {
 
 /// Lets its child "content" be dragged, flung and wheeled inside the object's rectangle, springing back at the ends.
-/// Add a `Mask` to cut it. Disable the component to switch scrolling off. Fields: "content", "horizontal".
+/// Add a `Mask` to cut it. Disable the component to switch scrolling off. Fields: "content", "horizontal", "elastic".
 class ScrollView final : public PointerHandler {
 public:
     void Bind(Binder& bind) override;
@@ -27,6 +27,8 @@ public:
 
     Ref<Object> content;
     bool horizontal = false;
+    /// Whether the content can be pulled beyond its ends.
+    bool elastic = true;
     /// Raised whenever the view has moved the content.
     Signal<> onScrolled;
 

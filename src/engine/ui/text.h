@@ -40,6 +40,7 @@ public:
     float lineSpacing = 1.25f;
 
 private:
+    TextLayout LayoutAt(float size) const;
     const TextLayout& FittedLayout() const;
 
     std::string text_;

@@ -1,0 +1,114 @@
+#include "app/game_window.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "app/options.h"
+#include "engine/engine.h"
+
+namespace quintaro {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Kind = Input::Event::Kind;
+
+constexpr const char* kTitle = "Quintaro";
+constexpr auto kFrameLength = std::chrono::nanoseconds(std::chrono::seconds(1)) / Time::kFramesPerSecond;
+/// After a longer stall the game goes on from where it was, instead of racing to catch up.
+constexpr int kMostFramesToCatchUp = 8;
+/// A screen that refreshes a little early must not cost a frame.
+constexpr auto kEarliness = std::chrono::milliseconds(2);
+constexpr auto kMinimisedNap = kFrameLength * (kMostFramesToCatchUp - 2);
+constexpr float kShareOfDesktop = 0.9f;
+constexpr int kUsualHeight = 960;
+
+Display OpenDisplay(RunOptions& options) {
+    if (options.windowHeight == 0) {
+        SDL_Rect desktop{};
+        const bool known = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GetDisplayUsableBounds(0, &desktop) == 0;
+        options.windowHeight = known ? RoundToInt(desktop.h * kShareOfDesktop) : kUsualHeight;
+        options.windowWidth = RoundToInt(options.windowHeight * kLayoutSize.x / kLayoutSize.y);
+    }
+    return Display(Display::Kind::Window, kTitle, options.windowWidth, options.windowHeight);
+}
+
+}  // namespace
+
+GameWindow::GameWindow(RunOptions options) : display_(OpenDisplay(options)), run_(options) {
+    FollowSize();
+    if (!Audio::OpenDevice()) Log::Warning("there is no sound device, so the game plays silently");
+    if (const auto& copy = Prefs().damagedCopy(); !copy.empty()) {
+        const std::string message =
+            "Your saved game could not be read, so a new one begins.\nThe old file has been kept as\n" + copy.string();
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kTitle, message.c_str(), display_.window());
+    }
+    run_.StartServices();
+    Scenes::Load(kFirstScene);
+    Scenes::SwitchIfDue();
+}
+
+void GameWindow::Run() {
+    auto due = Clock::now();
+    while (!run_.quitAsked()) {
+        std::this_thread::sleep_until(due + (minimised_ ? kMinimisedNap : -kEarliness));
+        TakeEvents();
+        const auto now = Clock::now();
+        due = std::max(due, now - kMostFramesToCatchUp * kFrameLength);
+        for (; due <= now + kEarliness && !run_.quitAsked(); due += kFrameLength) run_.Step();
+        ReportSaveTrouble();
+        if (minimised_) continue;
+        display_.Draw();
+        display_.Present();
+    }
+}
+
+void GameWindow::TakeEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) Take(event);
+}
+
+void GameWindow::Take(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: return App::Quit();
+        case SDL_WINDOWEVENT: return TakeWindowEvent(event.window.event);
+        case SDL_MOUSEMOTION:
+            pointer_ = Vec2(event.motion.x, event.motion.y) * pixelsPerPoint_;
+            return Input::Post({Kind::Move, pointer_});
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button != SDL_BUTTON_LEFT) return;
+            pointer_ = Vec2(event.button.x, event.button.y) * pixelsPerPoint_;
+            return Input::Post({event.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up, pointer_});
+        case SDL_MOUSEWHEEL: return Input::Post({Kind::Wheel, pointer_, event.wheel.preciseY});
+        case SDL_TEXTINPUT: return Input::Post({.kind = Kind::Type, .text = event.text.text});
+        case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) Input::Post({Kind::Back});
+            if (event.key.keysym.sym == SDLK_BACKSPACE) Input::Post({.kind = Kind::Type, .text = "\b"});
+            if (event.key.keysym.sym == SDLK_RETURN) Input::Post({.kind = Kind::Type, .text = "\n"});
+    }
+}
+
+void GameWindow::TakeWindowEvent(int kind) {
+    if (kind == SDL_WINDOWEVENT_SIZE_CHANGED) FollowSize();
+    if (kind == SDL_WINDOWEVENT_FOCUS_GAINED || kind == SDL_WINDOWEVENT_FOCUS_LOST)
+        App::OnFocus()(kind == SDL_WINDOWEVENT_FOCUS_GAINED);
+    const bool minimised = SDL_GetWindowFlags(display_.window()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+    if (std::exchange(minimised_, minimised) != minimised) App::OnPause()(minimised);
+}
+
+void GameWindow::FollowSize() {
+    int width = 0, height = 0, points = 0;
+    SDL_GetRendererOutputSize(display_.renderer(), &width, &height);
+    SDL_GetWindowSize(display_.window(), &points, nullptr);
+    pixelsPerPoint_ = static_cast<float>(width) / std::max(points, 1);
+    Screen::SetWindowPixels(Vec2(width, height));
+}
+
+void GameWindow::ReportSaveTrouble() {
+    if (std::exchange(saveFailing_, Prefs().failing()) == Prefs().failing()) return;
+    SDL_SetWindowTitle(display_.window(),
+                       saveFailing_ ? "Quintaro: progress cannot be saved. Is the disk full?" : kTitle);
+}
+
+}  // namespace quintaro

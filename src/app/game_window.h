@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/display.h"
+#include "engine/scene/engine_run.h"
+
+union SDL_Event;
+
+namespace quintaro {
+
+/// The game in a desktop window: the mouse is the finger and Esc the back key.
+class GameWindow {
+public:
+    /// A size of 0 picks one that suits the desktop. Throws when there is no display or the save cannot be opened.
+    explicit GameWindow(RunOptions options);
+
+    /// Plays until the player quits.
+    void Run();
+
+private:
+    void TakeEvents();
+    void Take(const SDL_Event& event);
+    void TakeWindowEvent(int kind);
+    void FollowSize();
+    void ReportSaveTrouble();
+
+    Display display_;
+    EngineRun run_;
+    /// Mouse positions are in points, of which a dense screen has fewer than pixels.
+    float pixelsPerPoint_ = 1;
+    Vec2 pointer_;
+    bool minimised_ = false;
+    bool saveFailing_ = false;
+};
+
+}  // namespace quintaro

@@ -1,0 +1,32 @@
+#include <CLI/CLI.hpp>
+#include <random>
+
+#include "app/game_window.h"
+#include "app/options.h"
+#include "engine/scene/app.h"
+
+int main(int argc, char** argv) {
+    using namespace quintaro;
+    RunOptions options{.dataFolder = DefaultDataFolder(),
+                       .locale = SystemLocale(),
+                       .windowWidth = 0,
+                       .windowHeight = 0,
+                       .seed = std::random_device()()};
+
+    CLI::App command("Quintaro, a match-three game. The mouse is your finger and Esc the back key.", "quintaro");
+    command.add_option("--data-dir", options.dataFolder, "Where the save lives")->option_text("DIR");
+    command.add_option("--assets", options.assetFolders, "Files there take the place of built-in ones")
+        ->option_text("DIR");
+    command.add_option("--size", "The window's size in pixels")
+        ->option_text("WxH")
+        ->check([&](const std::string& text) { return ReadWindowSize(text, options); });
+    command.set_version_flag("--version", "Quintaro " + App::Version());
+    CLI11_PARSE(command, argc, argv);
+
+    try {
+        GameWindow(std::move(options)).Run();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "quintaro: {}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/engine_run.h"
+
+namespace quintaro {
+
+inline constexpr const char* kFirstScene = "Title";
+
+/// Reads "540x960" into the options; answers what is wrong with the text, or nothing.
+std::string ReadWindowSize(const std::string& text, RunOptions& options);
+
+/// "quintaro" in the user's XDG data folder.
+std::filesystem::path DefaultDataFolder();
+
+/// The language of the user's environment, such as "de" or "zh_TW".
+std::string SystemLocale();
+
+}  // namespace quintaro

@@ -1,0 +1,181 @@
+#include "engine/audio/audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <array>
+#include <map>
+
+#include "engine/base/log.h"
+#include "engine/base/per_run.h"
+#include "engine/base/strings.h"
+#include "engine/base/time.h"
+#include "engine/io/resources.h"
+#include "engine/scene/app.h"
+
+namespace quintaro {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kBufferSamples = 1024;
+constexpr int kVoices = 24;
+/// The mixer adds voices without a limiter, so each leaves room for the others.
+constexpr int kVoiceVolume = MIX_MAX_VOLUME * 5 / 8;
+constexpr int kMusicVolume = MIX_MAX_VOLUME * 3 / 8;
+constexpr int kMostVoicesOfOneSound = 3;
+/// Copies of one sound that start closer together than this would only make it louder.
+constexpr double kLeastRepeatSeconds = 0.045;
+constexpr int kMusicFadeMilliseconds = 600;
+constexpr int kStopFadeMilliseconds = 60;
+
+/// The baked files "sounds/<event>.ogg" and "sounds/<event>.<parameter>.ogg".
+struct Catalogue {
+    Catalogue() {
+        for (const std::string& path : Resources::List("sounds", ".ogg")) {
+            const std::filesystem::path stem = std::filesystem::path(path).stem();
+            const std::string extension = stem.extension();
+            events[stem.stem()][extension.empty() ? 0 : ParseInt(extension.substr(1)).value_or(0)] = path;
+        }
+    }
+
+    std::map<std::string, std::map<int, std::string>, std::less<>> events;
+    Signal<const std::string&, float> onPlayed;
+};
+
+class Device {
+public:
+    ~Device() {
+        if (!open_) return;
+        Mix_HaltChannel(-1);
+        Mix_FreeMusic(std::exchange(music_, nullptr));
+        for (const auto& [path, sound] : sounds_) Mix_FreeChunk(sound.chunk);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    bool Open() {
+        open_ =
+            SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
+        if (!open_) return false;
+        Mix_AllocateChannels(kVoices);
+        Mix_Volume(-1, kVoiceVolume);
+        Mix_VolumeMusic(kMusicVolume);
+        App::OnPause().Connect(LastingOwner(), [](bool paused) {
+            paused ? Mix_Pause(-1) : Mix_Resume(-1);
+            paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+        });
+        return true;
+    }
+
+    /// Answers a number by which the voice can be stopped, or 0.
+    int Play(const std::string& path, bool loop) {
+        if (!open_) return 0;
+        Sound& sound = sounds_[path];
+        if (!sound.chunk) sound.chunk = Mix_LoadWAV(Resources::Locate(path)->c_str());
+        if (!sound.chunk) Fail("cannot read {}: {}", path, Mix_GetError());
+        if (!loop && (Time::Real() < sound.lastStart + kLeastRepeatSeconds || VoicesOf(sound) >= kMostVoicesOfOneSound))
+            return 0;
+        sound.lastStart = Time::Real();
+        const int channel = Mix_PlayChannel(-1, sound.chunk, loop ? -1 : 0);
+        return channel < 0 ? 0 : voices_[channel] = ++lastVoice_;
+    }
+
+    void Stop(int voice) {
+        const auto channel = std::ranges::find(voices_, voice);
+        if (voice != 0 && channel != voices_.end())
+            Mix_FadeOutChannel(channel - voices_.begin(), kStopFadeMilliseconds);
+    }
+
+    /// An empty path is silence.
+    void PlayMusic(const std::string& path) {
+        if (!open_ || std::exchange(tune_, path) == path) return;
+        Mix_HaltMusic();
+        Mix_FreeMusic(std::exchange(music_, path.empty() ? nullptr : Mix_LoadMUS(Resources::Locate(path)->c_str())));
+        if (music_) Mix_FadeInMusic(music_, -1, kMusicFadeMilliseconds);
+    }
+
+private:
+    struct Sound {
+        Mix_Chunk* chunk = nullptr;
+        double lastStart = -1;
+    };
+
+    static int VoicesOf(const Sound& sound) {
+        int count = 0;
+        for (int channel = 0; channel < kVoices; ++channel)
+            count += Mix_Playing(channel) && Mix_GetChunk(channel) == sound.chunk;
+        return count;
+    }
+
+    bool open_ = false;
+    std::map<std::string, Sound> sounds_;
+    std::array<int, kVoices> voices_{};
+    int lastVoice_ = 0;
+    Mix_Music* music_ = nullptr;
+    std::string tune_;
+};
+
+std::string_view NameOf(std::string_view event) {
+    return event.substr(event.rfind('/') + 1);
+}
+
+/// Tells the listeners, and answers the file for the greatest value of the parameter that is not above the one given.
+const std::string* Announce(std::string_view event, float parameter) {
+    Catalogue& catalogue = PerRun<Catalogue>();
+    const auto found = catalogue.events.find(NameOf(event));
+    catalogue.onPlayed(std::string(NameOf(event)), parameter);
+    if (found == catalogue.events.end()) {
+        Log::Debug("there is no sound \"{}\"", event);
+        return nullptr;
+    }
+    auto file = found->second.upper_bound(RoundToInt(parameter));
+    if (file != found->second.begin()) --file;
+    return &file->second;
+}
+
+SoundHandle Start(std::string_view event, float parameter, bool loop) {
+    const std::string* path = Announce(event, parameter);
+    return {std::string(event), path ? PerRun<Device>().Play(*path, loop) : 0};
+}
+
+}  // namespace
+
+void SoundHandle::SetParameter(float value) {
+    if (event_.empty()) return;
+    Stop();
+    *this = Audio::Play(std::string(event_), value);
+}
+
+void SoundHandle::Stop() {
+    PerRun<Device>().Stop(std::exchange(voice_, 0));
+}
+
+SoundHandle Audio::Play(std::string_view event, float parameter) {
+    return Start(event, parameter, false);
+}
+
+SoundHandle Audio::Loop(std::string_view event) {
+    return Start(event, 0, true);
+}
+
+void Audio::PlayMusic(std::string_view event, float parameter) {
+    if (const std::string* path = Announce(event, parameter)) PerRun<Device>().PlayMusic(*path);
+}
+
+void Audio::StopMusic() {
+    PerRun<Device>().PlayMusic("");
+}
+
+bool Audio::HasEvent(std::string_view event) {
+    return PerRun<Catalogue>().events.contains(NameOf(event));
+}
+
+Signal<const std::string&, float>& Audio::OnPlayed() {
+    return PerRun<Catalogue>().onPlayed;
+}
+
+bool Audio::OpenDevice() {
+    return PerRun<Device>().Open();
+}
+
+}  // namespace quintaro

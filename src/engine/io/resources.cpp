@@ -1,0 +1,102 @@
+#include "engine/io/resources.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <unordered_map>
+
+#include "engine/base/per_run.h"
+
+namespace quintaro {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Beside the program in a build folder, under "share" when installed.
+std::vector<fs::path> BuiltInFolders() {
+    const fs::path beside = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path home = fs::exists(beside / "baked") ? beside : beside.parent_path() / "share" / "quintaro";
+    return {home / "assets", home / "baked"};
+}
+
+struct Library {
+    std::vector<fs::path> folders = BuiltInFolders();
+    std::unordered_map<std::string, Json> parsed;
+};
+
+}  // namespace
+
+void Resources::PreferFolder(const fs::path& folder) {
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) Fail("the assets folder {} does not exist", folder.string());
+    auto& folders = PerRun<Library>().folders;
+    folders.insert(folders.begin(), folder);
+}
+
+std::optional<fs::path> Resources::Locate(std::string_view path) {
+    std::error_code error;
+    for (const fs::path& folder : PerRun<Library>().folders) {
+        if (fs::path file = folder / path; fs::is_regular_file(file, error)) return file;
+    }
+    return std::nullopt;
+}
+
+bool Resources::Exists(std::string_view path) {
+    return Locate(path).has_value();
+}
+
+std::optional<std::string> Resources::TryRead(std::string_view path) {
+    const auto file = Locate(path);
+    return file ? ReadFile(*file) : std::nullopt;
+}
+
+std::string Resources::Read(std::string_view path) {
+    auto bytes = TryRead(path);
+    if (!bytes) Fail("the asset {} is missing", path);
+    return std::move(*bytes);
+}
+
+const Json& Resources::ReadJson(std::string_view path) {
+    auto& parsed = PerRun<Library>().parsed;
+    const std::string key(path);
+    if (const auto found = parsed.find(key); found != parsed.end()) return found->second;
+    try {
+        return parsed.emplace(key, Json::parse(Read(path))).first->second;
+    } catch (const Json::exception& error) {
+        Fail("{}: {}", path, error.what());
+    }
+}
+
+std::vector<std::string> Resources::List(std::string_view folder, std::string_view suffix, Depth depth) {
+    std::set<std::string> paths;
+    std::error_code error;
+    for (const fs::path& root : PerRun<Library>().folders) {
+        for (fs::recursive_directory_iterator entry(root / folder, error), end; entry != end; entry.increment(error)) {
+            if (depth == Depth::FolderOnly) entry.disable_recursion_pending();
+            if (entry->path().native().ends_with(suffix)) paths.insert(entry->path().lexically_relative(root));
+        }
+    }
+    return {paths.begin(), paths.end()};
+}
+
+std::optional<std::string> ReadFile(const fs::path& file) {
+    std::error_code error;
+    const auto size = fs::file_size(file, error);
+    if (error) return std::nullopt;
+    std::string bytes(size, '\0');
+    if (!std::ifstream(file, std::ios::binary).read(bytes.data(), size)) return std::nullopt;
+    return bytes;
+}
+
+bool WriteFile(const fs::path& file, std::string_view bytes) {
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    const fs::path draft = file.native() + ".part";
+    const bool written = (std::ofstream(draft, std::ios::binary) << bytes).flush().good();
+    if (written) fs::rename(draft, file, error);
+    if (written && !error) return true;
+    fs::remove(draft, error);
+    return false;
+}
+
+}  // namespace quintaro

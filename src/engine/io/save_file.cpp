@@ -1,0 +1,138 @@
+#include "engine/io/save_file.h"
+
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "engine/base/errors.h"
+
+namespace quintaro {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string TextAt(sqlite3_stmt* row, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+    return text ? std::string(text, sqlite3_column_bytes(row, column)) : "";
+}
+
+PrefStore::Value ValueAt(sqlite3_stmt* row, int column) {
+    switch (sqlite3_column_type(row, column)) {
+        case SQLITE_INTEGER: return int64_t{sqlite3_column_int64(row, column)};
+        case SQLITE_FLOAT: return sqlite3_column_double(row, column);
+        default: return TextAt(row, column);
+    }
+}
+
+struct Argument {
+    sqlite3_stmt* statement;
+    int index;
+
+    void operator()(int64_t value) const { sqlite3_bind_int64(statement, index, value); }
+    void operator()(double value) const { sqlite3_bind_double(statement, index, value); }
+    void operator()(const std::string& value) const {
+        sqlite3_bind_text(statement, index, value.data(), value.size(), SQLITE_STATIC);
+    }
+};
+
+}  // namespace
+
+/// The system lets go of it when the process dies, however that happens.
+class SaveFile::FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder) {
+        std::error_code ignored;
+        fs::create_directories(folder, ignored);
+        descriptor_ = open((folder / "save.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (descriptor_ < 0) Fail("cannot write to the data folder {}: {}", folder.string(), std::strerror(errno));
+        if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
+        close(descriptor_);
+        Fail("another copy of the game is using the data folder {}", folder.string());
+    }
+    ~FolderLock() { close(descriptor_); }
+
+private:
+    int descriptor_;
+};
+
+void SaveFile::Closer::operator()(sqlite3* database) const {
+    sqlite3_close(database);
+}
+
+void SaveFile::Closer::operator()(sqlite3_stmt* statement) const {
+    sqlite3_finalize(statement);
+}
+
+SaveFile::SaveFile(const fs::path& folder, PrefStore::Values& values)
+    : path_(folder / "save.db"), lock_(std::make_unique<FolderLock>(folder)) {
+    int result = Load(values);
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
+        MoveAside();
+        values.clear();
+        result = Load(values);
+    }
+    if (result != SQLITE_OK) Fail("cannot open the save {}: {}", path_.string(), sqlite3_errstr(result));
+}
+
+SaveFile::~SaveFile() = default;
+
+SaveFile::Statement SaveFile::Prepare(const char* sql) const {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(database_.get(), sql, -1, &statement, nullptr);
+    return Statement(statement);
+}
+
+bool SaveFile::Run(const char* sql) const {
+    return sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+int SaveFile::Load(PrefStore::Values& values) {
+    sqlite3* opened = nullptr;
+    sqlite3_open(path_.c_str(), &opened);
+    database_.reset(opened);
+    if (!Run("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY "
+             "KEY, value)")) {
+        return sqlite3_errcode(opened);
+    }
+    const Statement check = Prepare("PRAGMA integrity_check(1)");
+    if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return sqlite3_errcode(opened);
+    if (TextAt(check.get(), 0) != "ok") return SQLITE_CORRUPT;
+
+    const Statement rows = Prepare("SELECT key, value FROM prefs");
+    if (!rows) return sqlite3_errcode(opened);
+    int result;
+    while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) values[TextAt(rows.get(), 0)] = ValueAt(rows.get(), 1);
+    return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+void SaveFile::MoveAside() {
+    database_.reset();
+    for (int number = 1; damagedCopy_.empty() || fs::exists(damagedCopy_); ++number) {
+        damagedCopy_ = path_.parent_path() / fmt::format("save.damaged-{}.db", number);
+    }
+    for (const char* ending : {"", "-wal", "-shm"}) {
+        if (fs::exists(path_.native() + ending)) fs::rename(path_.native() + ending, damagedCopy_.native() + ending);
+    }
+}
+
+std::string SaveFile::Write(const PrefStore::Values& values, const std::set<std::string, std::less<>>& changed) {
+    const Statement put = Prepare("INSERT OR REPLACE INTO prefs VALUES(?1, ?2)"),
+                    drop = Prepare("DELETE FROM prefs WHERE key = ?1");
+    const auto writeKey = [&](const std::string& key) {
+        const auto found = values.find(key);
+        sqlite3_stmt* statement = found == values.end() ? drop.get() : put.get();
+        sqlite3_reset(statement);
+        Argument{statement, 1}(key);
+        if (found != values.end()) std::visit(Argument{statement, 2}, found->second);
+        return sqlite3_step(statement) == SQLITE_DONE;
+    };
+    if (put && drop && Run("BEGIN IMMEDIATE") && std::ranges::all_of(changed, writeKey) && Run("COMMIT")) return "";
+    std::string problem = sqlite3_errmsg(database_.get());
+    Run("ROLLBACK");
+    return problem;
+}
+
+}  // namespace quintaro

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <set>
+
+#include "engine/io/prefs.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace quintaro {
+
+/// "save.db" in the data folder, held by one process at a time.
+class SaveFile {
+public:
+    /// Reads every key into `values`. A damaged file is moved aside and a fresh one begun. Throws when the folder
+    /// cannot be written or is in use.
+    SaveFile(const std::filesystem::path& folder, PrefStore::Values& values);
+    ~SaveFile();
+
+    /// Writes or deletes the changed keys in one transaction. Answers what went wrong; empty when all is well.
+    std::string Write(const PrefStore::Values& values, const std::set<std::string, std::less<>>& changed);
+
+    const std::filesystem::path& damagedCopy() const { return damagedCopy_; }
+
+private:
+    class FolderLock;
+    struct Closer {
+        void operator()(sqlite3* database) const;
+        void operator()(sqlite3_stmt* statement) const;
+    };
+    using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
+
+    /// Answers SQLite's result code.
+    int Load(PrefStore::Values& values);
+    void MoveAside();
+    Statement Prepare(const char* sql) const;
+    bool Run(const char* sql) const;
+
+    std::filesystem::path path_;
+    std::filesystem::path damagedCopy_;
+    std::unique_ptr<FolderLock> lock_;
+    std::unique_ptr<sqlite3, Closer> database_;
+};
+
+}  // namespace quintaro

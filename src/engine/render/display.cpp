@@ -1,0 +1,164 @@
+#include "engine/render/display.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <lzf.h>
+
+#include "engine/io/resources.h"
+#include "engine/render/camera.h"
+#include "engine/render/glyphs.h"
+
+namespace quintaro {
+namespace {
+
+/// Above this many pixels a unit, the coarse atlases would look soft.
+constexpr float kCoarsePixelsPerUnit = 0.4f;
+constexpr int kFramesUntilUnused = 1200;
+constexpr SDL_Color kBarColour{28, 18, 66, 255};
+
+SDL_BlendMode PremultipliedBlending() {
+    return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                      SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+}
+
+TexturePage Unpack(const TexturePage& baked, bool fine) {
+    const std::string path = baked.resource + (fine ? ".fine" : ".coarse"), packed = Resources::Read(path);
+    TexturePage page{baked.width / (fine ? 1 : 2), baked.height / (fine ? 1 : 2)};
+    page.pixels.resize(static_cast<size_t>(page.width) * page.height);
+    const size_t bytes = page.pixels.size() * sizeof(uint32_t);
+    if (lzf_decompress(packed.data(), packed.size(), page.pixels.data(), bytes) != bytes) Fail("{} is damaged", path);
+    return page;
+}
+
+uint32_t StraightPixel(uint32_t argb) {
+    const uint32_t alpha = argb >> 24;
+    const auto part = [&](int shift) { return std::min((argb >> shift & 0xff) * 0xff / alpha, 0xffu) << shift; };
+    return alpha == 0 ? 0 : alpha << 24 | part(16) | part(8) | part(0);
+}
+
+/// Light that would be added is laid on thinly instead.
+void Straighten(std::array<uint8_t, 4>& colour) {
+    const int strongest = std::max({colour[0], colour[1], colour[2], colour[3], uint8_t{1}});
+    for (int i = 0; i < 3; ++i) colour[i] = colour[i] * 255 / strongest;
+    if (colour[3] == 0) colour[3] = strongest / 2;
+}
+
+SDL_Rect PixelsOf(const Rect& box) {
+    const Vec2 a = glm::round(Screen::ViewToPixel(box.min)), b = glm::round(Screen::ViewToPixel(box.max));
+    return {static_cast<int>(a.x), static_cast<int>(b.y), static_cast<int>(b.x - a.x), static_cast<int>(a.y - b.y)};
+}
+
+}  // namespace
+
+Display::Display(Kind kind, const std::string& title, int width, int height) {
+    const bool shown = kind == Kind::Window;
+    if (!shown) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, shown ? "0" : "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on: {}", SDL_GetError());
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (shown && !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+        Fail("there is no display to open a window on");
+    }
+
+    const Uint32 flags = shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
+    window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (window_) renderer_ = SDL_CreateRenderer(window_, -1, shown ? SDL_RENDERER_PRESENTVSYNC : 0);
+    if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) Fail("cannot open a window: {}", SDL_GetError());
+    premultiplies_ = SDL_SetRenderDrawBlendMode(renderer_, PremultipliedBlending()) == 0;
+}
+
+Display::~Display() {
+    SDL_DestroyRenderer(renderer_);
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void Display::Draw() {
+    const float pixelsPerUnit = Screen::Viewport().size().x / Screen::ViewSize().x;
+    TrimGlyphs();
+    list_.Build(pixelsPerUnit);
+
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
+    SDL_RenderClear(renderer_);
+    for (const auto& batch : list_.batches()) Guarded([&] { Submit(batch, pixelsPerUnit > kCoarsePixelsPerUnit); });
+    DropUnusedTextures();
+}
+
+void Display::Submit(const DrawList::Batch& batch, bool fine) {
+    const Rect view{-Screen::ViewSize() / 2.0f, Screen::ViewSize() / 2.0f};
+    const SDL_Rect clip = PixelsOf(batch.clip ? batch.clip->Intersection(view) : view);
+    SDL_RenderSetClipRect(renderer_, &clip);
+
+    const Vec2 middle = Screen::Viewport().centre(), scale = Screen::Viewport().size() / view.size() * Vec2(1, -1);
+    vertices_ = batch.vertices;
+    for (auto& vertex : vertices_) {
+        vertex.position = middle + vertex.position * scale;
+        if (!premultiplies_) Straighten(vertex.colour);
+    }
+    const int quads = static_cast<int>(vertices_.size()) / 4;
+    for (int quad = static_cast<int>(indices_.size()) / 6; quad < quads; ++quad) {
+        for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(4 * quad + corner);
+    }
+    constexpr int kStride = sizeof(DrawList::Vertex);
+    const auto& first = vertices_.front();
+    SDL_RenderGeometryRaw(renderer_, TextureOf(*batch.page, fine), &first.position.x, kStride,
+                          reinterpret_cast<const SDL_Color*>(first.colour.data()), kStride, &first.uv.x, kStride,
+                          4 * quads, indices_.data(), 6 * quads, sizeof(int));
+}
+
+SDL_Texture* Display::TextureOf(const TexturePage& page, bool fine) {
+    Texture& held = textures_[&page];
+    held.lastDrawn = framesDrawn_;
+    if (page.resource.empty()) {
+        if (!held.texture || held.version != page.version) Upload(held, page);
+    } else if (!held.texture || held.fine != fine) {
+        if (held.texture) SDL_DestroyTexture(std::exchange(held.texture, nullptr));
+        Upload(held, Unpack(page, held.fine = fine));
+    }
+    return held.texture;
+}
+
+void Display::Upload(Texture& held, const TexturePage& page) {
+    if (!held.texture) {
+        held.texture =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, page.width, page.height);
+        if (!held.texture) Fail("cannot make a texture of {} by {}: {}", page.width, page.height, SDL_GetError());
+        SDL_SetTextureBlendMode(held.texture, premultiplies_ ? PremultipliedBlending() : SDL_BLENDMODE_BLEND);
+    }
+    std::vector<uint32_t> straight;
+    if (!premultiplies_) std::ranges::transform(page.pixels, std::back_inserter(straight), StraightPixel);
+    SDL_UpdateTexture(held.texture, nullptr, (premultiplies_ ? page.pixels : straight).data(),
+                      page.width * sizeof(uint32_t));
+    held.version = page.version;
+}
+
+void Display::DropUnusedTextures() {
+    ++framesDrawn_;
+    std::erase_if(textures_, [this](const auto& entry) {
+        const bool unused = framesDrawn_ - entry.second.lastDrawn > kFramesUntilUnused;
+        if (unused && entry.second.texture) SDL_DestroyTexture(entry.second.texture);
+        return unused;
+    });
+}
+
+void Display::Present() {
+    SDL_RenderPresent(renderer_);
+}
+
+void Display::Shoot(const std::filesystem::path& file) {
+    Draw();
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
+    if (!surface ||
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) != 0 ||
+        IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+        Fail("cannot write {}: {}", file.string(), SDL_GetError());
+    }
+}
+
+}  // namespace quintaro

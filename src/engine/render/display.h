@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace quintaro {
+
+/// Draws the scene into a window, or into an unseen one for shots. Pages of pictures are loaded when first drawn, at
+/// the fineness that the window needs, and let go when they have not been drawn for a while.
+class Display {
+public:
+    enum class Kind { Window, Offscreen };
+
+    /// Throws when there is no display to open a window on.
+    Display(Kind kind, const std::string& title, int width, int height);
+    Display(const Display&) = delete;
+    ~Display();
+
+    void Draw();
+    /// Shows what was drawn.
+    void Present();
+    /// Draws, and writes the frame as a PNG file.
+    void Shoot(const std::filesystem::path& file);
+
+    int drawCalls() const { return static_cast<int>(list_.batches().size()); }
+    SDL_Window* window() const { return window_; }
+    SDL_Renderer* renderer() const { return renderer_; }
+
+private:
+    struct Texture {
+        SDL_Texture* texture = nullptr;
+        int version = 0;
+        bool fine = false;
+        int64_t lastDrawn = 0;
+    };
+
+    SDL_Texture* TextureOf(const TexturePage& page, bool fine);
+    void Upload(Texture& held, const TexturePage& page);
+    void Submit(const DrawList::Batch& batch, bool fine);
+    void DropUnusedTextures();
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    /// SDL's software renderer knows only straight alpha.
+    bool premultiplies_ = true;
+    DrawList list_;
+    std::unordered_map<const TexturePage*, Texture> textures_;
+    std::vector<DrawList::Vertex> vertices_;
+    std::vector<int> indices_;
+    int64_t framesDrawn_ = 0;
+};
+
+}  // namespace quintaro

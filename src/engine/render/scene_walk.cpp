@@ -1,0 +1,71 @@
+#include "engine/render/scene_walk.h"
+
+#include "engine/render/camera.h"
+#include "engine/scene/world.h"
+#include "engine/ui/canvas.h"
+
+namespace quintaro {
+namespace {
+
+class Walk {
+public:
+    Walk(WalkFor purpose, const std::function<void(Object&, const Placement&)>& visit)
+        : purpose_(purpose), visit_(visit) {}
+
+    void Enter(Object& object, const Placement& parent) const {
+        if (!object.active() || (purpose_ == WalkFor::Drawing ? object.alpha <= 0 : !object.catchesPointer)) return;
+        Placement own = Place(object, parent);
+        for (const auto& component : object.componentList()) {
+            if (&component->type() == canvas_ && !std::exchange(own.inCanvas, true)) own.origin += Vec3(camera_, 0);
+            if (&component->type() == mask_ && component->enabled()) Cut(own, object.rect());
+        }
+        if (!object.componentList().empty()) visit_(object, own);
+        for (Object* child : object.childList()) Enter(*child, own);
+    }
+
+    Placement Root() const { return {.origin = Vec3(-camera_, 0)}; }
+
+private:
+    Placement Place(const Object& object, const Placement& parent) const {
+        const auto toView = [&](Vec3 v) { return parent.xAxis * v.x + parent.yAxis * v.y + parent.zAxis * v.z; };
+        const float scale = purpose_ == WalkFor::Drawing ? object.drawnScale : 1;
+        Placement own = parent;
+        own.origin += toView(object.localPosition());
+        if (scale != 1 || object.scale() != Vec3(1) || object.rotation() != Vec3(0)) {
+            own.xAxis = toView(object.TurnAndScale({scale, 0, 0}));
+            own.yAxis = toView(object.TurnAndScale({0, scale, 0}));
+            own.zAxis = toView(object.TurnAndScale({0, 0, 1}));
+        }
+        own.alpha *= object.alpha;
+        if (object.layer != Layer::Inherit) own.layer = object.layer;
+        own.order = object.ownOrder().value_or(parent.order) + object.orderOffset;
+        return own;
+    }
+
+    static void Cut(Placement& placement, const Rect& local) {
+        const Vec2 a = placement.flat()(local.min), b = placement.flat()(local.max);
+        const Rect box{glm::min(a, b), glm::max(a, b)};
+        placement.clip = placement.clip ? placement.clip->Intersection(box) : box;
+    }
+
+    const WalkFor purpose_;
+    const std::function<void(Object&, const Placement&)>& visit_;
+    const Vec2 camera_ = Screen::CameraOffset();
+    const ComponentType* canvas_ = &detail::TypeOf<Canvas>();
+    const ComponentType* mask_ = &detail::TypeOf<Mask>();
+};
+
+}  // namespace
+
+void WalkScene(WalkFor purpose, const std::function<void(Object&, const Placement&)>& visit) {
+    const Walk walk(purpose, visit);
+    const Placement view = walk.Root();
+    for (Object* root : World::Get().roots()) walk.Enter(*root, view);
+}
+
+Vec2 ViewPositionOf(Object& object, Vec2 localPoint) {
+    const Vec2 world = object.LocalToWorld(Vec3(localPoint, 0));
+    return object.GetInParents<Canvas>() ? world : world - Screen::CameraOffset();
+}
+
+}  // namespace quintaro

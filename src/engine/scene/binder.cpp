@@ -1,0 +1,176 @@
+#include "engine/scene/binder.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/strings.h"
+#include "engine/io/resources.h"
+#include "engine/scene/component.h"
+#include "engine/scene/variables.h"
+
+namespace quintaro {
+namespace {
+
+template <class Vector>
+void ReadVector(const FieldSource& source, Vector& field) {
+    if (source.IsNumber()) {
+        field = Vector(static_cast<float>(source.AsNumber()));
+        return;
+    }
+    const auto parts = source.Elements();
+    if (parts.size() < 2 || parts.size() > Vector::length())
+        source.Reject(fmt::format("expected {} numbers", Vector::length()));
+    for (size_t i = 0; i < parts.size(); ++i) ReadField(parts[i], field[i]);
+}
+
+/// Follows the path from `origin`, or else from the nearest object that bears its first name.
+Ref<Object> FindNearest(Object& origin, std::string_view path) {
+    if (const Ref<Object> direct = origin.Find(path)) return direct;
+    const std::string_view first = path.substr(0, path.find('/'));
+    const std::string_view rest = path.substr(std::min(first.size() + 1, path.size()));
+    for (Ref<Object> around = origin; around; around = around->parent()) {
+        Ref<Object> start = around->FindDeep(first);
+        if (!start && around->name == first) start = around;
+        if (const Ref<Object> found = start ? start->Find(rest) : nullptr) return found;
+    }
+    return nullptr;
+}
+
+std::function<void(Entity&)> ActionOf(Component& component, std::string_view name) {
+    Binder binder;
+    component.Bind(binder);
+    const auto found = std::ranges::find(binder.actions, name, &Binder::BoundAction::name);
+    return found == binder.actions.end() ? nullptr : found->run;
+}
+
+}  // namespace
+
+bool FieldSource::IsNull() const {
+    return json_->is_null();
+}
+
+bool FieldSource::IsText() const {
+    return json_->is_string();
+}
+
+bool FieldSource::IsNumber() const {
+    return json_->is_number();
+}
+
+std::string FieldSource::AsText() const {
+    if (!IsText()) Reject("expected a text");
+    return *json_;
+}
+
+double FieldSource::AsNumber() const {
+    if (!IsNumber()) Reject("expected a number");
+    return *json_;
+}
+
+std::vector<FieldSource> FieldSource::Elements() const {
+    if (!json_->is_array()) Reject("expected a list");
+    std::vector<FieldSource> elements;
+    for (const Json& element : *json_)
+        elements.emplace_back(element, fmt::format("{}[{}]", place_, elements.size()), origin_);
+    return elements;
+}
+
+std::vector<std::pair<std::string, FieldSource>> FieldSource::Members() const {
+    if (!json_->is_object()) Reject("expected an object");
+    std::vector<std::pair<std::string, FieldSource>> members;
+    for (const auto& [key, value] : json_->items())
+        members.emplace_back(key, FieldSource(value, place_ + "." + key, origin_));
+    return members;
+}
+
+Handle FieldSource::Resolve(bool (*accepts)(Entity&)) const {
+    if (IsNull()) return {};
+    if (!origin_) Reject("only a template can name an object");
+    const std::string text = AsText();
+    const size_t hash = text.rfind('#');
+    int skipped = hash == text.npos ? 0 : ParseInt(text.substr(hash + 1)).value_or(1) - 1;
+    const Ref<Object> object = FindNearest(*origin_, std::string_view(text).substr(0, hash));
+    if (!object) Reject("there is no object \"" + text + "\"");
+    if (accepts(*object)) return object;
+    for (const auto& component : object->componentList()) {
+        if (accepts(*component) && skipped-- == 0) return component->handle();
+    }
+    Reject("\"" + text + "\" lacks the component that this field needs");
+}
+
+void FieldSource::Reject(const std::string& reason) const {
+    Fail("{}: {}", place_, reason);
+}
+
+void Binder::Read(const FieldSource& source) const {
+    for (const auto& [name, value] : source.Members()) {
+        const auto field = std::ranges::find(fields, name, &BoundField::name);
+        if (field == fields.end()) value.Reject("unknown field");
+        field->type->read(value, field->address);
+    }
+}
+
+void ReadField(const FieldSource& source, bool& field) {
+    if (!source.json().is_boolean()) source.Reject("expected true or false");
+    field = source.json();
+}
+
+void ReadField(const FieldSource& source, int& field) {
+    if (!source.json().is_number_integer()) source.Reject("expected a whole number");
+    field = source.json();
+}
+
+void ReadField(const FieldSource& source, float& field) {
+    field = static_cast<float>(source.AsNumber());
+}
+
+void ReadField(const FieldSource& source, std::string& field) {
+    field = source.AsText();
+}
+
+void ReadField(const FieldSource& source, Cell& field) {
+    std::array<int, 2> parts{};
+    ReadField(source, parts);
+    field = {parts[0], parts[1]};
+}
+
+void ReadField(const FieldSource& source, Vec2& field) {
+    ReadVector(source, field);
+}
+
+void ReadField(const FieldSource& source, Vec3& field) {
+    ReadVector(source, field);
+}
+
+void ReadField(const FieldSource& source, Vec4& field) {
+    if (!source.IsText()) return ReadVector(source, field);
+    field = source.ParseText(ParseColour);
+}
+
+void Action::operator()() const {
+    if (auto* component = static_cast<Component*>(entity())) ActionOf(*component, name_)(*component);
+}
+
+void ReadField(const FieldSource& source, Action& field) {
+    field = {};
+    if (source.IsNull()) return;
+    const std::string text = source.AsText();
+    const size_t colon = text.rfind(':');
+    field.name_ = text.substr(colon + 1);
+    Ref<Object> object = source.origin();
+    if (object && colon != text.npos) object = FindNearest(*object, std::string_view(text).substr(0, colon));
+    for (; object; object = object->parent()) {
+        for (const auto& component : object->componentList()) {
+            if (!ActionOf(*component, field.name_)) continue;
+            static_cast<Handle&>(field) = component->handle();
+            return;
+        }
+    }
+    source.Reject("no component has the action \"" + text + "\"");
+}
+
+void ReadSettingsFile(std::string_view path, const Binder& binder) {
+    const std::string file = std::string(path) + ".json";
+    binder.Read(FieldSource(ExpandFamilies(Resources::ReadJson(file)), file));
+}
+
+}  // namespace quintaro

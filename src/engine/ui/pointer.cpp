@@ -1,0 +1,66 @@
+#include "engine/ui/pointer.h"
+
+#include "engine/render/scene_walk.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input.h"
+
+namespace quintaro {
+
+REGISTER_COMPONENT(Collider);
+
+namespace {
+
+bool Catches(Object& object, Vec2 point) {
+    for (const auto& component : object.componentList()) {
+        if (!component->enabled()) continue;
+        if (&component->type() == &detail::TypeOf<Collider>()) {
+            if (static_cast<const Collider&>(*component).box().Contains(point)) return true;
+        } else if (&component->type() == &detail::TypeOf<Image>()) {
+            const auto& image = static_cast<const Image&>(*component);
+            if (image.Covers(point) && (image.blocksPointer || object.Get<PointerHandler>())) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void Collider::Bind(Binder& bind) {
+    bind.Field("size", size);
+    bind.Field("offset", offset);
+}
+
+Rect Collider::box() const {
+    const Rect own = size == Vec2(0) ? object()->rect() : Rect{-size / 2.0f, size / 2.0f};
+    return {own.min + offset, own.max + offset};
+}
+
+Ref<Object> HitTest(Vec2 point) {
+    const Ref<Object> modal = Input::Modal();
+    Ref<Object> top;
+    decltype(Placement().rank()) topRank;
+    WalkScene(WalkFor::Pointer, [&](Object& object, const Placement& placement) {
+        if ((top && placement.rank() < topRank) || (placement.clip && !placement.clip->Contains(point))) return;
+        const auto local = placement.flat().Undo(point);
+        if (!local || !Catches(object, *local)) return;
+        if (modal && &object != modal.get() && !object.IsUnder(*modal)) return;
+        top = object;
+        topRank = placement.rank();
+    });
+    return top;
+}
+
+Ref<Object> HandlerAbove(Ref<Object> hit, bool (PointerHandler::*takes)() const) {
+    for (; hit; hit = hit->parent()) {
+        for (const Ref<PointerHandler> handler : hit->GetAll<PointerHandler>()) {
+            if (handler->activeAndEnabled() && (*handler.*takes)()) return hit;
+        }
+    }
+    return nullptr;
+}
+
+Ref<Object> PressTargetAt(Vec2 point) {
+    return HandlerAbove(HitTest(point), &PointerHandler::TakesPresses);
+}
+
+}  // namespace quintaro

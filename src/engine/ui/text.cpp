@@ -1,0 +1,147 @@
+#include "engine/ui/text.h"
+
+#include "engine/base/strings.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/glyphs.h"
+
+namespace quintaro {
+
+REGISTER_COMPONENT(Text);
+
+/// A text broken into lines. Lengths are in font sizes.
+struct TextLayout {
+    struct Line {
+        std::u32string characters;
+        float width;
+    };
+    /// All that a layout depends on.
+    using Key = std::tuple<std::string, Vec2, float, bool, Font>;
+
+    Key key;
+    std::vector<Line> lines;
+    float width = 0;
+    float fontSize = 0;
+};
+
+namespace {
+
+/// Half the height of a capital: the baseline lies this far below the middle of a line.
+constexpr float kBaselineDrop = 0.365f;
+constexpr float kShrinkStep = 0.95f;
+constexpr float kSmallestShare = 0.2f;
+constexpr char32_t kFirstIdeograph = 0x2e80;
+constexpr std::u32string_view kNeverFirst = U"、。，．！？：；）」』ーぁぃぅぇぉっゃゅょァィゥェォッャュョ…!?.,:;) ";
+
+float WidthOf(std::u32string_view characters) {
+    float width = 0;
+    for (const char32_t character : characters) width += AdvanceOf(character);
+    return width;
+}
+
+bool CanBreakBetween(char32_t before, char32_t after) {
+    if (kNeverFirst.find(after) != kNeverFirst.npos) return false;
+    return before == ' ' || before == '-' || before >= kFirstIdeograph || after >= kFirstIdeograph;
+}
+
+/// A word that is longer than `room` stays whole.
+TextLayout BreakLines(std::u32string_view text, float room) {
+    TextLayout layout;
+    const auto trimmed = [&](size_t begin, size_t end) {
+        while (end > begin && text[end - 1] == ' ') --end;
+        return text.substr(begin, end - begin);
+    };
+    const auto addLine = [&](std::u32string_view line) {
+        layout.lines.push_back({std::u32string(line), WidthOf(line)});
+        layout.width = std::max(layout.width, layout.lines.back().width);
+    };
+    for (size_t begin = 0, lastBreak = 0, at = 0; at <= text.size(); ++at) {
+        const bool forced = at == text.size() || text[at] == '\n';
+        if (!forced && (at == begin || !CanBreakBetween(text[at - 1], text[at]))) continue;
+        if (lastBreak > begin && WidthOf(trimmed(begin, at)) > room)
+            addLine(trimmed(std::exchange(begin, lastBreak), lastBreak));
+        lastBreak = at;
+        if (forced) addLine(trimmed(std::exchange(begin, at + 1), at));
+    }
+    return layout;
+}
+
+float HeightOf(const TextLayout& layout, float lineSpacing) {
+    return (layout.lines.size() - 1) * lineSpacing + 1;
+}
+
+}  // namespace
+
+void Text::Bind(Binder& bind) {
+    Graphic::Bind(bind);
+    bind.Field("text", text_);
+    bind.Field("size", fontSize);
+    bind.Field("outline", outline);
+    bind.Field("outlineWidth", outlineWidth);
+    bind.Field("shadow", shadow);
+    bind.Field("align", align);
+    bind.Field("verticalAlign", verticalAlign);
+    bind.Field("wrap", wrap);
+    bind.Field("lineSpacing", lineSpacing);
+}
+
+TextLayout Text::LayoutAt(float size) const {
+    const float width = object()->size().x;
+    TextLayout layout = BreakLines(DecodeUtf8(text_), wrap && width > 0 ? width / size - 2 * outlineWidth : INFINITY);
+    layout.fontSize = size;
+    return layout;
+}
+
+Vec2 Text::PreferredSize() const {
+    const TextLayout layout = LayoutAt(fontSize);
+    return Vec2(layout.width + 2 * outlineWidth, layout.lines.size() * lineSpacing) * fontSize;
+}
+
+const TextLayout& Text::FittedLayout() const {
+    const Vec2 box = object()->size();
+    const TextLayout::Key key{text_, box, fontSize, wrap, Fonts::LanguageFont()};
+    if (layout_ && layout_->key == key) return *layout_;
+
+    const auto fits = [&](const TextLayout& layout) {
+        const Vec2 needed = Vec2(layout.width + 2 * outlineWidth, HeightOf(layout, lineSpacing)) * layout.fontSize;
+        return (box.x <= 0 || needed.x <= box.x + 0.5f) && (box.y <= 0 || needed.y <= box.y + 0.5f);
+    };
+    TextLayout layout = LayoutAt(fontSize);
+    while (!fits(layout) && layout.fontSize > fontSize * kSmallestShare)
+        layout = LayoutAt(layout.fontSize * kShrinkStep);
+    layout.key = key;
+    layout_ = std::make_shared<const TextLayout>(std::move(layout));
+    return *layout_;
+}
+
+void Text::Draw(DrawList& list) const {
+    if (text_.empty()) return;
+    const TextLayout& layout = FittedLayout();
+    const Rect box = object()->rect();
+    const float size = layout.fontSize, pixels = size * list.PixelScale(), margin = outlineWidth * size;
+    const float spare = box.size().y - HeightOf(layout, lineSpacing) * size;
+    const float firstBaseline = box.max.y - spare * static_cast<int>(verticalAlign) / 2 - (0.5f + kBaselineDrop) * size;
+
+    const auto drawPass = [&](float grown, float drop, const Paint& paint) {
+        Vec2 pen(0, firstBaseline - drop * size);
+        for (const auto& [characters, width] : layout.lines) {
+            pen.x = box.min.x + margin + (box.size().x - 2 * margin - width * size) * static_cast<int>(align) / 2;
+            for (const char32_t character : characters) {
+                if (const Glyph& glyph = GlyphOf(character, pixels, grown); glyph.page) {
+                    list.AddQuad(*glyph.page,
+                                 DrawList::CornersOf({pen + glyph.box.min * size, pen + glyph.box.max * size}),
+                                 DrawList::CornersOf(glyph.area), paint);
+                }
+                pen.x += AdvanceOf(character) * size;
+            }
+            pen.y -= lineSpacing * size;
+        }
+    };
+    if (outlineWidth > 0) {
+        const Paint edge{outline * Colour(1, 1, 1, colour.a)};
+        if (shadow > 0) drawPass(outlineWidth, shadow, edge);
+        drawPass(outlineWidth, 0, edge);
+    }
+    drawPass(0, 0, {colour, brightness, additive});
+}
+
+}  // namespace quintaro

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+#include "engine/scene/engine_run.h"
+#include "support/temporary_folder.h"
+
+namespace quintaro {
+
+class Display;
+
+/// Seconds on the wall clock for "2024-03-05T12:00:00"; nothing when the text is not such a moment.
+std::optional<double> ParseClock(std::string_view text);
+
+struct GameOptions {
+    /// A fresh temporary one when empty.
+    std::filesystem::path dataFolder = {};
+    std::filesystem::path assetFolder = {};
+    uint64_t seed = 1;
+    std::string clock = "2024-03-05T12:00:00";
+    int width = 1080;
+    int height = 1920;
+    std::string locale = "en";
+};
+
+/// A button that a tap would reach.
+struct ReachableButton {
+    std::string name;
+    std::string label;
+    Vec2 pixel;
+    Ref<Object> object;
+};
+
+/// The whole game without a window, on a simulated clock. It begins with the save open and nothing else: no scene and
+/// no services. All input goes through the pointer. What cannot be done throws. One exists at a time.
+class Game {
+public:
+    explicit Game(GameOptions options = {});
+    ~Game();
+
+    const GameOptions& options() const { return options_; }
+    /// Adds or replaces an asset, for this run and its restarts. Do so before the game first reads it.
+    void AddAsset(std::string_view path, std::string_view text) const { ownAssets_.Write(path, text); }
+
+    void StartServices() { run_->StartServices(); }
+    /// Starts the game at the title.
+    void Start();
+    /// Starts the services if need be and switches to a scene at once, without the curtain.
+    void Open(const std::string& scene);
+    /// Quits in good order, and begins a new run on the same save and clock.
+    void Restart();
+    /// Like `Restart`, but as if the process had been killed after the last frame.
+    void Kill();
+    bool quitAsked() const { return run_->quitAsked(); }
+
+    void Step(int frames = 1);
+    void Wait(double seconds);
+    /// Runs frames until `done` holds; false when it still does not after `seconds`.
+    [[nodiscard]] bool WaitUntil(const std::function<bool()>& done, double seconds = 30);
+    /// Moves only the wall clock.
+    void MoveClock(double seconds) { clockAtStart_ += seconds; }
+
+    /// In pixels from the top left.
+    void Tap(Vec2 pixel);
+    void Drag(Vec2 fromPixel, Vec2 toPixel, int frames = 4);
+    void Wheel(Vec2 pixel, float notches);
+    void Back();
+    void Type(std::string text);
+    /// Taps the reachable button with that object name or label.
+    void Press(std::string_view name);
+    /// Waits until that button is reachable and has come to rest, then taps it.
+    void PressWhenReady(std::string_view name, double seconds = 30);
+    /// Random taps, drags, back keys and short waits, mostly on reachable buttons. A quit is ignored.
+    void Monkey(int actions);
+
+    static Vec2 PixelOfWorld(Vec2 point);
+    static Vec2 PixelOf(Ref<Object> object);
+    std::vector<ReachableButton> Buttons() const;
+    std::optional<ReachableButton> FindButton(std::string_view name) const;
+    /// The texts on the screen, in tree order, covered or not.
+    std::vector<std::string> Texts() const;
+    bool Shows(std::string_view partOfText) const;
+    int ObjectCount() const;
+
+    Display& display();
+    void Shot(const std::filesystem::path& file);
+
+private:
+    void BeginRun();
+    /// All of them when the name is empty.
+    std::vector<ReachableButton> ButtonsNamed(std::string_view name) const;
+
+    GameOptions options_;
+    TemporaryFolder ownData_;
+    TemporaryFolder ownAssets_;
+    double clockAtStart_;
+    RandomSource monkey_;
+    std::unique_ptr<Display> display_;
+    std::unique_ptr<EngineRun> run_;
+};
+
+}  // namespace quintaro

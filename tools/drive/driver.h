@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "support/game.h"
+
+namespace quintaro {
+
+/// The words of a command after its name. Reading one that is missing or malformed throws.
+class Arguments {
+public:
+    explicit Arguments(std::string_view text) : rest_(Trim(text)) {}
+
+    std::string Word();
+    int Integer();
+    float Number();
+    Vec2 Point();
+    /// All that is left, blanks included.
+    std::string Rest();
+    /// Throws when anything is left.
+    void End() const;
+
+private:
+    std::string_view rest_;
+};
+
+/// Answers the commands of `quintaro-drive`, a line of JSON each.
+class Driver {
+public:
+    /// Reads all its arguments, calls `End` on them, acts, and adds to the answer.
+    using Command = std::function<void(Arguments&, Json& answer)>;
+
+    explicit Driver(Game& game);
+
+    std::string Answer(std::string_view line);
+
+private:
+    void AddSaveCommands();
+    void AddInputCommands();
+    void Describe(Json& answer) const;
+
+    Game& game_;
+    std::map<std::string, Command, std::less<>> commands_;
+};
+
+}  // namespace quintaro
