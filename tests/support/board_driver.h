@@ -8,7 +8,8 @@
 
 namespace quintaro {
 
-class Rig;
+class Game;
+class ItemManager;
 enum class M_Tool_Type;
 
 enum class LevelResult { Won, Lost };
@@ -19,7 +20,7 @@ public:
     /// No turn, bonus phase included, lasts this long.
     static constexpr int kStallSeconds = 120;
 
-    explicit BoardDriver(Rig& rig) : rig_(rig) {}
+    explicit BoardDriver(Game& game) : game_(game) {}
 
     /// Goes straight into a level from wherever the game is, with the rules seeded, and settles.
     void OpenLevel(int number, uint64_t seed);
@@ -40,14 +41,17 @@ public:
     /// None while the level goes on. The continue offer counts as lost.
     std::optional<LevelResult> Result() const;
 
-    Rig& rig() const { return rig_; }
+    Game& game() const { return game_; }
 
 private:
     void RunUntilQuiet(bool toTheLastMotion, bool stopAtWin);
-    bool IsQuiet(bool toTheLastMotion) const;
+    bool PressBoosterButton(M_Tool_Type kind);
 
-    Rig& rig_;
+    Game& game_;
 };
+
+/// A piece as a test draws it: "R", "R+", "*", or for a blocker the number of its kind.
+std::string PieceToken(const ItemManager& piece);
 
 /// The running level in a few lines, for the message of a failure: state, counters and a picture of the pieces.
 std::string DescribeBoard();

@@ -55,25 +55,25 @@ Bot::Bot(BoardDriver& driver, BotOptions options)
     : driver_(driver), options_(std::move(options)), chance_(options_.seed) {}
 
 BotGame Bot::PlayLevel() {
-    game_ = {};
+    record_ = {};
     const LevelManager& level = Board().level();
     for (int idleActions = 0;;) {
-        const int movesBefore = level.StepLeft;
+        const int movesBefore = record_.movesMade;
         options_.beforeAction ? driver_.Settle() : driver_.AwaitTurn(options_.stopAtWin);
-        if (driver_.Result() || level.isLevelEnd) break;
+        if (driver_.Result() || (options_.stopAtWin && level.isLevelEnd)) break;
         if (options_.beforeAction) options_.beforeAction();
-        if (level.StepLeft < movesBefore) idleActions = 0;
         if (++idleActions > kMostIdleActions)
             Fail("stall: the board does not take the bot's moves\n{}", DescribeBoard());
         if (!Act()) {
-            game_.ranOutOfMatches = true;
+            record_.ranOutOfMatches = true;
             break;
         }
+        if (record_.movesMade > movesBefore) idleActions = 0;
     }
-    game_.result = level.isLevelEnd ? LevelResult::Won : LevelResult::Lost;
-    game_.movesLeft = level.ending.m_StepLeft_Win;
-    game_.score = level.score.scoreWithPending();
-    return game_;
+    record_.result = level.isLevelEnd ? LevelResult::Won : LevelResult::Lost;
+    record_.movesLeft = level.ending.m_StepLeft_Win;
+    record_.score = level.score.scoreWithPending();
+    return record_;
 }
 
 bool Bot::Act() {
@@ -118,7 +118,7 @@ void Bot::MakeTaughtSwap() {
     if (swaps.empty()) Fail("stall: the tutorial allows no valid swap\n{}", DescribeBoard());
     const ValuedSwap best = std::ranges::max(swaps, {}, &ValuedSwap::value);
     driver_.DragCell(best.from, best.to);
-    ++game_.movesMade;
+    record_.movesMade += Board().isUseStep;
 }
 
 bool Bot::TryJump(const MoveValues& values) {
@@ -168,7 +168,7 @@ bool Bot::TrySwap(std::vector<ValuedSwap> swaps) {
     const bool isBlind = chance_.Value() < options_.carelessness;
     const ValuedSwap swap = isBlind ? swaps.front() : std::ranges::max(swaps, {}, &ValuedSwap::value);
     driver_.DragCell(swap.from, swap.to);
-    ++game_.movesMade;
+    record_.movesMade += Board().isUseStep;
     return true;
 }
 

@@ -57,7 +57,7 @@ private:
     BoardDriver& driver_;
     BotOptions options_;
     RandomSource chance_;
-    BotGame game_;
+    BotGame record_;
 };
 
 }  // namespace quintaro

@@ -147,12 +147,6 @@ std::vector<M_ItemColor> Level::FillerColours() const {
     return colours;
 }
 
-std::vector<Cell> Level::DrawnCells() const {
-    std::vector<Cell> cells;
-    for (const Piece& piece : pieces_) cells.push_back(piece.cell);
-    return cells;
-}
-
 std::string Level::PieceLine(const char* keyword, const std::vector<Piece>& pieces) {
     std::string values;
     for (const Piece& piece : pieces) {

@@ -61,18 +61,17 @@ public:
     // For `Play`.
     bool hasChance() const { return hasChance_; }
     std::vector<M_ItemColor> FillerColours() const;
-    /// The cells of the pieces that were drawn or put.
-    std::vector<Cell> DrawnCells() const;
-    /// The cells whose piece becomes a flier once the level is open, since a file cannot place one.
-    const std::vector<Cell>& fliers() const { return fliers_; }
-
-private:
     struct Piece {
         M_ItemType kind;
         int colour;
         Cell cell;
     };
+    /// Those drawn or put.
+    const std::vector<Piece>& pieces() const { return pieces_; }
+    /// The cells whose piece becomes a flier once the level is open, since a file cannot place one.
+    const std::vector<Cell>& fliers() const { return fliers_; }
 
+private:
     static Piece ParsePiece(const std::string& token, Cell cell);
     static std::string PieceLine(const char* keyword, const std::vector<Piece>& pieces);
     std::string GoalLines() const;

@@ -1,16 +1,18 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 
 #include "board/engine/game_play.h"
 #include "board/model/piece.h"
 #include "board/model/square.h"
 #include "level/rules/level_manager.h"
 #include "support/board_driver.h"
+#include "support/game.h"
 #include "support/level_builder.h"
 
 namespace quintaro {
+
+class Filler;
 
 /// A test's game: the whole application with one level open and settled.
 ///
@@ -32,7 +34,6 @@ public:
 
     explicit Play(const Level& level);
     Play(const Level& level, Options options);
-    ~Play();
 
     // Each of these acts through the pointer and then settles.
     void Swap(Cell from, Cell to);
@@ -44,8 +45,8 @@ public:
 
     /// Makes the drag and returns at once, so that the test can watch the turn.
     void StartSwap(Cell from, Cell to);
-    void Settle();
-    void Wait(float seconds);
+    void Settle() { driver_.Settle(); }
+    void Wait(float seconds) { game_.Wait(seconds); }
     /// Runs frames until `done` holds and answers the seconds it took; fails the test after `limit` seconds.
     float WaitUntil(const std::function<bool()>& done, float limit = 30);
     /// Stands pieces on the running board in place of those there. The picture is read as by `Level::Pieces`.
@@ -69,16 +70,19 @@ public:
     int Moves() const { return level().StepLeft; }
     int Score() const;
     M_GameState State() const { return board()._gameState; }
-    std::optional<LevelResult> Result() const;
+    std::optional<LevelResult> Result() const { return driver_.Result(); }
 
     M_GamePlay& board() const { return *M_GamePlay::Instance; }
     LevelManager& level() const { return *LevelManager::Instance; }
-    BoardDriver& driver() const;
-    Rig& rig() const;
+    BoardDriver& driver() { return driver_; }
+    Game& game() { return game_; }
 
 private:
-    struct Inner;
-    std::unique_ptr<Inner> inner_;
+    void Adopt(const Level& picture);
+
+    Game game_;
+    BoardDriver driver_{game_};
+    Ref<Filler> filler_;
 };
 
 }  // namespace quintaro

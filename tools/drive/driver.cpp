@@ -50,6 +50,7 @@ void Arguments::End() const {
 Driver::Driver(Game& game) : game_(game) {
     AddSaveCommands();
     AddInputCommands();
+    AddBoardCommands();
     commands_["start"] = [this](Arguments& arguments, Json&) {
         arguments.End();
         game_.Start();
@@ -68,6 +69,7 @@ Driver::Driver(Game& game) : game_(game) {
     commands_["state"] = [this](Arguments& arguments, Json& answer) {
         arguments.End();
         Describe(answer);
+        DescribeLevel(answer);
     };
     commands_["shot"] = [this](Arguments& arguments, Json&) { game_.Shot(arguments.Rest()); };
 }

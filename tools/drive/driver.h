@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "support/board_driver.h"
 #include "support/game.h"
 
 namespace quintaro {
@@ -40,9 +41,14 @@ public:
 private:
     void AddSaveCommands();
     void AddInputCommands();
+    void AddBoardCommands();
     void Describe(Json& answer) const;
+    void DescribeLevel(Json& answer) const;
+    uint64_t LevelSeed() const;
 
     Game& game_;
+    BoardDriver board_{game_};
+    uint64_t levelsOpened_ = 0;
     std::map<std::string, Command, std::less<>> commands_;
 };
 

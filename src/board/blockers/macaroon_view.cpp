@@ -68,7 +68,7 @@ void MacaroonManager::CleanMacaroon(float delay) {
     if (m_Cakes.empty()) return;
     const Ref<MacaroonCake> cake = m_Cakes.back();
     m_Cakes.pop_back();
-    flight::RegisterOnLastMove(cake->object());
+    flight::Register(cake->object());
     delayCall(this, delay, [this, cake, wasLast = m_Cakes.empty()] {
         cake->CleanCake();
         if (wasLast) MacaroonCleaned();

@@ -2,8 +2,8 @@
 
 #include "board/effects/board_access.h"
 #include "board/effects/effect_curves.h"
-#include "board/effects/flight.h"
 #include "board/effects/flier_views.h"
+#include "board/effects/flight.h"
 #include "board/effects/piece_motions.h"
 #include "core/effects/share_manager.h"
 #include "core/tasks/task_manager.h"
@@ -20,7 +20,7 @@ int CountAndFindSlot(LF_TaskDataType counter, Collections kind) {
 
 /// A flower zigzags up to its slot, left first.
 Routine CocoFlowerFlyTween(Ref<Object> flower, Ref<Object> trail, int slot) {
-    flight::RegisterOnLastMove(flower);
+    flight::Register(flower);
     co_await Seconds(flight::TakeOffJitter());
     if (!flower) co_return;
 
@@ -30,7 +30,8 @@ Routine CocoFlowerFlyTween(Ref<Object> flower, Ref<Object> trail, int slot) {
     const float seconds = 1.25f * flight::Duration(flight::RowAt(start.y));
     const float third = (end.y - start.y) / 3 + 1;
     for (const Ref<Object> part : std::array{flower, trail}) {
-        tween::MoveAlong(part, {start, start + Vec3(-kSway, third, 0), start + Vec3(kSway, 2 * third, 0), end}, seconds).SetEase(curves::Curve_CocoFlower_Move);
+        tween::MoveAlong(part, {start, start + Vec3(-kSway, third, 0), start + Vec3(kSway, 2 * third, 0), end}, seconds)
+            .SetEase(curves::Curve_CocoFlower_Move);
     }
     flight::Spin(flower, seconds);
     co_await Seconds(seconds);
@@ -61,9 +62,11 @@ void BlockerFlights::DonutCollect(Cell cell, M_ItemColor colour) {
 }
 
 void BlockerFlights::PearlCollect(Vec2 position, bool isGemBox) {
-    const int slot = CountAndFindSlot(LF_TaskDataType::Collect_PearlShell, isGemBox ? Collections::GemBox : Collections::PearlShell);
+    const int slot =
+        CountAndFindSlot(LF_TaskDataType::Collect_PearlShell, isGemBox ? Collections::GemBox : Collections::PearlShell);
     if (!slot) return;
-    const Ref<Object> flier = isGemBox ? flight::SpawnToken(PoolType::FlyGem, position + Vec2(0, 90)) : flight::SpawnToken(PoolType::FlyPearl, position);
+    const Ref<Object> flier = isGemBox ? flight::SpawnToken(PoolType::FlyGem, position + Vec2(0, 90))
+                                       : flight::SpawnToken(PoolType::FlyPearl, position);
     if (isGemBox) {
         flier->SetScale(0.8f);
     } else {
@@ -77,7 +80,10 @@ void BlockerFlights::MacaroonCollect(Vec2 position, int colorID) {
     if (!slot) return;
     const Ref<Object> flier = flight::SpawnToken(PoolType::FlyMacaroon, position);
     flier->Get<FlyMacaroonEffect>()->SetColor(colorID);
-    flight::Launch({.flier = flier, .slot = slot, .trail = PoolMaster::SpawnItem(PoolType::fx_macaroon_trail, Vec3(position, 0)), .growth = 1.5f});
+    flight::Launch({.flier = flier,
+                    .slot = slot,
+                    .trail = PoolMaster::SpawnItem(PoolType::fx_macaroon_trail, Vec3(position, 0)),
+                    .growth = 1.5f});
 }
 
 void BlockerFlights::ColorBombCollect(Vec2 position) {
@@ -94,7 +100,8 @@ void BlockerFlights::CocoFlowerCollect(Cell cell) {
     if (!slot) return;
     const Ref<Object> flower = flight::SpawnToken(PoolType::FlyCocoFlower, WorldPosition(cell));
     flower->Get<Sprite>()->picture = ShareManager::GetSprite(Collections::CocoFlower);
-    StartRoutine(CocoFlowerFlyTween(flower, PoolMaster::SpawnItem(PoolType::fx_chocolate_tuowei, WorldPosition(cell)), slot));
+    StartRoutine(
+        CocoFlowerFlyTween(flower, PoolMaster::SpawnItem(PoolType::fx_chocolate_tuowei, WorldPosition(cell)), slot));
 }
 
 }  // namespace quintaro

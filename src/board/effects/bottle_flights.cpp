@@ -16,14 +16,18 @@ constexpr float kDip = 1.2f * UnitScale;
 
 /// Lets a token grow out of the gift at `gift` and rise by `cells` before it leaves for the goal.
 void RiseAndFly(flight::Token token, Vec2 gift, Vec2 cells, float seconds) {
-    flight::RegisterOnLastMove(token.flier);
+    flight::Register(token.flier);
     tween::Scale(token.flier, 0.0f, kAppearSeconds).From().SetEase(Ease::OutQuint);
     const Vec2 apex = gift + cells * UnitScale;
     if (token.trail) tween::Move(token.trail, apex, seconds).SetEase(Ease::OutQuint);
-    tween::Move(token.flier, apex, seconds).SetEase(Ease::OutQuint).OnComplete(TheEffects(), [token] { flight::Launch(token); });
+    tween::Move(token.flier, apex, seconds).SetEase(Ease::OutQuint).OnComplete(TheEffects(), [token] {
+        flight::Launch(token);
+    });
 }
 
-Vec2 MouthOf(Vec2 gift) { return gift + Vec2(0, 0.6f * UnitScale); }
+Vec2 MouthOf(Vec2 gift) {
+    return gift + Vec2(0, 0.6f * UnitScale);
+}
 
 }  // namespace
 
@@ -49,7 +53,15 @@ void BottleFlights::AccBottleItemCollect(Vec2 position, int count) {
         const Ref<Object> candy = flight::SpawnToken(PoolType::acc_santa_gift_acc_effect, MouthOf(position));
         candy->GetInChildren<Sprite>()->picture = ShareManager::GetSprite(Collections::AccBottle_Item);
         const Vec2 scatter{Random::Range(-spread, spread), Lerp(0.5f, 1.5f * spread, Random::Value())};
-        RiseAndFly({.flier = candy, .slot = slot, .trail = PoolMaster::SpawnItem(PoolType::fx_tangguan_fly, candy->position()), .growth = 2.2f, .dip = kDip, .jitter = 0.25f, .sound = M_AudioName::Item_Jar_Collect, .onLanded = celebrateLast}, position, scatter, kScatterSeconds);
+        RiseAndFly({.flier = candy,
+                    .slot = slot,
+                    .trail = PoolMaster::SpawnItem(PoolType::fx_tangguan_fly, candy->position()),
+                    .growth = 2.2f,
+                    .dip = kDip,
+                    .jitter = 0.25f,
+                    .sound = M_AudioName::Item_Jar_Collect,
+                    .onLanded = celebrateLast},
+                   position, scatter, kScatterSeconds);
     }
 }
 

@@ -43,22 +43,34 @@ Routine Fly(Token token) {
 
 }  // namespace
 
-int SlotOf(Collections kind) { return TheLevel().goals.SlotOf(kind); }
+int SlotOf(Collections kind) {
+    return TheLevel().goals.SlotOf(kind);
+}
 
-bool StillWanted(int slot) { return slot > 0 && UIHeadManager::Instance->goals.CollectRate(slot) < 1; }
+bool StillWanted(int slot) {
+    return slot > 0 && UIHeadManager::Instance->goals.CollectRate(slot) < 1;
+}
 
-Vec3 SlotPosition(int slot) { return {Vec2(UIHeadManager::Instance->goals.Position(slot)), 0}; }
+Vec3 SlotPosition(int slot) {
+    return {Vec2(UIHeadManager::Instance->goals.Position(slot)), 0};
+}
 
 void Credit(int slot, int units, const char* sound) {
     TheLevel().goals.AddCollection(slot, units);
     LevelSounds::PlayAudio(sound);
 }
 
-float RowAt(float y) { return (y - WorldPosition(Cell{0, 0}).y) / UnitScale; }
+float RowAt(float y) {
+    return (y - WorldPosition(Cell{0, 0}).y) / UnitScale;
+}
 
-float Duration(float row) { return ((1 - row / kBoardSize) * 0.4f + 0.6f) * 1.2f; }
+float Duration(float row) {
+    return ((1 - row / kBoardSize) * 0.4f + 0.6f) * 1.2f;
+}
 
-float TakeOffJitter() { return Random::Range(0.0f, 0.1f); }
+float TakeOffJitter() {
+    return Random::Range(0.0f, 0.1f);
+}
 
 std::vector<Vec3> GoalPath(Vec3 start, int slot, float dip) {
     const Vec3 end = SlotPosition(slot);
@@ -70,15 +82,17 @@ void Spin(Ref<Object> flier, float seconds) {
     tween::PunchRotation(flier, Vec3(0, 0, RandomSide() * Random::Looks().Range(10.0f, 65.0f)), seconds, 1, 1);
 }
 
-int OrderAboveBoard() { return Random::Looks().Range(250, 350); }
-
-void Register(Ref<Object> flier) { AddUnique(TheBoard().flyItems, flier); }
-
-void RegisterOnLastMove(Ref<Object> flier) {
-    if (TheLevel().StepLeft <= 1) Register(flier);
+int OrderAboveBoard() {
+    return Random::Looks().Range(250, 350);
 }
 
-bool Unregister(Ref<Object> flier) { return TheBoard().RemoveFlyItem(flier); }
+void Register(Ref<Object> flier) {
+    AddUnique(TheBoard().flyItems, flier);
+}
+
+bool Unregister(Ref<Object> flier) {
+    return TheBoard().RemoveFlyItem(flier);
+}
 
 void LiftOff(Ref<ItemManager> piece, bool isNewCreate) {
     piece->waitFlying(true);
@@ -99,7 +113,7 @@ Ref<Object> SpawnToken(PoolType kind, Vec2 position) {
 }
 
 void Launch(Token token) {
-    RegisterOnLastMove(token.flier);
+    Register(token.flier);
     TheEffects().StartRoutine(Fly(std::move(token)));
 }
 

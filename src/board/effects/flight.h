@@ -37,8 +37,6 @@ int OrderAboveBoard();
 
 /// Keeps the level from ending while `flier` is under way.
 void Register(Ref<Object> flier);
-/// The same, but only when the last move is being played; earlier it cannot matter.
-void RegisterOnLastMove(Ref<Object> flier);
 /// Takes `flier` off the board's `flyItems`; false when it was not listed.
 bool Unregister(Ref<Object> flier);
 

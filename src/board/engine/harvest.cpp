@@ -18,6 +18,7 @@
 #include "level/rules/moves.h"
 #include "level/rules/score.h"
 #include "platform/native/facade.h"
+#include "platform/while_alive.h"
 
 namespace quintaro {
 
@@ -109,18 +110,19 @@ void Harvest::Finish() {
     UIHandler_Level::Instance->HideSkipCanvas();
 }
 
+void Harvest::SaveScore() const {
+    M_GameData::SetLevelScore(owner().level().MapCount, owner().level().score.scoreWithPending());
+}
+
 void Harvest::StartPopupVictory() {
     ShowLevelEndAdvert(M_Functions::Event_Count_AdsShow_Inter_LevelPass);
-    const auto saveScore = [] {
-        if (!LevelManager::Instance) return;
-        M_GameData::SetLevelScore(M_GameData::getMapLevel(), LevelManager::Instance->score.scoreWithPending());
-    };
-    saveScore();
-    // After a skip the last blasts go on scoring behind the show.
-    UIHandler_Level::Instance->VictoryShow([saveScore] {
-        saveScore();
+    SaveScore();
+    UIHandler_Level::Instance->VictoryShow(WhileAlive(this, [this] {
+        // After a skip the last blasts go on scoring behind the show.
+        SaveScore();
+        wonPopupUp_ = true;
         PerRun<BoardSignals>().wonPopupDue();
-    });
+    }));
     tween::MoveX(object(), kOffScreenX, kSlideSeconds).SetDelay(kSlideDelay);
 }
 

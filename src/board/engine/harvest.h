@@ -20,6 +20,8 @@ public:
     /// Ends the level as won. Only the first call acts.
     void Finish();
     bool IsFinished() const { return finished_; }
+    /// The victory show has ended in the won popup.
+    bool IsWonPopupUp() const { return wonPopupUp_; }
     /// Saves the score, plays the victory show and slides the board away.
     void StartPopupVictory();
 
@@ -33,6 +35,7 @@ public:
     bool isFirstHarvest = true;
 
 private:
+    void SaveScore() const;
     Routine ConvertMoves(int origCount);
     Routine createHarvestFx(Ref<ItemManager> piece, Cell cell);
 
@@ -40,6 +43,7 @@ private:
     Template m_LightningHarvest{"LevelRes/Effects/LightningHarvest"};
     bool isFirstLightning = true;
     bool finished_ = false;
+    bool wonPopupUp_ = false;
 };
 
 }  // namespace quintaro
