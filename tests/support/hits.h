@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/save/resource_types.h"
 #include "support/play.h"
 
 namespace quintaro {
