@@ -8,7 +8,7 @@
 
 namespace quintaro {
 
-/// The panel "LevelRes/LanguagePanel", in which the player picks one of the nine languages.
+/// The panel "LevelRes/LanguageCanvas", in which the player picks one of the nine languages.
 class LanguageSwitchManager : public Component {
 public:
     void Bind(Binder& bind) override;
