@@ -1,0 +1,245 @@
+#include "platform/server/cloud_save.h"
+
+#include <gtest/gtest.h>
+
+#include "core/island/island_store.h"
+#include "core/save/game_data.h"
+#include "platform/codecs/compression.h"
+#include "platform/codecs/text_codecs.h"
+#include "platform/native/facade.h"
+#include "platform/native/products.h"
+#include "platform/native/sdk_agent.h"
+#include "platform/native/stand_in.h"
+#include "platform/native/store_goods.h"
+#include "platform/server/island_envelope.h"
+#include "support/data_server.h"
+#include "support/game.h"
+
+namespace quintaro {
+namespace {
+
+using namespace M_GameData;
+using enum DataExecuteType;
+
+constexpr const char* kPlayer = "local-player";
+
+LF_SDKServerHelper& Cloud() { return LF_SDKServerHelper::Instance(); }
+
+std::string RecordAt(int level, int coins = 0, std::string island = "") {
+    return WriteCloudRecord({.LastLevel = level, .PlayerGold = coins, .IslandData = std::move(island)});
+}
+
+std::string Envelope(int kind, std::string_view base64) {
+    return fmt::format(R"({{"mCompress":{},"mCompressData":"{}"}})", kind, base64);
+}
+
+/// A fresh data folder on which the player has just signed in.
+struct Device : Game {
+    explicit Device(const DataServer& server) {
+        server.Serve(*this);
+        StartServices();
+        LF_SDKAgent::Instance().InitSDK();
+        Cloud().Init();
+        Aux_CorvaneAndroid::Instance().FBLogin({});
+        AwaitQuietNetwork(*this);
+    }
+
+    std::optional<DataExecuteType> Decide() {
+        std::optional<DataExecuteType> decision;
+        Cloud().CheckPlayerDataFromServerWhileLogin([&](DataExecuteType answer) { decision = answer; });
+        AwaitQuietNetwork(*this);
+        return decision;
+    }
+
+    static bool Restore() {
+        bool restored = false;
+        Cloud().SyncPlayerData([&](bool success) { restored = success; });
+        return restored;
+    }
+
+    void Upload() {
+        Cloud().SetPlayerDataToServer();
+        AwaitQuietNetwork(*this);
+    }
+};
+
+TEST(CloudRecord, HasTheAgreedKeysAndTypes) {
+    const GameData record{3, 50, 1, 2, 4, 12, true, {3, 1}, "a b", "{}", 1, 0};
+    EXPECT_EQ(WriteCloudRecord(record),
+              R"({"LastLevel":3,"PlayerGold":50,"ToolHammer":1,"ToolFlyBroom":2,"ToolMagicCap":4,"LevelStars":"[3,1]",)"
+              R"("IsGoldPigBuy":"True","GoldenPigCoinNum":"12","OwnSkins":"a b","Allisland":"{}","ChapterReward":1,)"
+              R"("TatagumTips":0})");
+}
+
+TEST(CloudRecord, TakesNoStarsBeyondTheLastLevelAndRefusesNonsense) {
+    const auto read = [](std::string_view level, std::string_view stars) {
+        GameData record;
+        ReadCloudRecord(fmt::format(R"({{"LastLevel":{},"PlayerGold":0,"ToolHammer":0,"ToolFlyBroom":0,"ToolMagicCap":0,)"
+                                    R"("LevelStars":{}}})", level, stars), record);
+        return record.LevelStars;
+    };
+    EXPECT_EQ(read("3", R"("[1,2,3,3]")"), (std::vector{1, 2}));
+    EXPECT_ANY_THROW(read("3", "[1,2]"));
+    EXPECT_ANY_THROW(read(R"("3")", R"("[]")"));
+    EXPECT_ANY_THROW(read("2000000000", R"("[]")"));
+    EXPECT_ANY_THROW(read("3", R"("[1,99]")"));
+}
+
+TEST(IslandEnvelope, IsReadInEveryPacking) {
+    const std::string island = R"({"lv":30,"tileBag":{"list":[{"name":"café","type":3,"count":2}]}})";
+    const std::string envelopes[] = {
+        // Made with: iconv -t UTF-16LE | gzip -n | base64
+        Envelope(3, "H4sIAAAAAAAAA6tmUGLIYSgDklYMxgwGDDpAVglDJlAslcGJIZEhHSxTDVaVyVAMlAPxo8EieUD5XKA6kIgSQzKQl8bwEsiCmFHJUACVMwaLJDPkM5QC9UBMMGKoZYgF4loGAAnDKDWCAAAA"),
+        Envelope(2, ToBase64(CompressRLE::Compress(ToUtf16(island)))),
+        Envelope(1, ToBase64(CompressLZF::Compress(ToUtf16(island)))),
+        R"({"mCompress":0,"mData":)" + island + "}",
+    };
+    for (const std::string& envelope : envelopes) {
+        const BHArchiveEntity read = PreviewSwtichInterface::DecompressData(envelope);
+        EXPECT_EQ(read.lv, 30);
+        EXPECT_EQ(read.tileBag.list.at(0).name, "café");
+    }
+    for (const std::string& damaged : {Envelope(4, ""), Envelope(3, "AAAA"), Envelope(2, "XA=="), std::string("island")}) {
+        EXPECT_ANY_THROW(PreviewSwtichInterface::DecompressData(damaged)) << damaged;
+    }
+}
+
+TEST(CloudSave, CarriesProgressFromOneDeviceToAnother) {
+    DataServer server;
+    BHMapEntity islandMap;
+    {
+        Device first(server);
+        setLastLevel(40);
+        for (int level = 1; level < 40; ++level) setLevelStar(level, level % 3 + 1);
+        SetPlayerGold(777);
+        SetGoldenPigCoinNum(60);
+        LF_IAPStore::DeliverGoods(LF_IAP_Products::consumes_summerred);
+        ResetTool(M_Tool_Type::MagicCap, 9);
+        VIdideData::Data().map.road.SetNode({7, 8}, "road", 2);
+        islandMap = VIdideData::Data().map;
+        first.Upload();
+        EXPECT_TRUE(IsNewRecord());
+    }
+
+    Device second(server);
+    setLevelStar(55, 3);
+    ASSERT_EQ(second.Decide(), SyncServerData);
+    ASSERT_TRUE(second.Restore());
+    second.Step();
+    second.Kill();
+
+    EXPECT_EQ(getLastLevel(), 40);
+    for (int level = 1; level < 40; ++level) EXPECT_EQ(getLevelStar(level), level % 3 + 1);
+    EXPECT_EQ(getLevelStar(55), 0);
+    EXPECT_EQ(GetPlayerGold(), 777);
+    EXPECT_EQ(GetGoldenPigCoinNum(), 60);
+    EXPECT_EQ(getToolCount(M_Tool_Type::Hammer), 3);
+    EXPECT_EQ(getToolCount(M_Tool_Type::MagicCap), 9);
+    EXPECT_EQ(GameMapID(), GetMapIdFromMapLevel(40));
+    EXPECT_EQ(PlayerFBID(), kPlayer);
+    EXPECT_TRUE(VIdideData::Data().map == islandMap);
+
+    GameData uploaded;
+    ReadCloudRecord(server.Record(kPlayer), uploaded);
+    ASSERT_FALSE(uploaded.OwnSkinsSaveInfoStr.empty());
+    for (const auto skin : Split(uploaded.OwnSkinsSaveInfoStr, ' ')) {
+        EXPECT_TRUE(GetPlayerOwnSkin(GetPlayerOwnSkinKeyByRoleSkinKey(skin))) << skin;
+    }
+}
+
+TEST(CloudSave, DecidesAtLoginByWhoseProgressIsWhereAndHowFar) {
+    const struct {
+        std::string record;
+        const char* owner;
+        DataExecuteType decision;
+        bool knownToBeNewest;
+    } cases[] = {
+        {"", "", KeyCurrentData, false},
+        {"{}", "somebody", StartANewGame, false},
+        {RecordAt(10), kPlayer, KeyCurrentData, true},
+        {RecordAt(11), "", SyncServerData, false},
+        {RecordAt(2), "somebody", SyncServerData, false},
+        {"not a record at all", kPlayer, KeyCurrentData, false},
+        {"not a record at all", "somebody", LoginFailed, false},
+    };
+    DataServer server;
+    Device device(server);
+    setLastLevel(10);
+    for (const auto& [record, owner, decision, knownToBeNewest] : cases) {
+        SCOPED_TRACE(record + " on a device of " + owner);
+        server.SetRecord(kPlayer, record);
+        SetPlayerFBID(owner);
+        SetIsNewRecord(!knownToBeNewest);
+        EXPECT_EQ(device.Decide(), decision);
+        EXPECT_EQ(IsNewRecord(), knownToBeNewest);
+    }
+}
+
+TEST(CloudSave, UploadsOnlyOverAnOlderCopy) {
+    const std::pair<std::string, bool> cases[] = {
+        {RecordAt(9, 500), true},  {RecordAt(10, 99), true},      {RecordAt(10, 100), false},
+        {RecordAt(11, 0), false},  {"not a record at all", false}, {"", true},
+    };
+    DataServer server;
+    Device device(server);
+    setLastLevel(10);
+    SetPlayerGold(100);
+    for (const auto& [record, replaced] : cases) {
+        server.SetRecord(kPlayer, record);
+        SetIsNewRecord(false);
+        device.Upload();
+        EXPECT_EQ(server.Record(kPlayer) != record, replaced) << record;
+    }
+}
+
+TEST(CloudSave, NeverUploadsAnotherAccountsProgressNorAfterLogout) {
+    DataServer server;
+    Device device(server);
+    SetIsNewRecord(true);
+    SetPlayerFBID("somebody");
+    device.Upload();
+
+    SetPlayerFBID("");
+    Aux_CorvaneAndroid::Instance().FBLogOut();
+    device.Upload();
+    EXPECT_TRUE(server.Requests("/setData").empty());
+}
+
+TEST(CloudSave, UploadsFiveSecondsAfterAPurchase) {
+    DataServer server;
+    Device device(server);
+    StandIn::Instance().script.purchase = StandIn::Answer::Accept;
+    Aux_CorvaneAndroid::Instance().iapBuy(LF_IAP_Products::consumes_coin100, "Test", {});
+    device.Wait(4.9);
+    EXPECT_EQ(server.Record(kPlayer), "");
+    AwaitNetwork(device, [&] { return server.Record(kPlayer).find(R"("PlayerGold":100)") != std::string::npos; }, 1);
+}
+
+TEST(CloudSave, ARestoreThatCannotSucceedChangesNothing) {
+    DataServer server;
+    Device device(server);
+    setLastLevel(10);
+    for (const std::string& record : {RecordAt(50, 5, Envelope(3, "AAAA")), std::string("not a record at all")}) {
+        server.SetRecord(kPlayer, record);
+        device.Decide();
+        const PrefStore::Values before = Prefs().values();
+        EXPECT_FALSE(device.Restore());
+        EXPECT_TRUE(Prefs().values() == before);
+    }
+}
+
+TEST(CloudSave, AVisitReadsAnotherPlayersRecord) {
+    DataServer server;
+    Device device(server);
+    server.SetRecord("friend", RecordAt(33));
+    std::vector<int> levels;
+    for (const char* host : {"friend", "stranger"}) {
+        Cloud().CheckOtherPlayerDataFromServer(host, [&](const auto& record) { levels.push_back(record ? record->LastLevel : -1); });
+        AwaitQuietNetwork(device);
+    }
+    EXPECT_EQ(levels, (std::vector{33, -1}));
+    EXPECT_FALSE(device.Restore());
+}
+
+}  // namespace
+}  // namespace quintaro

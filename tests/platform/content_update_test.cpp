@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "core/levels/level_text.h"
+#include "core/tuning/vals.h"
+#include "platform/codecs/text_codecs.h"
+#include "platform/content/content_files.h"
+#include "platform/content/file_reader.h"
+#include "platform/content/hot_update_info.h"
+#include "platform/content/updater.h"
+#include "support/game.h"
+#include "support/loopback_server.h"
+
+namespace quintaro {
+namespace {
+
+namespace fs = std::filesystem;
+using Reply = LoopbackServer::Reply;
+using enum HUpdateState;
+
+class ContentUpdate : public testing::Test {
+protected:
+    ContentUpdate() { UseVersion("1"); }
+
+    void UseVersion(std::string_view version) {
+        game.AddAsset("HUpdateSetting.json",
+                      fmt::format(R"({{"version": "{}", "serverUrl": "{}", "fileKey": "kalunerD"}})", version, server.url()));
+    }
+
+    /// Only while no request is under way.
+    void Publish(const std::string& name, Reply reply) {
+        const std::lock_guard lock(mutex);
+        published["/1/" + name] = std::move(reply);
+    }
+
+    HUpdateTrackData Update() {
+        const auto track = HUpdater::instance().BeginUpdate();
+        int finishes = 0;
+        track->onFinish = [&](const HUpdateTrackData&) { ++finishes; };
+        AwaitNetwork(game, [&] { return finishes > 0; });
+        game.Step(3);
+        EXPECT_EQ(finishes, 1);
+        return *track;
+    }
+
+    static std::optional<std::string> OnDisk(const std::string& name) { return ReadFile(App::DataFolder() / "HUpdate/1" / name); }
+
+    std::mutex mutex;
+    std::map<std::string, Reply> published;
+    LoopbackServer server{[this](const LoopbackServer::Request& request) {
+        const std::lock_guard lock(mutex);
+        return published.contains(request.path) ? published[request.path] : Reply{.status = 404};
+    }};
+    Game game;
+};
+
+// The enciphered bytes were made with openssl; see the cipher's test.
+TEST_F(ContentUpdate, StoresTextEncipheredAndFetchesOnlyWhatChanged) {
+    const std::string list = "a.txt,v1,12\r\nmaps/b c.bin,v1,3\r\nshipped.txt,v1,9\r\n";
+    game.AddAsset("HUpdate/fileInfo.txt", "shipped.txt,v1,9");
+    Publish("fileInfo.txt", {list});
+    Publish("a.txt", {"hello, level"});
+    Publish("maps/b c.bin", {"raw"});
+
+    const HUpdateTrackData first = Update();
+    EXPECT_EQ(first.state, Complete);
+    EXPECT_EQ(first.nowSize, 15);
+    EXPECT_EQ(OnDisk("a.txt"), ParseBase64("bU7hfG9Z1ytEVmBt29gzqw=="));
+    EXPECT_EQ(OnDisk("maps/b c.bin"), "raw");
+    EXPECT_EQ(OnDisk("fileInfo.txt"), list);
+    EXPECT_TRUE(Update().updateFiles.empty());
+
+    Publish("fileInfo.txt", {"a.txt,v2,9\nmaps/b c.bin,v1,3"});
+    Publish("a.txt", {"\xEF\xBB\xBFmarked"});
+    EXPECT_EQ(Update().updateFiles.size(), 1u);
+    EXPECT_EQ(HotUpdateInfo::SynRead("a.txt"), "marked");
+    EXPECT_EQ(HotUpdateInfo::SynRead("maps/b c.bin"), "0");
+    EXPECT_EQ(HotUpdateInfo::SynRead("absent.txt"), "0");
+}
+
+TEST_F(ContentUpdate, LevelsReplaceBuiltInOnesAndExtendTheMapFromTheNextStart) {
+    game.StartServices();
+    const int builtIn = Vals::Inst()._totalLevelCount;
+    const std::string level = BuiltInLevelText(1).value() + "\n";
+    std::string list;
+    for (const int number : {1, builtIn + 1, builtIn + 2, builtIn + 4}) {
+        list += fmt::format("{}.txt,v1,100\n", number);
+        Publish(fmt::format("{}.txt", number), {level});
+    }
+    Publish("fileInfo.txt", {list});
+
+    const auto levelsOnMap = [] { return std::reduce(Vals::Inst()._LevelCountPerMap.begin(), Vals::Inst()._LevelCountPerMap.end()); };
+    HotUpdateInfo::Instance().HotUpdateLevelsCount();
+    AwaitNetwork(game, [] { return HotUpdateInfo::Instance().track->state == Complete; });
+    EXPECT_EQ(LevelText(1), level);
+    EXPECT_EQ(levelsOnMap(), builtIn);
+
+    game.Restart();
+    game.StartServices();
+    HotUpdateInfo::Instance().HotUpdateLevelsCount();
+    EXPECT_EQ(Vals::Inst()._totalLevelCount, builtIn + 2);
+    EXPECT_EQ(levelsOnMap(), builtIn + 2);
+    EXPECT_EQ(LevelText(builtIn + 2), level);
+}
+
+TEST_F(ContentUpdate, GarbageDoesNotReplaceALevel) {
+    game.StartServices();
+    Publish("fileInfo.txt", {"1.txt,v1,9"});
+    Publish("1.txt", {"<html>Please sign in to this network</html>"});
+    Update();
+    EXPECT_EQ(LevelText(1), BuiltInLevelText(1).value());
+}
+
+TEST_F(ContentUpdate, ABadListEndsInAnErrorAndWritesNothing) {
+    const std::string outside = (App::DataFolder() / "escaped.txt").string();
+    const Reply lists[] = {
+        {.status = 404},
+        {"a.txt,v1,twelve"},
+        {"a.txt,v1,1\n../../escaped.txt,v1,1"},
+        {"maps/../../../save.db,v1,1"},
+        {outside + ",v1,1"},
+        {",v1,1"},
+        {"fileInfo.txt,v1,1"},
+        {"a.txt,v1,1\n", 200, Reply::Fault::CutOff},
+        {std::string(3 << 20, '#')},
+    };
+    Publish("a.txt", {"text"});
+    for (const Reply& list : lists) {
+        Publish("fileInfo.txt", list);
+        const HUpdateTrackData update = Update();
+        EXPECT_EQ(update.state, Error) << list.body.substr(0, 40);
+        EXPECT_TRUE(update.error.starts_with("拉取服务器配置文件信息出错："));
+    }
+    EXPECT_EQ(server.Requests().size(), std::size(lists));
+    EXPECT_FALSE(fs::exists(App::DataFolder() / "HUpdate"));
+    EXPECT_FALSE(fs::exists(outside));
+}
+
+TEST_F(ContentUpdate, AFileThatBreaksOffIsFetchedAgainNextTime) {
+    Publish("fileInfo.txt", {"a.txt,v1,1\nb.txt,v1,9223372036854775807"});
+    Publish("a.txt", {"first"});
+    Publish("b.txt", {"sec", 200, Reply::Fault::CutOff});
+    EXPECT_EQ(Update().state, Error);
+    EXPECT_EQ(HotUpdateInfo::SynRead("a.txt"), "first");
+    EXPECT_FALSE(OnDisk("b.txt"));
+
+    Publish("b.txt", {"second"});
+    EXPECT_EQ(Update().state, Complete);
+    EXPECT_EQ(HotUpdateInfo::SynRead("b.txt"), "second");
+}
+
+TEST_F(ContentUpdate, GivesUpOnASilentServer) {
+    Publish("fileInfo.txt", {.fault = Reply::Fault::NeverAnswers});
+    const auto track = HUpdater::instance().BeginUpdate();
+    EXPECT_TRUE(game.WaitUntil([&] { return track->state == Error; }, 31));
+}
+
+TEST_F(ContentUpdate, ANewVersionDeletesTheOldOnesFiles) {
+    ASSERT_TRUE(WriteFile(App::DataFolder() / "HUpdate/1/a.txt", "old"));
+    UseVersion("2");
+    Update();
+    EXPECT_FALSE(OnDisk("a.txt"));
+}
+
+TEST_F(ContentUpdate, TheReadersCacheAlsoRemembersAbsence) {
+    const auto read = [this] {
+        HUpdateFileReader::FileText text = "no answer";
+        HUpdateFileReader::AsynReadFile("a.txt", [&](const auto& answer) { text = answer; });
+        game.Step(2);
+        return text;
+    };
+    EXPECT_EQ(read(), std::nullopt);
+    Publish("fileInfo.txt", {"a.txt,v1,1"});
+    Publish("a.txt", {"text"});
+    Update();
+    EXPECT_EQ(read(), std::nullopt);
+
+    HotUpdateInfo::Instance().AsyReadAll();
+    AwaitQuietNetwork(game);
+    fs::remove(InfoFileUtil::GetPersistentDataPath("a.txt"));
+    EXPECT_EQ(read(), "text");
+    HUpdateFileReader::UnLoadFile("a.txt");
+    EXPECT_EQ(read(), std::nullopt);
+}
+
+}  // namespace
+}  // namespace quintaro
