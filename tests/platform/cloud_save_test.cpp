@@ -6,13 +6,13 @@
 #include "core/save/game_data.h"
 #include "platform/codecs/compression.h"
 #include "platform/codecs/text_codecs.h"
+#include "platform/data_server.h"
 #include "platform/native/facade.h"
 #include "platform/native/products.h"
 #include "platform/native/sdk_agent.h"
 #include "platform/native/stand_in.h"
 #include "platform/native/store_goods.h"
 #include "platform/server/island_envelope.h"
-#include "support/data_server.h"
 #include "support/game.h"
 
 namespace quintaro {
@@ -23,7 +23,9 @@ using enum DataExecuteType;
 
 constexpr const char* kPlayer = "local-player";
 
-LF_SDKServerHelper& Cloud() { return LF_SDKServerHelper::Instance(); }
+LF_SDKServerHelper& Cloud() {
+    return LF_SDKServerHelper::Instance();
+}
 
 std::string RecordAt(int level, int coins = 0, std::string island = "") {
     return WriteCloudRecord({.LastLevel = level, .PlayerGold = coins, .IslandData = std::move(island)});
@@ -74,8 +76,11 @@ TEST(CloudRecord, HasTheAgreedKeysAndTypes) {
 TEST(CloudRecord, TakesNoStarsBeyondTheLastLevelAndRefusesNonsense) {
     const auto read = [](std::string_view level, std::string_view stars) {
         GameData record;
-        ReadCloudRecord(fmt::format(R"({{"LastLevel":{},"PlayerGold":0,"ToolHammer":0,"ToolFlyBroom":0,"ToolMagicCap":0,)"
-                                    R"("LevelStars":{}}})", level, stars), record);
+        ReadCloudRecord(
+            fmt::format(R"({{"LastLevel":{},"PlayerGold":0,"ToolHammer":0,"ToolFlyBroom":0,"ToolMagicCap":0,)"
+                        R"("LevelStars":{}}})",
+                        level, stars),
+            record);
         return record.LevelStars;
     };
     EXPECT_EQ(read("3", R"("[1,2,3,3]")"), (std::vector{1, 2}));
@@ -89,7 +94,9 @@ TEST(IslandEnvelope, IsReadInEveryPacking) {
     const std::string island = R"({"lv":30,"tileBag":{"list":[{"name":"café","type":3,"count":2}]}})";
     const std::string envelopes[] = {
         // Made with: iconv -t UTF-16LE | gzip -n | base64
-        Envelope(3, "H4sIAAAAAAAAA6tmUGLIYSgDklYMxgwGDDpAVglDJlAslcGJIZEhHSxTDVaVyVAMlAPxo8EieUD5XKA6kIgSQzKQl8bwEsiCmFHJUACVMwaLJDPkM5QC9UBMMGKoZYgF4loGAAnDKDWCAAAA"),
+        Envelope(3,
+                 "H4sIAAAAAAAAA6tmUGLIYSgDklYMxgwGDDpAVglDJlAslcGJIZEhHSxTDVaVyVAMlAPxo8EieUD5XKA6kIgSQzKQl8bwEsiCmFHJU"
+                 "ACVMwaLJDPkM5QC9UBMMGKoZYgF4loGAAnDKDWCAAAA"),
         Envelope(2, ToBase64(CompressRLE::Compress(ToUtf16(island)))),
         Envelope(1, ToBase64(CompressLZF::Compress(ToUtf16(island)))),
         R"({"mCompress":0,"mData":)" + island + "}",
@@ -99,7 +106,8 @@ TEST(IslandEnvelope, IsReadInEveryPacking) {
         EXPECT_EQ(read.lv, 30);
         EXPECT_EQ(read.tileBag.list.at(0).name, "café");
     }
-    for (const std::string& damaged : {Envelope(4, ""), Envelope(3, "AAAA"), Envelope(2, "XA=="), std::string("island")}) {
+    for (const std::string& damaged :
+         {Envelope(4, ""), Envelope(3, "AAAA"), Envelope(2, "XA=="), std::string("island")}) {
         EXPECT_ANY_THROW(PreviewSwtichInterface::DecompressData(damaged)) << damaged;
     }
 }
@@ -177,8 +185,8 @@ TEST(CloudSave, DecidesAtLoginByWhoseProgressIsWhereAndHowFar) {
 
 TEST(CloudSave, UploadsOnlyOverAnOlderCopy) {
     const std::pair<std::string, bool> cases[] = {
-        {RecordAt(9, 500), true},  {RecordAt(10, 99), true},      {RecordAt(10, 100), false},
-        {RecordAt(11, 0), false},  {"not a record at all", false}, {"", true},
+        {RecordAt(9, 500), true}, {RecordAt(10, 99), true},       {RecordAt(10, 100), false},
+        {RecordAt(11, 0), false}, {"not a record at all", false}, {"", true},
     };
     DataServer server;
     Device device(server);
@@ -212,7 +220,8 @@ TEST(CloudSave, UploadsFiveSecondsAfterAPurchase) {
     Aux_CorvaneAndroid::Instance().iapBuy(LF_IAP_Products::consumes_coin100, "Test", {});
     device.Wait(4.9);
     EXPECT_EQ(server.Record(kPlayer), "");
-    AwaitNetwork(device, [&] { return server.Record(kPlayer).find(R"("PlayerGold":100)") != std::string::npos; }, 1);
+    AwaitNetwork(
+        device, [&] { return server.Record(kPlayer).find(R"("PlayerGold":100)") != std::string::npos; }, 1);
 }
 
 TEST(CloudSave, ARestoreThatCannotSucceedChangesNothing) {
@@ -234,7 +243,8 @@ TEST(CloudSave, AVisitReadsAnotherPlayersRecord) {
     server.SetRecord("friend", RecordAt(33));
     std::vector<int> levels;
     for (const char* host : {"friend", "stranger"}) {
-        Cloud().CheckOtherPlayerDataFromServer(host, [&](const auto& record) { levels.push_back(record ? record->LastLevel : -1); });
+        Cloud().CheckOtherPlayerDataFromServer(
+            host, [&](const auto& record) { levels.push_back(record ? record->LastLevel : -1); });
         AwaitQuietNetwork(device);
     }
     EXPECT_EQ(levels, (std::vector{33, -1}));

@@ -9,8 +9,8 @@
 #include "platform/content/file_reader.h"
 #include "platform/content/hot_update_info.h"
 #include "platform/content/updater.h"
+#include "platform/loopback_server.h"
 #include "support/game.h"
-#include "support/loopback_server.h"
 
 namespace quintaro {
 namespace {
@@ -24,8 +24,9 @@ protected:
     ContentUpdate() { UseVersion("1"); }
 
     void UseVersion(std::string_view version) {
-        game.AddAsset("HUpdateSetting.json",
-                      fmt::format(R"({{"version": "{}", "serverUrl": "{}", "fileKey": "kalunerD"}})", version, server.url()));
+        game.AddAsset(
+            "HUpdateSetting.json",
+            fmt::format(R"({{"version": "{}", "serverUrl": "{}", "fileKey": "kalunerD"}})", version, server.url()));
     }
 
     /// Only while no request is under way.
@@ -44,7 +45,9 @@ protected:
         return *track;
     }
 
-    static std::optional<std::string> OnDisk(const std::string& name) { return ReadFile(App::DataFolder() / "HUpdate/1" / name); }
+    static std::optional<std::string> OnDisk(const std::string& name) {
+        return ReadFile(App::DataFolder() / "HUpdate/1" / name);
+    }
 
     std::mutex mutex;
     std::map<std::string, Reply> published;
@@ -90,7 +93,9 @@ TEST_F(ContentUpdate, LevelsReplaceBuiltInOnesAndExtendTheMapFromTheNextStart) {
     }
     Publish("fileInfo.txt", {list});
 
-    const auto levelsOnMap = [] { return std::reduce(Vals::Inst()._LevelCountPerMap.begin(), Vals::Inst()._LevelCountPerMap.end()); };
+    const auto levelsOnMap = [] {
+        return std::reduce(Vals::Inst()._LevelCountPerMap.begin(), Vals::Inst()._LevelCountPerMap.end());
+    };
     HotUpdateInfo::Instance().HotUpdateLevelsCount();
     AwaitNetwork(game, [] { return HotUpdateInfo::Instance().track->state == Complete; });
     EXPECT_EQ(LevelText(1), level);

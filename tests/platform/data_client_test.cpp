@@ -4,11 +4,11 @@
 
 #include "core/util/wall_clock.h"
 #include "engine/net/http.h"
+#include "platform/data_server.h"
+#include "platform/native/stand_in.h"
 #include "platform/server/cloud_save.h"
 #include "platform/server/records.h"
 #include "platform/server/version_check.h"
-#include "platform/native/stand_in.h"
-#include "support/data_server.h"
 #include "support/game.h"
 
 namespace quintaro {
@@ -25,7 +25,8 @@ protected:
 
     void Ask() {
         outcomes.clear();
-        DataNetManager::GetData("Data_Quintaro", [this](int code, const ReplyText& text) { outcomes.emplace_back(code, text); });
+        DataNetManager::GetData("Data_Quintaro",
+                                [this](int code, const ReplyText& text) { outcomes.emplace_back(code, text); });
     }
 
     Outcome Fetch() {
@@ -144,7 +145,10 @@ TEST_F(DataClient, SendsEachRequestsFieldsInTheAgreedOrder) {
         {[] { LeaderboardDao::SetScore("b", 7, {}); }, "score/setScore", "userId=42&boardId=b&score=7"},
         {[] { LeaderboardDao::DelScore("b", {}); }, "score/delScore", "userId=42&boardId=b"},
         {[] { LeaderboardDao::GetScore("b", {}); }, "score/getScore", "boardId=b&userId=42"},
-        {[] { LeaderboardDao::GetScoresByUserIds("b", {"x", "y"}, {}); }, "score/getScoreByUserIds", "boardId=b&userIds=x%2Cy"},
+        {[] {
+             LeaderboardDao::GetScoresByUserIds("b", {"x", "y"}, {});
+         },
+         "score/getScoreByUserIds", "boardId=b&userIds=x%2Cy"},
         {[] { LeaderboardDao::GetBoardList("b", {}, 5, 20); }, "score/list", "boardId=b&first=5&size=20"},
         {[] { UserInfoDao::SetAlias("Ann", {}); }, "userInfo/setAlias", "userId=42&alias=Ann"},
         {[] { UserInfoDao::GetAlias({}); }, "userInfo/getAlias", "userId=42"},
@@ -159,14 +163,17 @@ TEST_F(DataClient, SendsEachRequestsFieldsInTheAgreedOrder) {
 
     LF_SDKServerHelper::Instance().SendComment("Nice", 4);
     AwaitQuietNetwork(game);
-    EXPECT_EQ(LoopbackServer::ParseForm(LastForm()).at("content"), "玩家等级: 1;设备：Desktop;语言：en;评星数: 4 ;反馈信息：Nice");
+    EXPECT_EQ(LoopbackServer::ParseForm(LastForm()).at("content"),
+              "玩家等级: 1;设备：Desktop;语言：en;评星数: 4 ;反馈信息：Nice");
 }
 
 TEST_F(DataClient, ReadsRanksAndBoardsOrFails) {
     const auto rankFrom = [this](const char* reply) {
         server.AlwaysReply(DataServer::Success(reply));
         std::pair<int, int> answer;
-        LeaderboardDao::GetRanking("b", [&](int code, const auto& rank) { answer = {code, rank ? rank->ranking : -1}; });
+        LeaderboardDao::GetRanking("b", [&](int code, const auto& rank) {
+            answer = {code, rank ? rank->ranking : -1};
+        });
         AwaitQuietNetwork(game);
         return answer;
     };
@@ -175,7 +182,8 @@ TEST_F(DataClient, ReadsRanksAndBoardsOrFails) {
 
     server.AlwaysReply(DataServer::Success(R"({"boardId":"b","list":[{"userId":"x","score":9}]})"));
     std::optional<BoardDataEntity> board;
-    LeaderboardDao::GetBoardList("b", [&](int, const auto& reply) { board = reply; }, 0, 1);
+    LeaderboardDao::GetBoardList(
+        "b", [&](int, const auto& reply) { board = reply; }, 0, 1);
     AwaitQuietNetwork(game);
     EXPECT_EQ(board.value().list.at(0).score, 9);
 }
@@ -195,7 +203,8 @@ TEST_F(DataClient, AnOutdatedVersionIsToldOnceAndLeadsToTheStore) {
     ASSERT_TRUE(checkWith("False"));
 
     game.Press("Button_Update");
-    EXPECT_EQ(StandIn::Instance().calls.back(), "intents view(market://details?id=com.quintaro.free, com.android.vending)");
+    EXPECT_EQ(StandIn::Instance().calls.back(),
+              "intents view(market://details?id=com.quintaro.free, com.android.vending)");
     game.Press("Button_Close");
     EXPECT_FALSE(checkWith("False"));
     EXPECT_EQ(server.Requests("/checkVersion").size(), 3u);

@@ -1,4 +1,4 @@
-#include "support/loopback_server.h"
+#include "platform/loopback_server.h"
 
 #include <httplib.h>
 
@@ -45,17 +45,19 @@ struct LoopbackServer::Running {
         Reply reply;
         {
             const std::lock_guard lock(mutex);
-            requests.push_back({request.method, request.path, std::move(body), {request.headers.begin(), request.headers.end()}});
+            requests.push_back(
+                {request.method, request.path, std::move(body), {request.headers.begin(), request.headers.end()}});
             reply = answer(requests.back());
         }
         while (reply.fault == Fault::NeverAnswers && !stopping) std::this_thread::sleep_for(1ms);
 
         response.status = reply.status;
         if (reply.fault != Fault::CutOff) return response.set_content(reply.body, "text/plain");
-        response.set_content_provider(reply.body.size() * 2, "text/plain", [reply](size_t, size_t, httplib::DataSink& sink) {
-            sink.write(reply.body.data(), reply.body.size());
-            return false;
-        });
+        response.set_content_provider(reply.body.size() * 2, "text/plain",
+                                      [reply](size_t, size_t, httplib::DataSink& sink) {
+                                          sink.write(reply.body.data(), reply.body.size());
+                                          return false;
+                                      });
     }
 };
 
@@ -64,7 +66,8 @@ LoopbackServer::LoopbackServer(std::function<Reply(const Request&)> answer) : ru
     running.answer = std::move(answer);
     running.server.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
     running.server.set_keep_alive_max_count(1);
-    running.server.Get(".*", [&running](const auto& request, auto& response) { running.Handle(request, "", response); });
+    running.server.Get(".*",
+                       [&running](const auto& request, auto& response) { running.Handle(request, "", response); });
     // Read by hand, since the library refuses a form beyond 8 KB.
     running.server.Post(".*", [&running](const auto& request, auto& response, const httplib::ContentReader& read) {
         std::string body;
@@ -83,7 +86,9 @@ LoopbackServer::~LoopbackServer() {
     running_->thread.join();
 }
 
-std::string LoopbackServer::url() const { return fmt::format("http://127.0.0.1:{}", running_->port); }
+std::string LoopbackServer::url() const {
+    return fmt::format("http://127.0.0.1:{}", running_->port);
+}
 
 std::vector<LoopbackServer::Request> LoopbackServer::Requests(std::string_view suffix) const {
     const std::lock_guard lock(running_->mutex);

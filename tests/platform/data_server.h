@@ -3,7 +3,7 @@
 #include <mutex>
 #include <optional>
 
-#include "support/loopback_server.h"
+#include "platform/loopback_server.h"
 
 namespace quintaro {
 

@@ -1,4 +1,4 @@
-#include "support/data_server.h"
+#include "platform/data_server.h"
 
 #include "platform/codecs/cipher.h"
 #include "platform/codecs/text_codecs.h"
@@ -31,7 +31,8 @@ std::string DataServer::Record(const std::string& userId) {
 }
 
 std::string DataServer::PlainForm(const LoopbackServer::Request& request) {
-    return SecurityUtil::Decrypt(LoopbackServer::ParseForm(request.body).at("_dk"), ParseBase64(request.headers.at("SK")));
+    return SecurityUtil::Decrypt(LoopbackServer::ParseForm(request.body).at("_dk"),
+                                 ParseBase64(request.headers.at("SK")));
 }
 
 LoopbackServer::Reply DataServer::Answer(const LoopbackServer::Request& request) {
