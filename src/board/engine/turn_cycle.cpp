@@ -109,7 +109,6 @@ void TurnCycle::CountDownToLoss() {
 void TurnCycle::AwaitMove() {
     M_GamePlay& board = owner();
     if (std::exchange(isReadyToEvaluateCombos, false)) ScoreManager::Instance->evaluateCombos();
-    if (board.input.isClick) board.grownFields.ClearYellowFlowerList();
     HandleTouch();
     if (Vals::Inst()._isAiMod && board.level().StepLeft > 0) AIManager::Instance().GetAIOperate();
     if (board._gameState != playing) return;

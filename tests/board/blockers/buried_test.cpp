@@ -16,7 +16,11 @@ Level Iced(Level level, Cell corner, int width, int height) {
 }
 
 TEST(Bones, AreDugOutWhenTheLastOfTheirCoverIsEaten) {
-    Play play(WithoutRed().Goal(Collections::BoneCookie, 2).Line("BONE 91/0/0").Floor({0, 0}, BoneCookie2).Floor({1, 0}, BoneCookie1));
+    Play play(WithoutRed()
+                  .Goal(Collections::BoneCookie, 2)
+                  .Line("BONE 91/0/0")
+                  .Floor({0, 0}, BoneCookie2)
+                  .Floor({1, 0}, BoneCookie1));
     MatchRed(play, {0, 0});
     EXPECT_EQ(play.Floor({0, 0}), BoneCookie1);
     EXPECT_EQ(play.Floor({1, 0}), BoneCookie_CollectedState);
@@ -35,7 +39,7 @@ TEST(Bones, WithoutAGoalJustLeave) {
 }
 
 TEST(GoldKeys, NeedAllTheirCellsThawedAndStillWinOnTheLastMove) {
-    Play play(Iced(WithoutRed().Line("CIN1 8/0/1").Moves(2), {0, 0}, 3, 2));
+    Play play(Iced(WithoutRed().Goal(Collections::Key_B, 1).Moves(2), {0, 0}, 3, 2));
     MatchRed(play, {0, 0});
     EXPECT_EQ(play.Collected(Collections::Key_B), 0);
     MatchRed(play, {0, 1});
@@ -58,7 +62,7 @@ TEST(IceBears, LoseOneCellOfIceAStrikeAndBlockTheirCellsUntilFree) {
     play.UseBooster(M_Tool_Type::Hammer, {0, 1});
     EXPECT_EQ(play.Collected(Collections::Big_Col_IceBear), 1);
     EXPECT_EQ(play.Main({1, 0}), Normal);
-    EXPECT_TRUE(IsFullAndTidy(play));
+    EXPECT_EQ(FindBoardFault(), "");
 }
 
 TEST(IceBears, WithoutAGoalJustLeave) {
@@ -85,7 +89,7 @@ TEST(Sun, LiftsTheCloudsOnceItsFourCellsHaveThawed) {
     play.Settle();
     EXPECT_EQ(play.Main({8, 8}), Normal);
     EXPECT_FALSE(FindObject("PendItem_Cloud(Clone)"));
-    EXPECT_TRUE(IsFullAndTidy(play));
+    EXPECT_EQ(FindBoardFault(), "");
 }
 
 TEST(Sun, ThatRunsOutOfTimeDoesNotLeaveTheBoardWaiting) {

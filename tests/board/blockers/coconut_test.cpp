@@ -17,7 +17,7 @@ TEST(CoconutFields, OpenWholeWhenAnyFlowerLosesItsLastPetal) {
     MatchRed(play, {3, 0});
     EXPECT_EQ(play.Main({0, 0}), Normal);
     EXPECT_EQ(play.Collected(Collections::CocoFlower), 3);
-    EXPECT_TRUE(IsFullAndTidy(play));
+    EXPECT_EQ(FindBoardFault(), "");
 }
 
 TEST(YellowFlowers, GrowAFieldThatGivesBackWhatItCoveredWhenItOpens) {
@@ -41,7 +41,7 @@ TEST(YellowFlowers, GrowAFieldThatGivesBackWhatItCoveredWhenItOpens) {
     EXPECT_EQ(play.Piece({0, 0})->ItemType, M_ItemType::Stone);
     EXPECT_EQ(play.Count(Orange), 1);
     EXPECT_TRUE(orange);
-    EXPECT_TRUE(IsFullAndTidy(play));
+    EXPECT_EQ(FindBoardFault(), "");
 }
 
 TEST(YellowFlowers, StruckTogetherDoNotCoverEachOther) {
@@ -52,9 +52,14 @@ TEST(YellowFlowers, StruckTogetherDoNotCoverEachOther) {
 }
 
 TEST(YellowFlowers, OnAConveyorGrowWhereItTakesThemAndStopItUntilOpened) {
-    Play play(WithoutRed().Pieces({". 98 . . . O"})
-                  .Mark("PASSLINE", {1, 0}, 1134).Mark("PASSLINE", {2, 0}, 1034).Mark("PASSLINE", {3, 0}, 1034)
-                  .Mark("PASSLINE", {4, 0}, 1034).Mark("PASSLINE", {5, 0}, 1034).Mark("PASSLINE", {6, 0}, 1034)
+    Play play(WithoutRed()
+                  .Pieces({". 98 . . . O"})
+                  .Mark("PASSLINE", {1, 0}, 1134)
+                  .Mark("PASSLINE", {2, 0}, 1034)
+                  .Mark("PASSLINE", {3, 0}, 1034)
+                  .Mark("PASSLINE", {4, 0}, 1034)
+                  .Mark("PASSLINE", {5, 0}, 1034)
+                  .Mark("PASSLINE", {6, 0}, 1034)
                   .Mark("PASSLINE", {7, 0}, 1234));
     MatchRed(play, {0, 1});
     EXPECT_EQ(play.Main({3, 0}), CocoField);
@@ -65,7 +70,7 @@ TEST(YellowFlowers, OnAConveyorGrowWhereItTakesThemAndStopItUntilOpened) {
     MatchRed(play, {4, 1});
     play.PassTurn();
     EXPECT_EQ(play.At({7, 0}), "O");
-    EXPECT_TRUE(IsFullAndTidy(play));
+    EXPECT_EQ(FindBoardFault(), "");
 }
 
 }  // namespace

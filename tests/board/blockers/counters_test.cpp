@@ -23,7 +23,7 @@ void Fill(Play& play) {
 
 /// Taps without settling, for an armed collector waits for the player in a state of its own.
 void TapAndWait(Play& play, Cell cell, float seconds) {
-    play.driver().Tap(cell);
+    play.driver().TapCell(cell);
     play.Wait(seconds);
 }
 
@@ -43,7 +43,7 @@ TEST(JumpCollector, FillsThenJumpsWhereThePlayerTapsAndClearsAround) {
     EXPECT_EQ(play.Main({0, 0}), Normal);
     EXPECT_EQ(hat->stillNeeded(), 5);
     EXPECT_EQ(play.Moves(), moves);
-    EXPECT_TRUE(IsFullAndTidy(play));
+    EXPECT_EQ(FindBoardFault(), "");
 }
 
 TEST(JumpCollector, RefusesWhatOneBlastWouldNotClearAndCanBePutBack) {
@@ -94,11 +94,12 @@ TEST(ExtensionAreas, OpenOneAfterTheOtherAsTheirColourIsCleared) {
     play.Wait(1);
     EXPECT_EQ(play.Main({8, 0}), Normal);
     EXPECT_FALSE(FindComponent<ExtendBombManager>());
-    EXPECT_TRUE(IsFullAndTidy(play));
+    EXPECT_EQ(FindBoardFault(), "");
 }
 
 TEST(ExtensionAreas, CountPiecesThatFlyToAGoalAndMatchesThatMakeASpecial) {
-    Play play(WithoutRed().Goal(Red, 50).Line("EXTEND 0/0/4/4").Main({0, 0}, "101_1").Pieces({". . R .", "R R . R"}, {1, 6}));
+    Play play(
+        WithoutRed().Goal(Red, 50).Line("EXTEND 0/0/4/4").Main({0, 0}, "101_1").Pieces({". . R .", "R R . R"}, {1, 6}));
     play.Swap({3, 7}, {3, 6});
     EXPECT_EQ(play.Main({0, 0}), Normal);
 }

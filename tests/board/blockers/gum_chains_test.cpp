@@ -10,8 +10,13 @@ using enum M_SquareState;
 /// A chain from (3, 0) leftwards to (0, 0), which hides a block and an orange piece.
 Level Chain() {
     const std::string gum = "TATAGUM 3/0";
-    return WithoutRed().Goal(Collections::TataGum, 2).Pieces({"3 O"})
-        .Mark(gum, {3, 0}, 3).Mark(gum, {2, 0}, 3).Mark(gum, {1, 0}, 3).Mark(gum, {0, 0}, 5);
+    return WithoutRed()
+        .Goal(Collections::TataGum, 2)
+        .Pieces({"3 O"})
+        .Mark(gum, {3, 0}, 3)
+        .Mark(gum, {2, 0}, 3)
+        .Mark(gum, {1, 0}, 3)
+        .Mark(gum, {0, 0}, 5);
 }
 
 TEST(Gum, LosesItsTailToEachHitOnItsHeadAndGivesBackWhatItHid) {
@@ -30,7 +35,7 @@ TEST(Gum, LosesItsTailToEachHitOnItsHeadAndGivesBackWhatItHid) {
     MatchRed(play, {4, 0});
     EXPECT_EQ(play.Collected(Collections::TataGum), 1);
     EXPECT_EQ(play.Main({3, 0}), Normal);
-    EXPECT_TRUE(IsFullAndTidy(play));
+    EXPECT_EQ(FindBoardFault(), "");
 }
 
 TEST(Gum, LosesTwoSegmentsToTwoClearsInOneTurn) {

@@ -21,7 +21,7 @@ TEST(StoneMaker, CrushesOrdinaryPiecesAndPacksTheRestAtTheFarEnd) {
     for (int x : {0, 1, 2}) EXPECT_EQ(play.Main({x, 0}), Block1) << x;
     EXPECT_EQ(play.Main({3, 0}), Normal);
     EXPECT_EQ(play.Collected(Orange), 1);
-    EXPECT_TRUE(IsFullAndTidy(play));
+    EXPECT_EQ(FindBoardFault(), "");
 }
 
 TEST(StoneMaker, RestsInAMoveThatHitsItsStonesAndRefillsInTheNext) {
@@ -30,7 +30,7 @@ TEST(StoneMaker, RestsInAMoveThatHitsItsStonesAndRefillsInTheNext) {
     EXPECT_EQ(play.Main({3, 0}), Normal);
     play.PassTurn();
     EXPECT_EQ(play.Main({3, 0}), Block1);
-    EXPECT_TRUE(IsFullAndTidy(play));
+    EXPECT_EQ(FindBoardFault(), "");
 }
 
 TEST(StoneMaker, VanishesOnceItsLineIsClear) {

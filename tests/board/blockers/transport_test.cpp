@@ -13,7 +13,8 @@ Level WithBelt(Level level, int y, int length) {
 }
 
 TEST(Conveyors, MovePiecesWithTheirLayersOnceASwapAndNotAfterABooster) {
-    Play play(WithBelt(WithoutRed().Pieces({"R 3 . O"}).Cover({3, 0}, Lock2).Floor({0, 0}, Cookie1).Floor({2, 0}, Frozen1), 0, 4));
+    Play play(WithBelt(
+        WithoutRed().Pieces({"R 3 . O"}).Cover({3, 0}, Lock2).Floor({0, 0}, Cookie1).Floor({2, 0}, Frozen1), 0, 4));
     play.PassTurn();
     EXPECT_EQ(play.Row(0, 2), "O R");
     EXPECT_EQ(play.Cover({0, 0}), Lock2);
@@ -21,26 +22,33 @@ TEST(Conveyors, MovePiecesWithTheirLayersOnceASwapAndNotAfterABooster) {
     EXPECT_EQ(play.Main({2, 0}), Block2);
     EXPECT_EQ(play.Floor({1, 0}), Cookie1);
     EXPECT_EQ(play.Floor({2, 0}), Frozen1) << "ice stays where it is";
-    EXPECT_TRUE(IsFullAndTidy(play));
+    EXPECT_EQ(FindBoardFault(), "");
 
     play.UseBooster(M_Tool_Type::Hammer, {8, 8});
     EXPECT_EQ(play.Row(0, 2), "O R");
 }
 
 TEST(Conveyors, CarryACollectableOffTheBoard) {
-    Play play(WithoutRed().Goal(Collections::Specail_P, 2).Main({0, 1}, SpecialItem_P)
-                  .Mark("PASSLINE", {0, 1}, 1112).Mark("PASSLINE", {0, 0}, 1212));
+    Play play(WithoutRed()
+                  .Goal(Collections::Specail_P, 2)
+                  .Main({0, 1}, SpecialItem_P)
+                  .Mark("PASSLINE", {0, 1}, 1112)
+                  .Mark("PASSLINE", {0, 0}, 1212));
     play.PassTurn();
     EXPECT_EQ(play.Collected(Collections::Specail_P), 1);
 }
 
 TEST(Doors, SendWhatFallsIntoTheEntranceOutOfTheExit) {
-    Level level = WithoutRed().Pieces({"O"}, {6, 4}).Mark("PASSDOOR", {6, 4}, 1001).Mark("PASSDOOR", {0, 2}, 2001).Mark("DOOROUT", {0, 0}, 3000);
+    Level level = WithoutRed()
+                      .Pieces({"O"}, {6, 4})
+                      .Mark("PASSDOOR", {6, 4}, 1001)
+                      .Mark("PASSDOOR", {0, 2}, 2001)
+                      .Mark("DOOROUT", {0, 0}, 3000);
     for (Cell hole : {Cell{0, 3}, Cell{6, 3}}) level.Main(hole, Empty);
     Play play(level);
     MatchRed(play, {0, 0});
     EXPECT_EQ(play.At({0, 2}), "O");
-    EXPECT_TRUE(IsFullAndTidy(play));
+    EXPECT_EQ(FindBoardFault(), "");
 }
 
 TEST(ItemMachine, MakesEveryNthPieceItsItem) {
