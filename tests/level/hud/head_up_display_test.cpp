@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include "core/save/game_data.h"
+#include "level/hud/extra_moves.h"
+#include "level/hud/goal_slots.h"
+#include "level/hud/goals_banner.h"
+#include "level/hud/score_bar.h"
+#include "level/hud/score_manager.h"
+#include "platform/native/stand_in.h"
+#include "support/game.h"
+#include "support/play.h"
+
+namespace quintaro {
+namespace {
+
+UIHeadManager& Hud() {
+    return *UIHeadManager::Instance;
+}
+
+std::string Shown(std::string_view label) {
+    return Hud().object()->FindDeep(label)->Get<Text>()->text();
+}
+
+/// Plays down to five moves and waits for the video button.
+void ReachVideoButton(Play& play) {
+    play.PassTurn();
+    play.WaitUntil([&] { return play.rig().FindButton("AdsButton").has_value(); });
+}
+
+TEST(GoalSlots, WinTheLevelOnlyWhenAllAreFull) {
+    Play play(Level().Goal(Red, 10).Goal(Blue, 4));
+    GoalSlots& goals = Hud().goals;
+
+    goals.addOwnCount(1, 12);
+    goals.addOwnCount(2, 1);
+    EXPECT_TRUE(goals.IsFull(1));
+    EXPECT_TRUE(play.rig().Shows("1/4"));
+    EXPECT_FLOAT_EQ(goals.LevelCompleteRatio(), 0.625f);
+    EXPECT_EQ(goals.FindLeakCollection(false), 2);
+    EXPECT_FALSE(play.level().isLevelEnd);
+
+    goals.AddNeedCount(1, 3);
+    goals.addOwnCount(2, 3);
+    EXPECT_FALSE(goals.IsFull(1)) << "a goal that spreads must be collected again";
+    EXPECT_FALSE(play.level().isLevelEnd);
+
+    goals.addOwnCount(1, 1);
+    EXPECT_TRUE(play.level().isLevelEnd);
+}
+
+TEST(ScoreBar, RollsOverSmallGapsAndLightsAStarAtItsExactScore) {
+    Play play(Level().Stars(10, 700, 2100));
+    ScoreBar& bar = Hud().scoreBar;
+
+    const std::pair<int, int> starsByScore[]{{9, 0}, {10, 1}, {699, 1}, {700, 2}, {5000, 3}};
+    for (const auto& [score, stars] : starsByScore) {
+        bar.showScore(score);
+        EXPECT_EQ(bar.lightStar, stars) << score;
+        play.Wait(0.6f);
+        EXPECT_EQ(Shown("Text_Score"), std::to_string(score));
+    }
+}
+
+TEST(ScoreBar, OffersOneStarInAChallenge) {
+    Play play{Level()};
+    Hud().scoreBar.initChallengeMod(500);
+    Hud().scoreBar.showScore(9000);
+    EXPECT_EQ(Hud().scoreBar.lightStar, 1);
+}
+
+TEST(Combos, ArePraisedFromFifteenAndMoreSoFromTwenty) {
+    Play play{Level()};
+    for (const auto& [combos, praise] : {std::pair{14, 0}, {15, 1}, {19, 1}, {20, 2}}) {
+        ScoreManager::Instance->Combos = combos;
+        ScoreManager::Instance->evaluateCombos();
+        play.Wait(0.5f);
+        EXPECT_EQ(play.rig().Shows("Tasty!"), praise == 1) << combos;
+        EXPECT_EQ(play.rig().Shows("Marvellous!"), praise == 2) << combos;
+        play.Wait(1.5f);
+    }
+}
+
+TEST(ExtraMoves, AVideoGivesThreeOnceInALevel) {
+    Play play(Level().Moves(6));
+    StandIn::Instance().script.video = StandIn::Answer::Accept;
+    ReachVideoButton(play);
+
+    play.rig().PressWhenReady("AdsButton");
+    play.Wait(6);
+    EXPECT_EQ(play.Moves(), 8);
+    EXPECT_EQ(Shown("Step_Text"), "8");
+
+    for (int i = 0; i < 3; ++i) play.PassTurn();
+    play.Wait(4);
+    EXPECT_EQ(play.Moves(), 5);
+    EXPECT_FALSE(play.rig().FindButton("AdsButton"));
+}
+
+TEST(ExtraMoves, ASkippedVideoGivesNoneAndLeavesTheButton) {
+    Play play(Level().Moves(6));
+    StandIn::Instance().script.video = StandIn::Answer::Refuse;
+    ReachVideoButton(play);
+
+    play.rig().PressWhenReady("AdsButton");
+    play.Wait(6);
+    EXPECT_EQ(play.Moves(), 5);
+    EXPECT_TRUE(play.rig().FindButton("AdsButton"));
+}
+
+TEST(ExtraMoves, AreNotOfferedWhenTheLevelIsWonDuringTheWarning) {
+    Play play(Level().Moves(6).Goal(Red, 3).Pieces({". . R", "R R ."}));
+    play.StartSwap({2, 1}, {2, 0});
+    play.Wait(3);
+    EXPECT_FALSE(FindObject("AdsButton"));
+}
+
+TEST(ExtraMoves, TheGiftIsCountedOnce) {
+    Play play(Level().Moves(20), {.before = [] {
+                  M_GameData::SetSantaClausAward(M_GameData::SantaClausAwardType::AddOneMove);
+                  M_GameData::SetAddOneMoveChance(2);
+              }});
+    play.WaitUntil([] { return static_cast<bool>(FindObject("PlusOne")); });
+    play.Wait(2);
+    EXPECT_EQ(play.Moves(), 21);
+    EXPECT_EQ(Shown("Step_Text"), "21");
+    EXPECT_EQ(M_GameData::AddOneMoveChance(), 1);
+}
+
+TEST(ExtraMoves, TheOtherEntranceAndFlightEndWhereTheyShould) {
+    Play play{Level()};
+    ExtraMoves& extra = Hud().extraMoves;
+    extra.AdsMoveIn();
+    play.Wait(1);
+    EXPECT_TRUE(play.rig().FindButton("AdsButton"));
+
+    bool hasLanded = false;
+    extra.StartRoutine(extra.IAddMoveEffect([&] { hasLanded = true; }));
+    EXPECT_NEAR(play.WaitUntil([&] { return hasLanded; }), 0.8f, 0.05f);
+    EXPECT_EQ(play.Moves(), 20);
+}
+
+TEST(HudMotion, TheBottomBarComesInWithoutASkill) {
+    Play play{Level()};
+    play.WaitUntil([&] { return play.rig().FindButton("Hammer").has_value(); }, 5);
+    EXPECT_FALSE(FindObject("CollegeSkill"));
+}
+
+TEST(HudMotion, AWinLiftsTheBoardAndTheBonusPhaseCanBeSkipped) {
+    Play play(Level().Moves(60).Goal(Red, 3).Pieces({". . R", "R R ."}));
+    const float height = play.board().object()->position().y;
+    play.StartSwap({2, 1}, {2, 0});
+    play.rig().PressWhenReady("Skip");
+    play.WaitUntil([&] { return play.State() == M_GameState::levelComplete; });
+    EXPECT_FLOAT_EQ(play.board().object()->position().y, height + 500);
+    play.Wait(1);
+    EXPECT_FALSE(play.rig().FindButton("Skip"));
+    EXPECT_FALSE(play.rig().FindButton("Hammer"));
+}
+
+TEST(GoalsBanner, ShowsTheGoalsAndLeaves) {
+    Play play(Level().Goal(Red, 37));
+    const Ref<LevelTargetManager> banner = LevelTargetManager::Create(13);
+    play.Wait(1);
+    EXPECT_EQ(banner->object()->FindDeep("Goal1")->GetInChildren<Text>()->text(), "37");
+    EXPECT_FALSE(banner->object()->FindDeep("Goal2")->active());
+    EXPECT_EQ(banner->object()->GetInChildren<Skeleton>()->asset().path, "Heroes/Hero_B");
+    play.WaitUntil([&] { return !banner; }, 3);
+}
+
+}  // namespace
+}  // namespace quintaro

@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "core/save/game_data.h"
+#include "level/rules/level_guide.h"
+#include "level/tutorial/first_dialog.h"
+#include "level/tutorial/guide_bubble.h"
+#include "level/tutorial/hint_bubble.h"
+#include "level/tutorial/tutorial_overlay.h"
+#include "support/game.h"
+#include "support/play.h"
+
+namespace quintaro {
+namespace {
+
+/// A step whose window shows the three by three cells at the lower left.
+std::string InCorner(GuideEnd end) {
+    return fmt::format("/0/0/1/1/2/2/2/2/1/2/0/{}", static_cast<int>(end));
+}
+
+constexpr char kOnButton[] = "/0/0/4/-20/1/1/1/4/-20/4/-20/1";
+
+/// There is one match to make inside the corner, and one outside it.
+Level Teaching(const std::string& steps) {
+    return Level().Line("GUIDE 1" + steps).Goal(Red, 50).Pieces({". . R . . . . R", "R R . . . R R ."});
+}
+
+void AwaitOverlay(Play& play) {
+    play.WaitUntil([] { return static_cast<bool>(FindComponent<GuideCanvasManager>()); });
+    play.Wait(1);
+}
+
+void TapAndWait(Play& play, Cell cell) {
+    play.driver().TapCell(cell);
+    play.Wait(1);
+}
+
+TEST(Tutorial, EachStepEndsOnlyInItsOwnWay) {
+    using enum GuideEnd;
+    Play play(Teaching(InCorner(TapAnywhere) + InCorner(TapInWindow) + InCorner(Swap)));
+    const LevelGuide& guide = play.level().guide;
+    AwaitOverlay(play);
+
+    TapAndWait(play, {8, 8});
+    ASSERT_EQ(EndOf(guide.m_guideInfo), TapInWindow);
+
+    TapAndWait(play, {8, 8});
+    ASSERT_EQ(EndOf(guide.m_guideInfo), TapInWindow);
+    TapAndWait(play, {1, 1});
+    ASSERT_EQ(EndOf(guide.m_guideInfo), Swap);
+
+    play.Swap({7, 1}, {7, 0});
+    EXPECT_EQ(play.Moves(), 20);
+    play.Swap({2, 1}, {2, 0});
+    play.Wait(2);
+    EXPECT_EQ(play.Moves(), 19);
+    EXPECT_TRUE(guide.isGuidingOver);
+    EXPECT_FALSE(FindComponent<GuideCanvasManager>());
+    EXPECT_TRUE(play.rig().FindButton("Hammer"));
+
+    play.driver().OpenLevel(play.level().MapCount, 1);
+    play.Wait(4);
+    EXPECT_FALSE(play.level().guide.isGuiding) << "it is shown only once";
+}
+
+TEST(Tutorial, TeachesEachBoosterToAPlayerWhoHasNone) {
+    using enum M_Tool_Type;
+    for (const auto& [number, booster] : {std::pair{7, Hammer}, {10, FlyBroom}, {16, MagicCap}}) {
+        SCOPED_TRACE(number);
+        const M_Tool_Type kind = booster;
+        Play play(Teaching(kOnButton + InCorner(GuideEnd::Booster)),
+                  {.number = number, .before = [kind] { M_GameData::ResetTool(kind, 0); }});
+        AwaitOverlay(play);
+        play.rig().PressWhenReady(EnumName(kind));
+        ASSERT_EQ(play.State(), M_GameState::useTools);
+
+        TapAndWait(play, {6, 0});
+        EXPECT_EQ(play.Collected(Red), 0);
+        play.Tap({1, 0});
+        EXPECT_GT(play.Collected(Red), 0);
+        EXPECT_TRUE(play.level().guide.isGuidingOver);
+        EXPECT_EQ(M_GameData::getToolCount(kind), 0);
+    }
+}
+
+TEST(Tutorial, ABoosterThatTheBackKeyPutBackCanBeArmedAgain) {
+    Play play(Teaching(kOnButton + InCorner(GuideEnd::Booster)), {.number = 7});
+    AwaitOverlay(play);
+    play.rig().PressWhenReady("Hammer");
+    for (int i = 0; i < 2; ++i) {
+        play.rig().Back();
+        play.Wait(1.5f);
+    }
+    play.rig().PressWhenReady("Hammer");
+    play.Tap({1, 0});
+    EXPECT_TRUE(play.level().guide.isGuidingOver);
+}
+
+TEST(Tutorial, SkipsBoosterStepsInALevelThatHasNoBoosters) {
+    Play play(Teaching(kOnButton + InCorner(GuideEnd::Booster)), {.number = 3});
+    play.WaitUntil([&] { return play.level().guide.isGuidingOver; }, 5);
+    play.Swap({7, 1}, {7, 0});
+    EXPECT_EQ(play.Moves(), 19);
+}
+
+TEST(Tutorial, FlashesOnlyTheNewThingsInsideTheWindow) {
+    Play play(Level().Main({1, 1}, M_SquareState::Block1).Main({3, 1}, M_SquareState::Block1));
+    ShineList list;
+    list.Collect(21, {{-720, -720}, {-160, -160}});
+    EXPECT_EQ(list.objects(), std::vector{play.Piece({1, 1})->object()});
+}
+
+TEST(GuideBubble, ClosesOnceAtTheNextTap) {
+    Game game;
+    int closings = 0;
+    const Ref<GuideManager_Map> bubble = GuideManager_Map::Show(7, "Look here", [&] { ++closings; });
+    game.Wait(2);
+    EXPECT_TRUE(game.Shows("Look here"));
+    for (int i = 0; i < 3; ++i) game.Tap({500, 500});
+    game.Wait(1);
+    EXPECT_EQ(closings, 1);
+    EXPECT_FALSE(bubble);
+}
+
+TEST(FirstDialog, ClosesAfterItsLastPage) {
+    Game game;
+    for (const auto& [monthly, pages] : {std::pair{false, 3}, {true, 2}}) {
+        int closings = 0;
+        GuideManager_FirstDialog::Show(monthly, [&] { ++closings; });
+        for (int page = 1; page < pages; ++page) game.Tap({500, 500});
+        game.Wait(1);
+        EXPECT_EQ(closings, 0);
+        for (int i = 0; i < 3; ++i) game.Tap({500, 500});
+        game.Wait(1);
+        EXPECT_EQ(closings, 1);
+    }
+}
+
+TEST(HintBubble, LeavesByItself) {
+    Game game;
+    const Ref<Object> hint = Instantiate(Template("LevelRes/Tutorial/UseGuide"));
+    hint->Get<UseGuideManager>()->initGuide(false, "Over here");
+    game.Wait(2.4);
+    EXPECT_TRUE(game.Shows("Over here"));
+    game.Wait(0.4);
+    EXPECT_FALSE(hint);
+}
+
+}  // namespace
+}  // namespace quintaro
