@@ -134,8 +134,12 @@ Routine LevelManager::Zoom(float from, float to, float seconds) {
     tween::Value(object(), from, to, seconds, [level = object()](float scale) { level->drawnScale = scale; });
 }
 
+int LevelManager::SecondsPlayed() const {
+    return static_cast<int>(Time::Real() - LevelStartTime);
+}
+
 std::string LevelManager::getUseTime() const {
-    const int seconds = static_cast<int>(Time::Real() - LevelStartTime);
+    const int seconds = SecondsPlayed();
     return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 

@@ -75,6 +75,7 @@ public:
     void glbScaleAni(float from, float to, float seconds);
     /// The time since the level began, as hours:minutes:seconds.
     std::string getUseTime() const;
+    int SecondsPlayed() const;
     void restartLevel();
     void startLevel(int level);
     void LoadNextLevel();

@@ -21,6 +21,18 @@ float AspectScale(int width, int height) {
     return height / width > 1 ? 1 : kReferenceAspect * height / width;
 }
 
+void WholeLayout::Awake() {
+    OnViewResized().Connect(this, [this] { Fit(); });
+}
+
+void WholeLayout::Fit() {
+    if (object()->parent()) return;
+    const Vec2 share = Screen::ViewSize() / kLayoutSize;
+    const float scale = std::min({1.0f, share.x, share.y});
+    object()->SetScale(scale);
+    object()->SetSize(Screen::ViewSize() / scale);
+}
+
 void CanvasAdjust::Start() {
     FitToAspect(object()->Find("Scaler"));
 }
@@ -56,6 +68,7 @@ void SafeAreaContent::Fit(float unsafeHeight) {
     object()->SetAnchoredPosition(object()->anchoredPosition() - Vec2(0, change * object()->pivot.y));
 }
 
+REGISTER_COMPONENT(WholeLayout);
 REGISTER_COMPONENT(CanvasAdjust);
 REGISTER_COMPONENT(CanvasAdjust2);
 REGISTER_COMPONENT(CanvasAdjust3);

@@ -8,6 +8,16 @@ namespace quintaro {
 /// least twice as tall as wide keep it at their width.
 float AspectScale(int width, int height);
 
+/// Beside a `Canvas`: shrinks it until the whole layout fits, where the scene's camera shows less than that.
+class WholeLayout final : public Component {
+public:
+    void Awake() override;
+    void OnEnable() override { Fit(); }
+
+private:
+    void Fit();
+};
+
 /// Scales the child "Scaler" by `AspectScale` when it starts.
 class CanvasAdjust final : public Component {
 public:

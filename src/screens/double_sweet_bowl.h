@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace quintaro {
+
+/// The bowl that shows the Double Sweet stage on the won and failed popups. Its object carries the skeleton and starts
+/// hidden.
+class DoubleSweetBowl : public Component {
+public:
+    static constexpr int kTopStage = 3;
+
+    void Awake() override;
+
+    /// Comes up with `stage` sweets; with `raised`, the last of them drops in before the player's eyes.
+    void ShowGain(int stage, bool raised);
+    /// Shows `stage` sweets vanishing.
+    void ShowLoss(int stage);
+
+private:
+    Routine Rise(int stage, bool raised);
+};
+
+}  // namespace quintaro

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/tasks/fly_process.h"
+#include "engine/render/picture.h"
+
+namespace quintaro {
+
+/// An event collection of a win, which a choice card can double.
+struct DouleCollectData {
+    Picture _iconSpr;
+    AddFlyProcessData flight;
+};
+
+/// What a win changed.
+struct WinRecord {
+    struct DoubleSweet {
+        int stage;
+        /// False when it stood at the top already.
+        bool raised;
+    };
+
+    int level = 0;
+    int stars = 0;
+    /// The win opened a level.
+    bool _isNewLevel = false;
+    bool isInGoldPig = false;
+    std::optional<DoubleSweet> doubleSweet;
+    std::vector<DouleCollectData> _douleCollectDatas;
+};
+
+/// Saves the win of the level being played: stars, the next level, streaks, events, task counters and the golden pig.
+/// It reports it, and queues the flights that the map will show. Call it once.
+WinRecord RecordWin();
+
+/// The stars of this win that fill the golden pig; 0 when the pig is full or not on offer.
+int GoldenPigGain();
+
+/// Draws the day's tasks if that is due, so that the level's counts go towards them.
+void RefreshTasks();
+
+/// Points the map at the level after the won one, and has a newly opened level revealed there.
+void PointMapAtNextLevel(const WinRecord& win);
+
+/// Closes the curtain and loads the map, or the level again; then uploads the progress.
+void LeaveWonLevel(bool isReplay);
+
+}  // namespace quintaro

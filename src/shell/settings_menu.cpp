@@ -1,0 +1,200 @@
+#include "shell/settings_menu.h"
+
+#include "board/engine/game_play.h"
+#include "core/save/game_data.h"
+#include "core/tuning/config.h"
+#include "core/tuning/vals.h"
+#include "core/util/functions.h"
+#include "engine/engine.h"
+#include "level/boosters/booster_bar.h"
+#include "level/rules/level_ending.h"
+#include "level/rules/level_guide.h"
+#include "level/rules/level_manager.h"
+#include "platform/native/facade.h"
+#include "shell/event_progress.h"
+#include "shell/quit_level_popup.h"
+#include "toolkit/loading_curtain.h"
+#include "toolkit/music.h"
+#include "toolkit/screen_basics.h"
+
+namespace quintaro {
+namespace {
+
+constexpr float kFanOpenDegrees = -179;
+constexpr float kFanSeconds = 0.8f;
+constexpr float kMenuLockSeconds = 0.25f;
+constexpr int kOpeningsPerAdvert = 2;
+constexpr float kBadgeDelay = 4.5f;
+constexpr float kBadgeSeconds = 0.5f;
+constexpr int kDoubleSweetStages = 3;
+constexpr float kFlierDelay = 2;
+constexpr float kFlierRise = 200;
+constexpr float kFlierRiseSeconds = 0.5f;
+constexpr float kFlierFadeSeconds = 1;
+
+void CountTowardsAdvert(std::string_view eventPoint) {
+    int& openings = Vals::Inst()._menuClickTimes;
+    if (++openings < kOpeningsPerAdvert) return;
+    Aux_CorvaneAndroid::Instance().ForceAdInter(eventPoint);
+    openings = 0;
+}
+
+/// Until then the booster buttons are out of sight, and belong to the entrance or the tutorial.
+bool BoostersAreIn() {
+    const LevelManager& level = *LevelManager::Instance;
+    if (level.isLevelEnd || level.guide.isGuiding) return false;
+    const bool tutorialPending = level.isMod_Guide && !M_GameData::isGuideOpened(level.MapCount);
+    return level.guide.isGuidingOver || (level.isMoveInAniEnd && !tutorialPending);
+}
+
+}  // namespace
+
+void MeunManager::Bind(Binder& bind) {
+    bind.Field("corner", corner_);
+    bind.Field("fan", fan_);
+    bind.Field("musicOff", musicOff_);
+    bind.Field("soundOff", soundOff_);
+    bind.Field("testTools", testTools_);
+    bind.Field("m_DoubleSweetGo", m_DoubleSweetGo);
+    bind.Field("m_DoubleSweetFly", m_DoubleSweetFly);
+    bind.Field("m_DoubleSweetTimes", m_DoubleSweetTimes);
+    bind.Field("LanguageUIObj", LanguageUIObj);
+    bind.Action("menu", &MeunManager::OnMenuClick);
+    bind.Action("music", &MeunManager::OnMusicClick);
+    bind.Action("sound", &MeunManager::OnSoundClick);
+    bind.Action("quit", &MeunManager::OnQuitClick);
+    bind.Action("language", &MeunManager::OnLanguageClick);
+    bind.Action("ui_btnTestWin", &MeunManager::ui_btnTestWin);
+    bind.Action("ui_btnTestFail", &MeunManager::ui_btnTestFail);
+}
+
+void MeunManager::Awake() {
+    Instance = this;
+}
+
+void MeunManager::Start() {
+    isInLevel = Scenes::Current() == Config::Scenes_LevelReplay;
+    if (isInLevel && EventProgress::CountsForDoubleSweet(M_GameData::getMapLevel())) {
+        doubleSweetDue_ = delayCall(this, kBadgeDelay, [this] { ShowDoubleSweet(); });
+    }
+    CheckButtonState();
+    if (testTools_) testTools_->SetActive(M_Functions::IsTestMod());
+}
+
+void MeunManager::Update() {
+    if (!Input::BackPressed() || LoadingManager::Instance) return;
+    if (m_exitPop) return m_exitPop->ui_btnClose();
+    if (isInLevel && !LevelManager::Instance->isLevelEnd) {
+        CountTowardsAdvert(M_Functions::Event_Count_AdsShow_Inter_LevelESC);
+    }
+    Quit();
+}
+
+void MeunManager::CheckButtonsHide(bool click, bool reset) {
+    if (reset && isHide) return;
+    if (reset) isHide = true;
+    fan_->catchesPointer = !isHide;
+    tween::Kill(fan_);
+    tween::Turn(fan_, Vec3(0, 0, isHide ? 0 : kFanOpenDegrees), kFanSeconds).SetEase(Ease::OutQuart);
+    if (click && isInLevel && BoostersAreIn()) BoosterBar::Instance->HideOrShow(!isHide);
+}
+
+void MeunManager::CheckButtonState() {
+    M_GameData::resumeAudiostates();
+    musicOff_->SetActive(!M_GameData::getIsMusicOpen());
+    soundOff_->SetActive(!M_GameData::getIsAudioOpen());
+    if (!M_GameData::getIsMusicOpen()) return SndMgr::stopBgm();
+    if (!isInLevel) return SndMgr::changeBgmAuvel(SndMgr::Tune::Home);
+    if (!M_GamePlay::Instance->isHarvest) SndMgr::changeBgmAuvel(SndMgr::Tune::Level);
+}
+
+void MeunManager::OnMenuClick() {
+    PlayClick();
+    if (Common_Expand::isTimeLock("isMainMenu", kMenuLockSeconds)) return;
+    isHide = !isHide;
+    CheckButtonsHide(true, false);
+    if (isInLevel && !isHide) CountTowardsAdvert(M_Functions::Event_Count_AdsShow_Inter_MeunClick);
+}
+
+void MeunManager::OnMusicClick() {
+    PlayClick();
+    M_GameData::setIsMusicOpen(!M_GameData::getIsMusicOpen(), true);
+    SndMgr::CheckMusicState(M_GameData::getIsMusicOpen());
+    CheckButtonState();
+}
+
+void MeunManager::OnSoundClick() {
+    PlayClick();
+    M_GameData::setIsAudioOpen(!M_GameData::getIsAudioOpen(), true);
+    CheckButtonState();
+}
+
+void MeunManager::OnQuitClick() {
+    PlayClick();
+    Quit();
+}
+
+void MeunManager::OnLanguageClick() {
+    PlayClick();
+    Instantiate(LanguageUIObj);
+}
+
+void MeunManager::Quit() {
+    if (!isInLevel) {
+        Aux_CorvaneAndroid::Instance().showAdBanner(false, true);
+        return Scenes::Load("Title");
+    }
+    // Quitting a won level would throw the win away before it is recorded.
+    if (!m_exitPop && !LevelManager::Instance->isLevelEnd) m_exitPop = ExitLevelManager::Open();
+}
+
+void MeunManager::ConfirmGivingUp(Callback onConfirm) {
+    if (m_exitPop) Destroy(m_exitPop->object());
+    m_exitPop = ExitLevelManager::Open(std::move(onConfirm));
+}
+
+void MeunManager::ui_btnTestWin() {
+    LevelManager::Instance->ending.EndLevel(true);
+}
+
+void MeunManager::ui_btnTestFail() {
+    LevelManager::Instance->ending.EndLevel(false);
+}
+
+void MeunManager::OfferActiveGifts() {
+    PerRun<MenuSignals>().activeGiftsDue();
+}
+
+void MeunManager::ShowDoubleSweet() {
+    const int stage = M_GameData::DoubleSweetStage();
+    m_DoubleSweetTimes->SetText("Lv " + std::to_string(stage));
+    for (int mark = 1; mark <= kDoubleSweetStages; ++mark) {
+        m_DoubleSweetGo->Child("bg/Mark" + std::to_string(mark))->SetActive(stage >= mark);
+    }
+    m_DoubleSweetGo->SetActive(true);
+    tween::Scale(m_DoubleSweetGo, 0.0f, kBadgeSeconds).From().SetEase(Ease::OutCubic);
+}
+
+void MeunManager::CloseDoubleSweetUI() {
+    if (doubleSweetDue_) doubleSweetDue_->Kill();
+    m_DoubleSweetGo->SetActive(false);
+}
+
+void MeunManager::DoubleSweetFly() {
+    StartRoutine(FlyDoubleSweet());
+}
+
+Routine MeunManager::FlyDoubleSweet() {
+    co_await Seconds(kFlierDelay);
+    m_DoubleSweetFly->SetLocalPosition(Vec2(0, 0));
+    m_DoubleSweetFly->alpha = 1;
+    m_DoubleSweetFly->SetActive(true);
+    tween::LocalMoveY(m_DoubleSweetFly, kFlierRise, kFlierRiseSeconds);
+    tween::FadeGroup(m_DoubleSweetFly, 0, kFlierFadeSeconds);
+    co_await Seconds(kFlierFadeSeconds);
+    m_DoubleSweetFly->SetActive(false);
+}
+
+REGISTER_COMPONENT(MeunManager);
+
+}  // namespace quintaro
