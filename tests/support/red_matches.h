@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/save/resource_types.h"
 #include "support/play.h"
 
 // For tests that make one match after another wherever they need it.

@@ -29,7 +29,7 @@ void TapAndWait(Play& play, Cell cell, float seconds) {
 
 TEST(JumpCollector, FillsThenJumpsWhereThePlayerTapsAndClearsAround) {
     Play play(WithCollector().Pieces({"O 2 O . O"}, {3, 0}));
-    const Ref<JumpTL> hat = play.Piece({0, 0})->Get<JumpTL>();
+    const Ref<quintaro::JumpTL> hat = play.Piece({0, 0})->Get<quintaro::JumpTL>();
     TapAndWait(play, {0, 0}, 1);
     EXPECT_EQ(play.State(), M_GameState::playing) << "it is empty";
 
@@ -57,7 +57,7 @@ TEST(JumpCollector, RefusesWhatOneBlastWouldNotClearAndCanBePutBack) {
     TapAndWait(play, {0, 0}, 0.05f);
     TapAndWait(play, {4, 4}, 2);  // too late: it is being put back
     EXPECT_EQ(play.State(), M_GameState::playing);
-    EXPECT_TRUE(play.Piece({0, 0})->Get<JumpTL>()->IsReady());
+    EXPECT_TRUE(play.Piece({0, 0})->Get<quintaro::JumpTL>()->IsReady());
 }
 
 TEST(AccumulatingGift, GrowsOnceAMatchAndPaysItsNumberAtEveryDirectHit) {
