@@ -1,0 +1,106 @@
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <thread>
+
+#include "probe.h"
+
+namespace quintaro {
+namespace {
+
+TEST(SaveFile, KeepsTypesAndDeletionsAcrossAKill) {
+    Game game;
+    Prefs().SetInt("gone", 1);
+    game.Step();
+    Prefs().DeleteAll();
+    Prefs().SetInt("int", -5);
+    Prefs().SetFloat("float", 5);
+    Prefs().SetString("text", std::string("5\0ü", 4));
+    game.Step();
+    Prefs().SetInt("unfinished frame", 1);
+    game.Kill();
+
+    EXPECT_EQ(Prefs().values(), (PrefStore::Values{{"int", int64_t{-5}}, {"float", 5.0}, {"text", std::string("5\0ü", 4)}}));
+    EXPECT_EQ(Prefs().GetInt("text", 7), 7);
+    EXPECT_EQ(Prefs().GetString("int", "default"), "default");
+}
+
+TEST(SaveFile, AProcessKilledWhileWritingLeavesOnlyWholeFrames) {
+    constexpr int kKeys = 40;
+    const TemporaryFolder folder;
+    RandomSource chance(1);
+    int lastFrame = 0;
+    for (int round = 0; round < 25; ++round) {
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
+        const pid_t writer = fork();
+        if (writer == 0) {
+            PrefStore store;
+            store.Open(folder.path());
+            for (int frame = lastFrame + 1;; ++frame) {
+                for (int key = 0; key < kKeys; ++key) store.SetInt(std::to_string(key), frame);
+                store.Commit();
+                if (frame == lastFrame + 1) close(started[1]);
+            }
+        }
+        close(started[1]);
+        char nothing;
+        ASSERT_EQ(read(started[0], &nothing, 1), 0);
+        close(started[0]);
+        std::this_thread::sleep_for(std::chrono::microseconds(chance.Range(0, 20'000)));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        PrefStore store;
+        store.Open(folder.path());
+        ASSERT_GT(store.GetInt("0"), lastFrame);
+        lastFrame = store.GetInt("0");
+        for (int key = 0; key < kKeys; ++key) ASSERT_EQ(store.GetInt(std::to_string(key)), lastFrame);
+    }
+}
+
+TEST(SaveFile, ADamagedOneIsKeptAside) {
+    const TemporaryFolder folder;
+    const std::string garbage(5000, 'x');
+    for (const char* keptAs : {"save.damaged-1.db", "save.damaged-2.db"}) {
+        folder.Write("save.db", garbage);
+        PrefStore store;
+        store.Open(folder.path());
+        EXPECT_EQ(store.damagedCopy(), folder.path() / keptAs);
+        EXPECT_EQ(ReadFile(store.damagedCopy()), garbage);
+        store.SetInt("fresh", 1);
+        store.Commit();
+        EXPECT_FALSE(store.failing());
+    }
+}
+
+TEST(SaveFile, RefusesAFolderThatIsInUseOrCannotBeWritten) {
+    const TemporaryFolder folder;
+    PrefStore first;
+    first.Open(folder.path());
+    EXPECT_THAT(ErrorOf([&] { PrefStore().Open(folder.path()); }), HasSubstr("another copy of the game"));
+    EXPECT_THAT(ErrorOf([&] { PrefStore().Open(folder.path() / "save.db" / "below"); }), HasSubstr("cannot write to the data folder"));
+}
+
+TEST(SaveFile, AWriteToAFullDiskIsTriedAgain) {
+    Game game;
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{1, usual.rlim_max};
+    signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    Prefs().SetInt("coins", 100);
+    game.Wait(3);
+    const bool failed = Prefs().failing();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_TRUE(failed);
+
+    game.Wait(3);
+    EXPECT_FALSE(Prefs().failing());
+    game.Kill();
+    EXPECT_EQ(Prefs().GetInt("coins"), 100);
+}
+
+}  // namespace
+}  // namespace quintaro
