@@ -4,6 +4,8 @@
 #include "board/blockers/stone_manager.h"
 #include "board/engine/match_finder.h"
 #include "board/engine/target_finder.h"
+#include "level/hud/goal_slots.h"
+#include "level/hud/head_up_display.h"
 #include "support/hits.h"
 
 namespace quintaro {
@@ -19,7 +21,7 @@ TEST(Jelly, GrowsAndRaisesItsGoalUnlessSomeOfItWasCleared) {
 
     play.PassTurn();
     EXPECT_EQ(play.Count(M_ItemType::Jelly), 2);
-    EXPECT_EQ(play.level().needCounts[0], 3);
+    EXPECT_EQ(UIHeadManager::Instance->goals.NeedCount(1), 3);
 }
 
 TEST(Jelly, GrowsIntoTheLowerHalfWhileTheUpperHasAsMuch) {

@@ -133,8 +133,8 @@ TEST(Doughnuts, TakeTheColourOfTheFirstHitAndLeaveOnlyToThatColour) {
 }
 
 TEST(Doughnuts, AreGlazedButNotCollectedByOneBlast) {
-    Play play(BlockerLevel().Goal(Collections::Doughnut, 5).Main({6, 0}, Doughnut).Pieces({". . R",
-                                                                                           "R- R ."}));
+    // Its neighbours have a colour that the glaze cannot take, or their clearing could collect it.
+    Play play(BlockerLevel().Goal(Collections::Doughnut, 5).Pieces({". . R", "R- R . . . G 69 G"}));
     play.Swap({2, 1}, {2, 0});
     ASSERT_EQ(play.Count(M_ItemType::Doughnut), 1);
     EXPECT_TRUE(IsPieceColour(play.Piece({6, 0})->Get<StoneManager>()->doughnutColor));

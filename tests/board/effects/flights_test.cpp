@@ -62,7 +62,7 @@ TEST(Collectables, ReachTheirGoalThoughThePlayerMovesDuringTheFlight) {
 /// The flier's only worthwhile target is the blocker, which the goal asks for.
 TEST(Fliers, StrikeABlockerOnceWithOrWithoutACarriedBlast) {
     for (const bool carriesRow : {false, true}) {
-        Play play(BlockerLevel().Goal(Collections::Donut, 9).Goal(Green, 99).Main({6, 0}, M_SquareState::Block3).Pieces({carriesRow ? "R~ R- . ." : "R~ R . R"}, {0, 4}));
+        Play play(BlockerLevel().Goal(Collections::Donut, 9).Main({6, 0}, M_SquareState::Block3).Pieces({carriesRow ? "R~ R- . ." : "R~ R . R"}, {0, 4}));
         play.Swap(carriesRow ? Cell{0, 4} : Cell{3, 4}, carriesRow ? Cell{1, 4} : Cell{2, 4});
         EXPECT_EQ(play.Main({6, 0}), M_SquareState::Block2);
         ASSERT_TRUE(play.Piece({6, 0}));
