@@ -45,7 +45,7 @@ void StrikeBlocker(const ItemManager& blocker, Cell cell) {
     TheEffects().removal.checkCleanBlock({{cell, blocker.ItemType, M_ItemColor::Color_Null}}, {.centre = ToVec2(cell)});
 }
 
-/// Fires `kind` from `cell` without touching what stands there.
+/// Fires `kind` from `cell`; what stands there is struck like anything else in the blast.
 void FireFromStandIn(Cell cell, M_ItemType kind) {
     M_GamePlay& board = TheBoard();
     const Ref<Object> object = Instantiate(TheLevel().rates.CertainItem(TheLevel().rates.RandomItemColor()),
@@ -72,13 +72,10 @@ void Fire(Ref<ItemManager> piece, Cell cell) {
 void Strike(Ref<ItemManager> piece, Cell cell, CarriedBlast blast) {
     M_GamePlay& board = TheBoard();
     const bool isBlocker = piece->ItemType >= M_ItemType::Specail;
-    const bool isLocked = board.FloorPool[cell]->IsInLock();
     if (blast != CarriedBlast::None) {
-        if (!isBlocker && !isLocked) {
-            piece->ItemType = CargoOf(blast).kind;
-            return Fire(piece, cell);
-        }
-        FireFromStandIn(cell, CargoOf(blast).kind);
+        if (isBlocker || board.FloorPool[cell]->IsInLock()) return FireFromStandIn(cell, CargoOf(blast).kind);
+        piece->ItemType = CargoOf(blast).kind;
+        return Fire(piece, cell);
     }
     if (TheEffects().layerHits.tryCleanLock(cell)) return;
     if (isBlocker) return StrikeBlocker(*piece, cell);

@@ -80,7 +80,7 @@ void Explosions::doMultyExplosion(std::vector<ExplosionEntry> entries) {
 void Explosions::FireFrom(Ref<ItemManager> standIn, ExplosionEntry entry) {
     std::erase_if(owner().finder().m_MultyExplosionList,
                   [&](const ExplosionEntry& listed) { return listed.cell == entry.cell; });
-    std::erase(entry.struck, entry.cell);
+    AddUnique(entry.struck, entry.cell);
     GoOff(entry, standIn->m_Color, nullptr);
     owner().ReleaseExplosionCount();
 }

@@ -21,7 +21,7 @@ public:
     void doMultyExplosion(const ExplosionEntry& entry);
     /// Fires every entry that the match finder still lists.
     void doMultyExplosion();
-    /// Fires the entry of a piece that is not on the grid; what stands on its cell is left alone.
+    /// Fires the entry of a piece that is not on the grid; what stands on its cell is struck like the rest.
     void FireFrom(Ref<ItemManager> standIn, ExplosionEntry entry);
 
     /// The look and sound of the jump collector's blast.
