@@ -23,6 +23,7 @@ void Open(const Object& prototype) {
     const auto roots = scene.children();
     for (const Ref<Object> root : roots) world.Move(*root, nullptr);
     Destroy(scene);
+    world.DestroyDoomed();
     world.Refresh(roots);
 }
 

@@ -115,8 +115,9 @@ void World::MarkActive(Object& object, bool parentActive, std::vector<Ref<Compon
 
 void World::Refresh(Object& object) {
     std::vector<Ref<Component>> changed;
+    const bool wasActive = object.active_;
     MarkActive(object, object.parent_ ? object.parent_->active_ : !object.prototype_, changed);
-    if (!object.active_ && !changed.empty()) detail::StopOrphanedRoutines();
+    if (wasActive && !object.active_) detail::StopOrphanedRoutines();
     for (const Ref<Component> component : changed) Refresh(*component);
 }
 
