@@ -2,10 +2,10 @@
 
 #include "board/effects/explosion_effect.h"
 #include "board/effects/move_effect_manager.h"
+#include "board/engine/end_of_turn.h"
 #include "board/engine/match_finder.h"
 #include "board/engine/piece_removal.h"
 #include "board/engine/target_finder.h"
-#include "board/engine/end_of_turn.h"
 #include "board/model/board_builder.h"
 #include "board/model/geometry.h"
 #include "board/model/piece.h"
@@ -101,7 +101,7 @@ void PreLevelItems::ReplacePiece(M_ItemType kind, Cell cell) {
     const Ref<ItemManager> old = board.ItemPool[cell];
     board.builder.CreateColouredPiece(kind, old->m_Color, cell, 0, true, true);
     board.effects().removal.removeItem(old, cell);
-    PoolMaster::DespawnAfter(PoolMaster::SpawnItem(PoolType::fx_yuanjian_yan, WorldPosition(cell)), 1.5f);
+    PoolMaster::SpawnItem(PoolType::fx_yuanjian_yan, WorldPosition(cell));
 }
 
 void PreLevelItems::SetActivityPreItem(ActivityRewardType type, Cell cell, int colourIndex, bool isRow) {

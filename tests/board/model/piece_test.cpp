@@ -126,11 +126,13 @@ TEST(Dragons, HatchWhenThreeEggsMatchAndFlyWhenThreeYoungDo) {
     }
 }
 
-TEST(BirdEggs, HatchFromAMatchBesideThem) {
-    Play play(Level().Goal(Collections::BirdEgg, 5).Pieces({". . . R", "68 R R ."}));
+TEST(BirdEggs, HatchWhenABlastStrikesThem) {
+    Play play(Level().Goal(Collections::BirdEgg, 5).Pieces({"68 . . R", "68 R R- ."}));
+    const Ref<ItemManager> above = play.Piece({0, 1});
     play.Swap({3, 1}, {3, 0});
     EXPECT_EQ(play.Collected(Collections::BirdEgg), 1);
-    EXPECT_EQ(play.Count(Kind::BirdEgg), 0);
+    EXPECT_FALSE(above->isHatched);
+    EXPECT_EQ(play.Count(Kind::BirdEgg), 1);
 }
 
 TEST(MagicBottles, OnlyAGreenOneBurstsWhenFilledThreeTimes) {
