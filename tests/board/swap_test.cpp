@@ -79,12 +79,12 @@ TEST(Swap, DoesNotFollowFromATouchMadeWhileTheBoardWasBusy) {
     EXPECT_EQ(play.State(), M_GameState::playing);
 }
 
-TEST(Swap, OfPiecesThatAreStillFallingLeavesThemOnTheirCells) {
-    Play play(ThreeReds().Drops(0, "B").Drops(1, "B").Pieces({"B"}, {3, 8}));
-    play.StartSwap({2, 1}, {2, 0});
-    play.WaitUntil([&] { return play.State() == M_GameState::playing; });
-    ASSERT_TRUE(play.Piece({2, 8})->HasFallQueued());
-    EXPECT_TRUE(play.board().swap.SwapItemByIndex({3, 8}, {2, 8}));
+TEST(Swap, OfAPieceThatIsStillFallingLeavesItOnItsNewCell) {
+    Play play(ThreeReds());
+    const Ref<ItemManager> falling = play.Piece({2, 0});
+    falling->object()->SetLocalPosition(falling->object()->localPosition() + Vec3(0, 800, 0));
+    falling->droping({{2, 0}}, false);
+    EXPECT_TRUE(play.board().swap.SwapItemByIndex({2, 1}, {2, 0}));
     play.Settle();
     EXPECT_EQ(FindBoardFault(), "");
 }

@@ -60,8 +60,8 @@ BotGame Bot::PlayLevel() {
     for (int idleActions = 0;;) {
         const int movesBefore = record_.movesMade;
         options_.beforeAction ? driver_.Settle() : driver_.AwaitTurn(options_.stopAtWin);
+        if (options_.beforeAction && !driver_.Result()) options_.beforeAction();
         if (driver_.Result() || (options_.stopAtWin && level.isLevelEnd)) break;
-        if (options_.beforeAction) options_.beforeAction();
         if (++idleActions > kMostIdleActions)
             Fail("stall: the board does not take the bot's moves\n{}", DescribeBoard());
         if (!Act()) {

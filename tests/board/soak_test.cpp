@@ -1,0 +1,43 @@
+#include "support/soak.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/base/strings.h"
+
+namespace quintaro {
+namespace {
+
+int Setting(const char* name, int otherwise) {
+    const char* text = std::getenv(name);
+    return text ? ParseInt(text).value() : otherwise;
+}
+
+/// QUINTARO_SOAK_GAMES and QUINTARO_SOAK_SEED say how many games to play, and from which seed on.
+void Soak(bool mixed, int usualGames) {
+    const int games = Setting("QUINTARO_SOAK_GAMES", usualGames);
+    const int firstSeed = Setting("QUINTARO_SOAK_SEED", 1);
+    int won = 0;
+    int stuck = 0;
+    int moves = 0;
+    for (int seed = firstSeed; seed < firstSeed + games; ++seed) {
+        const SoakOutcome outcome = SoakOnce(seed, mixed);
+        if (!outcome.failure.empty()) ADD_FAILURE() << outcome.failure;
+        won += outcome.game.result == LevelResult::Won;
+        stuck += outcome.game.ranOutOfMatches;
+        moves += outcome.game.movesMade;
+    }
+    fmt::print("{} games, {} moves: {} won, {} left without a move\n", games, moves, won, stuck);
+}
+
+TEST(Soak, BoardsWithHolesIceLocksAndBlocks) {
+    Soak(false, 10);
+}
+
+TEST(Soak, MixedMechanismsWithBoosters) {
+    Soak(true, 40);
+}
+
+}  // namespace
+}  // namespace quintaro
