@@ -1,6 +1,5 @@
 #include "shell/title_popups.h"
 
-#include "core/island/island_store.h"
 #include "core/save/game_data.h"
 #include "engine/engine.h"
 #include "platform/native/sdk_agent.h"
@@ -19,19 +18,6 @@ constexpr float kSyncResultSeconds = 0.5f;
 constexpr float kExitFadeSeconds = 0.5f;
 
 }  // namespace
-
-void ForgetProgress() {
-    const std::string id = M_GameData::GetFBID();
-    const int vip = M_GameData::GetVIPState();
-    Prefs().DeleteAll();
-    M_GameData::SetFBID(id);
-    M_GameData::SetPlayerFBID(id);
-    M_GameData::SetVIPState(vip);
-    if (vip == 1 || vip == 2) M_GameData::SetIsPlayAds(false);
-    M_GameData::SetIsPrivacyProvided(true);
-    // The island in memory would otherwise be saved again into the fresh game.
-    VIdideData::instance().ReLoad();
-}
 
 void Popup_Privacy::Open(Callback closed) {
     Instantiate(Template("LevelRes/Shell/PopupPrivacy"))->Get<Popup_Privacy>()->_callBack = std::move(closed);

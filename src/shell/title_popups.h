@@ -4,9 +4,6 @@
 
 namespace quintaro {
 
-/// Deletes the saved progress for the account that has just signed in. Its id, VIP state and consent stay.
-void ForgetProgress();
-
 /// Says what the game stores and sends. Either answer counts as having seen it.
 class Popup_Privacy : public Component {
 public:

@@ -237,6 +237,41 @@ TEST(CloudSave, ARestoreThatCannotSucceedChangesNothing) {
     }
 }
 
+void LogInAtTheTitle(Game& game) {
+    SetIsPrivacyProvided(true);
+    game.Start();
+    AwaitQuietNetwork(game);
+    game.PressWhenReady("Login");
+    AwaitQuietNetwork(game);
+}
+
+TEST(CloudSave, APlayerTakesTheServersProgressAtTheTitle) {
+    DataServer server;
+    server.SetRecord(kPlayer, RecordAt(25, 640));
+    Game game;
+    server.Serve(game);
+    LogInAtTheTitle(game);
+    game.PressWhenReady("Yes");
+    game.Wait(4);
+    EXPECT_EQ(getLastLevel(), 25);
+    EXPECT_EQ(GetPlayerGold(), 640);
+    EXPECT_TRUE(game.FindButton("Play"));
+}
+
+TEST(CloudSave, AServerThatIsDownDoesNotCostAnotherAccountItsProgress) {
+    DataServer server;
+    server.AlwaysReply({{.status = 503}});
+    Game game;
+    server.Serve(game);
+    SetPlayerFBID("somebody");
+    setLastLevel(80);
+    LogInAtTheTitle(game);
+    game.Wait(4);
+    EXPECT_EQ(server.Requests("/getData").size(), 1u);
+    EXPECT_EQ(getLastLevel(), 80);
+    EXPECT_EQ(PlayerFBID(), "somebody");
+}
+
 TEST(CloudSave, AVisitReadsAnotherPlayersRecord) {
     DataServer server;
     Device device(server);

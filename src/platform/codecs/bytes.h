@@ -17,6 +17,6 @@ struct CodecError : std::runtime_error {
 };
 
 /// No decoder produces more than this, however small its input: a few hostile bytes must not fill the memory.
-inline constexpr std::size_t kMaxDecodedBytes = std::size_t{32} << 20;
+inline constexpr std::size_t kMaxDecodedBytes = std::size_t{8} << 20;
 
 }  // namespace quintaro

@@ -85,7 +85,9 @@ void WriteToSave(const GameData& record) {
     SetIsFirstOpenGame(false);
 }
 
-void WipeSaveButAccount() {
+}  // namespace
+
+void ForgetProgress() {
     const std::string id = GetFBID();
     const int vipState = GetVIPState();
     Prefs().DeleteAll();
@@ -94,9 +96,9 @@ void WipeSaveButAccount() {
     SetVIPState(vipState);
     if (IsVIPPlayer()) SetIsPlayAds(false);
     SetIsPrivacyProvided(true);
+    // The island in memory would otherwise be saved again into the fresh game.
+    VIdideData::instance().ReLoad();
 }
-
-}  // namespace
 
 LF_SDKServerHelper& LF_SDKServerHelper::Instance() { return PerRun<LF_SDKServerHelper>(); }
 
@@ -152,7 +154,7 @@ void LF_SDKServerHelper::SyncPlayerData(const std::function<void(bool)>& callbac
         std::optional<BHArchiveEntity> island;
         if (!record.IslandData.empty()) island = PreviewSwtichInterface::DecompressData(record.IslandData);
 
-        WipeSaveButAccount();
+        ForgetProgress();
         WriteToSave(record);
         if (island) VIdideData::instance().ReLoadFromNet(std::move(*island));
         VIdideDao::Save();

@@ -21,6 +21,9 @@ enum class DataExecuteType {
     LoginFailed,
 };
 
+/// Wipes the save but for the account, its subscription and the privacy answer. The fresh game is that account's.
+void ForgetProgress();
+
 /// Keeps a signed-in player's progress on the data server, and brings it back.
 ///
 /// Answers may take as long as the server's time-out: wrap callbacks that capture `this` in `WhileAlive`.
