@@ -11,12 +11,9 @@ namespace {
 
 namespace clips = M_Functions::AniamtionAction;
 
-constexpr int kPooledOrder = 220;
 
 void ResetPooledExplosions() {
     PoolMaster::SetSpawnHook(PoolType::MultyExplosionEffect, [](Object& copy) {
-        copy.SetOrder(kPooledOrder);
-        copy.SetScale(1.0f);
         copy.Get<Skeleton>()->timeScale = 1;
     });
 }

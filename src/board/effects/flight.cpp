@@ -106,8 +106,6 @@ void LiftOff(Ref<ItemManager> piece, bool isNewCreate) {
 
 Ref<Object> SpawnToken(PoolType kind, Vec2 position) {
     const Ref<Object> token = PoolMaster::SpawnItem(kind, Vec3(position, 0));
-    token->SetScale(1.0f);
-    token->alpha = 1;
     token->SetOrder(OrderAboveBoard());
     return token;
 }

@@ -44,7 +44,7 @@ bool Unregister(Ref<Object> flier);
 /// pieces for a moment.
 void LiftOff(Ref<ItemManager> piece, bool isNewCreate);
 
-/// A pooled picture at `position`, reset to its plain look and drawn above the board.
+/// A pooled picture at `position`, drawn above the board.
 Ref<Object> SpawnToken(PoolType kind, Vec2 position);
 
 /// A pooled picture that stands in for a broken blocker on its way to the goal.
