@@ -76,10 +76,6 @@ void MacaroonManager::CleanMacaroon(float delay) {
     });
 }
 
-void MacaroonManager::AddCakesGameObjs(std::vector<Ref<Object>>& objects) const {
-    for (const Ref<MacaroonCake> cake : m_Cakes) objects.push_back(cake->object());
-}
-
 void MacaroonManager::MacaroonCleaned() {
     // The clip outlasts the longest delay of a hit, so no cake is still on the plate when it goes.
     Get<Skeleton>()->Play("panzi")->onComplete.Connect(this, [this](const TrackEntry&) { Destroy(object()); });

@@ -30,8 +30,6 @@ public:
     /// Takes the topmost cake; it is seen to leave after `delay`. The plate follows the last one.
     void CleanMacaroon(float delay);
     int LeftCount() const { return static_cast<int>(m_Cakes.size()); }
-    /// For the tutorial to highlight.
-    void AddCakesGameObjs(std::vector<Ref<Object>>& objects) const;
 
 private:
     void MacaroonCleaned();

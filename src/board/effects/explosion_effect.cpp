@@ -12,18 +12,11 @@ namespace {
 namespace clips = M_Functions::AniamtionAction;
 
 
-void ResetPooledExplosions() {
-    PoolMaster::SetSpawnHook(PoolType::MultyExplosionEffect, [](Object& copy) {
-        copy.Get<Skeleton>()->timeScale = 1;
-    });
-}
-
 float RandomPace() { return Random::Range(0.9f, 1.1f); }
 
 }  // namespace
 
 REGISTER_COMPONENT(MultyExPlosionEffect);
-REGISTER_STARTUP(ResetPooledExplosions);
 
 Ref<MultyExPlosionEffect> MultyExPlosionEffect::Play(std::string_view clip, Vec3 position, float degrees) {
     const auto effect = PoolMaster::SpawnItem(PoolType::MultyExplosionEffect, position, degrees)->Get<MultyExPlosionEffect>();
@@ -38,6 +31,7 @@ void MultyExPlosionEffect::Awake() {
 }
 
 void MultyExPlosionEffect::OnEnable() {
+    m_animation->timeScale = 1;
     onHit_ = nullptr;
     onLaunch_ = nullptr;
 }

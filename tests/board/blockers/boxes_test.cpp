@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board/blockers/stone_manager.h"
+#include "level/rules/hand_outs.h"
 #include "support/hits.h"
 
 namespace quintaro {
@@ -43,6 +44,13 @@ TEST(GiftBoxes, GiveABottleForEveryHitAndStay) {
     play.Wait(2);
     EXPECT_EQ(play.Main(kTarget), SantaGift);
     EXPECT_EQ(play.Collected(Collections::Bottle_Item), 2);
+}
+
+TEST(GiftBoxes, HandTheBoardBackAfterThrowingTheirPieces) {
+    Play play(BlockerLevel().Goal(Red, 99).Main(kTarget, SantaGift));
+    play.level().handOuts.AddPositiveCreate_SantaGift(play.Piece(kTarget)->Get<StoneManager>());
+    play.PassTurn();
+    EXPECT_GT(play.Count(Red) + play.Collected(Red), 0);
 }
 
 TEST(SurpriseBags, TurnIntoTheLevelsProduct) {

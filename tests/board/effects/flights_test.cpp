@@ -3,6 +3,8 @@
 #include "board/effects/bottle_flights.h"
 #include "board/effects/goal_flights.h"
 #include "board/effects/move_effect_manager.h"
+#include "board/effects/special_flights.h"
+#include "board/effects/square_flier.h"
 #include "board/model/board_templates.h"
 #include "support/hits.h"
 
@@ -57,6 +59,32 @@ TEST(Collectables, ReachTheirGoalThoughThePlayerMovesDuringTheFlight) {
         play.PassTurn();
         EXPECT_EQ(play.Collected(goal), 1);
     }
+}
+
+TEST(Collectables, AClownLeavingAtTheTopIsCreditedThoughThePlayerMoves) {
+    Play play(BlockerLevel().Goal(Green, 99).Goal(Collections::CookieClown, 1).Main({0, 7}, M_SquareState::CookieClown));
+    const Ref<ItemManager> clown = play.Piece({0, 7});
+    play.board().effects().specialFlights.SpecialCollect(clown, 0.5f);
+    play.board().SetItemPoolNull({0, 7});
+    play.WaitUntil([&] { return play.Piece({0, 7}) && play.State() == M_GameState::playing; });
+    ASSERT_TRUE(clown);
+    play.PassTurn();
+    EXPECT_EQ(play.Collected(Collections::CookieClown), 1);
+}
+
+TEST(Fliers, LookForAnotherTargetWhenTheirsHasGone) {
+    Play play(BlockerLevel().Goal(Green, 99).Pieces({"R~ . . . G"}));
+    const Ref<ItemManager> flier = play.Piece({0, 0});
+    play.board().FloorPool[{8, 8}]->setState_Upper(M_SquareState::Empty);
+    Destroy(play.Piece({8, 8})->object());
+    play.board().SetItemPoolNull({0, 0});
+    play.board().RaiseExplosionCount();
+    play.board().effects().flier.squareMarchEffect(flier, {8, 8}, CarriedBlast::None);
+    play.Wait(3);
+    EXPECT_TRUE(flier);
+    play.Settle();
+    EXPECT_FALSE(flier);
+    EXPECT_EQ(play.Collected(Green), 1);
 }
 
 /// The flier's only worthwhile target is the blocker, which the goal asks for.

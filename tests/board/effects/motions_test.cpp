@@ -60,6 +60,20 @@ TEST(Shuffle, MovesOnlyFreeOrdinaryPiecesAndLeavesAMove) {
     ExpectEveryPieceAtRestOnItsCell(play);
 }
 
+TEST(Shuffle, LaysAMoveOutWhenChanceFindsNoneAndGivesUpWhenThereCanBeNone) {
+    for (const bool hasTrio : {true, false}) {
+        // A single row with no move; only three reds could ever make one.
+        Play play(Level().WithChance().Size(9, 1).Pieces({"R R G R Y Y B B V"}));
+        play.Redraw({hasTrio ? "R G Y B R G Y B R" : "R G Y B R G Y B V"});
+        const Grid<Ref<ItemManager>> before = play.board().ItemPool;
+        play.board()._gameState = M_GameState::waitToReset;
+        play.board().effects().shuffle.ResetAllItemsPosition();
+        play.Wait(0.4f);
+        EXPECT_EQ(play.board().finder().moves.findNextMove().size() > 2 || play.board().finder().HasMatch(), hasTrio);
+        EXPECT_EQ(play.board().ItemPool == before, !hasTrio);
+    }
+}
+
 TEST(Shuffle, RescuesWithAGapInALineOrABendWithoutItsCorner) {
     const CellList gap = FindRescuePattern({{0, 0}, {1, 0}, {2, 0}, {3, 0}});
     ASSERT_EQ(gap.size(), 3u);

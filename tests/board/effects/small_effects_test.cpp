@@ -74,12 +74,14 @@ TEST_F(SmallEffects, DecorationsMoveWhatTheyAreGiven) {
         "ShinyEffect": {"_band": "Band"}, "Aux_SpinePreload": {"_preloadList": ["Wheel"]},
         "TripleBezier": {"controlPoint": ["A", "B", "C", "D"], "dot": "A", "_segmentNum": 2, "_offset_mode": 1},
         "children": [{"name": "A"}, {"name": "B", "pos": [0, 80]}, {"name": "C", "pos": [80, 80]}, {"name": "D", "pos": [80, 0]},
-                     {"name": "Band"}, {"name": "Walker", "PMove": {"speed": 60}},
+                     {"name": "Band"},
+                     {"name": "Flier", "Skeleton": {"data": "LevelRes/Effects/Crack"}, "Item_SquareMarchManager": {}}, {"name": "Walker", "PMove": {"speed": 60}},
                      {"name": "Wheel", "SelfRotate": {"mSpeed": 90}, "Skeleton": {"data": "LevelRes/Effects/Crack"}}]})");
     game.Wait(1);
     EXPECT_NEAR(object->Child("Wheel")->angle(), 90, 2);
     EXPECT_EQ(object->Child("A(Clone)")->position(), Vec3(40, 60, 0));
     EXPECT_GT(object->Child("Band")->alpha, 0.5f);
+    EXPECT_EQ(object->Get<Skeleton>("Flier")->timeScale, 0);
     game.Type("d");
     game.Step(2);
     EXPECT_NEAR(object->Child("Walker")->position().x, 1, 0.01f);
