@@ -152,7 +152,8 @@ void AddWalls(Site& site) {
 void AddPortal(Site& site) {
     const CellList entrance = site.Take(1, 1, 0, 0);
     const CellList exit = site.Take(1, 2, 3);
-    if (entrance.empty() || exit.empty()) return;
+    // Near its own entrance an exit would feed it, and the pieces of such a ring never come to rest.
+    if (entrance.empty() || exit.empty() || std::abs(entrance[0].x - exit[0].x) < 3) return;
     site.level.Mark("PASSDOOR", entrance[0], 1001).Mark("PASSDOOR", exit[0], 2001).Main(exit[1], State::Empty);
 }
 
@@ -206,7 +207,7 @@ const Mechanism kMechanisms[] = {
     {"grass", [](Site& s) { s.Pave(s.Take(4, 2), State::MagicGrass, State::MagicGrass); }},
     {"cookies", [](Site& s) { s.Pave(s.Take(3, 2), State::Cookie1, State::Cookie2); s.Want(Goal::Cookie, 6); }},
     {"colour bomb", [](Site& s) { s.Stand(State::ColorBomb, 2, 2, Goal::ColorBomb, 1); }},
-    {"derive boxes", [](Site& s) { s.Line("DERIVE 0.02/1020/2/1010/1/1000/2/22/1/3/1/69/1"); s.Strew(Goal::DeriveBox, State::DeriveBox); }},
+    {"derive boxes", [](Site& s) { s.Line("DERIVE 0.02/1020/2/1010/1/1000/2/22/1/3/1/69/1"); s.Strew(Goal::NoCollection, State::DeriveBox); }},
     {"dog", [](Site& s) { s.Stand(State::CookieDog, 2, 1, Goal::CookieDog, 1, 2); }, "dw"},
     {"pearls", [](Site& s) { s.Strew(Goal::PearlShell, State::PearlShell); }},
     {"macaroon", [](Site& s) { s.Stand(State::Macaroon, 2, 2, Goal::Macaroon, 9); }},

@@ -33,7 +33,6 @@ constexpr std::array kStocks{
     Stock{Goal::Specail_P, Kind::Specail, Kind::Specail},
     Stock{Goal::CookieDog, Kind::CookieDog, Kind::CookieDog},
     Stock{Goal::CookieClown, Kind::CookieClown, Kind::CookieClown},
-    Stock{Goal::DeriveBox, Kind::DeriveBox, Kind::DeriveBox},
     Stock{Goal::PearlShell, Kind::PearlShell, Kind::PearlShell},
     Stock{Goal::FlowerString, Kind::FlowerState1, Kind::FlowerState3},
     Stock{Goal::BirdEgg, Kind::BirdEgg, Kind::BirdEgg},

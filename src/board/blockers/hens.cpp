@@ -46,6 +46,8 @@ void Hens::HensBearEgg(StoneManager& hen) {
 void Hens::BearEgg(Cell cell) {
     owner().FloorPool[cell]->setState_Upper(M_SquareState::Normal);
     owner().builder.Place(Templates().m_SpecialItems.dragon, cell);
+    // Unlike the hen, the egg can fall.
+    owner().m_guarded_code_for_create_new = true;
 }
 
 void Hens::HenFlyEffect(Ref<StoneManager> hen, Cell target) {
@@ -53,7 +55,9 @@ void Hens::HenFlyEffect(Ref<StoneManager> hen, Cell target) {
     const Vec3 start = object->localPosition();
     const Vec3 end = RestPosition(target);
     const Vec3 apex = Lerp(start, end, 0.6f) + Vec3(0, glm::distance(start, end) / 4, 0);
-    tween::LocalMoveAlong(object, {start, apex, end}, kFlightSeconds).SetEase(Ease::InSine).OnComplete(hen, [hen] { hen->Land(); });
+    tween::LocalMoveAlong(object, {start, apex, end}, kFlightSeconds).SetEase(Ease::InSine).OnComplete(hen, [hen] {
+        hen->Land();
+    });
     tween::Scale(object, 1.2f, kFlightSeconds).SetEase(curves::Curve_HenFly_Scale);
 }
 

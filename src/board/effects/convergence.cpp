@@ -42,7 +42,8 @@ Ref<ItemManager> BecomeSpecial(Ref<ItemManager> piece, Cell cell, bool isFiveIte
     if (!isFive && piece->ItemType != M_ItemType::CrossMarch) return piece;
     Destroy(piece->object());
     SpecialMaker& specials = TheBoard().specials;
-    const Ref<ItemManager> special = isFive ? specials.CreateFiveItem(cell) : specials.CreateCrossItem(cell, piece->m_Color);
+    const Ref<ItemManager> special =
+        isFive ? specials.CreateFiveItem(cell) : specials.CreateCrossItem(cell, piece->m_Color);
     special->object()->SetScale(1.0f);
     return special;
 }
@@ -52,7 +53,8 @@ void Rise(Ref<Object> piece, Cell cell) {
     tween::Kill(piece);
     tween::Rotate(piece, 0, kRiseSeconds);
     tween::Scale(piece, 1.5f, kRiseSeconds).SetEase(ease);
-    MoveWhileBooked(piece, cell, Vec3(IndexToPixel(cell) + Vec2(0, kLift * 1.47f), kFrontDepth), kRiseSeconds).SetEase(ease);
+    MoveWhileBooked(piece, cell, Vec3(IndexToPixel(cell) + Vec2(0, kLift * 1.47f), kFrontDepth), kRiseSeconds)
+        .SetEase(ease);
 }
 
 /// Lets the new special fall into an empty cell below it; false when it has nowhere to go.
@@ -60,7 +62,7 @@ bool TryDrop(Ref<ItemManager> piece, Cell cell) {
     M_GamePlay& board = TheBoard();
     const Cell below = Towards(cell, Forward::Down);
     if (!OnBoard(below) || board.ItemPool[below] || !board.FloorPool[below]->CanMove) return false;
-    if (board.ItemPool[cell] != piece) return false;
+    if (board.ItemPool[cell] != piece || !board.FloorPool[cell]->CanMove) return false;
     const FallSegment path = board.paths.GetMovePath(cell);
     if (path.empty()) return false;
     board.RaiseExplosionCount();
@@ -72,7 +74,8 @@ bool TryDrop(Ref<ItemManager> piece, Cell cell) {
 Routine BobAndLand(Ref<ItemManager> piece, Cell cell) {
     if (!piece) co_return;
     const Ref<Object> object = piece->object();
-    MoveWhileBooked(object, cell, Vec3(IndexToPixel(cell) + Vec2(0, kLift + 10), kFrontDepth), kBobSeconds).SetEase(Ease::OutSine);
+    MoveWhileBooked(object, cell, Vec3(IndexToPixel(cell) + Vec2(0, kLift + 10), kFrontDepth), kBobSeconds)
+        .SetEase(Ease::OutSine);
     co_await Seconds(kBobSeconds);
     if (!piece) co_return;
     MoveWhileBooked(object, cell, Vec3(IndexToPixel(cell), kFrontDepth), kSinkSeconds).SetEase(Ease::InSine);
@@ -85,7 +88,8 @@ Routine BobAndLand(Ref<ItemManager> piece, Cell cell) {
 
 Routine Converge(Ref<ItemManager> piece, Cell cell, bool isFiveItem) {
     M_GamePlay& board = TheBoard();
-    PoolMaster::SetFollowTarget(PoolMaster::SpawnItem(GatherEffectOf(piece->m_Color), piece->object()->position()), piece->object());
+    PoolMaster::SetFollowTarget(PoolMaster::SpawnItem(GatherEffectOf(piece->m_Color), piece->object()->position()),
+                                piece->object());
     co_await Seconds(kGatherSeconds);
     if (!piece) {
         board.ReleaseExplosionCount();

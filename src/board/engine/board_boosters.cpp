@@ -115,6 +115,7 @@ void BoardBoosters::PickForExchange(Vec3 position) {
 void BoardBoosters::LaunchTool() {
     M_GamePlay& board = owner();
     ++board.OperateStep;
+    board.isCheckedPlaying = false;
     m_toolDestryItem.clear();
     AIManager::Instance().SaveOperacteData(m_tool_Type, m_toolTargetPos);
 
