@@ -12,6 +12,12 @@ namespace {
 void FinishLayers(LevelDraft& draft) {
     using enum M_SquareState;
     LevelFile& level = draft.level;
+    for (Cell cell : kCellsByRow) {
+        const bool isListed = std::ranges::count(level.jumpCollectors, cell, &JumpTLCfg::cell) > 0;
+        if (Released(level.map_Upper[cell]) == JumpTL && !isListed) {
+            draft.Fail(fmt::format("no JUMPTL line has the collector at ({}, {})", cell.x, cell.y));
+        }
+    }
     for (const JumpTLCfg& collector : level.jumpCollectors) {
         M_SquareState& code = level.map_Upper[collector.cell];
         code = IsHideId(code) ? Plus(JumpTL, 100) : JumpTL;
@@ -120,6 +126,7 @@ void CheckOverlaps(LevelDraft& draft) {
 
 void FinishLevel(LevelDraft& draft) {
     LevelFile& level = draft.level;
+    draft.line = 0;
     FinishLayers(draft);
     PairDoors(draft);
     LinkConveyors(draft);

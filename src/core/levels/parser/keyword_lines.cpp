@@ -177,6 +177,14 @@ int ProductId(const LevelDraft& draft, const Values& values, size_t index) {
     return id;
 }
 
+/// Whether the thing fits on one cell and needs no record of its own in the file.
+bool StandsAlone(M_SquareState code) {
+    using enum M_SquareState;
+    const bool needsRecord = IsAnyOf(code, JumpTL, CocoField, TataGum) || Between(code, PushRocket_G, PushRocket_O);
+    const bool isHidden = IsHideId(code) && code < BoneCookie_CollectedState;
+    return !needsRecord && !isHidden && Footprint(code, {}).size() == 1;
+}
+
 void ReadDeriveBoxes(LevelDraft& draft, const Values& values) {
     constexpr float kLeastRate = 0.001f;
     LevelFile& level = draft.level;
@@ -184,7 +192,7 @@ void ReadDeriveBoxes(LevelDraft& draft, const Values& values) {
     level.DeriveItemRates.clear();
     for (size_t i : values.Groups(2, 1)) {
         level.DeriveItemRates.push_back({ProductId(draft, values, i), values.Count(i + 1)});
-        draft.Require(Footprint(As<M_SquareState>(values.Int(i)), {}).size() == 1, "a product must fit one cell");
+        draft.Require(StandsAlone(As<M_SquareState>(values.Int(i))), "a derive box cannot turn into that");
     }
     if (std::ranges::any_of(level.DeriveItemRates, [](const auto& product) { return product.weight > 0; })) return;
     draft.Warn("derive boxes have no products, so none will drop");
