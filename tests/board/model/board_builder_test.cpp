@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "board/blockers/lock_view.h"
+#include "board/engine/match_finder.h"
 #include "board/engine/refill.h"
 #include "board/model/geometry.h"
 #include "board/model/pre_level_items.h"
@@ -82,6 +83,11 @@ TEST(BoardBuilder, MakesWhatEachCodeStandsFor) {
     const LevelManager& rules = play.level();
     EXPECT_TRUE(rules.isMod_SantaGift && rules.isMod_BombBox && rules.isMod_Jelly && rules.isMod_GemBox);
     EXPECT_EQ(rules.BombsInLevel, 1);
+}
+
+TEST(BoardBuilder, ThingsWithoutAColourFormNoLine) {
+    Play play(Level().Line("JUMPTL 2/0/4/50").Pieces({"220 221 222"}));
+    EXPECT_FALSE(play.board().finder().HasMatch());
 }
 
 TEST(BoardBuilder, APrePlacedBlockerHoldsAllItsCells) {
