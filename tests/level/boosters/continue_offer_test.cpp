@@ -51,13 +51,13 @@ TEST(ContinueOffer, DecliningAsksFirstAndStayingKeepsTheOffer) {
     CloseStorePanel(play);
 
     play.rig().PressWhenReady("Button_Close");
-    play.rig().PressWhenReady("STAY");
+    play.rig().PressWhenReady("PlayOn");
     play.Wait(1.5f);
     EXPECT_TRUE(play.rig().FindButton("PlayOn"));
     EXPECT_EQ(play.level().ending.ReviveTime, 0);
 
     play.rig().PressWhenReady("Button_Close");
-    play.rig().PressWhenReady("QUIT");
+    play.rig().PressWhenReady("QuitButton");
     play.rig().PressWhenReady("TryAgain");
     EXPECT_FALSE(BuyMovesManager::Instance);
 }
