@@ -33,14 +33,14 @@ Play::Options Owning(int boosters, int coins = 0) {
 void OpenPanel(Play& play) {
     M_GameData::ResetTool(Hammer, 0);
     BoosterBar::Instance->refreshTools();
-    play.rig().PressWhenReady("Hammer");
+    play.game().PressWhenReady("Hammer");
 }
 
 TEST(Boosters, EachClearsItsCellsAndCostsOneBoosterButNoMove) {
     for (const auto& [kind, cleared] : {std::pair{Hammer, 1}, {FlyBroom, 3}, {MagicCap, 4}}) {
         SCOPED_TRACE(EnumName(kind));
         Play play(Reds(), Owning(2));
-        play.rig().PressWhenReady(EnumName(kind));
+        play.game().PressWhenReady(EnumName(kind));
         play.Tap({3, 2});
         play.Wait(2);
         EXPECT_EQ(play.Collected(Red), cleared);
@@ -48,23 +48,23 @@ TEST(Boosters, EachClearsItsCellsAndCostsOneBoosterButNoMove) {
         EXPECT_EQ(getToolCount(kind), 1);
         EXPECT_EQ(play.Moves(), 20);
         EXPECT_FALSE(FindObject("Tool(Clone)"));
-        for (const char* name : {"Hammer", "FlyBroom", "MagicCap"}) EXPECT_TRUE(play.rig().FindButton(name)) << name;
+        for (const char* name : {"Hammer", "FlyBroom", "MagicCap"}) EXPECT_TRUE(play.game().FindButton(name)) << name;
     }
 }
 
 TEST(Boosters, ASecondTapOrTheBackKeyPutsOneBack) {
     Play play(Reds(), Owning(1));
-    play.rig().PressWhenReady("Hammer");
+    play.game().PressWhenReady("Hammer");
     play.Wait(1);
     EXPECT_EQ(play.State(), M_GameState::useTools);
-    EXPECT_TRUE(play.rig().Shows("Smashes"));
-    EXPECT_FALSE(play.rig().FindButton("FlyBroom"));
+    EXPECT_TRUE(play.game().Shows("Smashes"));
+    EXPECT_FALSE(play.game().FindButton("FlyBroom"));
 
-    play.rig().PressWhenReady("Hammer");
+    play.game().PressWhenReady("Hammer");
     EXPECT_EQ(play.State(), M_GameState::playing);
 
-    play.rig().PressWhenReady("FlyBroom");
-    play.rig().Back();
+    play.game().PressWhenReady("FlyBroom");
+    play.game().Back();
     play.Wait(1);
     EXPECT_EQ(play.State(), M_GameState::playing);
     EXPECT_FALSE(UIHeadManager::Instance->toolIntro.isShown());
@@ -73,7 +73,7 @@ TEST(Boosters, ASecondTapOrTheBackKeyPutsOneBack) {
 
 TEST(Boosters, AWinWhileOneIsArmedPutsItBack) {
     Play play(Reds(), Owning(1));
-    play.rig().PressWhenReady("Hammer");
+    play.game().PressWhenReady("Hammer");
     UIHeadManager::Instance->goals.addOwnCount(1, 50);
     play.WaitUntil([&] { return play.board().isHarvest; }, 5);
     EXPECT_EQ(getToolCount(Hammer), 1);
@@ -84,7 +84,7 @@ TEST(Boosters, ButtonsAppearAsTheyAreUnlocked) {
         const int count = unlocked;
         Play play(Level(), {.number = 3, .before = [count] { M_GameData::setToolUnlockNum(count); }});
         play.Wait(4);
-        const auto isShown = [&](const char* name) { return play.rig().FindButton(name).has_value(); };
+        const auto isShown = [&](const char* name) { return play.game().FindButton(name).has_value(); };
         EXPECT_EQ(isShown("Hammer") + isShown("FlyBroom") + isShown("MagicCap"), buttons) << unlocked;
     }
 }
@@ -120,12 +120,12 @@ TEST(Boosters, AVideoBuysOneUseThatLeavesTheStockAlone) {
     Play play(Reds(), Owning(0));
     StandIn::Instance().script.video = StandIn::Answer::Accept;
     BoosterBar::Instance->Button(Hammer)->GuideAdsUseThisTool();
-    play.rig().PressWhenReady("Hammer");
+    play.game().PressWhenReady("Hammer");
     play.Wait(2);
     EXPECT_TRUE(BoosterBar::Instance->IsHaveFreeUseTool());
 
     M_GameData::ResetTool(Hammer, 1);
-    play.rig().PressWhenReady("Hammer");
+    play.game().PressWhenReady("Hammer");
     play.Tap({3, 2});
     EXPECT_EQ(play.Collected(Red), 1);
     EXPECT_EQ(getToolCount(Hammer), 1);
@@ -136,9 +136,9 @@ TEST(Boosters, FreeTimeCoversOneUseALevel) {
     Play play(Reds(), Owning(1));
     M_GameData::SetToolFreeTimeStamp(Hammer, 125);
     BoosterBar::Instance->refreshTools();
-    EXPECT_TRUE(play.rig().Shows("2:5"));
+    EXPECT_TRUE(play.game().Shows("2:5"));
     for (const int left : {1, 0}) {
-        play.rig().PressWhenReady("Hammer");
+        play.game().PressWhenReady("Hammer");
         play.Tap({8, 8});
         EXPECT_EQ(getToolCount(Hammer), left);
     }
@@ -150,11 +150,11 @@ TEST(BoosterPurchase, GrantsWithTheDebitAndChargesOnce) {
         M_GameData::SetVIPState(vip);
         OpenPanel(play);
         play.Wait(1);
-        const Vec2 buy = play.rig().FindButton("Buy").value().pixel;
-        play.rig().Tap(buy);
+        const Vec2 buy = play.game().FindButton("Buy").value().pixel;
+        play.game().Tap(buy);
         EXPECT_EQ(getToolCount(Hammer), 3);
         for (int i = 0; i < 8; ++i) {
-            play.rig().Tap(buy);
+            play.game().Tap(buy);
             play.Wait(0.3f);
         }
         play.WaitUntil([] { return !FindObject("ItemPark(Clone)"); });
@@ -167,11 +167,11 @@ TEST(BoosterPurchase, BlocksTheBoardUntilItIsClosed) {
     Play play(Level().Goal(Red, 50).Pieces({". . R", "R R ."}), Owning(1, 190));
     OpenPanel(play);
     play.Wait(1);
-    EXPECT_FALSE(play.rig().FindButton("BuyPack"));
+    EXPECT_FALSE(play.game().FindButton("BuyPack"));
     play.Swap({2, 1}, {2, 0});
     EXPECT_EQ(play.Moves(), 20);
 
-    play.rig().PressWhenReady("Button_Close");
+    play.game().PressWhenReady("Button_Close");
     play.Wait(1.5f);
     play.Swap({2, 1}, {2, 0});
     EXPECT_EQ(play.Moves(), 19);
@@ -182,13 +182,13 @@ TEST(BoosterPurchase, APlayerShortOfCoinsIsOfferedThePackAndTheShop) {
     StandIn::Instance().script.purchase = StandIn::Answer::Accept;
     OpenPanel(play);
     play.Wait(1.5f);
-    play.rig().PressWhenReady("BuyPack");
+    play.game().PressWhenReady("BuyPack");
     play.Wait(4);
     EXPECT_EQ(getToolCount(Hammer), 5);
-    EXPECT_TRUE(play.rig().Shows("289"));
+    EXPECT_TRUE(play.game().Shows("289"));
 
     M_GameData::SetPlayerGold(189);
-    play.rig().PressWhenReady("Buy");
+    play.game().PressWhenReady("Buy");
     play.Wait(1);
     EXPECT_TRUE(M_Functions::State().isShopOpen);
     EXPECT_EQ(M_GameData::GetPlayerGold(), 189);

@@ -21,7 +21,7 @@ void RunOutOfMoves(Play& play) {
 }
 
 void CloseStorePanel(Play& play) {
-    play.rig().PressWhenReady("Button_Close");
+    play.game().PressWhenReady("Button_Close");
     play.Wait(1);
 }
 
@@ -32,8 +32,8 @@ TEST(ContinueOffer, DoublesItsPriceChargesOnceAndStopsAfterFive) {
         const int coins = GetPlayerGold();
         RunOutOfMoves(play);
         CloseStorePanel(play);
-        const Vec2 playOn = play.rig().FindButton("PlayOn").value().pixel;
-        for (int i = 0; i < 3; ++i) play.rig().Tap(playOn);
+        const Vec2 playOn = play.game().FindButton("PlayOn").value().pixel;
+        for (int i = 0; i < 3; ++i) play.game().Tap(playOn);
         play.Wait(1);
         EXPECT_EQ(GetPlayerGold(), coins - price);
         EXPECT_EQ(play.Moves(), 5);
@@ -50,15 +50,15 @@ TEST(ContinueOffer, DecliningAsksFirstAndStayingKeepsTheOffer) {
     RunOutOfMoves(play);
     CloseStorePanel(play);
 
-    play.rig().PressWhenReady("Button_Close");
-    play.rig().PressWhenReady("PlayOn");
+    play.game().PressWhenReady("Button_Close");
+    play.game().PressWhenReady("PlayOn");
     play.Wait(1.5f);
-    EXPECT_TRUE(play.rig().FindButton("PlayOn"));
+    EXPECT_TRUE(play.game().FindButton("PlayOn"));
     EXPECT_EQ(play.level().ending.ReviveTime, 0);
 
-    play.rig().PressWhenReady("Button_Close");
-    play.rig().PressWhenReady("QuitButton");
-    play.rig().PressWhenReady("TryAgain");
+    play.game().PressWhenReady("Button_Close");
+    play.game().PressWhenReady("QuitButton");
+    play.game().PressWhenReady("TryAgain");
     EXPECT_FALSE(BuyMovesManager::Instance);
 }
 
@@ -67,7 +67,7 @@ TEST(ContinueOffer, ALevelWonBeforeIsGivenUpWithoutAsking) {
     M_GameData::setLevelStar(play.level().MapCount, 2);
     RunOutOfMoves(play);
     CloseStorePanel(play);
-    play.rig().PressWhenReady("Button_Close");
+    play.game().PressWhenReady("Button_Close");
     play.WaitUntil([&] { return play.State() == M_GameState::gameOver; }, 2);
 }
 
@@ -77,12 +77,12 @@ TEST(ContinueOffer, TheStoreSellsTheMovesWithAHammer) {
     const int hammers = M_GameData::getToolCount(M_Tool_Type::Hammer);
 
     StandIn::Instance().script.purchase = StandIn::Answer::Refuse;
-    play.rig().PressWhenReady("BuyRevive");
+    play.game().PressWhenReady("BuyRevive");
     play.Wait(1);
     EXPECT_EQ(play.Moves(), 0);
 
     StandIn::Instance().script.purchase = StandIn::Answer::Accept;
-    play.rig().PressWhenReady("BuyRevive");
+    play.game().PressWhenReady("BuyRevive");
     play.Wait(2);
     EXPECT_EQ(play.Moves(), 5);
     EXPECT_EQ(play.level().ending.ReviveTime, 1);
@@ -97,13 +97,13 @@ TEST(ContinueOffer, AVideoEitherContinuesForNothingOrLowersThePrice) {
         StandIn::Instance().script.video = StandIn::Answer::Accept;
         M_GameData::SetPlayerGold(80);
         RunOutOfMoves(play);
-        play.rig().PressWhenReady("Button_Ads");
+        play.game().PressWhenReady("Button_Ads");
         play.Wait(5);
 
         if (BuyMovesManager::Instance) {
             sawDiscount = true;
-            EXPECT_FALSE(play.rig().FindButton("Button_Ads"));
-            play.rig().PressWhenReady("DiscountPlayOn");
+            EXPECT_FALSE(play.game().FindButton("Button_Ads"));
+            play.game().PressWhenReady("DiscountPlayOn");
             EXPECT_TRUE(Contains(std::array{24, 32, 40, 48, 56, 64}, 80 - GetPlayerGold())) << GetPlayerGold();
         } else {
             sawFree = true;

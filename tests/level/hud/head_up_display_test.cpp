@@ -24,7 +24,7 @@ std::string Shown(std::string_view label) {
 /// Plays down to five moves and waits for the video button.
 void ReachVideoButton(Play& play) {
     play.PassTurn();
-    play.WaitUntil([&] { return play.rig().FindButton("AdsButton").has_value(); });
+    play.WaitUntil([&] { return play.game().FindButton("AdsButton").has_value(); });
 }
 
 TEST(GoalSlots, WinTheLevelOnlyWhenAllAreFull) {
@@ -34,7 +34,7 @@ TEST(GoalSlots, WinTheLevelOnlyWhenAllAreFull) {
     goals.addOwnCount(1, 12);
     goals.addOwnCount(2, 1);
     EXPECT_TRUE(goals.IsFull(1));
-    EXPECT_TRUE(play.rig().Shows("1/4"));
+    EXPECT_TRUE(play.game().Shows("1/4"));
     EXPECT_FLOAT_EQ(goals.LevelCompleteRatio(), 0.625f);
     EXPECT_EQ(goals.FindLeakCollection(false), 2);
     EXPECT_FALSE(play.level().isLevelEnd);
@@ -74,8 +74,8 @@ TEST(Combos, ArePraisedFromFifteenAndMoreSoFromTwenty) {
         ScoreManager::Instance->Combos = combos;
         ScoreManager::Instance->evaluateCombos();
         play.Wait(0.5f);
-        EXPECT_EQ(play.rig().Shows("Tasty!"), praise == 1) << combos;
-        EXPECT_EQ(play.rig().Shows("Marvellous!"), praise == 2) << combos;
+        EXPECT_EQ(play.game().Shows("Tasty!"), praise == 1) << combos;
+        EXPECT_EQ(play.game().Shows("Marvellous!"), praise == 2) << combos;
         play.Wait(1.5f);
     }
 }
@@ -85,7 +85,7 @@ TEST(ExtraMoves, AVideoGivesThreeOnceInALevel) {
     StandIn::Instance().script.video = StandIn::Answer::Accept;
     ReachVideoButton(play);
 
-    play.rig().PressWhenReady("AdsButton");
+    play.game().PressWhenReady("AdsButton");
     play.Wait(6);
     EXPECT_EQ(play.Moves(), 8);
     EXPECT_EQ(Shown("Step_Text"), "8");
@@ -93,7 +93,7 @@ TEST(ExtraMoves, AVideoGivesThreeOnceInALevel) {
     for (int i = 0; i < 3; ++i) play.PassTurn();
     play.Wait(4);
     EXPECT_EQ(play.Moves(), 5);
-    EXPECT_FALSE(play.rig().FindButton("AdsButton"));
+    EXPECT_FALSE(play.game().FindButton("AdsButton"));
 }
 
 TEST(ExtraMoves, ASkippedVideoGivesNoneAndLeavesTheButton) {
@@ -101,10 +101,10 @@ TEST(ExtraMoves, ASkippedVideoGivesNoneAndLeavesTheButton) {
     StandIn::Instance().script.video = StandIn::Answer::Refuse;
     ReachVideoButton(play);
 
-    play.rig().PressWhenReady("AdsButton");
+    play.game().PressWhenReady("AdsButton");
     play.Wait(6);
     EXPECT_EQ(play.Moves(), 5);
-    EXPECT_TRUE(play.rig().FindButton("AdsButton"));
+    EXPECT_TRUE(play.game().FindButton("AdsButton"));
 }
 
 TEST(ExtraMoves, AreNotOfferedWhenTheLevelIsWonDuringTheWarning) {
@@ -131,7 +131,7 @@ TEST(ExtraMoves, TheOtherEntranceAndFlightEndWhereTheyShould) {
     ExtraMoves& extra = Hud().extraMoves;
     extra.AdsMoveIn();
     play.Wait(1);
-    EXPECT_TRUE(play.rig().FindButton("AdsButton"));
+    EXPECT_TRUE(play.game().FindButton("AdsButton"));
 
     bool hasLanded = false;
     extra.StartRoutine(extra.IAddMoveEffect([&] { hasLanded = true; }));
@@ -141,7 +141,7 @@ TEST(ExtraMoves, TheOtherEntranceAndFlightEndWhereTheyShould) {
 
 TEST(HudMotion, TheBottomBarComesInWithoutASkill) {
     Play play{Level()};
-    play.WaitUntil([&] { return play.rig().FindButton("Hammer").has_value(); }, 5);
+    play.WaitUntil([&] { return play.game().FindButton("Hammer").has_value(); }, 5);
     EXPECT_FALSE(FindObject("CollegeSkill"));
 }
 
@@ -149,12 +149,12 @@ TEST(HudMotion, AWinLiftsTheBoardAndTheBonusPhaseCanBeSkipped) {
     Play play(Level().Moves(60).Goal(Red, 3).Pieces({". . R", "R R ."}));
     const float height = play.board().object()->position().y;
     play.StartSwap({2, 1}, {2, 0});
-    play.rig().PressWhenReady("Skip");
+    play.game().PressWhenReady("Skip");
     play.WaitUntil([&] { return play.State() == M_GameState::levelComplete; });
     EXPECT_FLOAT_EQ(play.board().object()->position().y, height + 500);
     play.Wait(1);
-    EXPECT_FALSE(play.rig().FindButton("Skip"));
-    EXPECT_FALSE(play.rig().FindButton("Hammer"));
+    EXPECT_FALSE(play.game().FindButton("Skip"));
+    EXPECT_FALSE(play.game().FindButton("Hammer"));
 }
 
 TEST(GoalsBanner, ShowsTheGoalsAndLeaves) {

@@ -44,7 +44,7 @@ TEST(LevelSkill, MakesTheSpecialPieceOfItsKind) {
         Charge(play);
         EXPECT_EQ(play.Count(c.made), 1);
         EXPECT_EQ(play.Moves(), 19);
-        EXPECT_TRUE(play.rig().Shows("0/3"));
+        EXPECT_TRUE(play.game().Shows("0/3"));
         EXPECT_EQ(play.State(), M_GameState::playing);
     }
 }
@@ -125,7 +125,7 @@ TEST(LevelSkill, ALaunchDuringTheEntranceStillBringsTheBottomBar) {
 TEST(LevelSkill, TheFinestSkinLowersTheNeed) {
     Play play(WithSkill(12, 'R', 10), {.before = [] { M_GameData::SetPlayerWearSkinName(RoleType::RoleRed, "pf6"); }});
     play.Wait(3);
-    EXPECT_TRUE(play.rig().Shows("0/8"));
+    EXPECT_TRUE(play.game().Shows("0/8"));
 }
 
 TEST(LevelSkill, EachOfTwoSkillsKeepsItsCharge) {
@@ -133,9 +133,9 @@ TEST(LevelSkill, EachOfTwoSkillsKeepsItsCharge) {
     const auto& skills = play.level().m_CollegeSkills;
     Meter().AddCollegeCollection(4);
     Meter().SetCollegeSkill(skills[1], skills[0]);
-    EXPECT_TRUE(play.rig().Shows("0/8"));
+    EXPECT_TRUE(play.game().Shows("0/8"));
     Meter().SetCollegeSkill(skills[0], skills[1]);
-    EXPECT_TRUE(play.rig().Shows("4/10"));
+    EXPECT_TRUE(play.game().Shows("4/10"));
 }
 
 TEST(LevelSkill, BubblesKnowWhatHelpsAGoal) {

@@ -55,7 +55,7 @@ TEST(Tutorial, EachStepEndsOnlyInItsOwnWay) {
     EXPECT_EQ(play.Moves(), 19);
     EXPECT_TRUE(guide.isGuidingOver);
     EXPECT_FALSE(FindComponent<GuideCanvasManager>());
-    EXPECT_TRUE(play.rig().FindButton("Hammer"));
+    EXPECT_TRUE(play.game().FindButton("Hammer"));
 
     play.driver().OpenLevel(play.level().MapCount, 1);
     play.Wait(4);
@@ -70,7 +70,7 @@ TEST(Tutorial, TeachesEachBoosterToAPlayerWhoHasNone) {
         Play play(Teaching(kOnButton + InCorner(GuideEnd::Booster)),
                   {.number = number, .before = [kind] { M_GameData::ResetTool(kind, 0); }});
         AwaitOverlay(play);
-        play.rig().PressWhenReady(EnumName(kind));
+        play.game().PressWhenReady(EnumName(kind));
         ASSERT_EQ(play.State(), M_GameState::useTools);
 
         TapAndWait(play, {6, 0});
@@ -85,12 +85,12 @@ TEST(Tutorial, TeachesEachBoosterToAPlayerWhoHasNone) {
 TEST(Tutorial, ABoosterThatTheBackKeyPutBackCanBeArmedAgain) {
     Play play(Teaching(kOnButton + InCorner(GuideEnd::Booster)), {.number = 7});
     AwaitOverlay(play);
-    play.rig().PressWhenReady("Hammer");
+    play.game().PressWhenReady("Hammer");
     for (int i = 0; i < 2; ++i) {
-        play.rig().Back();
+        play.game().Back();
         play.Wait(1.5f);
     }
-    play.rig().PressWhenReady("Hammer");
+    play.game().PressWhenReady("Hammer");
     play.Tap({1, 0});
     EXPECT_TRUE(play.level().guide.isGuidingOver);
 }
