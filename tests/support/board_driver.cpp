@@ -13,6 +13,7 @@
 #include "level/rules/level_guide.h"
 #include "level/rules/level_manager.h"
 #include "level/rules/score.h"
+#include "platform/native/sdk_agent.h"
 #include "support/game.h"
 
 namespace quintaro {
@@ -63,6 +64,8 @@ bool IsCovered(const M_GamePlay& board) {
 
 void BoardDriver::OpenLevel(int number, uint64_t seed) {
     game_.StartServices();
+    // The title would have done this; videos and purchases in the level need it.
+    LF_SDKAgent::Instance().InitSDK();
     M_GameData::setMapLevel(number);
     Random::Seed(seed);
     game_.Open("LevelScene");

@@ -13,7 +13,8 @@ namespace quintaro {
 
 Play::Play(const Level& level) : Play(level, Options{}) {}
 
-Play::Play(const Level& level, Options options) : game_({.seed = options.seed}) {
+Play::Play(const Level& level, Options options)
+    : game_({.seed = options.seed, .width = options.width, .height = options.height}) {
     const std::string text = level.Text();
     if (const ParsedLevel parsed = ParseLevel(text); !parsed.level) {
         Fail("the test's level is malformed at line {}: {}\n{}", parsed.error.line, parsed.error.message, text);

@@ -30,6 +30,9 @@ public:
         uint64_t seed = 1;
         /// Runs before the level opens, to prepare the save.
         std::function<void()> before{};
+        /// The window, in pixels.
+        int width = 1080;
+        int height = 1920;
     };
 
     explicit Play(const Level& level);

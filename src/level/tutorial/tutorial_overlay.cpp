@@ -31,6 +31,8 @@ constexpr float kSlideSeconds = 0.5f;
 constexpr float kFadeSeconds = 0.3f;
 
 constexpr int kFingerSlides = 2;
+const Vec2 kBesideButton{45, 0};
+constexpr float kSidewaysAngle = 60;
 
 LevelGuide& Guide() {
     return LevelManager::Instance->guide;
@@ -195,7 +197,9 @@ void GuideCanvasManager::ShowFinger(const M_GuideInfo& step, Rect window) {
     finger->SetActive(step.FingerMod != 0);
     if (step.FingerMod == 0) return;
 
-    const Vec2 start = IsBoosterStep(step) ? window.centre() : PointInView(step.FingerStartPos);
+    // Below a button there is no room for the hand, and on its middle it would hide the booster.
+    const Vec2 start = IsBoosterStep(step) ? window.centre() + kBesideButton : PointInView(step.FingerStartPos);
+    finger->SetAngle(IsBoosterStep(step) ? kSidewaysAngle : 0);
     if (step.FingerMod == kFingerSlides) {
         StartRoutine(FingerMove(start, PointInView(step.FingerStopPos)));
         return;

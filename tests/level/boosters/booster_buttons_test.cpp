@@ -134,6 +134,7 @@ TEST(Boosters, AVideoBuysOneUseThatLeavesTheStockAlone) {
 
 TEST(Boosters, FreeTimeCoversOneUseALevel) {
     Play play(Reds(), Owning(1));
+    play.Wait(3);
     M_GameData::SetToolFreeTimeStamp(Hammer, 125);
     BoosterBar::Instance->refreshTools();
     EXPECT_TRUE(play.game().Shows("2:5"));

@@ -130,6 +130,7 @@ TEST(LevelSkill, TheFinestSkinLowersTheNeed) {
 
 TEST(LevelSkill, EachOfTwoSkillsKeepsItsCharge) {
     Play play(Level().Line("CS 12/0/10/1/13/0/8/1"));
+    play.Wait(3);
     const auto& skills = play.level().m_CollegeSkills;
     Meter().AddCollegeCollection(4);
     Meter().SetCollegeSkill(skills[1], skills[0]);

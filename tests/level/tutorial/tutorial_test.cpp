@@ -64,11 +64,13 @@ TEST(Tutorial, EachStepEndsOnlyInItsOwnWay) {
 
 TEST(Tutorial, TeachesEachBoosterToAPlayerWhoHasNone) {
     using enum M_Tool_Type;
-    for (const auto& [number, booster] : {std::pair{7, Hammer}, {10, FlyBroom}, {16, MagicCap}}) {
+    // Each on another shape of screen, since the step has to find the button on all of them.
+    for (const auto& [number, booster, height] :
+         {std::tuple{7, Hammer, 1920}, {10, FlyBroom, 2400}, {16, MagicCap, 1440}}) {
         SCOPED_TRACE(number);
         const M_Tool_Type kind = booster;
         Play play(Teaching(kOnButton + InCorner(GuideEnd::Booster)),
-                  {.number = number, .before = [kind] { M_GameData::ResetTool(kind, 0); }});
+                  {.number = number, .before = [kind] { M_GameData::ResetTool(kind, 0); }, .height = height});
         AwaitOverlay(play);
         play.game().PressWhenReady(EnumName(kind));
         ASSERT_EQ(play.State(), M_GameState::useTools);
