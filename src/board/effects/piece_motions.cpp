@@ -38,7 +38,8 @@ Routine Bounce(Ref<Object> moved, Ref<Object> other) {
 }
 
 Ref<Sprite> SpriteToShine(Object& target) {
-    if (const Ref<ItemManager> piece = target.Get<ItemManager>(); piece && piece->m_spriteRenderer) return piece->m_spriteRenderer;
+    if (const Ref<ItemManager> piece = target.Get<ItemManager>(); piece && piece->m_spriteRenderer)
+        return piece->m_spriteRenderer;
     if (const Ref<SquareManager> square = target.Get<SquareManager>()) return square->GetTopSpriteRenderer();
     return target.GetInChildren<Sprite>();
 }
@@ -48,7 +49,9 @@ void Flash(Ref<Graphic> graphic, float brightness, float seconds, const Curve& c
     tween::Kill(graphic);
     if (graphic->brightness != 0) tween::Brighten(graphic, 0, kDimSeconds);
     if (brightness == 0) return;
-    tween::Value(graphic, 0, brightness, seconds, [graphic](float value) { graphic->brightness = value; }).SetDelay(kDimSeconds + delay).SetEase(curve);
+    tween::Value(graphic, 0, brightness, seconds, [graphic](float value) { graphic->brightness = value; })
+        .SetDelay(kDimSeconds + delay)
+        .SetEase(curve);
 }
 
 }  // namespace
@@ -72,6 +75,9 @@ void PieceMotions::hintMultyItem(Ref<Object> piece) {
 }
 
 void PieceMotions::hintItemMove(Ref<Object> piece) {
+    // Both curves return to where they began, which must be the rest pose.
+    piece->SetScale(1.0f);
+    piece->SetAngle(0);
     tween::Rotate(piece, 8, kHintSeconds).SetEase(curves::Curve_MultyItemLoop_Rotation);
     tween::Scale(piece, 0.7f, kHintSeconds).SetEase(curves::Curve_MultyItemLoop_Scale);
     ShineItem(piece, kHintBrightness, kHintSeconds, curves::Curve_Shine_MultyItemLoop);

@@ -132,7 +132,8 @@ void ItemManager::Land(Vec3 end) {
 void ItemManager::DropItem(int height) {
     Settle();
     m_itemTransform->SetScale(1.0f);
-    const char clip[] = {'D', 'r', 'o', 'p', static_cast<char>('0' + (Between(height, 1, kHighestLanding) ? height : 1))};
+    const char clip[] = {'D', 'r', 'o', 'p',
+                         static_cast<char>('0' + (Between(height, 1, kHighestLanding) ? height : 1))};
     PlayClip({clip, sizeof clip});
     object()->SetDepth(RowDepth(CellAt(object()->localPosition()).y));
 }
@@ -145,6 +146,7 @@ void ItemManager::DropingEnd() {
 
 void ItemManager::DropKill() {
     tween::Kill(object());
+    object()->SetScale(1.0f);  // it may have been in the middle of a bounce
     Path_DropList.clear();
     index = 0;
     Settle();
