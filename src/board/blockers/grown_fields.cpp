@@ -109,10 +109,12 @@ void GrownFields::Cover(CocoFieldItem& field, Cell cell) {
     if (!piece) return;
     const Ref<Object> covered = piece->object();
     // Without its tag, neither the sweep for strays nor the steps at the end of a turn take notice of it.
-    field.coveredItemList.push_back({piece, cell, std::exchange(covered->tag, {}), owner().FloorPool[cell]->SquareState});
+    field.coveredItemList.push_back(
+        {piece, cell, std::exchange(covered->tag, {}), owner().FloorPool[cell]->SquareState});
     if (piece->isDrop()) piece->DropKill();
     piece->SetEnabled(false);
     tween::Kill(covered);
+    covered->SetScale(1.0f);
     covered->SetLocalPosition(RestPosition(cell));
     covered->catchesPointer = false;
     covered->alpha = 0;
@@ -130,7 +132,8 @@ void GrownFields::Uncover(const CoveredItem& covered) {
 }
 
 void GrownFields::Strike(Cell cell) {
-    const auto field = std::ranges::find_if(m_CocoItemList, [cell](auto& each) { return Contains(each.OccupyPos, cell); });
+    const auto field =
+        std::ranges::find_if(m_CocoItemList, [cell](auto& each) { return Contains(each.OccupyPos, cell); });
     if (field == m_CocoItemList.end()) return;
     if (!SingleCocoManager::At(cell)->DisappearOnePetal()) {
         for (Cell other : field->OccupyPos) {

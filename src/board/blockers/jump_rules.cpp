@@ -15,7 +15,7 @@ constexpr int kNever = 999;
 /// The blasts it takes to get through the cell's own layers.
 int GetSqureNeedExplodeLevel(const SquareManager& square, bool hasPiece) {
     if (square.IsInLock()) return Num(square.SquareState_Top) - Num(M_SquareState::Lock1) + 1;
-    return hasPiece || square.SquareState <= M_SquareState::Normal ? 0 : kNever;
+    return hasPiece || square.SquareState == M_SquareState::Normal ? 0 : kNever;
 }
 
 /// The blasts it takes to remove the piece.

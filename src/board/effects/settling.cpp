@@ -9,7 +9,9 @@ Tweener& MoveWhileBooked(Ref<Object> piece, Cell cell, Vec3 to, float seconds) {
     const Ref<ItemManager> item = piece->Get<ItemManager>();
     const Vec3 from = piece->localPosition();
     return tween::Value(piece, 0, 1, seconds, [=](float progress) {
-        if (item && (TheBoard().CheckGetItem(cell) != item || item->isDrop() || item->MarkRemoved)) return;
+        if (item &&
+            (TheBoard().CheckGetItem(cell) != item || item->isDrop() || item->HasFallQueued() || item->MarkRemoved))
+            return;
         piece->SetLocalPosition(Lerp(from, to, progress));
     });
 }

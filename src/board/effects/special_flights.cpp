@@ -113,7 +113,10 @@ Routine m_SpecialCollect(Ref<ItemManager> piece, float wait) {
         flight::Spin(object, seconds);
         tween::Scale(object, 1.5f, 1.2f * wait).SetEase(curves::Curve_CollectScale);
     }
-    tween::MoveAlong(object, path, seconds).SetEase(swimmer ? curves::m_CocllectNewCurves : curves::CollectCurveOfRow(row)).OnWaypoint(piece, [piece, goal = path.back(), flip](int waypoint) { PassWaypoint(piece, waypoint, goal, flip); });
+    tween::MoveAlong(object, path, seconds)
+        .SetEase(swimmer ? curves::m_CocllectNewCurves : curves::CollectCurveOfRow(row))
+        .OnWaypoint(piece,
+                    [piece, goal = path.back(), flip](int waypoint) { PassWaypoint(piece, waypoint, goal, flip); });
     MultyExPlosionEffect::Play("BG", object->position(), 90);
     co_await Seconds(seconds);
     if (!piece) co_return;
@@ -128,7 +131,8 @@ std::vector<Vec3> DragonPath(Vec3 start, Vec3 end) {
     if (start.x > 0) {
         const float stray = chance.Range(-100.0f, 99.0f);
         const float top = flight::SlotPosition(1).y;
-        return {start, Vec3(start.x - 200 + 0.6f * stray, Lerp(start.y, top, 1 / 7.0f), 0), Vec3(start.x - 360 + 1.2f * stray, Lerp(start.y, top, 0.5f), 0), end};
+        return {start, Vec3(start.x - 200 + 0.6f * stray, Lerp(start.y, top, 1 / 7.0f), 0),
+                Vec3(start.x - 360 + 1.2f * stray, Lerp(start.y, top, 0.5f), 0), end};
     }
     constexpr float kSwing = 55;
     const Vec2 step = Vec2(end - start) / 3.732051f;
@@ -149,7 +153,9 @@ Routine m_DragonCollect(Ref<ItemManager> dragon, float wait) {
     if (!dragon) co_return;
 
     const int dragonSlot = flight::SlotOf(Collections::Item_Dragon);
-    const int slot = dragonSlot ? dragonSlot : flight::SlotOf(Collections::BirdEgg);
+    const int eggSlot = flight::SlotOf(Collections::BirdEgg);
+    const bool countsAsEgg = eggSlot && (!dragonSlot || dragon->ItemType == M_ItemType::BirdEgg);
+    const int slot = countsAsEgg ? eggSlot : dragonSlot;
     const Vec3 end = flight::SlotPosition(std::max(slot, 1)) - Vec3(0, 1.1f * UnitScale, 0);
     tween::MoveAlong(object, DragonPath(object->position(), end), kSeconds).SetEase(Ease::InQuad);
     tween::Scale(object, 1.2f, 0.35f * kSeconds).SetDelay(0.25f * kSeconds).SetEase(Ease::InCirc);

@@ -38,7 +38,8 @@ void ItemManager::Awake() {
 void ItemManager::Start() {
     RefreshDragon();
     // Whoever made it may have stood it on its cell without saying which.
-    if (cell == Cell{} && !HasFallQueued()) cell = CellAt(object()->localPosition());
+    const bool isBooked = M_GamePlay::Instance && M_GamePlay::Instance->CheckGetItem(cell) == Ref<ItemManager>(this);
+    if (cell == Cell{} && !isBooked && !HasFallQueued()) cell = CellAt(object()->localPosition());
 }
 
 void ItemManager::Update() {
