@@ -25,12 +25,13 @@ constexpr float kMaskFadeSeconds = 0.3f;
 
 void FadeMask(bool show) {
     const Ref<Object> mask = UIHeadManager::Instance->m_ToolMaskBgDeep;
-    tween::Kill(mask);
+    const Ref<Sprite> sheet = mask->GetInChildren<Sprite>();
+    tween::Kill(sheet);
     if (show) {
-        mask->alpha = 0;
+        sheet->colour.a = 0;
         mask->SetActive(true);
     }
-    tween::FadeGroup(mask, show ? 1 : 0, kMaskFadeSeconds).OnComplete(mask, [mask, show] { mask->SetActive(show); });
+    tween::Fade(sheet, show ? 1 : 0, kMaskFadeSeconds).OnComplete(mask, [mask, show] { mask->SetActive(show); });
 }
 
 }  // namespace
@@ -108,18 +109,25 @@ void JumpCollectors::HandleClickItem(Ref<Object> tapped) {
 }
 
 void JumpCollectors::ExplodeToTargetImp() {
-    owner().explosions.JumpTL_PlayExplodeEffectAtPos(*CurrentTargetPos);
+    owner().explosions.JumpTL_PlayExplodeEffectAtPos(CurrentTargetPos);
     delayCall(this, kBlastDelay, [this] {
-        JumpTLTargetPosList = JumpTLRule::BlastArea(owner(), *CurrentTargetPos);
+        JumpTLTargetPosList = JumpTLRule::BlastArea(owner(), CurrentTargetPos);
         owner().finder().checkMatch();
         owner().clearing.destroyAndCreatNewItems(SpecialDestroyMode::FromJumpTL);
     });
 }
 
 void JumpCollectors::HandleCreateNewItems() {
-    if (!CurrentTargetPos) return;
+    // Something late may ask for a refill while a target is being chosen; the board must not stay dark.
+    if (CurrentActive && !lifted_.empty()) {
+        ResetHighlightAllTargetPos();
+        std::exchange(CurrentActive, nullptr)->PlayArming(false);
+    }
+    if (JumpTLTargetPosList.empty()) return;
+    JumpTLTargetPosList.clear();
+
     M_GamePlay& board = owner();
-    const Cell target = *std::exchange(CurrentTargetPos, std::nullopt);
+    const Cell target = CurrentTargetPos;
     const Ref<JumpTL> collector = std::exchange(CurrentActive, nullptr);
     const Ref<ItemManager> piece = collector->Get<ItemManager>();
 

@@ -50,7 +50,8 @@ private:
     std::vector<Ref<JumpTL>> JumpTLs;
     /// The collector that is armed or jumping, and where to once that is chosen.
     Ref<JumpTL> CurrentActive;
-    std::optional<Cell> CurrentTargetPos;
+    Cell CurrentTargetPos;
+    /// Empty but between the blast and the refill that follows it.
     std::vector<Cell> JumpTLTargetPosList;
     /// What is shown above the dark mask while a target is being chosen.
     std::vector<Ref<Object>> lifted_;

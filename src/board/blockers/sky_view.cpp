@@ -30,6 +30,7 @@ CloudCover& Cover() {
 void PendItemManager::Bind(Binder& bind) {
     bind.Field("m_animation", m_animation);
     bind.Field("m_faceAnimation", m_faceAnimation);
+    bind.Field("mark", mark_);
 }
 
 void PendItemManager::setItemPosition(Cell corner) {
@@ -41,6 +42,7 @@ bool PendItemManager::CheckFree() {
     const auto frozen = [](Cell cell) { return M_GamePlay::Instance->FloorPool[cell]->isFrozen; };
     if (isCollected || std::ranges::any_of(m_checkPositions, frozen)) return false;
     isCollected = true;
+    Destroy(mark_);
 
     const Ref<TrackEntry> exit = m_animation->Play("taiyang_tuichang");
     exit->onEvent.Connect(this, [this](const TrackEntry&, const std::string& event) { state_Event(event); });

@@ -30,6 +30,8 @@ private:
     Ref<Skeleton> m_animation;
     /// Only a cloud has one.
     Ref<Skeleton> m_faceAnimation;
+    /// Only the sun has one: what shows where it lies, above the ice and the pieces.
+    Ref<Object> mark_;
     std::vector<Cell> m_checkPositions;
     bool isCollected = false;
 };

@@ -97,6 +97,25 @@ TEST(ExtensionAreas, OpenOneAfterTheOtherAsTheirColourIsCleared) {
     EXPECT_EQ(FindBoardFault(), "");
 }
 
+TEST(ExtensionAreas, ReleaseTheMechanismsThatTheyHid) {
+    Play play(WithoutRed()
+                  .Goal(Collections::Jam, 9)
+                  .Line("EXTEND 0/0/4/3")
+                  .Line("JUMPTL 1/0/4/5")
+                  .Line("GOPHERCANDY 1")
+                  .Pieces({"320_1 101_1 311_1 174_1 101_1 101_1"})
+                  .Floor({5, 0}, Jam_B));
+    EXPECT_EQ(play.Collected(Collections::Jam), 1);
+    MatchRed(play, {3, 4});
+
+    using enum M_ItemType;
+    const std::array released{AccSantaGift1, JumpTL, GopherBaseCandy, IceBlock, IceBlock};
+    for (int x = 0; x < SizeOf(released); ++x) EXPECT_EQ(play.Piece({x, 0})->ItemType, released[x]) << x;
+    EXPECT_EQ(play.Floor({5, 0}), Jam_B);
+    EXPECT_EQ(play.Collected(Collections::Jam), 1);
+    EXPECT_EQ(FindBoardFault(), "");
+}
+
 TEST(ExtensionAreas, CountPiecesThatFlyToAGoalAndMatchesThatMakeASpecial) {
     Play play(
         WithoutRed().Goal(Red, 50).Line("EXTEND 0/0/4/4").Main({0, 0}, "101_1").Pieces({". . R .", "R R . R"}, {1, 6}));
