@@ -31,7 +31,7 @@ void ExtendAreas::Load(const LevelFile& level) {
 }
 
 void ExtendAreas::CreateExtendBlock() {
-    for (int index = 0; Area& area : areas_) {
+    for (int index = 0; Area & area : areas_) {
         for (Cell cell : area.setting.cells) {
             const Ref<Object> cover = area.covers.emplace_back(Instantiate(coverTemplate_, object()));
             cover->SetLocalPosition(RestPosition(cell) + Vec3(0, 0, kCoverDepth));
@@ -108,16 +108,6 @@ std::vector<Cell> ExtendAreas::CellsToOpen() const {
     std::vector<Cell> cells;
     for (int index : opening_) std::ranges::copy(areas_[index].setting.cells, std::back_inserter(cells));
     return cells;
-}
-
-std::vector<Ref<Object>> ExtendAreas::ObjectsAt(Cell cell) const {
-    std::vector<Ref<Object>> objects;
-    for (const Area& area : areas_) {
-        const int index = IndexOf(area.setting.cells, cell);
-        if (index >= 0 && area.covers[index]) objects.push_back(area.covers[index]);
-        if (area.extendBomb && area.setting.counter == cell) objects.push_back(area.extendBomb->object());
-    }
-    return objects;
 }
 
 }  // namespace quintaro

@@ -32,16 +32,12 @@ public:
     /// The cells of the areas being opened, for `OpenExtendBlock` to release.
     std::vector<Cell> CellsToOpen() const;
 
-    /// The cover and the counter on a cell, for the tutorial to lift above its mask.
-    std::vector<Ref<Object>> ObjectsAt(Cell cell) const;
-
     /// The pieces on their way to a counter; destroyed ones no longer count.
     std::vector<Ref<Object>> flyItemToExtend;
 
 private:
     struct Area {
         ExtendAreaCfg setting;
-        /// In the order of the setting's cells.
         std::vector<Ref<Object>> covers;
         Ref<ExtendBombManager> extendBomb;
     };

@@ -24,18 +24,21 @@ void Gophers::Load(const LevelFile& level) {
     for (const GopherHoleCfg& hole : level.gophers.holes) GopherCandy.push_back({hole, nullptr});
 }
 
-void Gophers::CreateGopher(M_ItemType, Cell cell) {
-    for (GopherCandyInfo& info : GopherCandy) {
-        if (info.hole.cell != cell || info.m_Manager) continue;
-        info.m_Manager = owner().builder.Place(holeTemplate_, cell)->Get<GopherCandyManager>();
-        info.m_Manager->SetApearGopher(info.hole.IsDefual);
-    }
+Gophers::GopherCandyInfo* Gophers::Listed(Cell cell) {
+    const auto found = std::ranges::find(GopherCandy, cell, [](const GopherCandyInfo& info) { return info.hole.cell; });
+    return found == GopherCandy.end() ? nullptr : &*found;
+}
+
+void Gophers::CreateGopher(M_ItemType kind, Cell cell) {
+    if (!Listed(cell)) GopherCandy.push_back({{cell, kind == M_ItemType::GopherBaseCandy}, nullptr});
+    GopherCandyInfo& info = *Listed(cell);
+    if (info.m_Manager) return;
+    info.m_Manager = owner().builder.Place(holeTemplate_, cell)->Get<GopherCandyManager>();
+    info.m_Manager->SetApearGopher(info.hole.IsDefual);
 }
 
 void Gophers::CreateGopherToAdd(M_ItemType kind, Cell cell) {
-    if (std::ranges::any_of(GopherCandy, [cell](const GopherCandyInfo& info) { return info.hole.cell == cell; })) return;
-    GopherCandy.push_back({{cell, kind == M_ItemType::GopherBaseCandy}, nullptr});
-    CreateGopher(kind, cell);
+    if (!Listed(cell)) CreateGopher(kind, cell);
 }
 
 void Gophers::GopherCheck(Cell cell) {

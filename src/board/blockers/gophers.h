@@ -18,9 +18,9 @@ public:
     using Topic::Topic;
 
     void Load(const LevelFile& level);
-    /// Makes the hole that the level file lists at the cell.
+    /// Makes the hole of a cell, unless it stands already.
     void CreateGopher(M_ItemType kind, Cell cell);
-    /// Makes a hole at a cell that the level file does not list; nothing where it does.
+    /// The same, but leaves a hole that the level file lists to be made with the pre-placed pieces.
     void CreateGopherToAdd(M_ItemType kind, Cell cell);
 
     /// A strike on a hole.
@@ -41,6 +41,7 @@ private:
         bool CanChange() const;
     };
 
+    GopherCandyInfo* Listed(Cell cell);
     void GopherCandyAnimationRefresh();
     void GopherCandyRefresh(int shown, int fixed);
     int GetNeedGopherQantity(int shown) const;

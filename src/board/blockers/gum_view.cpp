@@ -103,10 +103,6 @@ float TataGum::BeEaten() {
     return farewell->length();
 }
 
-std::vector<Ref<Object>> TataGum::GetGumAnimAndImage() const {
-    return {gumAnim->object(), gumImage->object()};
-}
-
 Ref<TrackEntry> TataGum::PlayHead(std::string_view clip, std::string_view idle) {
     const Ref<TrackEntry> entry = gumAnim->Play(fmt::format("{}{}", clip, gumAnim_ID));
     if (!idle.empty()) gumAnim->Queue(fmt::format("{}{}", idle, gumAnim_ID), true);

@@ -28,9 +28,6 @@ public:
     /// Leaves the board, a head for its goal if there is one. Returns the seconds that the cut takes.
     float BeEaten();
 
-    /// What the tutorial lifts above its mask.
-    std::vector<Ref<Object>> GetGumAnimAndImage() const;
-
 private:
     bool isCorner() const { return !isHead() && dir != Forward::Default && dir != heading_; }
     void Draw();

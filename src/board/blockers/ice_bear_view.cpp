@@ -43,22 +43,15 @@ bool IceBearManager::IsIce(Cell cell) const {
 
 bool IceBearManager::CleanIce(Cell cell) {
     if (!IsIce(cell)) return false;
-    const Ref<Object> broken = std::exchange(std::ranges::find(currentIces, cell, &Ice::cell)->piece, nullptr)->object();
+    const Ref<Object> broken =
+        std::exchange(std::ranges::find(currentIces, cell, &Ice::cell)->piece, nullptr)->object();
     PoolMaster::DespawnAfter(PoolMaster::SpawnItem(PoolType::IceBlockBreak, broken->position()), kBreakSeconds);
     Destroy(broken);
 
     UpdateSprite();
-    if (!GetIceBearBlocks().empty()) return false;
+    if (std::ranges::any_of(currentIces, [](const Ice& ice) { return static_cast<bool>(ice.piece); })) return false;
     Free();
     return true;
-}
-
-std::vector<Ref<Object>> IceBearManager::GetIceBearBlocks() const {
-    std::vector<Ref<Object>> blocks;
-    for (const Ice& ice : currentIces) {
-        if (ice.piece) blocks.push_back(ice.piece->object());
-    }
-    return blocks;
 }
 
 void IceBearManager::UpdateSprite() {

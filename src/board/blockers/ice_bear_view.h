@@ -27,9 +27,6 @@ public:
     /// Breaks the ice on the cell; true when that has freed the bear.
     bool CleanIce(Cell cell);
 
-    /// The pieces of ice that still stand.
-    std::vector<Ref<Object>> GetIceBearBlocks() const;
-
 private:
     void UpdateSprite();
     void AddRemnant(Picture picture, Cell cell, float degrees);

@@ -24,10 +24,9 @@ public:
     /// Whether ice still stands on the cell.
     bool IceBear_IsIce(Cell cell) const;
 
+private:
     /// The bears not yet freed.
     std::vector<Ref<IceBearManager>> m_IceBear;
-
-private:
     Template bearTemplate_{"LevelRes/Board/IceBear"};
     Template iceTemplate_{"LevelRes/Board/IceBlock"};
 };

@@ -107,9 +107,10 @@ TEST(ExtensionAreas, ReleaseTheMechanismsThatTheyHid) {
                   .Floor({5, 0}, Jam_B));
     EXPECT_EQ(play.Collected(Collections::Jam), 1);
     MatchRed(play, {3, 4});
+    play.Wait(1);
 
-    using enum M_ItemType;
-    const std::array released{AccSantaGift1, JumpTL, GopherBaseCandy, IceBlock, IceBlock};
+    using Kind = M_ItemType;
+    const std::array released{Kind::AccSantaGift1, Kind::JumpTL, Kind::GopherBaseCandy, Kind::IceBlock, Kind::IceBlock};
     for (int x = 0; x < SizeOf(released); ++x) EXPECT_EQ(play.Piece({x, 0})->ItemType, released[x]) << x;
     EXPECT_EQ(play.Floor({5, 0}), Jam_B);
     EXPECT_EQ(play.Collected(Collections::Jam), 1);

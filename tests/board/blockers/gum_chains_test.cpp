@@ -39,8 +39,8 @@ TEST(Gum, LosesItsTailToEachHitOnItsHeadAndGivesBackWhatItHid) {
 }
 
 TEST(Gum, LosesTwoSegmentsToTwoClearsInOneTurn) {
-    Play play(Chain().Pieces({"O O R ."}, {3, 1}).Pieces({"R O R"}, {4, 0}));
-    play.Swap({5, 1}, {5, 0});
+    Play play(Chain().Pieces({". . O O .", "R . R R O"}, {1, 1}));
+    play.Swap({1, 1}, {2, 1});
     EXPECT_EQ(play.Main({1, 0}), Normal);
     EXPECT_EQ(play.Main({2, 0}), M_SquareState::TataGum);
 }
