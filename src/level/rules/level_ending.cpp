@@ -70,8 +70,9 @@ void LevelEnding::BeginHarvest() {
 void LevelEnding::HarvestEnd() {
     if (std::exchange(isVictoryStarted_, true)) return;
     delayCall(this, kPauseBeforeVictory, [this] {
-        owner().board().harvest.StartPopupVictory();
+        // The streak first: the victory show lists it.
         CheckActivtyEnergyState();
+        owner().board().harvest.StartPopupVictory();
     });
 }
 

@@ -6,6 +6,7 @@
 #include "core/save/game_data.h"
 #include "core/util/functions.h"
 #include "engine/engine.h"
+#include "level/hud/score_bar.h"
 #include "platform/native/maker_sdk.h"
 #include "platform/while_alive.h"
 #include "screens/screen_parts.h"
@@ -48,10 +49,14 @@ void PopupManager_Victory_New::Bind(Binder& bind) {
     bind.Action("double", &PopupManager_Victory_New::OnDoubleAdsButtonClick);
 }
 
+void PopupManager_Victory_New::Awake() {
+    WonPopup::Awake();
+    CurrenLevelMoney = GetLevelMoney();
+}
+
 void PopupManager_Victory_New::OnRecorded() {
     if (win.level == 1) LF_NimboSDK::evt_guideClick(1);
     M_GameData::TriggerLevelWinEvent(win.level, win.stars);
-    CurrenLevelMoney = GetLevelMoney();
     ShowLevelMoney(CurrenLevelMoney);
     m_UserAllMoney->SetNumber(VIdideData::Data().money);
     ChangeDoubleAdsProgress();
@@ -64,7 +69,8 @@ void PopupManager_Victory_New::OnRecorded() {
 int PopupManager_Victory_New::GetLevelMoney() const {
     if (VIdideData::Data().lv >= CurrenLevel) return 0;
     const WinMoneyAddSetting& money = MapConfig::instance().winMoneySet;
-    return money.baseAdd + std::array{0, money.star1, money.star2, money.star3}.at(win.stars);
+    return money.baseAdd +
+           std::array{0, money.star1, money.star2, money.star3}.at(UIHeadManager::Instance->scoreBar.lightStar);
 }
 
 void PopupManager_Victory_New::ShowLevelMoney(int money) const {

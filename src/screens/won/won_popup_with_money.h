@@ -13,6 +13,7 @@ class ChoicePanel;
 class PopupManager_Victory_New final : public WonPopup {
 public:
     void Bind(Binder& bind) override;
+    void Awake() override;
 
 private:
     static constexpr int kDoublesPerDay = 5;

@@ -1,0 +1,82 @@
+#include "core/island/island_store.h"
+#include "support/bot.h"
+#include "support/screens.h"
+
+namespace quintaro {
+namespace {
+
+using namespace M_GameData;
+
+TEST(Roads, ANewPlayerWinsTheFirstLevelOpensAnEggAndReachesTheMap) {
+    Game game;
+    UseBareMap(game);
+    game.Start();
+    game.PressWhenReady("Accept");
+    game.PressWhenReady("Guest");
+    ASSERT_TRUE(ArrivesAt(game, "LevelScene"));
+    BoardDriver driver(game);
+    driver.Settle();
+    Bot(driver).PlayLevel();
+    ASSERT_EQ(driver.Result(), LevelResult::Won);
+
+    const TileBagEntity bag = VIdideData::Data().tileBag;
+    game.PressWhenReady("Egg2");
+    EXPECT_NE(VIdideData::Data().tileBag, bag);
+    game.PressWhenReady("Next");
+    EXPECT_TRUE(ArrivesAt(game, "MapSence"));
+    game.Wait(3);
+    game.Kill();
+    EXPECT_EQ(getLastLevel(), 2);
+    EXPECT_GT(getLevelStar(1), 0);
+    EXPECT_EQ(getHeart(), 5);
+}
+
+TEST(Roads, APlayerBuysMovesLosesAllTheSameTriesAgainAndQuits) {
+    LastMove play([] {
+        SetPlayerGold(1000);
+        SetHasGiftAdsGuided(true);
+    });
+    Game& game = play.game();
+    const auto passOverTheStore = [&] {
+        game.Wait(1);
+        if (game.FindButton("BuyRevive")) game.PressWhenReady("Button_Close");
+        game.Wait(1);
+    };
+    play.PassTurn();
+    passOverTheStore();
+    game.PressWhenReady("PlayOn");
+    game.Wait(2);
+    play.Settle();
+    ASSERT_EQ(play.Moves(), 5);
+    const int coins = GetPlayerGold();
+    EXPECT_LT(coins, 1000);
+    while (play.Moves() > 0) play.PassTurn();
+
+    passOverTheStore();
+    game.PressWhenReady("Button_Close");
+    game.Wait(1);
+    game.PressWhenReady("PlayOn");
+    game.Wait(1.5);
+    EXPECT_EQ(getHeart(), 5) << "staying is not giving up";
+    EXPECT_EQ(GetPlayerGold(), coins);
+    game.PressWhenReady("Button_Close");
+    game.PressWhenReady("QuitButton");
+    game.PressWhenReady("TryAgain");
+    EXPECT_EQ(getHeart(), 4);
+    EXPECT_EQ(GetLevelFailTime(LastMove::kLevel), 1);
+
+    const Ref<M_GamePlay> lostBoard = M_GamePlay::Instance;
+    game.PressWhenReady("Play");
+    ASSERT_TRUE(game.WaitUntil([&] { return !lostBoard; }));
+    play.Settle();
+    EXPECT_EQ(play.Moves(), 1);
+    game.PressWhenReady("Menu");
+    game.PressWhenReady("Quit");
+    game.PressWhenReady("QuitButton");
+    EXPECT_TRUE(ArrivesAt(game, "MapSence"));
+    UpdateHeart();
+    EXPECT_EQ(getHeart(), 4) << "no move was made, so no life was at stake";
+}
+
+}  // namespace
+}  // namespace quintaro

@@ -1,0 +1,159 @@
+#include "screens/start/start_popup.h"
+
+#include "support/phone.h"
+#include "support/screens.h"
+
+namespace quintaro {
+namespace {
+
+using namespace M_GameData;
+using Slots = std::array<bool, 4>;
+
+class StartPopup : public Phone {
+protected:
+    static constexpr int kLevel = 100;
+
+    StartPopup() {
+        UseBareMap(game);
+        game.AddAsset("LevelRes/Maps/100.txt", Level().Goal(Red, 37).WithChance().Text());
+        game.Open("MapSence");
+        setLastLevel(kLevel);
+        SetHasGiftAdsGuided(true);
+    }
+
+    Ref<PopupManager> Open(int level = kLevel) {
+        const auto popup = PopupManager::Open(level, BottomActivityType::Start);
+        game.Wait(1.6);
+        return popup;
+    }
+
+    void TapGift() {
+        game.Tap(Game::PixelOfWorld(Vec2(FindObject("Gift")->position()) + Vec2(0, 150)));
+        game.Wait(0.7);
+    }
+};
+
+TEST_F(StartPopup, PlayShowsTheGoalsAndEntersTheLevelAfterThePopupHasGone) {
+    const auto popup = Open();
+    EXPECT_TRUE(game.Shows("Level 100"));
+    game.Press("Play");
+    game.Wait(1.2);
+    EXPECT_FALSE(popup);
+    EXPECT_TRUE(game.Shows("37"));
+    EXPECT_TRUE(ArrivesAt(game, "LevelScene"));
+    EXPECT_EQ(getMapLevel(), kLevel);
+}
+
+TEST_F(StartPopup, TheLastLifeLeftAtStakeIsTakenAndLivesAreOfferedInstead) {
+    UpdateHeart();
+    setHeart(1);
+    setHeartUse(true);
+    const auto popup = Open();
+    game.Press("Play");
+    game.Wait(3);
+    EXPECT_EQ(getHeart(), 0);
+    EXPECT_FALSE(popup->HasEnded());
+    EXPECT_FALSE(game.FindButton("Play"));
+    EXPECT_EQ(getMapLevel(), 1);
+}
+
+TEST_F(StartPopup, CloseStaysOnTheMapAndForfeitsTheExtraMoves) {
+    SetAddRewardMoveChance(3);
+    const auto popup = Open();
+    popup->onClosed.Connect(popup, Hear("closed"));
+    game.Press("Button_Close");
+    game.Wait(3);
+    EXPECT_FALSE(popup);
+    EXPECT_EQ(heard, Texts{"closed"});
+    EXPECT_EQ(AddRewardMoveChance(), 0);
+    EXPECT_EQ(Scenes::Current(), "MapSence");
+}
+
+TEST_F(StartPopup, TheGiftGrowsWithTheDaysVideosAndStartsSmallTheNextDay) {
+    script().video = Answer::Accept;
+    const Slots expected[] = {{false, true, false, false},
+                              {false, true, true, false},
+                              {false, true, true, true},
+                              {false, true, true, true},
+                              {false, true, false, false}};
+    for (int gift = 0; gift < SizeOf(expected); ++gift) {
+        if (gift == 4) game.MoveClock(kSecondsPerDay);
+        game.Open("MapSence");
+        Open();
+        TapGift();
+        EXPECT_EQ(State().m_PreItemUse, expected[gift]) << gift;
+        EXPECT_TRUE(ArrivesAt(game, "LevelScene"));
+    }
+}
+
+TEST_F(StartPopup, AWatchedVideoStakesTheStreakOnceThoughItIsAlsoDismissed) {
+    JoinStreak(1);
+    SetActivityEnergyOneWinCurLv(2);
+    SetActivityEnergyTakePrize(true);
+    script().video = Answer::Accept;
+    Open();
+    EXPECT_TRUE(game.WaitUntil([&] { return game.Shows("Win Streak"); }));
+    EXPECT_EQ(GetActivityEnergyOneWinGetReward(), 1);
+    game.Wait(3);
+    TapGift();
+    EXPECT_TRUE(ArrivesAt(game, "LevelScene"));
+    EXPECT_EQ(GetActivityEnergyOneWinBefLv(), 2);
+    EXPECT_EQ(GetActivityEnergyOneWinCurLv(), 0);
+}
+
+TEST_F(StartPopup, PlayingBeforeTheStripHasComeInKeepsTheStreakAtStake) {
+    JoinStreak(3);
+    SetActivityEnergyOneWinCurLv(3);
+    PopupManager::Open(kLevel, BottomActivityType::Start);
+    game.Wait(0.6);
+    game.Press("Play");
+    EXPECT_TRUE(ArrivesAt(game, "LevelScene"));
+    EXPECT_EQ(GetActivityEnergyOneWinBefLv(), 3);
+}
+
+TEST_F(StartPopup, ASkippedVideoStartsTheLevelWithoutTheGift) {
+    script().video = Answer::Refuse;
+    Open();
+    TapGift();
+    EXPECT_TRUE(ArrivesAt(game, "LevelScene"));
+    EXPECT_EQ(State().m_PreItemUse, Slots{});
+    EXPECT_EQ(GetPreGiftAdsCount(), 0);
+}
+
+TEST_F(StartPopup, OfflineTheGiftOnlySaysSo) {
+    script().online = false;
+    const auto popup = Open();
+    TapGift();
+    EXPECT_TRUE(game.Shows("No connection"));
+    game.Wait(2);
+    EXPECT_FALSE(popup->HasEnded());
+}
+
+TEST_F(StartPopup, AFreeChargeOpensTheGiftWithoutAVideo) {
+    SetValentineDayFreeToolTime(2);
+    script().videoReady = false;
+    Open();
+    TapGift();
+    EXPECT_EQ(GetValentineDayFreeToolTime(), 1);
+    EXPECT_EQ(GetPreGiftAdsCount(), 0);
+    EXPECT_TRUE(Contains(std::array{1L, 2L}, std::ranges::count(State().m_PreItemUse, true)));
+}
+
+TEST_F(StartPopup, TheFirstGiftIsExplainedOnceAndEarlierLevelsHaveNone) {
+    SetHasGiftAdsGuided(false);
+    Open(1);
+    EXPECT_FALSE(game.FindButton("Gift"));
+    game.Press("Button_Close");
+    game.Wait(1);
+
+    Open();
+    game.Wait(2);
+    EXPECT_TRUE(game.Shows("Open this gift"));
+    game.Tap({20, 20});
+    EXPECT_TRUE(Offers(game, "Gift"));
+    game.Wait(1);
+    EXPECT_TRUE(HasGiftAdsGuided());
+}
+
+}  // namespace
+}  // namespace quintaro

@@ -1,0 +1,75 @@
+#include <set>
+
+#include "core/tasks/task_manager.h"
+#include "shell/progress_rows.h"
+#include "support/screens.h"
+
+namespace quintaro {
+namespace {
+
+using namespace M_GameData;
+
+TEST(Menu, SwitchesMusicAndSoundAndAMoveClosesIt) {
+    Play play(Level{});
+    Game& game = play.game();
+    std::vector<std::string> played;
+    Audio::OnPlayed().Connect(LastingOwner(), [&](const std::string& event, float) { played.push_back(event); });
+    EXPECT_FALSE(game.FindButton("Music"));
+    game.PressWhenReady("Menu");
+    game.PressWhenReady("Music");
+    game.PressWhenReady("Audio");
+    EXPECT_FALSE(isMusicOpen());
+    EXPECT_FALSE(isAudioOpen());
+
+    played.clear();
+    game.PressWhenReady("Music");
+    EXPECT_EQ(std::set(played.begin(), played.end()), std::set<std::string>{"Music"});
+    play.PassTurn();
+    EXPECT_FALSE(game.FindButton("Music"));
+}
+
+TEST(Menu, TheQuitQuestionBlocksTheBoardAndTheBackKeyClosesIt) {
+    LastMove play;
+    Game& game = play.game();
+    game.Back();
+    game.Wait(0.5);
+    play.StartSwap({2, 1}, {2, 0});
+    game.Wait(1);
+    EXPECT_EQ(play.Moves(), 1);
+
+    game.Back();
+    game.Wait(0.5);
+    EXPECT_FALSE(game.FindButton("QuitButton"));
+    play.Win();
+    game.Back();
+    game.Wait(0.5);
+    EXPECT_FALSE(game.FindButton("QuitButton")) << "a won level cannot be given up";
+}
+
+TEST(Menu, QuittingListsTheLossesDropsTheCountersAndLeavesTheLifeAtStake) {
+    LastMove play([] { JoinStreak(2); }, LastMove::Text().Moves(5));
+    play.PassTurn();
+    ASSERT_GT(LF_TaskManager::GetInstance().TaskData_Buffer(LF_TaskDataType::Collect_Item_All), 0);
+    play.game().Back();
+    EXPECT_TRUE(Offers(play.game(), "QuitButton"));
+    play.game().Wait(0.5);
+    EXPECT_TRUE(play.game().Shows("Win Streak"));
+    play.game().Press("QuitButton");
+    play.game().Back();
+    EXPECT_TRUE(ArrivesAt(play.game(), "MapSence"));
+    EXPECT_EQ(LF_TaskManager::GetInstance().TaskData_Buffer(LF_TaskDataType::Collect_Item_All), 0);
+    EXPECT_EQ(LF_TaskManager::GetTaskData(LF_TaskDataType::Collect_Item_All, false), 0);
+    EXPECT_TRUE(getHeartUse());
+}
+
+TEST(Menu, RowsAreCentredInLinesOfThreeAndNeverShareASpot) {
+    EXPECT_EQ(ProgressRows::PlaceOf(0, 1), Vec2(0, 0));
+    EXPECT_EQ(ProgressRows::PlaceOf(0, 2), Vec2(-210, 0));
+    EXPECT_EQ(ProgressRows::PlaceOf(2, 4), Vec2(-210, -170));
+    EXPECT_EQ(ProgressRows::PlaceOf(2, 5), Vec2(420, 170));
+    EXPECT_EQ(ProgressRows::PlaceOf(4, 5), Vec2(210, -170));
+    EXPECT_EQ(ProgressRows::PlaceOf(6, 7), Vec2(0, -340));
+}
+
+}  // namespace
+}  // namespace quintaro
