@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 
 namespace quintaro {
@@ -14,10 +15,12 @@ int Setting(const char* name, int otherwise) {
     return text ? ParseInt(text).value() : otherwise;
 }
 
-/// QUINTARO_SOAK_GAMES and QUINTARO_SOAK_SEED say how many games to play, and from which seed on.
+/// QUINTARO_SOAK_GAMES and QUINTARO_SOAK_SEED say how many games to play, and from which seed on. A single game
+/// logs its board before every move.
 void Soak(bool mixed, int usualGames) {
     const int games = Setting("QUINTARO_SOAK_GAMES", usualGames);
     const int firstSeed = Setting("QUINTARO_SOAK_SEED", 1);
+    if (games == 1) Log::SetLevel(Log::Level::Info);
     int won = 0;
     int stuck = 0;
     int moves = 0;

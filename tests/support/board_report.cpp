@@ -54,6 +54,7 @@ std::string FaultOfPiece(const M_GamePlay& board, const ItemManager& piece, Cell
 
 std::string FaultOfCell(const M_GamePlay& board, Cell cell) {
     const SquareManager& square = *board.FloorPool[cell];
+    if (square.IsInLock() && square.CanMove) return "is locked but lets pieces move";
     if (const Ref<ItemManager> piece = board.ItemPool[cell]) return FaultOfPiece(board, *piece, cell);
     if (square.CanMove && IsFedFromAbove(board, cell)) return "is empty although it could be filled";
     if (IsBlock(square.SquareState)) return "has a block's code but no block";

@@ -150,11 +150,15 @@ void AddWalls(Site& site) {
 }
 
 void AddPortal(Site& site) {
-    const CellList entrance = site.Take(1, 1, 0, 0);
-    const CellList exit = site.Take(1, 2, 3);
-    // Near its own entrance an exit would feed it, and the pieces of such a ring never come to rest.
-    if (entrance.empty() || exit.empty() || std::abs(entrance[0].x - exit[0].x) < 3) return;
-    site.level.Mark("PASSDOOR", entrance[0], 1001).Mark("PASSDOOR", exit[0], 2001).Main(exit[1], State::Empty);
+    constexpr int kTries = 6;
+    const CellList exit = site.Take(1, 2, 2, 4);
+    for (int i = 0; i < kTries && !exit.empty(); ++i) {
+        const CellList entrance = site.Take(1, 1, 0, 0);
+        // Pieces that can slip from the exit to the entrance would go round and never come to rest.
+        if (entrance.empty() || std::abs(entrance[0].x - exit[0].x) <= exit[0].y) continue;
+        site.level.Mark("PASSDOOR", entrance[0], 1001).Mark("PASSDOOR", exit[0], 2001).Main(exit[1], State::Empty);
+        return;
+    }
 }
 
 void AddConveyor(Site& site) {

@@ -103,6 +103,7 @@ BotGame PlayChecked(const Level& level, uint64_t seed, bool mixed) {
             Fidget(play, chance);
             play.Settle();
         }
+        Log::Info("{}", DescribeBoard());
         if (play.State() != M_GameState::playing) return;
         const std::string fault = FindBoardFault() + FindLostGoal(play);
         if (!fault.empty()) Fail("{}\n{}", fault, DescribeBoard());

@@ -178,8 +178,7 @@ std::optional<Cell> TargetFinder::FindNormalTarget() {
     const M_GamePlay& board = owner().board();
     const auto isFree = [&](Cell cell) {
         const Ref<ItemManager> piece = board.ItemPool[cell];
-        return piece && piece->ItemType == Normal && board.FloorPool[cell]->SquareState == State::Normal &&
-               !Holds(UseredTarget, cell);
+        return piece && piece->ItemType == Normal && board.FloorPool[cell]->CanMove && !Holds(UseredTarget, cell);
     };
     const Cell drawn = RandomCell();
     std::optional<Cell> target = Sweep(drawn, kCellsByRow, [&](Cell cell) {

@@ -145,7 +145,10 @@ void ItemManager::DropingEnd() {
 }
 
 void ItemManager::DropKill() {
+    // A fade or a growth cut short would stay as it is.
     tween::Kill(object());
+    object()->SetScale(1.0f);
+    object()->alpha = 1;
     object()->SetScale(1.0f);  // it may have been in the middle of a bounce
     Path_DropList.clear();
     index = 0;

@@ -53,7 +53,8 @@ std::optional<PreLoadItem> ReleasedPiece(const LevelManager& level, State code, 
 
 void HiddenCells::PlaceSunAndKeys() {
     LevelManager& level = owner();
-    std::erase_if(level.m_IcePoses, [&](Cell cell) { return !level.edges.HasCell(cell) || IsHideId(level.map_Upper[cell]); });
+    std::erase_if(level.m_IcePoses,
+                  [&](Cell cell) { return !level.edges.HasCell(cell) || IsHideId(level.map_Upper[cell]); });
     if (level.isModPending) level.board().cloudCover.CreateSun(FindSunPos(level.m_IcePoses).value_or(Cell{}));
     const bool allFit = CreateKeys(std::exchange(level.Key_B2, 0), std::exchange(level.Key_S2, 0));
     level.m_IcePoses.clear();
@@ -81,6 +82,8 @@ void HiddenCells::PendingSpace() {
     LevelSounds::PlayAudio(M_AudioName::Secret_Gift);
     if (Release({kCellsByColumn.begin(), kCellsByColumn.end()})) {
         level.edges.createEdgeAndShadow();
+        // The sun rises whenever it is ready: this turn may be past its last refill and check.
+        level.board().m_guarded_code_for_create_new = true;
         if (level.board()._gameState == M_GameState::playing) RefillAtOnce(level.board());
     }
     const bool allFit = CreateKeys(std::exchange(level.Key_B1, 0), std::exchange(level.Key_S1, 0));
@@ -98,7 +101,9 @@ void HiddenCells::OpenExtendBlock() {
     if (Release(board.extendAreas.CellsToOpen())) board.bones.RefreshBoneItemsSprite();
 }
 
-bool HiddenCells::IsHidden(Cell cell) const { return IsHideId(owner().board().FloorPool[cell]->SquareState); }
+bool HiddenCells::IsHidden(Cell cell) const {
+    return IsHideId(owner().board().FloorPool[cell]->SquareState);
+}
 
 bool HiddenCells::Release(const std::vector<Cell>& cells) {
     const bool anyHidden = std::ranges::any_of(cells, [this](Cell cell) { return IsHidden(cell); });
