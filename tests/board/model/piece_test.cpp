@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "board/model/geometry.h"
+#include "board/model/landing_probe.h"
 #include "board/model/power_badge.h"
 #include "engine/engine.h"
 #include "level/rules/level_ending.h"
+#include "support/game.h"
 #include "support/play.h"
 
 namespace quintaro {
@@ -49,6 +51,26 @@ TEST(Pieces, SpringBackFromABlast) {
     EXPECT_NEAR(furthest, 50, 1);
     EXPECT_EQ(picture->localPosition().x, 0);
     EXPECT_EQ(picture->order(), kPieceOrder);
+}
+
+TEST(Pieces, WearAnEventsBadgeUntilItIsCleared) {
+    Play play(Level().Pieces({"R"}));
+    ItemManager& piece = *play.Piece({0, 0});
+    piece.SetSymbol();
+    piece.SetSymbol();
+    EXPECT_EQ(piece.m_itemTransform->childCount(), 1);
+    piece.ClearSymbol();
+    play.Wait(0.1f);
+    EXPECT_EQ(piece.m_itemTransform->childCount(), 0);
+}
+
+TEST(LandingProbe, MeasuresTheReboundOfALanding) {
+    Game game;
+    const Ref<Items> probe = Instantiate(Template("LevelRes/Board/LandingProbe"))->Get<Items>();
+    game.Wait(1.9);
+    EXPECT_EQ(probe->maxY, 0);
+    game.Wait(1);
+    EXPECT_NEAR(probe->maxY, 6, 1);
 }
 
 TEST(BombBoxes, CountDownLoseTheLevelAndAreDefusedByAContinue) {

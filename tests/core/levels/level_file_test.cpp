@@ -184,6 +184,7 @@ TEST(LevelFile, SaysWhereAndWhyATextIsMalformed) {
         {"PREL 7/3/1/1", 1, "1002"},
         {"PREL 38/0/8/0", 1, "beyond the board"},
         {"PREL 0/1/1/1/34/0/0/0\n" + kPlainRow, 0, "two pieces"},
+        {"PREL 0/1/1/1\nJUMPTL 1/1/4/9\n" + kPlainRow, 0, "two pieces"},
         {"PREL 0/1/0/8\n0 1 1", 0, "hole"},
         {"134 1 1", 1, "beyond the board"},
         {"1 1 1 1 1 1 1 1 36", 0, "beyond the board"},
@@ -219,8 +220,9 @@ TEST(LevelFile, SaysWhereAndWhyATextIsMalformed) {
 }
 
 std::string Mutate(std::string text, RandomSource& chance) {
-    static const char* const kScraps[] = {"0",  "1",  "5",   "8",   "9",   "-1",   "/",    " ",          "_",   "\n",
-                                          "34", "36", "173", "311", "1e9", "45_7", "99_2", "2147483647", "\xFF", "201_7"};
+    static const char* const kScraps[] = {"0",   "1",    "5",    "8",          "9",    "-1",   "/",
+                                          " ",   "_",    "\n",   "34",         "36",   "173",  "311",
+                                          "1e9", "45_7", "99_2", "2147483647", "\xFF", "201_7"};
     const auto anywhere = [&] { return static_cast<size_t>(chance.Range(0, static_cast<int>(text.size()))); };
     for (int edits = chance.Range(1, 5); edits > 0 && !text.empty(); --edits) {
         const size_t at = anywhere();
@@ -238,7 +240,8 @@ std::string Mutate(std::string text, RandomSource& chance) {
 
 bool KeepsToTheBoard(const LevelFile& level) {
     std::vector<Cell> cells = level.PreLoadUserdPoses;
-    for (const auto& bone : level.m_PreloadBonesItems) cells.push_back(Footprint(As<State>(bone.kind), bone.cell).back());
+    for (const auto& bone : level.m_PreloadBonesItems)
+        cells.push_back(Footprint(As<State>(bone.kind), bone.cell).back());
     for (const auto& belt : level.conveyors) cells.push_back(belt.nextGridPos);
     for (const auto& maker : level.stoneMakers) cells.push_back(maker.StartPos);
     for (const auto& machine : level.itemMachines) cells.push_back(Towards(machine.cell, Forward::Down));

@@ -114,8 +114,10 @@ void CheckOverlaps(LevelDraft& draft) {
         }
     }
     for (Cell cell : kCellsByRow) {
-        const bool isTail = cell.x > 0 && claims[cell] > 0 && level.map_Upper[{cell.x - 1, cell.y}] == level.map_Upper[cell];
-        if (level.map_Upper[cell] == M_SquareState::CookieDog && !isTail) {
+        const M_SquareState code = level.map_Upper[cell];
+        if (Between(Released(code), M_SquareState::AccSantaGift1, M_SquareState::JumpTL)) claim(code, cell);
+        const bool isTail = cell.x > 0 && claims[cell] > 0 && level.map_Upper[{cell.x - 1, cell.y}] == code;
+        if (code == M_SquareState::CookieDog && !isTail) {
             draft.RequireFits(M_SquareState::CookieDog, cell);
             claim(M_SquareState::CookieDog, cell);
         }
