@@ -120,6 +120,15 @@ TEST_F(StartPopup, ASkippedVideoStartsTheLevelWithoutTheGift) {
     EXPECT_EQ(GetPreGiftAdsCount(), 0);
 }
 
+TEST_F(StartPopup, ARunningCooldownCountsDownAndGoes) {
+    resetRewardAdsCDTime(AdsCDType::Ads_PreGift);
+    game.MoveClock(M_Functions::AdsCDTimeInSeconds - 5);
+    Open();
+    EXPECT_TRUE(game.Shows("00:00:04"));
+    game.Wait(4);
+    EXPECT_EQ(FindObject("Timer")->alpha, 0);
+}
+
 TEST_F(StartPopup, OfflineTheGiftOnlySaysSo) {
     script().online = false;
     const auto popup = Open();

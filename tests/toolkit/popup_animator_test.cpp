@@ -46,6 +46,16 @@ TEST_F(Popups, EveryShapeOpensFullyAndIsGoneAfterItsTime) {
     }
 }
 
+TEST_F(Popups, TheChallengeMotionsOnlyFadeAndMove) {
+    UI_MoveIn_Challenge(holder);
+    EXPECT_LT(panel->scale().x, 1);
+    game.Wait(1);
+    UI_MoveOut_Challenge(holder);
+    game.Wait(2);
+    ASSERT_TRUE(root);
+    EXPECT_EQ(holder->alpha, 0);
+}
+
 TEST_F(Popups, ClosingOneThatIsDestroyedMeanwhileDoesNoHarm) {
     UI_MoveOut_Popup(holder, true);
     UI_MoveOut(panel, true, 0.3f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/effects/pool_master.h"
 #include "support/game.h"
 #include "toolkit/resource_reference.h"
 #include "toolkit/view/canvas_fitting.h"
@@ -67,6 +68,16 @@ TEST(SmallViews, DecorationsVaryPicturesScrollAndPairsIgnoreABadIndex) {
     colours.RefreshColor(0);
     colours.RefreshColor(1);
     EXPECT_EQ(bush->Get<Text>()->colour.g, 0);
+}
+
+TEST(SmallViews, ASprayGoesBackToThePoolFiveSecondsAfterItWasMade) {
+    Game game;
+    const auto spray = PoolMaster::SpawnItem(PoolType::fx_win_loop, {});
+    spray->Add<AddPlane>();
+    game.Wait(4.9);
+    EXPECT_TRUE(spray->active());
+    game.Wait(0.2);
+    EXPECT_FALSE(spray->active());
 }
 
 TEST(SmallViews, AStarGoesLoopsOrTurnsStillByItsClip) {

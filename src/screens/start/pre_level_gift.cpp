@@ -46,6 +46,7 @@ constexpr float kNoticeDimming = 0.45f;
 constexpr float kNoticeFadeSeconds = 0.4f;
 constexpr float kBoosterGap = 360;
 constexpr int kMostFreeBoosters = 2;
+const Vec2 kBoxMiddle{0, 180};
 
 Aux_CorvaneAndroid& Facade() {
     return Aux_CorvaneAndroid::Instance();
@@ -155,7 +156,8 @@ void PreLevelGift::showGift() {
     const int tier = std::clamp(M_GameData::GetPreGiftAdsCount(), 0, kTiers - 1);
     _aniGift->object()->SetActive(true);
     _aniGift->SetSkin(isFree ? "free" : "tier" + std::to_string(tier));
-    if (!isFree && tier == kTiers - 1) m_MaxBoxEffect = SpawnOver(PoolType::fx_box_loop, _aniGift->object());
+    if (!isFree && tier == kTiers - 1)
+        m_MaxBoxEffect = SpawnOver(PoolType::fx_box_loop, _aniGift->object(), kBoxMiddle);
     tween::Fade(Text_GiftCount, 1, kCountFadeSeconds).SetEase(Ease::InCirc);
 
     _aniGift->onEvent.Connect(this, [this, isFree](const TrackEntry&, const std::string& event) {
@@ -243,7 +245,7 @@ void PreLevelGift::openGift() {
     _aniGift->Play("TC2", false, 2);
     tween::Fade(Text_GiftCount, 0, kCountFadeSeconds);
     adsLabel_->SetActive(false);
-    BurstOver(PoolType::fx_box_smoke, _aniGift->object());
+    BurstOver(PoolType::fx_box_smoke, _aniGift->object(), kBoxMiddle);
     delayCall(this, kGrantDelay, [this] { Grant(); });
 }
 
