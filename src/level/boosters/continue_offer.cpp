@@ -164,6 +164,13 @@ void BuyMovesManager::InActivityFail() {
     Leave();
 }
 
+void BuyMovesManager::Withdraw() {
+    if (isEnd) return;
+    LevelManager::Instance->isGameOver = false;
+    M_GamePlay::Instance->_gameState = M_GameState::playing;
+    Leave();
+}
+
 void BuyMovesManager::OnCoinsClick() {
     if (!TakeTap()) return;
     if (M_GameData::GetPlayerGold() < GoldNeeds) return coinBar_->OpenShop();

@@ -20,6 +20,8 @@ public:
     static void Open();
     /// False once it has been answered and is on its way out.
     bool isWaiting() const { return !isEnd; }
+    /// Leaves unanswered and lets play go on, because moves have come from elsewhere.
+    void Withdraw();
 
     void Bind(Binder& bind) override;
     void Awake() override;

@@ -5,6 +5,7 @@
 #include "core/tuning/vals.h"
 #include "core/util/functions.h"
 #include "engine/engine.h"
+#include "level/boosters/continue_offer.h"
 #include "level/boosters/rewarded_video.h"
 #include "level/rules/moves.h"
 #include "platform/native/facade.h"
@@ -38,6 +39,13 @@ constexpr std::array<Trail, 3> kTrails{{{0.1f, 0.35f, PoolType::Null, 0},
 
 Vec3 Somewhere(Vec2 least, Vec2 most) {
     return {Random::Looks().Range(least.x, most.x), Random::Looks().Range(least.y, most.y), 0};
+}
+
+void AddOneStep() {
+    LevelManager& level = *LevelManager::Instance;
+    // The last move may have run out while the video played.
+    if (level.StepLeft <= 0 && BuyMovesManager::Instance) BuyMovesManager::Instance->Withdraw();
+    level.moves.AddSteps(1);
 }
 
 }  // namespace
@@ -111,7 +119,7 @@ void ExtraMoves::SendTrail(int number, std::vector<Vec3> path) {
     PoolMaster::DespawnAfter(light, trail.delay + seconds + 0.2f);
 
     delayCall(this, trail.delay + seconds, [&trail, counter] {
-        LevelManager::Instance->moves.AddSteps(1);
+        AddOneStep();
         if (trail.hit != PoolType::Null) PoolMaster::DespawnAfter(PoolMaster::SpawnItem(trail.hit, counter), trail.hitSeconds);
         if (&trail == &kTrails.back()) LevelSounds::PlayAudio(M_AudioName::Add3Moves);
     });

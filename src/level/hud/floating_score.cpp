@@ -7,7 +7,9 @@ namespace quintaro {
 namespace {
 
 constexpr float kShownSeconds = 1.5f;
-constexpr float kOutlineShade = 0.35f;
+/// A pale number in a dark outline stays readable on pieces of its own colour.
+constexpr float kPaleness = 0.55f;
+constexpr float kOutlineShade = 0.4f;
 
 }  // namespace
 
@@ -24,7 +26,7 @@ void ScoreShowManager::OnEnable() {
 
 void ScoreShowManager::setScore(int count, Colour colour) {
     Text_Score->SetNumber(count);
-    Text_Score->colour = colour;
+    Text_Score->colour = Lerp(colour, kWhite, kPaleness);
     Text_Score->outline = Colour(Vec3(colour) * kOutlineShade, 1);
 }
 

@@ -22,7 +22,8 @@ using enum M_CollegeSkillIndex;
 
 /// From the launch after this one, a chain no longer charges the meter.
 constexpr int kLongestChargingChain = 12;
-constexpr int kLaunchEffectOrder = 500;
+/// Just behind the character, whose throw the flash would hide.
+constexpr int kLaunchEffectOrder = 161;
 /// The extra targets that each stage of the Double Sweet event gives.
 constexpr std::array kDoubleSweetBonus{0, 1, 2, 4};
 

@@ -96,6 +96,20 @@ TEST(ExtraMoves, AVideoGivesThreeOnceInALevel) {
     EXPECT_FALSE(play.game().FindButton("AdsButton"));
 }
 
+TEST(ExtraMoves, SaveALevelThatRanOutWhileTheVideoPlayed) {
+    Play play(Level().Moves(6));
+    ReachVideoButton(play);
+    play.game().PressWhenReady("AdsButton");
+    play.level().StepLeft = 0;
+    play.WaitUntil([&] { return play.level().isGameOver; });
+
+    play.Wait(10);
+    EXPECT_EQ(play.Moves(), 3);
+    EXPECT_FALSE(FindObject("BuyMoves(Clone)"));
+    play.PassTurn();
+    EXPECT_EQ(play.Moves(), 2);
+}
+
 TEST(ExtraMoves, ASkippedVideoGivesNoneAndLeavesTheButton) {
     Play play(Level().Moves(6));
     StandIn::Instance().script.video = StandIn::Answer::Refuse;

@@ -41,5 +41,18 @@ TEST(Followers, KeepToTheirTargets) {
     EXPECT_EQ(clipped->position(), Vec3());
 }
 
+TEST(OneShotViews, LeaveTheScreenByThemselves) {
+    Game game;
+    game.AddAsset("Probe.json", R"({"children": [
+        {"name": "Joker", "Skeleton": {"data": "LevelRes/Hud/Joker", "clip": "5moves", "loop": false}, "HeroManager": {}},
+        {"name": "Label", "ToolText": {}}]})");
+    const Ref<Object> probe = Instantiate(Template("Probe"));
+    game.Wait(1);
+    EXPECT_FALSE(probe->Child("Label")->active());
+    EXPECT_TRUE(probe->Find("Joker"));
+    game.Wait(1);
+    EXPECT_FALSE(probe->Find("Joker"));
+}
+
 }  // namespace
 }  // namespace quintaro

@@ -128,6 +128,17 @@ TEST(LevelSkill, TheFinestSkinLowersTheNeed) {
     EXPECT_TRUE(play.game().Shows("0/8"));
 }
 
+TEST(LevelSkill, TheDoubleSweetEventAddsTargetsInTheNewestLevel) {
+    Play play(WithSkill(12, 'R'), {.before = [] {
+                  M_GameData::SetDoubleSweetMonthStartTime(202403);
+                  M_GameData::SetDoubleSweetMonthEndTime(202404);
+                  M_GameData::SetDoubleSweetStage(3);
+              }});
+    Charge(play);
+    EXPECT_EQ(play.Count(CrossMarch), 1 + 4);
+    EXPECT_EQ(M_GameData::DoubleSweetLaunchSkillTime(), 1);
+}
+
 TEST(LevelSkill, EachOfTwoSkillsKeepsItsCharge) {
     Play play(Level().Line("CS 12/0/10/1/13/0/8/1"));
     play.Wait(3);

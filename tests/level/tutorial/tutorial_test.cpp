@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/model/geometry.h"
 #include "core/save/game_data.h"
 #include "level/rules/level_guide.h"
 #include "level/tutorial/first_dialog.h"
@@ -105,10 +106,19 @@ TEST(Tutorial, SkipsBoosterStepsInALevelThatHasNoBoosters) {
 }
 
 TEST(Tutorial, FlashesOnlyTheNewThingsInsideTheWindow) {
-    Play play(Level().Main({1, 1}, M_SquareState::Block1).Main({3, 1}, M_SquareState::Block1));
-    ShineList list;
-    list.Collect(21, {{-720, -720}, {-160, -160}});
-    EXPECT_EQ(list.objects(), std::vector{play.Piece({1, 1})->object()});
+    using enum M_SquareState;
+    Level level;
+    for (const int x : {1, 3}) level.Main({x, 0}, Block1).Cover({x, 1}, Lock1).Floor({x, 2}, Cookie1);
+    Play play(level);
+
+    // Column 3 lies exactly on the window's border.
+    const Rect window{IndexToPixel(Cell{-1, -1}), IndexToPixel(Cell{3, 3})};
+    for (const auto& [number, row] : {std::pair{21, 0}, {141, 1}, {15, 2}}) {
+        ShineList list;
+        list.Collect(number, window);
+        EXPECT_FALSE(list.objects().empty()) << number;
+        for (Ref<Object> object : list.objects()) EXPECT_EQ(CellAtWorld(object->position()), (Cell{1, row})) << number;
+    }
 }
 
 TEST(GuideBubble, ClosesOnceAtTheNextTap) {
