@@ -34,7 +34,7 @@ void Grant(const ActivityReward& reward) {
 }  // namespace
 
 void GetGiftInPackReward(std::span<const ActivityReward> pack, int packType, bool isGoldChest,
-                         const CoinFlight& flyCoins) {
+                         const CoinShower& flyCoins) {
     if (pack.empty()) Fail("no pop pack!");
     for (const ActivityReward& reward : pack) {
         if (reward.type == ActivityRewardType::Gold && flyCoins) {

@@ -1,0 +1,154 @@
+#include "map/maps_manager.h"
+
+#include "core/effects/pool_master.h"
+#include "core/save/game_data.h"
+#include "core/tuning/config.h"
+#include "core/tuning/vals.h"
+#include "core/util/constants.h"
+#include "engine/engine.h"
+#include "map/arrival_chain.h"
+#include "map/level_button.h"
+#include "map/level_reveal.h"
+#include "map/map_panels.h"
+#include "platform/native/facade.h"
+#include "platform/native/sdk_agent.h"
+#include "screens/gum_notice.h"
+#include "screens/start/start_popup.h"
+#include "toolkit/loading_curtain.h"
+#include "toolkit/screen_basics.h"
+
+namespace quintaro {
+
+REGISTER_COMPONENT(MapsManager);
+
+namespace {
+
+using namespace M_GameData;
+
+constexpr SavedFlag kCompensateTips{"CompensateTips"};
+constexpr SavedInt kRepeatPutHouse{"RepeatPutHouse"};
+constexpr int kHousePlaced = 1;
+constexpr int kHandShown = 2;
+constexpr float kHandSeconds = 3;
+constexpr float kHardLookSeconds = 0.01f;
+/// A player who has not come further than this needs no notice about the gum.
+constexpr int kGumNoticeLevel = 600;
+
+void EndTemporaryVip() {
+    if (SantaClausAward() != SantaClausAwardType::IsTempVip || Time::LocalSeconds() < TempVipEndStamp()) return;
+    SetVIPState(0);
+    SetSantaClausAward(SantaClausAwardType::Empty);
+}
+
+void ShowGumNoticeIfDue() {
+    if (getLastLevel() > kGumNoticeLevel && keys::Tatagum.Get() == 0) return PopupManager_TatagumTips::Open();
+    if (keys::Tatagum.Get() == 0) keys::Tatagum.Set(1);
+}
+
+}  // namespace
+
+MapsManager::MapsManager()
+    : panels(AddTopic<MapPanels>(*this)), arrival(AddTopic<ArrivalChain>(*this)), reveal(AddTopic<LevelReveal>(*this)) {}
+
+void MapsManager::Bind(Binder& bind) {
+    bind.Field("_glbScaleTrans", _glbScaleTrans);
+    bind.Field("mHandSpine", mHandSpine);
+    bind.Field("headFrameBig", headFrameBig);
+    bind.Field("headFrameSmall", headFrameSmall);
+    bind.Field("headFrameSprite", headFrameSprite);
+}
+
+void MapsManager::Awake() {
+    _inst = this;
+    Vals::Inst()._menuClickTimes = 0;
+    delayCall(this, kHardLookSeconds, [] { M_Functions::State().isHardLevel = false; });
+
+    const float zoom = Vals::Inst()._changeSceneAniScale;
+    PerRun<CurtainSignals>().closing.Connect(this, [this, zoom](float seconds) { glbScaleAni(1, zoom, seconds); });
+    PerRun<CurtainSignals>().opening.Connect(this, [this, zoom](float seconds) { glbScaleAni(zoom, 1, seconds); });
+}
+
+void MapsManager::Start() {
+    if (Vals::Inst()._clearSave) Prefs().DeleteAll();
+    Aux_CorvaneAndroid::Instance().hideAdNative();
+    Aux_CorvaneAndroid::Instance().showAdBanner(false, true);
+    EndTemporaryVip();
+    CheckPreitem();
+
+    // The newly opened level may lie in the next chapter.
+    if (getIsOpenNewLevel()) SetGameMapID(GetMapIdFromMapLevel(getLastLevel()));
+    panels.Build();
+    UpdateHeadFrameImage();
+    UseGuideHands();
+    LoadingManager::endLoading();
+
+    kCompensateTips.Set(true);
+    arrival.Begin();
+    ShowGumNoticeIfDue();
+    LF_SDKAgent::Instance().FirebaseEvent("ui_screen_home");
+}
+
+void MapsManager::LateUpdate() {
+    panels.Place();
+}
+
+void MapsManager::OnDisable() {
+    PoolMaster::PoolClear();
+}
+
+void MapsManager::OnBtnLevelClick(const Map_BtnLevel& button) {
+    if (reveal.isGoingNextLevel() || (button.level() > getLastLevel() && !M_Functions::IsTestMod())) return;
+    PlayClick();
+    OpenNextLevelPopup(button.level());
+}
+
+void MapsManager::OpenNextLevelPopup(int level) {
+    // A popup takes a frame to cover the map, in which a second tap could open another.
+    const auto open = startPopup_.As<PopupManager>();
+    if (open && !open->HasEnded()) return;
+    startPopup_ = PopupManager::Open(level, BottomActivityType::Start);
+}
+
+void MapsManager::OnEnterLvClick() {
+    if (!arrival.IsClickLockedByPopupShow()) OpenNextLevelPopup(getLastLevel());
+}
+
+void MapsManager::UseGuideHands() {
+    HideHands();
+    if (kRepeatPutHouse.Get() != kHousePlaced) return;
+    ShowHands();
+    delayCall(this, kHandSeconds, [this] {
+        HideHands();
+        kRepeatPutHouse.Set(kHandShown);
+    });
+}
+
+void MapsManager::ShowHands() {
+    mHandSpine->object()->SetActive(true);
+    mHandSpine->Play("SZ_XinShouYinDao_RC");
+    mHandSpine->Queue("SZ_XinShouYinDao_DJ", true);
+}
+
+void MapsManager::HideHands() {
+    mHandSpine->object()->SetActive(false);
+}
+
+void MapsManager::UpdateHeadFrameImage() {
+    int sprite = IsVIPPlayer() ? 2 : 0;
+    for (const Ref<Image> frame : {headFrameBig, headFrameSmall}) {
+        frame->picture = headFrameSprite[sprite++];
+        frame->SetNativeSize();
+    }
+}
+
+void MapsManager::glbScaleAni(float from, float to, float seconds) {
+    _glbScaleTrans->SetScale(Vec3(from, from, 1));
+    tween::Scale(_glbScaleTrans, Vec3(to, to, 1), seconds);
+}
+
+void MapsManager::LoadNewScene() {
+    tween::KillAll();
+    Scenes::Load(Config::Scenes_MapChange);
+}
+
+}  // namespace quintaro
