@@ -24,10 +24,9 @@ void FriendsPosition::Start() {
 void FriendsPosition::Update() {
     if (isInTouch) return;
     Vec3 position = object()->localPosition();
-    const float risen = position.y - lastPos;
+    if (position.y - lastPos < kFlingStep)
+        position.y += std::clamp(std::clamp(position.y, minPos, maxPos) - position.y, -kPullStep, kPullStep);
     lastPos = position.y;
-    if (risen >= kFlingStep) return;
-    position.y += std::clamp(std::clamp(position.y, minPos, maxPos) - position.y, -kPullStep, kPullStep);
     object()->SetLocalPosition(position);
 }
 

@@ -1,0 +1,189 @@
+#include "map_test.h"
+
+#include "core/tuning/vals.h"
+#include "map/arrival_chain.h"
+#include "map/top_bar.h"
+#include "screens/start/start_popup.h"
+
+namespace quintaro {
+namespace {
+
+using namespace M_GameData;
+using WorldMap = MapTest;
+
+int StartPopups() {
+    return std::ranges::count_if(RootObjects(),
+                                 [](Ref<Object> root) { return static_cast<bool>(root->Get<PopupManager>()); });
+}
+
+TEST_F(WorldMap, OpensWithTheFurthestLevelInReachWhereverThatLies) {
+    for (const int level : {1, 2, 15, 30, 31, 400, 1710}) {
+        Arrive(level);
+        game.Wait(2);
+        EXPECT_TRUE(game.FindButton(fmt::format("Level{}", level))) << level;
+        EXPECT_FALSE(game.FindButton(fmt::format("Level{}", level + 1))) << level;
+        EXPECT_EQ(game.Shows("new chapter"), level == 1710) << level;
+    }
+}
+
+TEST_F(WorldMap, ShowsStarsHardLevelsAndTheChaptersTheme) {
+    game.AddAsset("LevelRes/Maps/33.txt", Resources::Read("LevelRes/Maps/1.txt") + "\nHARD 1\n");
+    setLevelStar(32, 2);
+    Arrive(33);
+    EXPECT_EQ(FrameOf(32), "map/parts/button_B");
+    EXPECT_EQ(FrameOf(33), "map/parts/hard_R");
+    EXPECT_EQ(FrameOf(34), "locked");
+    EXPECT_EQ(ButtonOf(32)->Get<Image>("Star2")->picture.name(), "ui/icons/star");
+    EXPECT_EQ(ButtonOf(32)->Get<Image>("Star3")->picture.name(), "ui/icons/star_empty");
+    EXPECT_EQ(ButtonOf(32)->Get<Image>("../Hill")->picture.name(), "map/island/Road1");
+}
+
+TEST_F(WorldMap, ScrollsByDragAndWheelAndOpensOnlyOpenLevelsOnce) {
+    Arrive(29);
+    game.Wait(2);
+    for (int i = 0; i < 6; ++i) game.Wheel({540, 900}, -10);
+    game.Wait(3);
+    ASSERT_TRUE(game.FindButton("Level1"));
+    for (int i = 0; i < 12; ++i) game.Drag({540, 600}, {540, 1500});
+    game.Wait(3);
+
+    game.Tap(Game::PixelOf(ButtonOf(30)));
+    EXPECT_EQ(StartPopups(), 0);
+    const Vec2 open = Game::PixelOf(ButtonOf(29));
+    game.Tap(open);
+    game.Tap(open);
+    EXPECT_EQ(StartPopups(), 1);
+}
+
+TEST_F(WorldMap, GivesEveryLevelOfALongerLastChapterAButton) {
+    Vals::Inst().SetTotalLevelCount(1730);
+    Vals::Inst().AddLevelCountPerMap();
+    Arrive(1730);
+    game.Wait(2);
+    EXPECT_FALSE(game.FindButton("Level1730")) << "a player who arrives this far on first reads the notice on gum";
+    keys::Tatagum.Set(1);
+    Arrive(1730);
+    game.Wait(2);
+    EXPECT_TRUE(game.FindButton("Level1730"));
+}
+
+TEST_F(WorldMap, RevealsANewLevelOnceAndThenOffersIt) {
+    Arrive(17, News::LevelOpened);
+    EXPECT_EQ(FrameOf(17), "locked");
+    const float scroll = Panels().Scroll_Y();
+    game.Wheel({540, 900}, 5);
+    MapsManager::_inst->arrival.ContinueAt(ArrivalStep::ActivityPopupEnergyShowEnd);
+    game.Wait(0.6);
+    EXPECT_TRUE(getIsOpenNewLevel());
+    EXPECT_EQ(Panels().Scroll_Y(), scroll);
+
+    game.Wait(0.2);
+    EXPECT_FALSE(getIsOpenNewLevel());
+    EXPECT_NE(FrameOf(17), "locked");
+    game.Wait(2);
+    EXPECT_EQ(StartPopups(), 1);
+}
+
+TEST_F(WorldMap, HandsTheMapBackAtANewChapterAndAtLevelsThatOpenAFeature) {
+    for (const int level : {18, 31, 75}) {
+        Arrive(level, News::LevelOpened);
+        game.Wait(5);
+        EXPECT_EQ(StartPopups(), 0) << level;
+        EXPECT_FALSE(Panels().ButtonOf(level)->NewItemTag()) << level;
+        game.Press(fmt::format("Level{}", level));
+        EXPECT_EQ(StartPopups(), 1) << level;
+    }
+}
+
+TEST_F(WorldMap, TheRevealWaitsForTheRatingPrompt) {
+    keys::WinTime.Set(2);
+    UpdateHeart();
+    Arrive(22, News::LevelOpened);
+    EXPECT_TRUE(MapsManager::_inst->arrival.IsClickLockedByPopupShow());
+    game.Wait(4);
+    EXPECT_TRUE(getIsOpenNewLevel());
+    game.Press("Button_Close");
+    game.Wait(3);
+    EXPECT_FALSE(getIsOpenNewLevel());
+}
+
+TEST_F(WorldMap, EndsATemporaryVipAndShowsTheBuildHintOnce) {
+    SetVIPState(1);
+    SetSantaClausAward(SantaClausAwardType::IsTempVip);
+    SetTempVipEndStamp(static_cast<int64_t>(Time::LocalSeconds()) + 60);
+    Prefs().SetInt("RepeatPutHouse", 1);
+    Arrive(5);
+    EXPECT_EQ(FindObject("FrameBig")->Get<Image>()->picture.name(), "map/parts/frame_big_gold");
+    EXPECT_TRUE(FindObject("GuideHand"));
+    game.Wait(61);
+
+    Arrive(5);
+    EXPECT_FALSE(IsVIPPlayer());
+    EXPECT_FALSE(FindObject("GuideHand"));
+}
+
+using TopBar = MapTest;
+
+TEST_F(TopBar, CountsDownToEachLifeByTheWallClock) {
+    UpdateHeart();
+    setHeart(3);
+    setTimer(1745);
+    Arrive(5);
+    EXPECT_THAT(game.Texts(), testing::IsSupersetOf({"3", "29:05"}));
+    game.Wait(2);
+    EXPECT_TRUE(game.Shows("29:03"));
+    game.MoveClock(1743 + 1260);
+    game.Step();
+    EXPECT_THAT(game.Texts(), testing::IsSupersetOf({"4", "09:00"}));
+    game.MoveClock(541);
+    game.Step();
+    EXPECT_THAT(game.Texts(), testing::IsSupersetOf({"5", "Full"}));
+}
+
+TEST_F(TopBar, OffersLivesOnlyOnceUnlimitedOnesHaveRunOut) {
+    SetUnlimitedLivesTimeStamp(3605, ResourceItemType::Test);
+    Arrive(5);
+    game.Wait(2);
+    EXPECT_TRUE(game.Shows("01:00:03"));
+    game.Press("Heart");
+    game.Wait(1);
+    EXPECT_FALSE(game.FindButton("Button_Close"));
+
+    game.MoveClock(3605);
+    game.Step();
+    EXPECT_TRUE(game.Shows("Full"));
+    game.Press("Heart");
+    game.Wait(1);
+    EXPECT_TRUE(game.FindButton("Button_Close"));
+}
+
+TEST_F(TopBar, ACoinFlightCreditsAtOnceAndCountsUp) {
+    Arrive(5);
+    const Ref<Text> label = FindObject("Golds")->Get<Text>("Count");
+    std::vector<std::string> counts;
+    HeadInMap::Instance->AddGoldFly(
+        51, ResourceItemType::Test, 0, [&] { counts.push_back(label->text()); }, true);
+    EXPECT_EQ(GetPlayerGold(), 51);
+    game.Wait(2);
+    EXPECT_THAT(counts, testing::ElementsAre("6", "11", "16", "21", "26", "31", "36", "41", "46", "51"));
+
+    HeadInMap::Instance->AddGoldFly(50, ResourceItemType::Test, 0, nullptr, false);
+    game.Wait(2);
+    EXPECT_EQ(GetPlayerGold(), 51);
+    EXPECT_EQ(label->text(), "51");
+}
+
+TEST_F(TopBar, MovesOutOfSightAndBackAndCanWipeTheSave) {
+    Arrive(40);
+    game.Wait(2);
+    HeadInMap::Instance->MoveInCamera(false);
+    EXPECT_FALSE(game.FindButton("Golds"));
+    HeadInMap::Instance->MoveInCamera(true);
+    EXPECT_TRUE(game.FindButton("Golds"));
+    HeadInMap::Instance->ClearData();
+    game.Wait(2);
+    EXPECT_TRUE(game.FindButton("Level1"));
+}
+
+}  // namespace
+}  // namespace quintaro

@@ -1,0 +1,72 @@
+#include "support/player.h"
+
+#include "board/engine/game_play.h"
+#include "core/save/lives.h"
+#include "core/save/progress.h"
+#include "support/game.h"
+#include "toolkit/loading_curtain.h"
+
+namespace quintaro {
+namespace {
+
+constexpr int kMostLooks = 120;
+constexpr double kSecondsBetweenLooks = 0.7;
+
+/// The buttons that lead on, the best first.
+constexpr std::string_view kWaysOn[] = {"StoreCancel", "VideoSkip", "Accept",   "Guest",     "Play",
+                                        "Next",        "Egg1",      "TryAgain", "QuitButton"};
+constexpr std::string_view kWaysBack[] = {"Button_Close", "Ok", "PlayOn", "Cancel", "Exit"};
+
+bool LevelTakesMoves(const BoardDriver& driver) {
+    const Ref<M_GamePlay> board = M_GamePlay::Instance;
+    if (!board || board->_gameState != M_GameState::playing || driver.Result() || LoadingManager::Instance)
+        return false;
+    return std::ranges::none_of(driver.game().Buttons(), [](const auto& button) {
+        return Contains(kWaysOn, button.name) || Contains(kWaysBack, button.name);
+    });
+}
+
+bool PressFirstOf(Game& game, std::span<const std::string_view> names) {
+    const auto buttons = game.Buttons();
+    for (const std::string_view name : names) {
+        const auto button = std::ranges::find(buttons, name, &ReachableButton::name);
+        if (button == buttons.end()) continue;
+        game.Tap(button->pixel);
+        return true;
+    }
+    return false;
+}
+
+/// Any open level will do when the furthest one has been scrolled away.
+bool PressLevelButton(Game& game) {
+    const std::string furthest = fmt::format("Level{}", M_GameData::getLastLevel());
+    std::optional<ReachableButton> choice;
+    for (const ReachableButton& button : game.Buttons()) {
+        if (button.name.starts_with("Level") && (!choice || button.name == furthest)) choice = button;
+    }
+    if (choice) game.Tap(choice->pixel);
+    return choice.has_value();
+}
+
+}  // namespace
+
+void FindWayIntoLevel(BoardDriver& driver) {
+    Game& game = driver.game();
+    for (int look = 0; look < kMostLooks; ++look) {
+        if (LevelTakesMoves(driver)) return driver.Settle();
+        if (M_GameData::getHeart() <= 1) {
+            game.MoveClock(M_GameData::kLifeRefillSeconds * 2);
+            M_GameData::UpdateHeart();
+        }
+        const bool pressed = PressFirstOf(game, kWaysOn) || PressFirstOf(game, kWaysBack) || PressLevelButton(game);
+        if (!pressed && Scenes::Current() == "MapSence") game.Wheel(Screen::WindowPixels() / 2.0f, -3);
+        if (M_GamePlay::Instance && M_GamePlay::Instance->_gameState == M_GameState::useTools) driver.PutBoosterBack();
+        game.Wait(kSecondsBetweenLooks);
+    }
+    std::vector<std::string> names;
+    for (const ReachableButton& button : game.Buttons()) names.push_back(button.name);
+    Fail("no way into a level from {}; buttons: {}; texts: {}\n{}", Scenes::Current(), fmt::join(names, ", "),
+         fmt::join(game.Texts(), " | "), M_GamePlay::Instance ? DescribeBoard() : "");
+}
+
+}  // namespace quintaro
