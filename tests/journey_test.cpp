@@ -5,6 +5,7 @@
 #include "support/bot.h"
 #include "support/game.h"
 #include "support/player.h"
+#include "support/setting.h"
 
 namespace quintaro {
 namespace {
@@ -92,12 +93,9 @@ class Monkey : public testing::TestWithParam<int> {};
 
 /// QUINTARO_MONKEY_SEED and QUINTARO_MONKEY_ACTIONS make it a soak.
 TEST_P(Monkey, LeavesAGameThatCanBePlayedOnThroughKillsAndClockJumps) {
-    const auto setting = [](const char* name, int usual) {
-        return std::getenv(name) ? std::atoi(std::getenv(name)) : usual;
-    };
-    const int actions = setting("QUINTARO_MONKEY_ACTIONS", 5000);
+    const int actions = Setting("QUINTARO_MONKEY_ACTIONS", 5000);
     constexpr int kActionsBetweenUpsets = 500;
-    Game game({.seed = static_cast<uint64_t>(setting("QUINTARO_MONKEY_SEED", 1) * 10'000 + GetParam())});
+    Game game({.seed = static_cast<uint64_t>(Setting("QUINTARO_MONKEY_SEED", 1) * 10'000 + GetParam())});
     RandomSource chance(game.options().seed);
     BoardDriver driver(game);
     StartAt(game, GetParam());

@@ -2,18 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "engine/base/log.h"
-#include "engine/base/strings.h"
+#include "support/setting.h"
 
 namespace quintaro {
 namespace {
-
-int Setting(const char* name, int otherwise) {
-    const char* text = std::getenv(name);
-    return text ? ParseInt(text).value() : otherwise;
-}
 
 /// QUINTARO_SOAK_GAMES and QUINTARO_SOAK_SEED say how many games to play, and from which seed on. A single game
 /// logs its board before every move.

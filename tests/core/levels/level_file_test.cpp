@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
+#include "support/setting.h"
 
 namespace quintaro {
 namespace {
@@ -254,8 +254,7 @@ bool KeepsToTheBoard(const LevelFile& level) {
 
 /// Set QUINTARO_FUZZ_ROUNDS for a longer run.
 TEST(LevelFile, AnyDamagedTextGivesASoundLevelOrAnError) {
-    const char* wanted = std::getenv("QUINTARO_FUZZ_ROUNDS");
-    const int rounds = ParseInt(wanted ? wanted : "").value_or(2000);
+    const int rounds = Setting("QUINTARO_FUZZ_ROUNDS", 2000);
     RandomSource chance(7);
     int accepted = 0;
     for (int round = 0; round < rounds; ++round) {
