@@ -27,7 +27,9 @@ constexpr double kTimeOutSeconds = 30;
 /// Keeps a server that is down from being asked in every frame.
 constexpr float kRetrySeconds = 1;
 
-const std::string& ServerUrl() { return PlatformConfig::instance().levelOperationUrl; }
+const std::string& ServerUrl() {
+    return PlatformConfig::instance().levelOperationUrl;
+}
 
 /// Posts `body` and fills `reply`, which stays empty when the request fails.
 Routine Post(std::string path, std::string body, std::optional<std::string>* reply) {
@@ -67,7 +69,9 @@ std::vector<int> OperationsOf(const std::string& reply) {
     return operations;
 }
 
-bool BoardAwaitsMove() { return M_GamePlay::Instance && M_GamePlay::Instance->_gameState == M_GameState::playing; }
+bool BoardAwaitsMove() {
+    return M_GamePlay::Instance && M_GamePlay::Instance->_gameState == M_GameState::playing;
+}
 
 void ReportToAnalytics(int level, bool isWin) {
     LF_SDKAgent::Instance().FirebaseEvent("level_ai", {"level_name", "level_result"}, {level, isWin ? 1 : 0});
@@ -75,7 +79,9 @@ void ReportToAnalytics(int level, bool isWin) {
 
 }  // namespace
 
-AIOperateWithServer& AIOperateWithServer::Instance() { return PerRun<AIOperateWithServer>(); }
+AIOperateWithServer& AIOperateWithServer::Instance() {
+    return PerRun<AIOperateWithServer>();
+}
 
 void AIOperateWithServer::Init() {
     if (ServerUrl().empty()) return Log::Warning("Auto-play is on, but no level-operation server is set");
@@ -100,7 +106,9 @@ Routine AIOperateWithServer::GetOperateFromServer() {
     }
 }
 
-std::string AIOperateWithServer::GetCurrentState() { return Json(*SnapshotBoard()).dump(); }
+std::string AIOperateWithServer::GetCurrentState() {
+    return Json(*SnapshotBoard()).dump();
+}
 
 bool AIOperateWithServer::GetOperatePos(int operateIndex) {
     const auto swap = SwapOfNumber(operateIndex + 1LL);

@@ -22,22 +22,14 @@ using Id = NewItemID;
 using Kind = M_ItemType;
 
 constexpr std::pair<Kind, Id> kPlainKinds[] = {
-    {Kind::FiveMarch, Id::FiveMarch},
-    {Kind::Specail, Id::Specail},
-    {Kind::SantaGift, Id::BottleItem},
-    {Kind::Bottle_Item, Id::BottleItem},
-    {Kind::ColorBomb, Id::ColorBomb},
-    {Kind::DeriveBox, Id::DeriveBox},
-    {Kind::CookieDog, Id::CookieDog},
-    {Kind::Macaroon, Id::Macaroon},
-    {Kind::IceCream, Id::IceCream},
-    {Kind::BirdEgg, Id::BirdEgg},
-    {Kind::Doughnut, Id::NormalDoughnut},
-    {Kind::Jelly, Id::Jelly},
-    {Kind::CookieMaker, Id::CookieMaker},
-    {Kind::IceBlock, Id::IceBear},
-    {Kind::AccSantaGift1, Id::AccBottleItem},
-    {Kind::AccSantaGift2, Id::AccBottleItem},
+    {Kind::FiveMarch, Id::FiveMarch},         {Kind::Specail, Id::Specail},
+    {Kind::SantaGift, Id::BottleItem},        {Kind::Bottle_Item, Id::BottleItem},
+    {Kind::ColorBomb, Id::ColorBomb},         {Kind::DeriveBox, Id::DeriveBox},
+    {Kind::CookieDog, Id::CookieDog},         {Kind::Macaroon, Id::Macaroon},
+    {Kind::IceCream, Id::IceCream},           {Kind::BirdEgg, Id::BirdEgg},
+    {Kind::Doughnut, Id::NormalDoughnut},     {Kind::Jelly, Id::Jelly},
+    {Kind::CookieMaker, Id::CookieMaker},     {Kind::IceBlock, Id::IceBear},
+    {Kind::AccSantaGift1, Id::AccBottleItem}, {Kind::AccSantaGift2, Id::AccBottleItem},
 };
 
 /// The code of the green one of each kind that takes the piece's colour.
@@ -97,8 +89,8 @@ struct CheckerboardState {
     bool haveItemMachine = false;
 
     std::string ToString() const {
-        const int values[] = {Num(itemID),    canMove,      isOccupyMultiGrid, isTarget,       haveDoorEntrance,
-                              haveDoorExport, haveCookie,   cookieIsTarget,    haveLock,       haveStoneMaker,
+        const int values[] = {Num(itemID),    canMove,          isOccupyMultiGrid, isTarget, haveDoorEntrance,
+                              haveDoorExport, haveCookie,       cookieIsTarget,    haveLock, haveStoneMaker,
                               havePassLine,   Num(passLineDir), haveItemMachine};
         return fmt::to_string(fmt::join(values, ","));
     }
@@ -140,7 +132,8 @@ void MarkMechanisms(const LevelFile& level, Cell cell, CheckerboardState& state)
         state.passLineDir = belt->dir;
     }
     state.haveStoneMaker = std::ranges::count(level.stoneMakers, cell, &StoneMakerCfg::StartPos) > 0;
-    state.haveItemMachine = std::ranges::count(level.itemMachines, Towards(cell, Forward::Up), &ItemMachineCfg::cell) > 0;
+    state.haveItemMachine =
+        std::ranges::count(level.itemMachines, Towards(cell, Forward::Up), &ItemMachineCfg::cell) > 0;
 }
 
 }  // namespace

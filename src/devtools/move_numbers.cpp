@@ -16,7 +16,8 @@ constexpr int kAllSwaps = 2 * kRowSwaps;
 
 int GetCurrentOprateIndex(Cell moved, Cell target) {
     const Cell first{std::min(moved.x, target.x), std::min(moved.y, target.y)};
-    const int index = moved.x != target.x ? kSwapsInRow * first.y + first.x : kRowSwaps + kBoardSize * first.y + first.x;
+    const int index =
+        moved.x != target.x ? kSwapsInRow * first.y + first.x : kRowSwaps + kBoardSize * first.y + first.x;
     return moved == first ? index + 1 : -(index + 1);
 }
 

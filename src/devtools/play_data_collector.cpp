@@ -36,8 +36,8 @@ std::string OperateText(int level, const PlayerOperatingData& move) {
     return fmt::format(
         "version|8|type|Operate|uid|{}|level|{}|state|[\"{}\"]|lollipopCount|{}|fireworkCount|{}|flyingSaucerCount|{}"
         "|operationId|{}|target|{}",
-        kUserId, level, fmt::join(move.states, "\",\""), move.lollipopCount, move.fireworkCount,
-        move.flyingSaucerCount, move.operationId, move.target);
+        kUserId, level, fmt::join(move.states, "\",\""), move.lollipopCount, move.fireworkCount, move.flyingSaucerCount,
+        move.operationId, move.target);
 }
 
 Routine Compose(PlayedLevel played) {
@@ -56,7 +56,9 @@ Routine Compose(PlayedLevel played) {
 
 }  // namespace
 
-AIDataCollect& AIDataCollect::Instance() { return PerRun<AIDataCollect>(); }
+AIDataCollect& AIDataCollect::Instance() {
+    return PerRun<AIDataCollect>();
+}
 
 void AIDataCollect::InitLevelInfo() {
     isError = false;

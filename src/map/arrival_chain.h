@@ -27,8 +27,8 @@ enum class ArrivalStep {
     OnMonthlyActivityCalendarShowEnd,
 };
 
-/// The fixed order of popups on arriving at the map. A step either opens its popup, which takes the chain up at the next
-/// step when it closes, or passes straight on. At the end comes the reveal of a newly opened level.
+/// The fixed order of popups on arriving at the map. A step either opens its popup, which takes the chain up at the
+/// next step when it closes, or passes straight on. At the end comes the reveal of a newly opened level.
 class ArrivalChain : public Topic<MapsManager> {
 public:
     using Topic::Topic;

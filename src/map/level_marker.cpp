@@ -25,7 +25,11 @@ struct StoneClips {
 
 /// By `M_LevelState`.
 constexpr StoneClips kStoneClips[] = {
-    {}, {Level_BOSS_P_in, Level_BOSS_P_out}, {Level_BOSS_N_in, Level_BOSS_N_out}, {Level_Normal_P_in, Level_Normal_P_out}, {"", Level_Normal_N_out},
+    {},
+    {Level_BOSS_P_in, Level_BOSS_P_out},
+    {Level_BOSS_N_in, Level_BOSS_N_out},
+    {Level_Normal_P_in, Level_Normal_P_out},
+    {"", Level_Normal_N_out},
 };
 
 struct NumberPlace {
@@ -95,7 +99,8 @@ void LevelInMap::ShowStone(M_LevelState state) {
 }
 
 void LevelInMap::ShowNumber(bool open) {
-    const NumberPlace& place = *std::ranges::find_if(kNumberPlaces, [this](const auto& row) { return m_levelCount >= row.fromLevel; });
+    const NumberPlace& place =
+        *std::ranges::find_if(kNumberPlaces, [this](const auto& row) { return m_levelCount >= row.fromLevel; });
     m_Text_Level->SetNumber(m_levelCount);
     m_Text_Level->object()->SetLocalPosition(place.position);
     m_Text_Level->object()->SetScale(Vec3(place.scale, place.scale, 0));

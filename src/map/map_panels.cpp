@@ -54,7 +54,8 @@ void MapPanels::Build() {
     MakePanels(levelCounts.at(chapter));
     DressInTheme(*backGround);
 
-    // The content is as much taller than the view as the map is long, and its origin lies `offsetLength` low at the start.
+    // The content is as much taller than the view as the map is long, and its origin lies `offsetLength` low at the
+    // start.
     Object& content = *_scrollRect->content;
     const float view = _scrollRect->object()->size().y;
     const float travel = std::max(SizeOf(panels) - 1 - kOpeningLead, 0.0f) * spacing;
@@ -69,7 +70,8 @@ void MapPanels::Build() {
 
 void MapPanels::MakePanels(int levelCount) {
     while (SizeOf(buttons_) < levelCount) {
-        const Ref<Object> panel = Instantiate(panelTemplates_.at(panels.size() % panelTemplates_.size()), _scrollRect->content);
+        const Ref<Object> panel =
+            Instantiate(panelTemplates_.at(panels.size() % panelTemplates_.size()), _scrollRect->content);
         panel->SetOrder(kFirstPanelOrder - kOrdersPerPanel * SizeOf(panels));
         panels.push_back(panel->Get<Map_BgCloud>());
         for (const Ref<Map_BtnLevel> button : panels.back()->buttons()) {
@@ -115,7 +117,8 @@ void MapPanels::PlaceDistance(float depth) {
         _CurtainList_BG[k]->colour.a = _colorCurve.Evaluate(SizeOf(_CurtainList_BG) - 1 - k + depth - currentMap);
     }
     const float approach = std::max(depth + kZoomingPanels - SizeOf(panels), 0.0f);
-    for (int j = 0; j < SizeOf(mapBGs); ++j) mapBGs[j]->SetScale(Vec3(Vec2(1 + (kFarZoom + kFarZoomStep * j) * approach), 0));
+    for (int j = 0; j < SizeOf(mapBGs); ++j)
+        mapBGs[j]->SetScale(Vec3(Vec2(1 + (kFarZoom + kFarZoomStep * j) * approach), 0));
 }
 
 void MapPanels::UpdateMapSkin() {

@@ -48,7 +48,9 @@ void ShowGumNoticeIfDue() {
 }  // namespace
 
 MapsManager::MapsManager()
-    : panels(AddTopic<MapPanels>(*this)), arrival(AddTopic<ArrivalChain>(*this)), reveal(AddTopic<LevelReveal>(*this)) {}
+    : panels(AddTopic<MapPanels>(*this)),
+      arrival(AddTopic<ArrivalChain>(*this)),
+      reveal(AddTopic<LevelReveal>(*this)) {}
 
 void MapsManager::Bind(Binder& bind) {
     bind.Field("_glbScaleTrans", _glbScaleTrans);

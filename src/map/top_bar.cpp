@@ -119,7 +119,8 @@ void HeadInMap::AddGoldFly(int total, ResourceItemType itemType, int bonusId, Ca
     const int shown = GetPlayerGold() - (credit ? 0 : total);
     Aux_CorvaneAndroid::Instance().umengBonus_Gold(bonusId, total);
     if (credit) AddPlayerGold(total, itemType);
-    StartFlight({.coins = coins, .share = total / coins, .correction = total % coins}, _goldImgTrans->position(), std::max(shown, 0), std::move(onLanded));
+    StartFlight({.coins = coins, .share = total / coins, .correction = total % coins}, _goldImgTrans->position(),
+                std::max(shown, 0), std::move(onLanded));
 }
 
 void HeadInMap::StartFlight(CoinFlight flight, Vec3 from, int shown, Callback onLanded) {

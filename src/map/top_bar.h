@@ -7,8 +7,8 @@ namespace quintaro {
 
 struct CoinFlight;
 
-/// The top bar of the map: coins, and lives with their clock. It keeps no count of its own; all it shows is read from the
-/// save. Rooms below the map reach it through `TopBarRequests`.
+/// The top bar of the map: coins, and lives with their clock. It keeps no count of its own; all it shows is read from
+/// the save. Rooms below the map reach it through `TopBarRequests`.
 class HeadInMap : public Component {
 public:
     static inline Ref<HeadInMap> Instance;

@@ -6,7 +6,9 @@
 
 namespace quintaro {
 
-AIManager& AIManager::Instance() { return PerRun<AIManager>(); }
+AIManager& AIManager::Instance() {
+    return PerRun<AIManager>();
+}
 
 AIManager::AIManager() : openCollect(PlatformConfig::instance().openCollect) {}
 
@@ -15,7 +17,9 @@ void AIManager::Init() {
     if (Vals::Inst()._isAiMod) autoPlayStarted();
 }
 
-void AIManager::GetAIOperate() { moveWanted(); }
+void AIManager::GetAIOperate() {
+    moveWanted();
+}
 
 void AIManager::SaveOperacteData(Cell moved, Cell target) {
     if (IsCollecting()) swapMade(moved, target);
@@ -33,6 +37,8 @@ void AIManager::EndLevel(bool isWin) {
     if (Vals::Inst()._isAiMod) autoPlayEnded(isWin);
 }
 
-bool AIManager::IsCollecting() const { return openCollect && !Vals::Inst()._isAiMod; }
+bool AIManager::IsCollecting() const {
+    return openCollect && !Vals::Inst()._isAiMod;
+}
 
 }  // namespace quintaro

@@ -21,7 +21,9 @@ const Settings& ReadOnce(std::string_view path) {
 
 }  // namespace
 
-const DataNetConfig& DataNetConfig::instance() { return ReadOnce<DataNetConfig>("DataNetConfig"); }
+const DataNetConfig& DataNetConfig::instance() {
+    return ReadOnce<DataNetConfig>("DataNetConfig");
+}
 
 void DataNetConfig::Bind(Binder& bind) {
     bind.Field("serverUrl", serverUrl);
@@ -29,7 +31,9 @@ void DataNetConfig::Bind(Binder& bind) {
     bind.Field("defaultKey", defaultKey);
 }
 
-const HUpdateSetting& HUpdateSetting::instance() { return ReadOnce<HUpdateSetting>("HUpdateSetting"); }
+const HUpdateSetting& HUpdateSetting::instance() {
+    return ReadOnce<HUpdateSetting>("HUpdateSetting");
+}
 
 void HUpdateSetting::Bind(Binder& bind) {
     bind.Field("version", version);
@@ -37,7 +41,9 @@ void HUpdateSetting::Bind(Binder& bind) {
     bind.Field("fileKey", fileKey);
 }
 
-const PlatformConfig& PlatformConfig::instance() { return ReadOnce<PlatformConfig>("PlatformConfig"); }
+const PlatformConfig& PlatformConfig::instance() {
+    return ReadOnce<PlatformConfig>("PlatformConfig");
+}
 
 void PlatformConfig::Bind(Binder& bind) {
     bind.Field("Is4Ios", Is4Ios);

@@ -64,7 +64,9 @@ Rewards RewardsOf(std::string_view product, bool isDouble) {
     return rewards;
 }
 
-void ConnectCoinShop() { PerRun<ShopRequests>().openCoinShop.Connect(LastingOwner(), ShopManager::Open); }
+void ConnectCoinShop() {
+    PerRun<ShopRequests>().openCoinShop.Connect(LastingOwner(), ShopManager::Open);
+}
 REGISTER_STARTUP(ConnectCoinShop);
 
 }  // namespace

@@ -40,11 +40,17 @@ constexpr float kPurchasingToastSeconds = 30;
 constexpr double kQuickTapSeconds = 0.5;
 constexpr int kQuickTapsForTestMode = 5;
 
-Aux_CorvaneAndroid& Platform() { return Aux_CorvaneAndroid::Instance(); }
+Aux_CorvaneAndroid& Platform() {
+    return Aux_CorvaneAndroid::Instance();
+}
 
-int MissingLives() { return IsLifeUnlimited() ? 0 : std::max(0, GetHeartUpperLimitCount() - getHeart()); }
+int MissingLives() {
+    return IsLifeUnlimited() ? 0 : std::max(0, GetHeartUpperLimitCount() - getHeart());
+}
 
-int VideoWaitSeconds() { return GetRewardAdsCDTime(AdsCDType::Ads_AddHeart); }
+int VideoWaitSeconds() {
+    return GetRewardAdsCDTime(AdsCDType::Ads_AddHeart);
+}
 
 void GrantVideoLife() {
     resetRewardAdsCDTime(AdsCDType::Ads_AddHeart);
@@ -52,7 +58,9 @@ void GrantVideoLife() {
     GetMoreManager::ShowClaimRewardEffect(1);
 }
 
-void ConnectLivesOffer() { PerRun<ShopRequests>().openLivesOffer.Connect(LastingOwner(), GetMoreManager::Open); }
+void ConnectLivesOffer() {
+    PerRun<ShopRequests>().openLivesOffer.Connect(LastingOwner(), GetMoreManager::Open);
+}
 REGISTER_STARTUP(ConnectLivesOffer);
 
 }  // namespace
@@ -63,7 +71,9 @@ void GetMoreManager::Open() {
     if (!Instance || Instance->isEnd) Instantiate(Template("LevelRes/Shop/GetMore"));
 }
 
-int GetMoreManager::RefillPrice() { return MissingLives() * kCoinsPerLife * (IsVIPPlayer() ? kVipPricePercent : 100) / 100; }
+int GetMoreManager::RefillPrice() {
+    return MissingLives() * kCoinsPerLife * (IsVIPPlayer() ? kVipPricePercent : 100) / 100;
+}
 
 void GetMoreManager::ShowClaimRewardEffect(int lives) {
     RewardClaimPopup::Create()->Init({{RewardClaimItemType::Heart, lives}}, [](const RewardClaimPopup::Rewards&) {
@@ -225,7 +235,8 @@ void GetMoreManager::OnHeartIPABuy() {
         dropToast();
         if (offer) offer->OnHalfHourBought();
     };
-    Platform().iapBuy(LF_IAP_Products::consumes_hearthalfh, fmt::format("leftheart_{}", getHeart()), onBought, dropToast);
+    Platform().iapBuy(LF_IAP_Products::consumes_hearthalfh, fmt::format("leftheart_{}", getHeart()), onBought,
+                      dropToast);
     Platform().umengEvent_Count(M_Functions::Event_Count_Click_Buy_HeartHalfh);
 }
 

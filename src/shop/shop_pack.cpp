@@ -38,6 +38,8 @@ void ShopPack::Refresh() {
     price_->SetText(M_GameData::GetConsumePriceByID(product_));
 }
 
-void ShopPack::Buy() { object()->GetInParents<ShopManager>()->ui_btnBuy(product_); }
+void ShopPack::Buy() {
+    object()->GetInParents<ShopManager>()->ui_btnBuy(product_);
+}
 
 }  // namespace quintaro

@@ -19,11 +19,11 @@ struct Row {
 };
 
 constexpr Row kFlights[] = {
-    {Default, {20, 5, 0, false, 0}}, {GoldPack, {15, 2, 0, false, 3}}, {Ads_Gold, {25, 2, 0, true, 5}},
-    {Buy_Gold100, {20, 5}},          {Buy_Gold550, {22, 25}},          {Buy_Gold1200, {24, 50}},
-    {Buy_SpecialOffer, {20, 30, -1}}, {Buy_Pack100, {20, 5}},          {Buy_Pack150, {20, 10}},
-    {Buy_Pack400, {20, 15, -10}},    {Buy_Gold320, {20, 16}},          {Buy_Pack4, {20, 60}},
-    {Buy_Pack5, {20, 200}},          {Buy_Pack6, {20, 440}},
+    {Default, {20, 5, 0, false, 0}},  {GoldPack, {15, 2, 0, false, 3}}, {Ads_Gold, {25, 2, 0, true, 5}},
+    {Buy_Gold100, {20, 5}},           {Buy_Gold550, {22, 25}},          {Buy_Gold1200, {24, 50}},
+    {Buy_SpecialOffer, {20, 30, -1}}, {Buy_Pack100, {20, 5}},           {Buy_Pack150, {20, 10}},
+    {Buy_Pack400, {20, 15, -10}},     {Buy_Gold320, {20, 16}},          {Buy_Pack4, {20, 60}},
+    {Buy_Pack5, {20, 200}},           {Buy_Pack6, {20, 440}},
 };
 constexpr int kGoldPackExtraCoins = 10;
 
@@ -42,10 +42,13 @@ constexpr float kStandingPace = 0.8f;
 constexpr float kSwellShare = 2.0f / 3;
 constexpr float kFadeInShare = 0.8f;
 
-float Draw(Vec2 range) { return Random::Looks().Range(range.x, range.y); }
+float Draw(Vec2 range) {
+    return Random::Looks().Range(range.x, range.y);
+}
 
 std::vector<Vec3> PathOfCoin(Vec3 from, Vec3 to, bool standing) {
-    const Vec3 out = from + Vec3(DirectionOf(Draw(kAnyDirection)) * Draw(standing ? kStandingSpread : kThrownSpread), 0);
+    const Vec3 out =
+        from + Vec3(DirectionOf(Draw(kAnyDirection)) * Draw(standing ? kStandingSpread : kThrownSpread), 0);
     return {from, out, out + Common_Expand::rotateZ((to - out) * 0.5f, Draw(kBendDegrees)), to};
 }
 

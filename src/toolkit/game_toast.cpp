@@ -20,7 +20,9 @@ constexpr int kMostDots = 3;
 
 REGISTER_COMPONENT(GameToast);
 
-Ref<GameToast> GameToast::Create() { return Instantiate(Template("LevelRes/GameToast"))->Get<GameToast>(); }
+Ref<GameToast> GameToast::Create() {
+    return Instantiate(Template("LevelRes/GameToast"))->Get<GameToast>();
+}
 
 void GameToast::Bind(Binder& bind) {
     bind.Field("m_text", m_text);
@@ -56,7 +58,9 @@ void GameToast::MoveOut() {
     tween::FadeGroup(PosRect, 0, kSlideSeconds).OnComplete(this, [this] { ui_destroy(); });
 }
 
-void GameToast::ui_destroy() { Destroy(object()); }
+void GameToast::ui_destroy() {
+    Destroy(object());
+}
 
 void GameToast::StopMotions() {
     tween::Kill(curtain);

@@ -20,7 +20,9 @@ constexpr float kTiltDegrees = 8;
 constexpr float kSparkleDelaySeconds = 0.3f;
 constexpr float kSparkleSeconds = 2;
 
-bool IsDuration(RewardClaimItemType type) { return type >= FreeHeart && type <= FreeFlyingSaucer; }
+bool IsDuration(RewardClaimItemType type) {
+    return type >= FreeHeart && type <= FreeFlyingSaucer;
+}
 
 void Sparkle(Ref<Object> item) {
     const Ref<Object> sparkle = PoolMaster::SpawnItem(PoolType::FX_tangguo_loop, item->position());
@@ -72,7 +74,8 @@ Vec2 RewardClaimPopup::PlaceOf(int index, int count) {
 }
 
 std::string RewardClaimPopup::LabelOf(const RewardClaimItemData& reward) {
-    if (IsDuration(reward.type)) return fmt::format("{:.7g}h", reward.number * double{kSecondsPerMinute} / kSecondsPerHour);
+    if (IsDuration(reward.type))
+        return fmt::format("{:.7g}h", reward.number * double{kSecondsPerMinute} / kSecondsPerHour);
     if (reward.type == NoAds || (reward.type >= Item_0 && reward.type <= Item_5)) return "";
     return fmt::format("x{}", reward.number);
 }

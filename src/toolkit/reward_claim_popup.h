@@ -6,9 +6,9 @@
 
 #include "engine/fwd.h"
 #include "engine/motion/curve.h"
-#include "engine/scene/template.h"
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"
+#include "engine/scene/template.h"
 
 namespace quintaro {
 

@@ -131,7 +131,9 @@ using Sounds = CoreTest;
 
 TEST_F(Sounds, PlayOnlyWhileSoundIsOn) {
     Strings played;
-    Audio::OnPlayed().Connect(LastingOwner(), [&](const std::string& event, float value) { played.push_back(fmt::format("{} {}", event, value)); });
+    Audio::OnPlayed().Connect(LastingOwner(), [&](const std::string& event, float value) {
+        played.push_back(fmt::format("{} {}", event, value));
+    });
     LevelSounds::PlayAudio(M_AudioName::Clean, "cleanindex", 2);
     LevelSounds::PlayAudio("event:/UI/PopShow");
     M_GameData::setIsAudioOpen(false, true);

@@ -157,7 +157,8 @@ TEST_F(EventState, SettingTheClockBackClosesTheSoloEvent) {
 TEST_F(EventState, RewardsAreDrawnOfDifferentTypesAndWithoutLivesThatWouldBeLost) {
     using enum ActivityRewardType;
     ActivityInfo event;
-    event.rewardGroups = {{2, 0, {{Gold, 100}, {Gold, 200}, {Rocket, 1}}}, {1, 0, {{Heart, 3}}}, {1, 0, {{Heart, 1}, {Gold, 5}}}};
+    event.rewardGroups = {
+        {2, 0, {{Gold, 100}, {Gold, 200}, {Rocket, 1}}}, {1, 0, {{Heart, 3}}}, {1, 0, {{Heart, 1}, {Gold, 5}}}};
     for (int draw = 0; draw < 20; ++draw) {
         const auto pair = Activity_Config::GetRewards(event, 0);
         EXPECT_NE(pair.at(0).type, pair.at(1).type);

@@ -79,7 +79,8 @@ TEST_F(Island, TheArchiveKeepsItsFormAndForgivesMissingMembers) {
     const std::string text = archive.ToJson();
     EXPECT_TRUE(text.starts_with(
         R"({"saveTime":"","money":0,"lv":0,"themeFlagCheckLv":0,"NewGetName":["","",""],"map":{"ground":{"_nodeList":[]},)"
-        R"("road":{"_nodeList":[{"pos":{"x":1,"y":2},"value":"path","rIndex":7,"leftBottom":{"x":0,"y":0}}]},)")) << text;
+        R"("road":{"_nodeList":[{"pos":{"x":1,"y":2},"value":"path","rIndex":7,"leftBottom":{"x":0,"y":0}}]},)"))
+        << text;
     EXPECT_NE(text.find(R"({"name":"path","type":1,"count":4,"IsUnLock":false,"IsShowNew":0})"), std::string::npos);
     EXPECT_EQ(BHArchiveEntity::FromJson(text), archive);
     EXPECT_EQ(BHArchiveEntity::FromJson(R"({"lv": 9, "map": null, "NewGetName": [], "later": 1})").value().lv, 9);

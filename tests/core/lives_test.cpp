@@ -24,8 +24,14 @@ TEST_F(Lives, ReturnOneEveryHalfHourUpToTheLimit) {
     struct Case {
         int held, seconds, lives, timer;
     };
-    for (const Case c : {Case{2, 0, 2, 1800}, {2, 300, 2, 1500}, {2, 1801, 3, 1799}, {2, 3600, 4, 1800},
-                         {2, 3700, 4, 1700}, {3, 3700, 5, 1800}, {0, 900000, 5, 1800}, {2, -4000, 2, 400}}) {
+    for (const Case c : {Case{2, 0, 2, 1800},
+                         {2, 300, 2, 1500},
+                         {2, 1801, 3, 1799},
+                         {2, 3600, 4, 1800},
+                         {2, 3700, 4, 1700},
+                         {3, 3700, 5, 1800},
+                         {0, 900000, 5, 1800},
+                         {2, -4000, 2, 400}}) {
         SCOPED_TRACE(testing::Message() << c.held << " lives, " << c.seconds << " s later");
         Hold(c.held);
         game.MoveClock(c.seconds);

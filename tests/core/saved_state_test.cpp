@@ -1,7 +1,7 @@
 #include "core/core_test.h"
+#include "core/levels/level_text.h"
 #include "core/tuning/vals.h"
 #include "core/util/constants.h"
-#include "core/levels/level_text.h"
 #include "support/level_builder.h"
 
 namespace quintaro {
@@ -81,8 +81,15 @@ TEST_F(SavedState, BoostersUnlockWithTheLevelBeingPlayedOrWon) {
     struct Case {
         int playing, furthest, whilePlaying, atTheTitle, preItems;
     };
-    for (const Case c : {Case{5, 5, 0, 0, 0}, {6, 7, 0, 0, 1}, {7, 7, 1, 1, 1}, {8, 8, 2, 2, 1}, {1, 11, 0, 3, 1},
-                         {1, 13, 0, 4, 2}, {16, 16, 5, 5, 2}, {1, 20, 5, 5, 3}, {1, 24, 5, 5, 4}}) {
+    for (const Case c : {Case{5, 5, 0, 0, 0},
+                         {6, 7, 0, 0, 1},
+                         {7, 7, 1, 1, 1},
+                         {8, 8, 2, 2, 1},
+                         {1, 11, 0, 3, 1},
+                         {1, 13, 0, 4, 2},
+                         {16, 16, 5, 5, 2},
+                         {1, 20, 5, 5, 3},
+                         {1, 24, 5, 5, 4}}) {
         SCOPED_TRACE(testing::Message() << "playing " << c.playing << " of " << c.furthest);
         Prefs().DeleteAll();
         setLastLevel(c.furthest);
@@ -114,7 +121,8 @@ TEST_F(SavedState, BoostersNeverGoBelowZeroAndFreeUseRunsOut) {
 TEST_F(SavedState, APackGrantsEverythingInIt) {
     using enum ActivityRewardType;
     setHeart(1);
-    const std::vector<ActivityReward> pack{{Gold, 70}, {Rocket, 2}, {Heart, 2}, {FreeHeart, 1}, {FreeHeart, 30}, {Step, 1}};
+    const std::vector<ActivityReward> pack{{Gold, 70},     {Rocket, 2},     {Heart, 2},
+                                           {FreeHeart, 1}, {FreeHeart, 30}, {Step, 1}};
     GetGiftInPackReward(pack, 0, false);
     EXPECT_EQ(GetPlayerGold(), 70);
     EXPECT_EQ(getToolCount(M_Tool_Type::FlyBroom), 4);
@@ -135,7 +143,8 @@ TEST_F(SavedState, TheFurthestLevelOnlyRisesAndStarsFeedTheChallenge) {
     EXPECT_EQ(getLastLevel(), 15);
     EXPECT_EQ(milestones, Strings{"complete_15_levels"});
 
-    for (const auto& [level, stars] : {std::pair(9, 1), {3, 2}, {3, 2}, {4, 2}, {4, 3}, {5, 0}}) setLevelStar(level, stars);
+    for (const auto& [level, stars] : {std::pair(9, 1), {3, 2}, {3, 2}, {4, 2}, {4, 3}, {5, 0}})
+        setLevelStar(level, stars);
     EXPECT_EQ(m_UnFullStarLevelList(), (std::vector{9, 3}));
     EXPECT_EQ(getTotalStar(8), 5);
     game.Restart();
@@ -191,7 +200,10 @@ TEST_F(SavedState, DownloadedLevelsLengthenTheMapAndNoneLeaveItAlone) {
         std::vector<int> after;
     };
     Vals& vals = Vals::Inst();
-    for (const Case& c : {Case{{30, 30}, 60, {30, 30}}, {{30, 30}, 64, {30, 34}}, {{20, 50}, 70, {20, 50}}, {{20, 30, 50}, 112, {20, 30, 50, 12}}}) {
+    for (const Case& c : {Case{{30, 30}, 60, {30, 30}},
+                          {{30, 30}, 64, {30, 34}},
+                          {{20, 50}, 70, {20, 50}},
+                          {{20, 30, 50}, 112, {20, 30, 50, 12}}}) {
         vals._LevelCountPerMap = c.before;
         vals.SetTotalLevelCount(c.total);
         vals.AddLevelCountPerMap();

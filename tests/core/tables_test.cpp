@@ -35,10 +35,13 @@ Ints StepLevels(ActivityName name) {
 
 TEST_F(Tables, TheTuningIsThatOfARelease) {
     const Vals& vals = Vals::Inst();
-    EXPECT_FALSE(vals._testForTemp || vals._testForTamsi || vals._clearSave || vals._isDebug || vals._isTestMod || vals._isAiMod);
+    EXPECT_FALSE(vals._testForTemp || vals._testForTamsi || vals._clearSave || vals._isDebug || vals._isTestMod ||
+                 vals._isAiMod);
     EXPECT_EQ(vals._LevelCountPerMap, Ints(vals._totalLevelCount / 30, 30));
     EXPECT_EQ(vals._totalLevelCount % 30, 0);
-    for (const int value : {vals._giftAdsLevel, vals._giftStartLevel, vals._giftGoldLevel, vals._VIPStartLevel, vals._dailyBonusStartLevel, vals._GoldChestStartLevel, vals._goldAdsDelayTimeInMin, vals.goldenPigBuyAmount, vals.coinNumPerStar}) {
+    for (const int value : {vals._giftAdsLevel, vals._giftStartLevel, vals._giftGoldLevel, vals._VIPStartLevel,
+                            vals._dailyBonusStartLevel, vals._GoldChestStartLevel, vals._goldAdsDelayTimeInMin,
+                            vals.goldenPigBuyAmount, vals.coinNumPerStar}) {
         EXPECT_GT(value, 0);
     }
     EXPECT_LE(vals.goldenPigBuyAmount, vals.goldenPigTotalAmount);
@@ -50,7 +53,8 @@ TEST_F(Tables, TheTuningIsThatOfARelease) {
         EXPECT_EQ(vals.getBatSprCfg(static_cast<M_ItemColor>(colour))._sprList.size(), 3u);
     }
     const SkillManDatas& heroes = vals._skillManData;
-    for (const std::string& hero : {heroes.Data_G, heroes.Data_R, heroes.Data_Y, heroes.Data_B, heroes.Data_V, heroes.Data_O}) {
+    for (const std::string& hero :
+         {heroes.Data_G, heroes.Data_R, heroes.Data_Y, heroes.Data_B, heroes.Data_V, heroes.Data_O}) {
         EXPECT_TRUE(Resources::Exists(hero + ".skel.json")) << hero;
     }
 }
@@ -58,7 +62,8 @@ TEST_F(Tables, TheTuningIsThatOfARelease) {
 TEST_F(Tables, TheMapTagsThePigTheCalendarAndTheBoosters) {
     const Map_Sources& tags = Map_Sources::Inst();
     const int calendar = tags.GetLevel(Map_Sources::kCalendarPair);
-    EXPECT_EQ(std::ranges::adjacent_find(tags.ItemPair, std::greater_equal(), &NewItemPair::Level), tags.ItemPair.end());
+    EXPECT_EQ(std::ranges::adjacent_find(tags.ItemPair, std::greater_equal(), &NewItemPair::Level),
+              tags.ItemPair.end());
     EXPECT_GT(calendar, 1);
     EXPECT_NE(calendar, Vals::Inst()._goldenPigLevel);
     EXPECT_TRUE(tags.HasLevelIcon(Vals::Inst()._goldenPigLevel));
@@ -66,7 +71,8 @@ TEST_F(Tables, TheMapTagsThePigTheCalendarAndTheBoosters) {
 }
 
 TEST_F(Tables, EveryGoalHasAnIcon) {
-    for (const int kind : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 34, 36, 37, 38, 39, 44, 48, 54, 61, 67, 68, 69, 70, 71, 73, 74, 75, 76, 79, 80, 84, 88, 91, 98, 99, 100, 101, 102}) {
+    for (const int kind : {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 13, 14, 15, 16, 34, 36, 37, 38,  39,  44, 48,
+                           54, 61, 67, 68, 69, 70, 71, 73, 74, 75, 76, 79, 80, 84, 88, 91, 98, 99, 100, 101, 102}) {
         EXPECT_TRUE(ShareManager::GetSprite(static_cast<Collections>(kind))) << kind;
     }
     EXPECT_FALSE(ShareManager::GetSprite(Collections::NoCollection));
@@ -75,13 +81,19 @@ TEST_F(Tables, EveryGoalHasAnIcon) {
 TEST_F(Tables, EventsStandWhereTheirSavedIndexPoints) {
     using enum ActivityGroupType;
     const std::map<ActivityGroupType, std::vector<ActivityName>> expected{
-        {Solo, {Ice, Pearl, RichMan}}, {Energy, {Empty, OneWin, TotalWin}}, {Linear, {DeliciousCandy}},
-        {Stable, {LuckyEggs}}, {ActivityGroupType::Random, {CandyBoom}}, {Other, {Joker, LilySale}},
+        {Solo, {Ice, Pearl, RichMan}},
+        {Energy, {Empty, OneWin, TotalWin}},
+        {Linear, {DeliciousCandy}},
+        {Stable, {LuckyEggs}},
+        {ActivityGroupType::Random, {CandyBoom}},
+        {Other, {Joker, LilySale}},
         {Totalize, {ChallengeUnFullLevel, ValentineDay, Watering, Fertilizer, DoubleSweet}}};
     for (const auto& [group, names] : expected) {
-        EXPECT_TRUE(std::ranges::equal(Activity_Config::Inst().GetActivityGroup(group), names, {}, &ActivityInfo::name)) << EnumName(group);
+        EXPECT_TRUE(std::ranges::equal(Activity_Config::Inst().GetActivityGroup(group), names, {}, &ActivityInfo::name))
+            << EnumName(group);
     }
-    EXPECT_EQ(Activity_Config::Inst().activityRefreshCount.size(), Activity_Config::Inst().activityRefreshCountPower.size());
+    EXPECT_EQ(Activity_Config::Inst().activityRefreshCount.size(),
+              Activity_Config::Inst().activityRefreshCountPower.size());
 }
 
 TEST_F(Tables, EveryEventCanBeDrawnShownAndPaid) {
@@ -118,7 +130,15 @@ TEST_F(Tables, EventsHaveTheStepsThatTheirScreensShow) {
     for (const auto& [name, total] : {std::pair(OneWin, 4), {TotalWin, 20}, {LuckyEggs, 16}, {CandyBoom, 3}}) {
         EXPECT_EQ(Event(name).totalLevel, total) << EnumName(name);
     }
-    for (const auto& [name, steps] : {std::pair(RichMan, 4), {OneWin, 4}, {DeliciousCandy, 6}, {LuckyEggs, 11}, {CandyBoom, 3}, {Watering, 1}, {Fertilizer, 8}, {DoubleSweet, 3}, {ChallengeUnFullLevel, 1}}) {
+    for (const auto& [name, steps] : {std::pair(RichMan, 4),
+                                      {OneWin, 4},
+                                      {DeliciousCandy, 6},
+                                      {LuckyEggs, 11},
+                                      {CandyBoom, 3},
+                                      {Watering, 1},
+                                      {Fertilizer, 8},
+                                      {DoubleSweet, 3},
+                                      {ChallengeUnFullLevel, 1}}) {
         ASSERT_EQ(SizeOf(StepLevels(name)), steps) << EnumName(name);
     }
 
@@ -126,7 +146,8 @@ TEST_F(Tables, EventsHaveTheStepsThatTheirScreensShow) {
     for (const ActivityRewardGroup& step : Event(OneWin).rewardGroups) {
         EXPECT_EQ(std::ranges::mismatch(step.rewardPairGroup, allGifts).in1, step.rewardPairGroup.end());
     }
-    for (const ActivityRewardGroup& step : Event(TotalWin).rewardGroups) EXPECT_GT(step.rewardPairGroup.at(0).number, 1);
+    for (const ActivityRewardGroup& step : Event(TotalWin).rewardGroups)
+        EXPECT_GT(step.rewardPairGroup.at(0).number, 1);
     for (const ActivityRewardGroup& egg : std::span(Event(LuckyEggs).rewardGroups).first(10)) {
         EXPECT_TRUE(egg.RewardCount == 1 && egg.rewardPairGroup.at(0).type <= ActivityRewardType::Heart);
     }
@@ -140,7 +161,8 @@ TEST_F(Tables, EventsHaveTheStepsThatTheirScreensShow) {
 TEST_F(Tables, ANewPlayerHasBothDailyTasks) {
     const TaskTables& tables = TaskTables::Inst();
     for (const LF_TaskType type : {LF_TaskType::Daily_Normal, LF_TaskType::Daily_Hard}) {
-        EXPECT_TRUE(std::ranges::any_of(tables.DailyPool(type), [&](int id) { return tables.Find(id)->Valid_Level <= 1; }));
+        EXPECT_TRUE(
+            std::ranges::any_of(tables.DailyPool(type), [&](int id) { return tables.Find(id)->Valid_Level <= 1; }));
     }
 }
 
@@ -195,7 +217,8 @@ TEST_F(Tables, EggsHoldTheItemsOfTheThemeThePlayerIsIn) {
             std::set<std::string> names;
             for (const ItemListObject& egg : GetRewardList().items) {
                 const MapItemInfo* item = config.GetItemByName(egg.Key);
-                EXPECT_TRUE(item && item->themeLv == themes[theme].lv && item->iconSet.sprite && item->useGold) << egg.Key;
+                EXPECT_TRUE(item && item->themeLv == themes[theme].lv && item->iconSet.sprite && item->useGold)
+                    << egg.Key;
                 EXPECT_TRUE(names.insert(egg.Key).second && egg.ItemCount > 0 && egg.ItemWeight > 0) << egg.Key;
             }
             EXPECT_GE(names.size(), 3u) << level;

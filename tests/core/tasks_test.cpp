@@ -9,13 +9,17 @@ namespace {
 using enum LF_TaskDataType;
 
 std::string Quest(int id, int level, std::string_view request, int next = 0) {
-    return fmt::format("<Row><ID>{}</ID><Valid_Level>{}</Valid_Level><Next_Task>{}</Next_Task><Request>{}</Request>"
-                       "<Reward>40000*90,20001*2</Reward><Name>Test</Name></Row>", id, level, next, request);
+    return fmt::format(
+        "<Row><ID>{}</ID><Valid_Level>{}</Valid_Level><Next_Task>{}</Next_Task><Request>{}</Request>"
+        "<Reward>40000*90,20001*2</Reward><Name>Test</Name></Row>",
+        id, level, next, request);
 }
 
 class Tasks : public CoreTest {
 protected:
-    void UseQuests(const std::string& rows) { game.AddAsset("LevelRes/TaskInfos/quest.xml", "<Root>" + rows + "</Root>"); }
+    void UseQuests(const std::string& rows) {
+        game.AddAsset("LevelRes/TaskInfos/quest.xml", "<Root>" + rows + "</Root>");
+    }
 
     std::vector<int> IdsOf(LF_TaskType type) {
         std::vector<int> ids;
@@ -98,7 +102,8 @@ TEST_F(Tasks, AWrongTableIsRefused) {
     const std::string requests = Resources::Read("LevelRes/TaskInfos/request.xml");
     const std::string rewards = Resources::Read("LevelRes/TaskInfos/reward.xml");
     const std::string good = Quest(10000, 1, "10000*1");
-    for (const std::string& rows : {good + good, Quest(1, 1, "99*1"), Quest(1, 1, "10000"), Quest(1, 1, "10000*x"), std::string("<Row>")}) {
+    for (const std::string& rows :
+         {good + good, Quest(1, 1, "99*1"), Quest(1, 1, "10000"), Quest(1, 1, "10000*x"), std::string("<Row>")}) {
         EXPECT_THROW(TaskTables("<Root>" + rows + "</Root>", requests, rewards), GameError) << rows;
     }
 }

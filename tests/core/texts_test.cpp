@@ -25,7 +25,8 @@ std::map<std::string, Translations> AllTexts() {
         for (const Json& row : Resources::ReadJson("LevelRes/Languages/Quintaro.json")) {
             add(row.at("Key"), language, row.value(std::string(EnumName(language)), ""));
         }
-        for (const std::string& file : Resources::List(fmt::format("Language/{}", LanguageUtil::FolderOf(language)), ".txt")) {
+        for (const std::string& file :
+             Resources::List(fmt::format("Language/{}", LanguageUtil::FolderOf(language)), ".txt")) {
             const std::string content = Resources::Read(file);
             const std::string name = std::filesystem::path(file).stem();
             for (const std::string_view line : Split(content, '\n')) {
@@ -55,7 +56,8 @@ TEST_F(Texts, AreAllTranslatedWithTheSamePlaceholdersInCharactersThatWeCanDraw) 
             EXPECT_TRUE(language == English || text != english || text.size() <= kLongestSharedWord) << place;
             EXPECT_TRUE(text.empty() || Placeholders(text) == Placeholders(english)) << place;
             for (const char32_t character : DecodeUtf8(text)) {
-                EXPECT_TRUE(character == '\n' || Fonts::HasGlyph(character)) << place << ": " << EncodeUtf8({&character, 1});
+                EXPECT_TRUE(character == '\n' || Fonts::HasGlyph(character))
+                    << place << ": " << EncodeUtf8({&character, 1});
             }
         }
     }
@@ -66,7 +68,8 @@ TEST_F(Texts, ExistForEveryIdAndEveryLabel) {
     for (const LanguageText id : EnumValues<LanguageText>()) EXPECT_TRUE(texts.HasText(EnumName(id))) << EnumName(id);
     for (const std::string& path : AllTemplatePaths()) {
         for (const Ref<LanguageUITxt> label : Template(path).Prototype()->GetAllInChildren<LanguageUITxt>()) {
-            EXPECT_TRUE(label->key().empty() || !texts.GetGameText(label->key()).empty()) << path << ": " << label->key();
+            EXPECT_TRUE(label->key().empty() || !texts.GetGameText(label->key()).empty())
+                << path << ": " << label->key();
         }
     }
 }
@@ -74,23 +77,32 @@ TEST_F(Texts, ExistForEveryIdAndEveryLabel) {
 TEST_F(Texts, GiveEveryIslandItemANameOfItsOwn) {
     const MapConfig& config = MapConfig::instance();
     Strings keys;
-    for (const auto* items : {&config.groundTiles, &config.roadTiles, &config.grasses, &config.buildings, &config.roles}) {
+    for (const auto* items :
+         {&config.groundTiles, &config.roadTiles, &config.grasses, &config.buildings, &config.roles}) {
         for (const MapItemInfo& item : *items) keys.push_back("bh_" + item.name);
     }
-    for (size_t theme = 1; theme <= config.themeSet.list.size(); ++theme) keys.push_back(fmt::format("bh_theme_{}", theme));
+    for (size_t theme = 1; theme <= config.themeSet.list.size(); ++theme)
+        keys.push_back(fmt::format("bh_theme_{}", theme));
 
     LanguageUtil& texts = LanguageUtil::instance();
     for (const LanguageType language : EnumValues<LanguageType>()) {
         texts.SetLanguageType(language);
         std::set<std::string> names;
         for (const std::string& key : keys) {
-            EXPECT_TRUE(texts.HasText(key) && names.insert(texts.DirectGetByKey(key)).second) << key << " in " << EnumName(language);
+            EXPECT_TRUE(texts.HasText(key) && names.insert(texts.DirectGetByKey(key)).second)
+                << key << " in " << EnumName(language);
         }
     }
 }
 
 TEST(Languages, FollowTheDeviceUntilThePlayerChooses) {
-    for (const auto& [locale, language] : {std::pair("zh_CN", SimpleChinese), {"zh_TW", ComplexChinese}, {"zh-Hant", ComplexChinese}, {"ja", Japanese}, {"fr_CA.UTF-8", French}, {"pt_BR", English}, {"", English}}) {
+    for (const auto& [locale, language] : {std::pair("zh_CN", SimpleChinese),
+                                           {"zh_TW", ComplexChinese},
+                                           {"zh-Hant", ComplexChinese},
+                                           {"ja", Japanese},
+                                           {"fr_CA.UTF-8", French},
+                                           {"pt_BR", English},
+                                           {"", English}}) {
         EXPECT_EQ(LanguageUtil::LanguageOfLocale(locale), language) << locale;
     }
 

@@ -19,11 +19,20 @@ using Utilities = CoreTest;
 
 TEST_F(Utilities, FormatNumbersAndCountdowns) {
     const std::pair<std::string, const char*> cases[] = {
-        {commafy(0), "0"}, {commafy(1000005), "1,000,005"}, {IntToShortString(9999), "9999"},
-        {IntToShortString(9999999), "9999K"}, {IntToShortString(10000000), "10M"}, {IntToTimeType_Hour(-3), "00:00:00"},
-        {IntToTimeType_Hour(359999), "99:59:59"}, {IntToTimeType_Hour(360000), "99:99:99"},
-        {IntToTimeType_Minute(6000), "100:00"}, {GetTimerInHMS(0), ""}, {GetTimerInHMS(59), "00:59"},
-        {GetTimerInHMS(86399), "23:59:59"}, {GetTimerInHMS(86400), "1 days"}, {GetTimerInHMS(25 * 3600), "2 days"},
+        {commafy(0), "0"},
+        {commafy(1000005), "1,000,005"},
+        {IntToShortString(9999), "9999"},
+        {IntToShortString(9999999), "9999K"},
+        {IntToShortString(10000000), "10M"},
+        {IntToTimeType_Hour(-3), "00:00:00"},
+        {IntToTimeType_Hour(359999), "99:59:59"},
+        {IntToTimeType_Hour(360000), "99:99:99"},
+        {IntToTimeType_Minute(6000), "100:00"},
+        {GetTimerInHMS(0), ""},
+        {GetTimerInHMS(59), "00:59"},
+        {GetTimerInHMS(86399), "23:59:59"},
+        {GetTimerInHMS(86400), "1 days"},
+        {GetTimerInHMS(25 * 3600), "2 days"},
         {DateUtil::ToHMSShowStr(3725.9f), "01:02:05"},
     };
     for (const auto& [shown, expected] : cases) EXPECT_EQ(shown, expected);
@@ -44,7 +53,8 @@ TEST_F(Utilities, DaysTurnAtMidnightAndStampsRoundHalfToEven) {
 }
 
 TEST_F(Utilities, WeeksAndMapsHaveTheirNumbers) {
-    for (const auto& [date, week] : {std::pair<DateTime, int>({2021, 1, 3}, 53), {{2021, 1, 4}, 1}, {{2024, 12, 29}, 52}, {{2024, 12, 30}, 1}}) {
+    for (const auto& [date, week] :
+         {std::pair<DateTime, int>({2021, 1, 3}, 53), {{2021, 1, 4}, 1}, {{2024, 12, 29}, 52}, {{2024, 12, 30}, 1}}) {
         EXPECT_EQ(GetIso8601WeekOfYear(date), week) << DateUtil::FormateDate(date);
     }
     for (const auto& [level, map] : {std::pair(10, 1), {11, 2}, {110, 6}, {111, 7}, {135, 7}, {136, 8}}) {
@@ -99,14 +109,19 @@ TEST_F(Utilities, ExecutorCallsRunNewestFirstAndSurviveKillAll) {
     const Ref<Object> killed = CreateObject("Killed");
     const Ref<Object> destroyed = CreateObject("Destroyed");
     AddCommonDelay([&] { order += "a"; }, 1);
-    Delay(killed, [&] { order += "k"; }, 1);
-    Delay(destroyed, [&] { order += "d"; }, 1);
-    AddCommonDelay([&] {
-        order += "b";
-        KillDelay(killed);
-        AddCommonDelay([&] { order += "c"; }, 0.001f);
-    }, 1);
-    Delay(killed, [&] { order += "0"; }, 0);
+    Delay(
+        killed, [&] { order += "k"; }, 1);
+    Delay(
+        destroyed, [&] { order += "d"; }, 1);
+    AddCommonDelay(
+        [&] {
+            order += "b";
+            KillDelay(killed);
+            AddCommonDelay([&] { order += "c"; }, 0.001f);
+        },
+        1);
+    Delay(
+        killed, [&] { order += "0"; }, 0);
     Destroy(destroyed);
     tween::KillAll();
     game.Wait(1.1);
@@ -145,7 +160,8 @@ TEST_F(Utilities, TheConsoleIsOffUnlessSwitchedOnAndKeepsItsLastLines) {
     logConsole("unseen");
     EXPECT_TRUE(game.Texts().empty());
 
-    game.AddAsset("LevelRes/DebugConsole.json", ReplaceAll(Resources::Read("LevelRes/DebugConsole.json"), "\"_isOn\": false", "\"_isOn\": true"));
+    game.AddAsset("LevelRes/DebugConsole.json",
+                  ReplaceAll(Resources::Read("LevelRes/DebugConsole.json"), "\"_isOn\": false", "\"_isOn\": true"));
     game.Restart();
     for (int line = 0; line <= 20; ++line) logConsole(std::to_string(line));
     game.Step();
@@ -162,7 +178,8 @@ TEST_F(Utilities, TheConsoleIsOffUnlessSwitchedOnAndKeepsItsLastLines) {
 
 TEST_F(Utilities, MeasureTheFrameRateAndSampleAClip) {
     game.AddAsset("Test/Jump.anim.json", R"({"length": 2, "y": "0:0 2:100"})");
-    game.AddAsset("Test/Meter.json", R"({"Text": {}, "FPS2": {}, "Animation": {"clips": ["Test/Jump"]}, "ADCollector": {}})");
+    game.AddAsset("Test/Meter.json",
+                  R"({"Text": {}, "FPS2": {}, "Animation": {"clips": ["Test/Jump"]}, "ADCollector": {}})");
     const Ref<Object> meter = Instantiate(Template("Test/Meter"));
     game.Wait(2);
     EXPECT_EQ(meter->Get<Text>()->text(), "FPS:60.00");

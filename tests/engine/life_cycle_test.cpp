@@ -70,7 +70,8 @@ TEST(Frame, RunsItsStepsInTheFixedOrder) {
     App::OnReplies().Connect(object, Noting("replies"));
     Destroy(object);
     game.Step();
-    EXPECT_THAT(TakeNotes(), ElementsAre("replies", "start", "fixed", "update", "routine", "tween", "animate", "late", "end of frame", "destroy"));
+    EXPECT_THAT(TakeNotes(), ElementsAre("replies", "start", "fixed", "update", "routine", "tween", "animate", "late",
+                                         "end of frame", "destroy"));
 }
 
 TEST(LifeCycle, ACopyWakesAtOnceStartsLaterAndIsNotUpdatedInItsFirstFrame) {
@@ -91,12 +92,15 @@ TEST(LifeCycle, StartWaitsUntilTheObjectIsActiveAndRunsOnce) {
         object->SetActive(active);
         game.Step();
     }
-    EXPECT_THAT(TakeNotes(), ElementsAre("A awake", "A enable", "A disable", "A enable", "A start", "A update", "A disable", "A enable", "A update"));
+    EXPECT_THAT(TakeNotes(), ElementsAre("A awake", "A enable", "A disable", "A enable", "A start", "A update",
+                                         "A disable", "A enable", "A update"));
 }
 
 TEST(LifeCycle, HandlesInsideACopiedTreeFollowTheCopy) {
     Game game;
-    game.AddAsset("P.json", R"({"HookProbe": {"other": "Deep"}, "children": [{"name": "A", "children": [{"name": "Deep", "HookProbe": {}}]}]})");
+    game.AddAsset(
+        "P.json",
+        R"({"HookProbe": {"other": "Deep"}, "children": [{"name": "A", "children": [{"name": "Deep", "HookProbe": {}}]}]})");
     const Ref<Object> first = Instantiate("P");
     const Ref<HookProbe> outsider = CreateObject("Outsider")->Add<HookProbe>();
     first->Get<HookProbe>("A/Deep")->other = outsider;
@@ -126,11 +130,13 @@ TEST(Handles, DieAtTheEndOfTheFrameAndStayDeadWhenTheirSlotIsReused) {
 
 TEST(Scenes, WakeWhollyBeforeStartingAndKeepNothingThatDestroyHooksMake) {
     Game game;
-    game.AddAsset("Scenes/One.json", R"({"children": [{"name": "A", "HookProbe": {"other": "B"}}, {"name": "B", "HookProbe": {}}]})");
+    game.AddAsset("Scenes/One.json",
+                  R"({"children": [{"name": "A", "HookProbe": {"other": "B"}}, {"name": "B", "HookProbe": {}}]})");
     game.AddAsset("Scenes/Two.json", R"({"children": []})");
     Scenes::Load("One");
     game.Step(2);
-    EXPECT_THAT(TakeNotes(), ElementsAre("A awake", "A enable", "B awake", "B enable", "A start", "B start", "A update", "B update"));
+    EXPECT_THAT(TakeNotes(), ElementsAre("A awake", "A enable", "B awake", "B enable", "A start", "B start", "A update",
+                                         "B update"));
 
     FindObject("A")->Get<HookProbe>()->onDestroy = [] { CreateObject("Stray"); };
     KeepAcrossScenes(FindObject("B"));

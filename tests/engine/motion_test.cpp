@@ -64,7 +64,9 @@ TEST(Tweens, DieSilentlyWithTheirTargetAndReportWaypoints) {
     const Ref<Object> doomed = CreateObject("A"), walker = CreateObject("B");
     tween::Scale(doomed, 2, 0.1f).OnComplete(LastingOwner(), Noting("too late"));
     Destroy(doomed);
-    tween::MoveAlong(walker, {{0, 0, 0}, {100, 50, 0}, {200, 0, 0}}, 0.5f).OnWaypoint(walker, [](int number) { Note(std::to_string(number)); });
+    tween::MoveAlong(walker, {{0, 0, 0}, {100, 50, 0}, {200, 0, 0}}, 0.5f).OnWaypoint(walker, [](int number) {
+        Note(std::to_string(number));
+    });
     game.Wait(1);
     EXPECT_THAT(TakeNotes(), ElementsAre("1", "2", "3"));
     EXPECT_EQ(walker->position(), Vec3(200, 0, 0));
@@ -73,7 +75,8 @@ TEST(Tweens, DieSilentlyWithTheirTargetAndReportWaypoints) {
 class Clips : public testing::Test {
 protected:
     Clips() {
-        game.AddAsset("S.skel.json", R"({"bones": [{"name": "tip", "parent": "arm", "pos": [10, 0]}, {"name": "arm"}], "clips": {
+        game.AddAsset("S.skel.json",
+                      R"({"bones": [{"name": "tip", "parent": "arm", "pos": [10, 0]}, {"name": "arm"}], "clips": {
             "once": {"length": 0.5, "events": "0.25:hit", "arm.angle": "0:0 0.5:90"},
             "loop": {"length": 0.2}, "late": {"extends": "once", "events": "0.5:last"}}})");
         skeleton = CreateObject("A")->Add<Skeleton>();
@@ -108,7 +111,8 @@ TEST_F(Clips, ALoopCompletesEveryPassAndHandsOverAtTheEndOfOne) {
 }
 
 TEST_F(Clips, AClipReplacedByItsOwnListenerRaisesOnlyItsEnd) {
-    skeleton->Play("late")->onEvent.Connect(skeleton, [this](const TrackEntry&, const std::string&) { skeleton->Play("loop"); });
+    skeleton->Play("late")->onEvent.Connect(skeleton,
+                                            [this](const TrackEntry&, const std::string&) { skeleton->Play("loop"); });
     game.Wait(0.6);
     EXPECT_THAT(TakeNotes(), ElementsAre("late end", "last"));
 }

@@ -4,7 +4,8 @@ namespace quintaro {
 namespace {
 
 void NoteClicks(Ref<Object> root) {
-    for (const Ref<Button> button : root->GetAllInChildren<Button>()) button->onClick.Connect(button, Noting(button->object()->name));
+    for (const Ref<Button> button : root->GetAllInChildren<Button>())
+        button->onClick.Connect(button, Noting(button->object()->name));
 }
 
 TEST(Pointer, HitsByLayerThenOrderThenDepthThenTree) {
@@ -29,7 +30,9 @@ TEST(Pointer, HitsByLayerThenOrderThenDepthThenTree) {
 TEST(Pointer, AListScrollsUnderItsButtonsAndHidesThoseOutsideIt) {
     Game game;
     game.AddAsset("Row.json", R"({"size": [600, 300], "Image": {}, "Button": {}})");
-    game.AddAsset("List.json", R"({"Canvas": {}, "children": [{"size": [600, 600], "Mask": {}, "ScrollView": {"content": "Rows"}, "children": [
+    game.AddAsset(
+        "List.json",
+        R"({"Canvas": {}, "children": [{"size": [600, 600], "Mask": {}, "ScrollView": {"content": "Rows"}, "children": [
         {"name": "Rows", "anchor": "top", "pivot": [0.5, 1], "Layout": {"columns": 1, "fitContent": true}, "children": [
             {"each": [{"n": 1}, {"n": 2}, {"n": 3}, {"n": 4}], "name": "Row{n}", "extends": "Row"}]}]}]})");
     NoteClicks(Instantiate("List"));
@@ -50,10 +53,12 @@ TEST(Pointer, AListScrollsUnderItsButtonsAndHidesThoseOutsideIt) {
 
 TEST(Pointer, AToggleGroupSwitchesTheOldOneOffFirst) {
     Game game;
-    game.AddAsset("Choice.json", R"({"children": [{"each": [{"x": -200, "on": true}, {"x": 200, "on": false}], "name": "At{x}",
+    game.AddAsset("Choice.json",
+                  R"({"children": [{"each": [{"x": -200, "on": true}, {"x": 200, "on": false}], "name": "At{x}",
         "pos": ["{x}", 0], "size": 100, "Image": {}, "Toggle": {"group": "..", "isOn": "{on}"}}]})");
     for (const Ref<Toggle> toggle : Instantiate("Choice")->GetAllInChildren<Toggle>()) {
-        toggle->onValueChanged.Connect(toggle, [toggle](bool on) { Note(toggle->object()->name + (on ? " on" : " off")); });
+        toggle->onValueChanged.Connect(toggle,
+                                       [toggle](bool on) { Note(toggle->object()->name + (on ? " on" : " off")); });
     }
     game.Press("At200");
     game.Press("At200");
@@ -62,7 +67,8 @@ TEST(Pointer, AToggleGroupSwitchesTheOldOneOffFirst) {
 
 TEST(Pointer, ATextBoxTakesTypingOnlyAfterATap) {
     Game game;
-    game.AddAsset("Box.json", R"({"size": [600, 100], "Image": {}, "Text": {}, "TextInput": {"label": ".", "limit": 4}})");
+    game.AddAsset("Box.json",
+                  R"({"size": [600, 100], "Image": {}, "Text": {}, "TextInput": {"label": ".", "limit": 4}})");
     const Ref<TextInput> box = Instantiate("Box")->Get<TextInput>();
     game.Type("no");
     game.Tap(Game::PixelOfWorld({}));

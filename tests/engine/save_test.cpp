@@ -21,7 +21,8 @@ TEST(SaveFile, KeepsTypesAndDeletionsAcrossAKill) {
     Prefs().SetInt("unfinished frame", 1);
     game.Kill();
 
-    EXPECT_EQ(Prefs().values(), (PrefStore::Values{{"int", int64_t{-5}}, {"float", 5.0}, {"text", std::string("5\0ü", 4)}}));
+    EXPECT_EQ(Prefs().values(),
+              (PrefStore::Values{{"int", int64_t{-5}}, {"float", 5.0}, {"text", std::string("5\0ü", 4)}}));
     EXPECT_EQ(Prefs().GetInt("text", 7), 7);
     EXPECT_EQ(Prefs().GetString("int", "default"), "default");
 }
@@ -80,7 +81,8 @@ TEST(SaveFile, RefusesAFolderThatIsInUseOrCannotBeWritten) {
     PrefStore first;
     first.Open(folder.path());
     EXPECT_THAT(ErrorOf([&] { PrefStore().Open(folder.path()); }), HasSubstr("another copy of the game"));
-    EXPECT_THAT(ErrorOf([&] { PrefStore().Open(folder.path() / "save.db" / "below"); }), HasSubstr("cannot write to the data folder"));
+    EXPECT_THAT(ErrorOf([&] { PrefStore().Open(folder.path() / "save.db" / "below"); }),
+                HasSubstr("cannot write to the data folder"));
 }
 
 TEST(SaveFile, AWriteToAFullDiskIsTriedAgain) {

@@ -70,7 +70,11 @@ TEST(Gzip, RefusesABomb) {
 
 TEST(RunLength, CodesRunsOfFourAndDoublesItsEscape) {
     const std::pair<Bytes, Bytes> cases[] = {
-        {"", ""}, {"AAA", "AAA"}, {"AAAAb", "\\A\0b"s}, {Bytes(300, 'A'), "\\A\xFC\\A\x28"}, {Bytes(4, '\\'), Bytes(8, '\\')},
+        {"", ""},
+        {"AAA", "AAA"},
+        {"AAAAb", "\\A\0b"s},
+        {Bytes(300, 'A'), "\\A\xFC\\A\x28"},
+        {Bytes(4, '\\'), Bytes(8, '\\')},
     };
     for (const auto& [plain, coded] : cases) {
         EXPECT_EQ(CompressRLE::Compress(plain), coded);
@@ -100,7 +104,8 @@ TEST(OutsideJson, RefusesDeepNestingAndNumbersThatAreNoIntegers) {
 
 TEST(ContentList, KeepsLinesOfThreeFields) {
     const std::vector<FileData> expected{{"1.txt", " a", 120}, {"maps/2.txt", "", 7}};
-    EXPECT_EQ(InfoFileUtil::ParseFileCodes("# a,b,c\r\n1.txt, a, 120\r\n\r\ntwo,fields\n\rmaps/2.txt,,7\na,b,1,2"), expected);
+    EXPECT_EQ(InfoFileUtil::ParseFileCodes("# a,b,c\r\n1.txt, a, 120\r\n\r\ntwo,fields\n\rmaps/2.txt,,7\na,b,1,2"),
+              expected);
     EXPECT_FALSE(InfoFileUtil::ParseFileCodes("1.txt,a,12\n2.txt,b,1x"));
 }
 

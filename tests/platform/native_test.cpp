@@ -51,8 +51,9 @@ TEST_F(Sdk, ReportsLevelsByStageAndCoinsBySource) {
 TEST_F(Sdk, QuitsThroughTheNormalPathAndReplacesItsNotifications) {
     TakeCalls();
     agent().Notification_come_back();
-    EXPECT_EQ(TakeCalls(), (Texts{"notifications cancel(1)",
-                                  "notifications schedule(1, 172680, Time to Quintaro Pop!, Quintaro Pop is Waiting for You !)"}));
+    EXPECT_EQ(TakeCalls(),
+              (Texts{"notifications cancel(1)",
+                     "notifications schedule(1, 172680, Time to Quintaro Pop!, Quintaro Pop is Waiting for You !)"}));
     agent().AndroidQuitGame();
     game.Step();
     EXPECT_TRUE(game.quitAsked());
@@ -121,7 +122,8 @@ TEST_F(Adverts, InterstitialsKeepAMinuteApartUnlessForced) {
     facade().ForceAdInter("Forced");
     SetIsPlayAds(false);
     facade().ForceAdInter("Paid");
-    EXPECT_EQ(TakeCalls("sdk showInter"), (Texts{"sdk showInter(First)", "sdk showInter(Later)", "sdk showInter(Forced)"}));
+    EXPECT_EQ(TakeCalls("sdk showInter"),
+              (Texts{"sdk showInter(First)", "sdk showInter(Later)", "sdk showInter(Forced)"}));
     EXPECT_EQ(heard, Texts{"closed"});
 }
 
@@ -211,7 +213,8 @@ TEST_F(Login, KeepsTheIdAndTheTokenOutOfTheLog) {
 TEST_F(Login, FriendsAndTheirPicturesComeOnlyAfterIt) {
     const auto ask = [this] {
         agent().GetFriends([this](const nlohmann::json& reply) { heard.push_back(reply.dump()); });
-        agent().DoGetDBPicByID("7", 120, 120, [this](Picture picture) { heard.push_back(picture ? "picture" : "none"); });
+        agent().DoGetDBPicByID("7", 120, 120,
+                               [this](Picture picture) { heard.push_back(picture ? "picture" : "none"); });
         game.Step(2);
     };
     ask();

@@ -120,7 +120,8 @@ TEST_F(Store, StrayMessagesAfterAnAnswerChangeNothing) {
     script().purchase = Answer::Silence;
     for (const char* first : {"Canceled|1|x", "Purchase"}) {
         Buy(consumes_coin100);
-        for (const char* message : {first, "Purchase", "Canceled", "IAP_Complete", "IAP_consumes|x"}) agent().JavaCall(message);
+        for (const char* message : {first, "Purchase", "Canceled", "IAP_Complete", "IAP_consumes|x"})
+            agent().JavaCall(message);
     }
     EXPECT_EQ(heard, (Texts{"cancel", "ok"}));
     EXPECT_EQ(GetPlayerGold(), 100);

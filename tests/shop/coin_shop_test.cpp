@@ -12,7 +12,9 @@ using namespace M_GameData;
 
 class CoinShop : public Phone {
 protected:
-    static int Counter() { return std::stoi(ShopManager::Instance->object()->FindDeep("Panel_Gold")->Get<Text>("Amount")->text()); }
+    static int Counter() {
+        return std::stoi(ShopManager::Instance->object()->FindDeep("Panel_Gold")->Get<Text>("Amount")->text());
+    }
 
     void Buy(std::string_view button) {
         game.PressWhenReady(button);
@@ -22,8 +24,12 @@ protected:
 
 TEST_F(CoinShop, EveryRowDeliversWhatItShowsAndTheCounterCatchesUp) {
     const std::pair<const char*, Holdings> rows[] = {
-        {"Buy_handful", {100}},          {"Buy_purse", {320}},           {"Buy_jar", {200, 2, 2}},
-        {"Buy_parcel", {290, 4, 2, 2}},  {"Buy_barrel", {1200, 6, 3, 3}}, {"Buy_chest", {4000, 15, 7, 6}},
+        {"Buy_handful", {100}},
+        {"Buy_purse", {320}},
+        {"Buy_jar", {200, 2, 2}},
+        {"Buy_parcel", {290, 4, 2, 2}},
+        {"Buy_barrel", {1200, 6, 3, 3}},
+        {"Buy_chest", {4000, 15, 7, 6}},
         {"Buy_wagon", {8800, 30, 20, 15}},
     };
     OpenCoinShop();

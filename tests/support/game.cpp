@@ -248,6 +248,11 @@ int Game::ObjectCount() const {
 }
 
 Display& Game::display() {
+#ifdef __SANITIZE_ADDRESS__
+    // OpenGL drivers leak, so the sanitized build tries the software renderer instead.
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+#endif
     if (!display_) display_ = std::make_unique<Display>(Display::Kind::Offscreen, "", options_.width, options_.height);
     return *display_;
 }

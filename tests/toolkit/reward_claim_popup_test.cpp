@@ -17,8 +17,11 @@ TEST(RewardPopup, LaysOutAnArchAndLabelsEachKind) {
     EXPECT_EQ(RewardClaimPopup::PlaceOf(1, 4), Vec2(-150, 320));
     EXPECT_EQ(RewardClaimPopup::PlaceOf(3, 4), Vec2(450, 165));
 
-    const std::pair<RewardClaimItemData, const char*> labels[] = {
-        {{Gold, 100}, "x100"}, {{FreeHeart, 30}, "0.5h"}, {{FreeRocket, 120}, "2h"}, {{Item_3, 1}, ""}, {{NoAds, 1}, ""}};
+    const std::pair<RewardClaimItemData, const char*> labels[] = {{{Gold, 100}, "x100"},
+                                                                  {{FreeHeart, 30}, "0.5h"},
+                                                                  {{FreeRocket, 120}, "2h"},
+                                                                  {{Item_3, 1}, ""},
+                                                                  {{NoAds, 1}, ""}};
     for (const auto& [reward, label] : labels) EXPECT_EQ(RewardClaimPopup::LabelOf(reward), label);
 }
 
@@ -42,7 +45,8 @@ TEST(RewardPopup, WaitsForTheGiftBoxToOpen) {
     Game game;
     game.StartServices();
     bool done = false;
-    RewardClaimPopup::Create()->Init({{Gold, 5}}, [&](const Rewards&) { done = true; }, 0.5f, true);
+    RewardClaimPopup::Create()->Init(
+        {{Gold, 5}}, [&](const Rewards&) { done = true; }, 0.5f, true);
     game.Wait(3.5);
     EXPECT_FALSE(done);
     game.Wait(1);

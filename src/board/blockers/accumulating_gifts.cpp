@@ -27,7 +27,8 @@ void AccGifts::CheckAccSantaGiftClean(std::span<const CheckEntry> cleared) {
 void AccGifts::AccSantaGift_ClearBlock(Cell cell, bool isSelf) {
     const Ref<ItemManager> piece = owner().CheckGetItem(cell);
     if (!piece || !IsAnyOf(piece->ItemType, M_ItemType::AccSantaGift1, M_ItemType::AccSantaGift2)) return;
-    if (owner().FloorPool[cell]->SquareState_Top != M_SquareState::Lock1) piece->Get<AccSantaGift>()->ClearBlock(isSelf);
+    if (owner().FloorPool[cell]->SquareState_Top != M_SquareState::Lock1)
+        piece->Get<AccSantaGift>()->ClearBlock(isSelf);
 }
 
 }  // namespace quintaro

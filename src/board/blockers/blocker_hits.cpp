@@ -19,10 +19,10 @@
 #include "board/blockers/strike.h"
 #include "board/effects/arc_flights.h"
 #include "board/effects/blocker_flights.h"
+#include "board/effects/board_access.h"
 #include "board/effects/bottle_flights.h"
 #include "board/effects/flight.h"
 #include "board/effects/goal_flights.h"
-#include "board/effects/board_access.h"
 #include "level/rules/goals.h"
 
 namespace quintaro {
@@ -50,7 +50,9 @@ struct Target {
     }
 };
 
-void PlayCrunch() { LevelSounds::PlayAudio(M_AudioName::Clean, "cleanindex", 0); }
+void PlayCrunch() {
+    LevelSounds::PlayAudio(M_AudioName::Clean, "cleanindex", 0);
+}
 
 /// Whether `strike` has the colour that a stone or book of `colour`, in the family starting at `green`, gives way to.
 bool MatchesColour(const Strike& strike, M_ItemColor colour, M_ItemColor green) {
@@ -112,7 +114,8 @@ void HitShell(const Target& target) {
 
 void HitGemBox(const Target& target) {
     M_GamePlay& board = TheBoard();
-    const bool isForced = target.piece->ItemType == M_ItemType::GemBoxClose && board.pushRockets.PushRocketAction(target.cell);
+    const bool isForced =
+        target.piece->ItemType == M_ItemType::GemBoxClose && board.pushRockets.PushRocketAction(target.cell);
     if (!target.view->GetGemBoxState() && !isForced) return;
     target.view->ClearBlock();
     RemoveFirst(board.shells.GemBoxs, target.view);
@@ -193,7 +196,8 @@ bool HitLooseBlocker(const Target& target, const Strike& strike) {
         case CreamBox: Arm(target, TheBoard().creamBoxes.ActiveChemicalBottle); break;
         case YellowFlower: HitYellowFlower(target); break;
         case Doughnut:
-            TheEffects().doughnuts.tryCleanDoughnutImp(target.piece, strike.colour, strike.isSelf, target.cell, strike.centre);
+            TheEffects().doughnuts.tryCleanDoughnutImp(target.piece, strike.colour, strike.isSelf, target.cell,
+                                                       strike.centre);
             break;
         default: break;
     }
@@ -226,7 +230,8 @@ bool HitBlocker(const Strike& strike) {
     M_GamePlay& board = TheBoard();
     const Cell cell = strike.cell;
     const Ref<ItemManager> piece = board.ItemPool[cell];
-    const Target target{cell, *board.FloorPool[cell], piece, piece && !piece->MarkRemoved ? piece->Get<StoneManager>() : nullptr};
+    const Target target{cell, *board.FloorPool[cell], piece,
+                        piece && !piece->MarkRemoved ? piece->Get<StoneManager>() : nullptr};
     const M_SquareState code = target.square.SquareState;
     const bool isBare = code == Empty || (code == Normal && !piece);
 

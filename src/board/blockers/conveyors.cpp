@@ -74,7 +74,8 @@ Routine PassLines::IPassLineMove() {
     std::vector<Cargo> cargoes;
     for (const PassLineMove& move : Level_PassLineMoves) {
         const SquareManager& square = *board.FloorPool[move.belt.cell];
-        cargoes.push_back({board.ItemPool[square.cell], square.SquareState, square.SquareState_Down, square.SquareState_Top});
+        cargoes.push_back(
+            {board.ItemPool[square.cell], square.SquareState, square.SquareState_Down, square.SquareState_Top});
     }
     for (size_t i = 0; i < cargoes.size(); ++i) Deliver(Level_PassLineMoves[i], cargoes[i]);
 

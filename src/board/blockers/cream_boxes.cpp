@@ -17,7 +17,8 @@ constexpr int kThrownOrder = 200;
 
 void ShowImpact(Cell cell) {
     PoolMaster::SpawnItem(PoolType::fx_tangguo_luodi, WorldPosition(cell));
-    if (const Ref<ItemManager> piece = TheBoard().ItemPool[cell]) PoolMaster::SpawnItem(PopEffectOf(piece->m_Color), WorldPosition(cell));
+    if (const Ref<ItemManager> piece = TheBoard().ItemPool[cell])
+        PoolMaster::SpawnItem(PopEffectOf(piece->m_Color), WorldPosition(cell));
 }
 
 Routine ThrowBook(Vec3 start, Cell cell, float seconds) {
@@ -27,7 +28,8 @@ Routine ThrowBook(Vec3 start, Cell cell, float seconds) {
     thrown->Get<ItemManager>()->SetItemLayer(kThrownOrder);
     thrown->SetScale(0.5f);
     tween::Scale(thrown, 1.0f, seconds).SetEase(curves::Curve_Chemical_Fly_Scale);
-    tween::Rotate(thrown, RandomSide() * Random::Looks().Range(25.0f, 40.0f), seconds).SetEase(curves::Curve_Chemical_Fly_Rotate);
+    tween::Rotate(thrown, RandomSide() * Random::Looks().Range(25.0f, 40.0f), seconds)
+        .SetEase(curves::Curve_Chemical_Fly_Rotate);
     const Vec3 end = WorldPosition(cell);
     const Vec3 apex(Lerp(start.x, end.x, 0.25f), start.y + 240, start.z);
     tween::MoveAlong(thrown, {start, apex, end}, seconds).SetEase(curves::Curve_Chemical_Fly_Move);
@@ -69,7 +71,8 @@ void CreamBoxes::ChemicalBottleBlast(Ref<StoneManager> box) {
     const Vec3 position = box->object()->position();
     LevelSounds::PlayAudio(M_AudioName::Item_CandyBox_Open);
     PoolMaster::SpawnItem(PoolType::fx_tangguo_dakai, position);
-    const float seconds = std::clamp(glm::distance(Vec2(position), Vec2(WorldPosition(target))) / 1300 * 1.2f, 0.9f, 1.2f);
+    const float seconds =
+        std::clamp(glm::distance(Vec2(position), Vec2(WorldPosition(target))) / 1300 * 1.2f, 0.9f, 1.2f);
     StartRoutine(ThrowBook(box->m_animation->BonePosition("baodian"), target, seconds));
 }
 

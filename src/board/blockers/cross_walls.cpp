@@ -11,7 +11,9 @@ namespace {
 
 using enum ConnectedDir;
 
-constexpr unsigned Bit(ConnectedDir arm) { return 1u << static_cast<int>(arm); }
+constexpr unsigned Bit(ConnectedDir arm) {
+    return 1u << static_cast<int>(arm);
+}
 
 constexpr unsigned kU = Bit(UP), kD = Bit(DOWN), kL = Bit(LEFT), kR = Bit(RIGHT);
 constexpr unsigned kAll = kU | kD | kL | kR;
@@ -42,16 +44,21 @@ void ShowWall(int number, Cell point, Ref<Object> board) {
     const Ref<Object> wall = Instantiate(Template("LevelRes/Board/CrossWall"), board);
     wall->SetLocalPosition(IndexToPixel(ToVec2(point) - Vec2(0.5f)));
     for (const ConnectedDir arm : {UP, DOWN, LEFT, RIGHT}) {
-        if (kClosedArmsByNumber[number] & Bit(arm)) Instantiate(Template("LevelRes/Board/CrossWallArm"), wall)->SetAngle(kArmAngles[Num(arm)]);
+        if (kClosedArmsByNumber[number] & Bit(arm))
+            Instantiate(Template("LevelRes/Board/CrossWallArm"), wall)->SetAngle(kArmAngles[Num(arm)]);
     }
     if (HasOtherLook(number, point)) wall->Get<Sprite>()->picture = Picture("blockers/blocks/wall_joint");
 }
 
 }  // namespace
 
-CrossWallBlockManager& CrossWallBlockManager::Instance() { return PerRun<CrossWallBlockManager>(); }
+CrossWallBlockManager& CrossWallBlockManager::Instance() {
+    return PerRun<CrossWallBlockManager>();
+}
 
-void CrossWallBlockManager::Clear() { closedArms_.Fill(0); }
+void CrossWallBlockManager::Clear() {
+    closedArms_.Fill(0);
+}
 
 void CrossWallBlockManager::GenerateCrossWallBlckMap(const Grid<int>& numbers, Ref<Object> board) {
     for (const Cell point : CellsOfRectangle({0, 0}, kSide, kSide)) {
@@ -76,7 +83,9 @@ bool CrossWallBlockManager::CheckTwoItemsAngle(Cell from, Cell to) const {
     return CheckCanConnected(corner, goesUp ? DOWN : UP) && CheckCanConnected(corner, goesRight ? LEFT : RIGHT);
 }
 
-bool CrossWallBlockManager::CheckCanGoDown(Cell cell) const { return CheckCanConnected(cell, RIGHT); }
+bool CrossWallBlockManager::CheckCanGoDown(Cell cell) const {
+    return CheckCanConnected(cell, RIGHT);
+}
 
 bool CrossWallBlockManager::CanTwoDiagonalItemReach(Cell a, Cell b) const {
     if (!OnBoard(a) || !OnBoard(b)) return false;

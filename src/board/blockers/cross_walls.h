@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/base/grid.h"
 #include "engine/scene/component.h"
 

@@ -3,8 +3,8 @@
 #include "board/blockers/push_rockets.h"
 #include "board/blockers/stone_manager.h"
 #include "board/effects/arc_flights.h"
-#include "board/effects/flight.h"
 #include "board/effects/board_access.h"
+#include "board/effects/flight.h"
 #include "level/rules/drop_rates.h"
 #include "level/rules/goals.h"
 

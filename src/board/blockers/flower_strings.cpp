@@ -15,7 +15,8 @@ constexpr float kFlowerInterval = 0.06f;
 constexpr float kVanishSeconds = 0.067f;
 
 bool IsFlower(Cell cell) {
-    return OnBoard(cell) && Between(TheBoard().FloorPool[cell]->SquareState, M_SquareState::FlowerState1, M_SquareState::FlowerState3);
+    return OnBoard(cell) &&
+           Between(TheBoard().FloorPool[cell]->SquareState, M_SquareState::FlowerState1, M_SquareState::FlowerState3);
 }
 
 /// The flowers joined to `start`, nearest first.
@@ -89,7 +90,9 @@ void FlowerStrings::Collect(const CellList& string) {
     });
 }
 
-void FlowerStringItem::Bind(Binder& bind) { bind.Field("links", links_); }
+void FlowerStringItem::Bind(Binder& bind) {
+    bind.Field("links", links_);
+}
 
 void FlowerStringItem::InitConnection(int links, Cell cell) {
     if (links >= 0) {

@@ -12,7 +12,8 @@ constexpr float kStepSeconds = 0.25f;
 constexpr float kThrowSeconds = 0.43f;
 
 void ThrowDollop(Cell from, Cell to) {
-    const Ref<Object> dollop = PoolMaster::SpawnItem(PoolType::IceCreamBlast, WorldPosition(Towards(from, Forward::Up)));
+    const Ref<Object> dollop =
+        PoolMaster::SpawnItem(PoolType::IceCreamBlast, WorldPosition(Towards(from, Forward::Up)));
     tween::Move(dollop, WorldPosition(to), kThrowSeconds);
     dollop->Get<IceCreamBlastEffect>()->SetPos(to);
 }

@@ -26,11 +26,13 @@ struct Growth {
 
 bool bCanAddJelly(Cell cell, JellyOrder order) {
     const Ref<SquareManager> square = TheBoard().CheckGetSquare(cell);
-    if (!square || square->SquareState != M_SquareState::Normal || square->SquareState_Top != M_SquareState::Normal) return false;
+    if (!square || square->SquareState != M_SquareState::Normal || square->SquareState_Top != M_SquareState::Normal)
+        return false;
     const Ref<ItemManager> piece = TheBoard().ItemPool[cell];
     if (!piece) return order == JellyOrder::Empty;
     if (order == JellyOrder::Normal) return piece->ItemType == M_ItemType::Normal;
-    return order == JellyOrder::MultipleElimination && Between(piece->ItemType, M_ItemType::FiveMarch, M_ItemType::FourMarch_Column);
+    return order == JellyOrder::MultipleElimination &&
+           Between(piece->ItemType, M_ItemType::FiveMarch, M_ItemType::FourMarch_Column);
 }
 
 /// The first growth that `order` allows. With `avoidUpperHalf` one up there is taken only when there is no other.
@@ -69,10 +71,12 @@ void JellyGrowth::RunEndOfTurn() {
     CellList cells;
     for (const Ref<ItemManager> jelly : Level_Jelly) cells.push_back(jelly->cell);
     std::ranges::rotate(cells, cells.begin() + Random::Range(0, SizeOf(cells)));
-    const bool isUpMore = 2 * std::ranges::count_if(cells, [](Cell cell) { return cell.y >= kFirstUpperRow; }) >= SizeOf(cells);
+    const bool isUpMore =
+        2 * std::ranges::count_if(cells, [](Cell cell) { return cell.y >= kFirstUpperRow; }) >= SizeOf(cells);
 
     for (const JellyOrder order : {JellyOrder::Normal, JellyOrder::Empty, JellyOrder::MultipleElimination}) {
-        if (const std::optional<Growth> growth = FindGrowth(cells, order, isUpMore)) return Level_Jelly.push_back(CreateNewJelly(*growth));
+        if (const std::optional<Growth> growth = FindGrowth(cells, order, isUpMore))
+            return Level_Jelly.push_back(CreateNewJelly(*growth));
     }
 }
 

@@ -117,12 +117,13 @@ float JumpTL::PlayArming(bool armed) {
 void JumpTL::BeginFlyToTarget(Vec3 target, Callback onLanded) {
     _fx_cap_loop2->SetActive(false);
     m_animation->object()->SetOrder(kFlightOrder);
-    m_animation->Play(kFlightClip)->onEvent.Connect(this, [this, onLanded](const TrackEntry&, const std::string& event) {
-        if (event != kLandingEvent) return;
-        m_animation->object()->SetOrder(std::nullopt);
-        m_animation->Play("shouji2_huxi", true);
-        onLanded();
-    });
+    m_animation->Play(kFlightClip)
+        ->onEvent.Connect(this, [this, onLanded](const TrackEntry&, const std::string& event) {
+            if (event != kLandingEvent) return;
+            m_animation->object()->SetOrder(std::nullopt);
+            m_animation->Play("shouji2_huxi", true);
+            onLanded();
+        });
 
     const float seconds = m_animation->EventTime(kFlightClip, kLandingEvent);
     // It lands in front of the piece that it is about to clear.

@@ -4,8 +4,8 @@
 
 #include "board/blockers/stone_manager.h"
 #include "board/effects/arc_flights.h"
-#include "board/effects/flight.h"
 #include "board/effects/board_access.h"
+#include "board/effects/flight.h"
 
 namespace quintaro {
 
@@ -21,7 +21,8 @@ REGISTER_COMPONENT(LampManager);
 void LampManager::Awake() {
     const Ref<Skeleton> lamp = object()->GetInChildren<Skeleton>();
     lamp->onComplete.Connect(this, [lamp](const TrackEntry& entry) {
-        if (entry.name().starts_with("XH") || entry.name() == "CF") lamp->Play(kIdleClips[Random::Looks().Range(0, SizeOf(kIdleClips))]);
+        if (entry.name().starts_with("XH") || entry.name() == "CF")
+            lamp->Play(kIdleClips[Random::Looks().Range(0, SizeOf(kIdleClips))]);
     });
 }
 

@@ -40,7 +40,8 @@ Ref<Object> Macaroons::CreateMacaroon(Cell origin) {
     return plate;
 }
 
-void Macaroons::CheckMacaroonClean(const std::vector<CheckEntry>& entries, Vec2 centre, bool isColorBomb, ExplosionCode code) {
+void Macaroons::CheckMacaroonClean(const std::vector<CheckEntry>& entries, Vec2 centre, bool isColorBomb,
+                                   ExplosionCode code) {
     if (!isColorBomb) checkedMacaroon.clear();
     for (int i = SizeOf(m_Macaroons) - 1; i >= 0; --i) {
         const MacaroonItem macaroon = m_Macaroons[i];

@@ -3,8 +3,8 @@
 #include <array>
 #include <span>
 
-#include "engine/scene/component.h"
 #include "engine/base/grid.h"
+#include "engine/scene/component.h"
 
 namespace quintaro {
 

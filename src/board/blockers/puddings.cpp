@@ -30,7 +30,8 @@ int PuddingsBeyond(Cell cell, Forward way) {
 
 bool IsInLine(Cell cell) {
     using enum Forward;
-    return HoldsPudding(cell) && (PuddingsBeyond(cell, Left) + PuddingsBeyond(cell, Right) + 1 >= kLineLength || PuddingsBeyond(cell, Down) + PuddingsBeyond(cell, Up) + 1 >= kLineLength);
+    return HoldsPudding(cell) && (PuddingsBeyond(cell, Left) + PuddingsBeyond(cell, Right) + 1 >= kLineLength ||
+                                  PuddingsBeyond(cell, Down) + PuddingsBeyond(cell, Up) + 1 >= kLineLength);
 }
 
 /// Collects the puddings that stand three or more in a line; a locked one loses a level of its lock instead.
@@ -58,12 +59,14 @@ REGISTER_COMPONENT(PuddingMechineManager);
 
 void PuddingMechineManager::Update() {
     const Ref<SquareManager> square = TheBoard().FloorPool[cell];
-    if (square && square->SquareState_Down == M_SquareState::Normal) square->SquareState_Down = M_SquareState::Pudding_Mechine;
+    if (square && square->SquareState_Down == M_SquareState::Normal)
+        square->SquareState_Down = M_SquareState::Pudding_Mechine;
 }
 
 bool PuddingMechineManager::CanGeneratePudding() const {
     const Ref<ItemManager> piece = TheBoard().ItemPool[cell];
-    return piece && piece->ItemType == M_ItemType::Normal && !piece->isIcing && TheBoard().FloorPool[cell]->SquareState_Down != M_SquareState::Cookie1;
+    return piece && piece->ItemType == M_ItemType::Normal && !piece->isIcing &&
+           TheBoard().FloorPool[cell]->SquareState_Down != M_SquareState::Cookie1;
 }
 
 void PuddingMechineManager::PlayGeneratePuddingAnim() {
@@ -77,7 +80,8 @@ void PuddingMechineManager::PlayGeneratePuddingAnim() {
 
 void Puddings::AddMachine(Ref<Object> square, Cell cell) {
     if (square->GetInChildren<PuddingMechineManager>()) return;
-    tmpPuddingMechines.push_back(Instantiate(Templates().m_SpecialItems.puddingMachine, square)->Get<PuddingMechineManager>());
+    tmpPuddingMechines.push_back(
+        Instantiate(Templates().m_SpecialItems.puddingMachine, square)->Get<PuddingMechineManager>());
     tmpPuddingMechines.back()->cell = cell;
 }
 

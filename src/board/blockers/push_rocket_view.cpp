@@ -87,7 +87,8 @@ void PushRocketManager::TakeOff() {
     effectRun->SetActive(true);
 
     const Vec3 nose = object()->position() + Vec3(VectorOf(forward) * (UnitScale / 2), 0);
-    const Ref<Object> blast = PoolMaster::SpawnItem(LiveryOf(colour_).launchEffect, nose, rocketAnim->object()->angle());
+    const Ref<Object> blast =
+        PoolMaster::SpawnItem(LiveryOf(colour_).launchEffect, nose, rocketAnim->object()->angle());
     PoolMaster::DespawnAfter(blast, kLaunchEffectSeconds);
 }
 

@@ -77,7 +77,8 @@ void StrikeBareCell(M_GamePlay& board, Cell cell) {
     PieceRemoval& removal = board.effects().removal;
     const M_SquareState code = board.FloorPool[cell]->SquareState;
     if (code == M_SquareState::TataGum) removal.TryCleanOneBlock(cell, M_ItemColor::Color_Null, ToVec2(cell));
-    if (code == M_SquareState::Macaroon) removal.checkCleanBlock({{cell, M_ItemType::Macaroon}}, {.centre = ToVec2(cell)});
+    if (code == M_SquareState::Macaroon)
+        removal.checkCleanBlock({{cell, M_ItemType::Macaroon}}, {.centre = ToVec2(cell)});
 }
 
 /// A rocket goes through the last level of a lock and through both levels of a cookie in one strike.

@@ -17,8 +17,10 @@ void Shells::ClosePearlShells() {
     std::erase_if(PearlShells, [](Ref<StoneManager> shell) { return !shell; });
     for (const Ref<StoneManager> shell : PearlShells) {
         // Time stands still for a shell under a grown field, which is untagged.
-        if (shell->object()->tag != "Items") shell->isShellOpenStep = true;
-        else shell->ClosePearlShell();
+        if (shell->object()->tag != "Items")
+            shell->isShellOpenStep = true;
+        else
+            shell->ClosePearlShell();
     }
 }
 

@@ -5,8 +5,8 @@
 #include "board/blockers/cream_boxes.h"
 #include "board/blockers/hens.h"
 #include "board/blockers/ice_creams.h"
-#include "board/effects/board_access.h"
 #include "board/effects/blocker_flights.h"
+#include "board/effects/board_access.h"
 #include "board/engine/piece_factory.h"
 #include "level/rules/hand_outs.h"
 
@@ -28,9 +28,13 @@ const char* SpreadClip(Forward way) {
 
 }  // namespace
 
-void StoneManager::IceCreamBlast() { PlayThenLoop("chufa", "huxi"); }
+void StoneManager::IceCreamBlast() {
+    PlayThenLoop("chufa", "huxi");
+}
 
-void StoneManager::ChemicalBottleBlast() { PlayThenLoop("CF", RandomSide() > 0 ? "XH_1" : "XH_2"); }
+void StoneManager::ChemicalBottleBlast() {
+    PlayThenLoop("CF", RandomSide() > 0 ? "XH_1" : "XH_2");
+}
 
 void StoneManager::BearEggs(float waitTime) {
     delayCall(this, waitTime, [this] {
@@ -40,9 +44,13 @@ void StoneManager::BearEggs(float waitTime) {
     });
 }
 
-void StoneManager::Land() { PlayThenLoop("3_jiangluo", "wait"); }
+void StoneManager::Land() {
+    PlayThenLoop("3_jiangluo", "wait");
+}
 
-void StoneManager::SantaGiftPCing() { PlayThenLoop("hezi_1_TC", "hezi_3_XH"); }
+void StoneManager::SantaGiftPCing() {
+    PlayThenLoop("hezi_1_TC", "hezi_3_XH");
+}
 
 void StoneManager::ChangeLampState() {
     isLampOn = true;
@@ -56,10 +64,14 @@ void StoneManager::SetJellyAnim(Forward way, Ref<Object> replaced) {
         replaced->catchesPointer = false;
         tween::Scale(replaced, 0.0f, m_animation->ClipLength(SpreadClip(way))).SetEase(Ease::InQuad);
     }
-    PlayThenLoop(SpreadClip(way), "XH")->onComplete.Connect(this, [this](const TrackEntry&) { Destroy(JellyDestroyObject); });
+    PlayThenLoop(SpreadClip(way), "XH")->onComplete.Connect(this, [this](const TrackEntry&) {
+        Destroy(JellyDestroyObject);
+    });
 }
 
-void StoneManager::YellowFlowerBlast() { m_animation->Play("XH", true); }
+void StoneManager::YellowFlowerBlast() {
+    m_animation->Play("XH", true);
+}
 
 Ref<Skeleton> StoneManager::YellowFlowerShrink() {
     m_animation->Play("CF");

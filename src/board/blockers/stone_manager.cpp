@@ -19,20 +19,24 @@ constexpr std::array<const char*, kColourCount> kColouredBookBreaks{
     "mianhuatanglv_tuichang",   "mianhuatanghuang_tuichang", "mianhuatanglan_tuichang",
     "mianhuatanghong_tuichang", "mianhuatangzi_tuichang",    "mianhuatangcheng_tuichang"};
 /// By the hits that a plain book had left, less one.
-constexpr std::array<const char*, 3> kBookBreaks{"mianhuatang1_tuichang", "mianhuatang2_tuichang", "mianhuatang3_tuichang"};
+constexpr std::array<const char*, 3> kBookBreaks{"mianhuatang1_tuichang", "mianhuatang2_tuichang",
+                                                 "mianhuatang3_tuichang"};
 
 void PlayBookBreak(M_ItemColor colour, int power, Vec3 position) {
     if (!Between(colour, M_ItemColor::Color_Book_G, M_ItemColor::Color_Book_O)) {
         return PlayBreakEffect(PoolType::BookBreak_Normal, kBookBreaks.at(power), position);
     }
-    PlayBreakEffect(PoolType::BookBreak_Color, kColouredBookBreaks[Num(colour) - Num(M_ItemColor::Color_Book_G)], position);
+    PlayBreakEffect(PoolType::BookBreak_Color, kColouredBookBreaks[Num(colour) - Num(M_ItemColor::Color_Book_G)],
+                    position);
 }
 
 }  // namespace
 
 REGISTER_COMPONENT(StoneManager);
 
-void StoneManager::Bind(Binder& bind) { bind.Field("m_sprites", m_sprites); }
+void StoneManager::Bind(Binder& bind) {
+    bind.Field("m_sprites", m_sprites);
+}
 
 void StoneManager::Awake() {
     m_itemManager = Get<ItemManager>();
@@ -42,7 +46,9 @@ void StoneManager::Awake() {
     m_animation->onComplete.Connect(this, [this](const TrackEntry& entry) { state_End(entry.name()); });
 }
 
-void StoneManager::OnDestroy() { Destroy(JellyDestroyObject); }
+void StoneManager::OnDestroy() {
+    Destroy(JellyDestroyObject);
+}
 
 void StoneManager::SetStone(M_SquareState code) {
     using enum M_SquareState;
@@ -86,10 +92,9 @@ void StoneManager::ClearBlock() {
             return;
         case CreamBox: m_animation->Play("ZB", true); return;
         case Doughnut:
-            return Burst(IsPieceColour(doughnutColor) ? EffectInColour(PoolType::fx_baoshi_bomb_green, doughnutColor) : PoolType::Null);
-        case Jelly:
-            LevelSounds::PlayAudio(M_AudioName::Clean, "cleanindex", 0);
-            return Burst(PoolType::JellyBreak);
+            return Burst(IsPieceColour(doughnutColor) ? EffectInColour(PoolType::fx_baoshi_bomb_green, doughnutColor)
+                                                      : PoolType::Null);
+        case Jelly: LevelSounds::PlayAudio(M_AudioName::Clean, "cleanindex", 0); return Burst(PoolType::JellyBreak);
         case CookieMaker: return Burst(PoolType::fx_cracker_bomb);
         case Pudding: return Burst(PoolType::FX_bomb_buding);
         case Lamp: return Burst(PoolType::fx_star_bomb);
@@ -116,7 +121,9 @@ void StoneManager::ChangeGemBoxState() {
     PlayThenLoop(gemBoxIsClose ? "closebox" : "openbox", gemBoxIsClose ? "closeloopbox" : "openloopbox");
 }
 
-bool StoneManager::IsUnderRocket() const { return TheBoard().pushRockets.PushRocketAction(m_itemManager->cell); }
+bool StoneManager::IsUnderRocket() const {
+    return TheBoard().pushRockets.PushRocketAction(m_itemManager->cell);
+}
 
 void StoneManager::ShowLevel(int index) {
     if (index < SizeOf(m_sprites)) object()->GetInChildren<Sprite>()->picture = m_sprites[index];

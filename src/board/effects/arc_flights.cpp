@@ -31,17 +31,21 @@ Arc FirstArc(Vec3 start, Vec3 goal, float side) {
     RandomSource& chance = Random::Looks();
     const float share = chance.Range(0.1f, 0.9f);
     const Vec3 end(Lerp(goal.x, start.x, share), Lerp(start.y, goal.y, share), 0);
-    return {start, Vec3((start.x + chance.Range(160.0f, 199.0f)) * side, start.y - 1200, 0), Vec3((start.x + chance.Range(160.0f, 199.0f)) * side * 2, end.y, 0), end};
+    return {start, Vec3((start.x + chance.Range(160.0f, 199.0f)) * side, start.y - 1200, 0),
+            Vec3((start.x + chance.Range(160.0f, 199.0f)) * side * 2, end.y, 0), end};
 }
 
 Arc SecondArc(Vec3 start, Vec3 goal, float side) {
     RandomSource& chance = Random::Looks();
-    const Vec3 bend((start.x + chance.Range(300.0f, 399.0f)) * side, Lerp(goal.y, start.y, chance.Range(0.3f, 0.5f)), 0);
+    const Vec3 bend((start.x + chance.Range(300.0f, 399.0f)) * side, Lerp(goal.y, start.y, chance.Range(0.3f, 0.5f)),
+                    0);
     return {start, bend, Vec3(bend.x * 2 * side, goal.y, 0), goal};
 }
 
 void FollowArc(Ref<Object> spark, Arc arc, float seconds) {
-    tween::Value(spark, 0, 1, seconds, [=](float t) { spark->SetPosition(Bezier(arc[0], arc[1], arc[2], arc[3], t)); }).SetEase(Ease::Linear);
+    tween::Value(spark, 0, 1, seconds, [=](float t) {
+        spark->SetPosition(Bezier(arc[0], arc[1], arc[2], arc[3], t));
+    }).SetEase(Ease::Linear);
 }
 
 /// The piece, shrunk to nothing, stays in `flyItems` until its spark has landed.
@@ -97,7 +101,8 @@ void ArcFlights::CollectDoughnutItem(Ref<StoneManager> doughnut, int slot) {
     const M_ItemColor colour = doughnut->doughnutColor;
     PoolMaster::SpawnItem(EffectInColour(PoolType::fx_baoshi_bomb_green, colour), doughnut->object()->position());
     LevelSounds::PlayAudio(M_AudioName::Item_donut_Collected);
-    const ArcStyle style{EffectInColour(PoolType::fx_baoshi_fly_green, colour), 0.5f, 0.01f, M_AudioName::CollectItem, 0.5f};
+    const ArcStyle style{EffectInColour(PoolType::fx_baoshi_fly_green, colour), 0.5f, 0.01f, M_AudioName::CollectItem,
+                         0.5f};
     StartRoutine(FlyInArcs(doughnut->object(), slot, style));
 }
 

@@ -15,14 +15,24 @@ namespace quintaro {
 
 // The running level, as the sources of effects and blockers reach it. Not for headers.
 
-inline M_GamePlay& TheBoard() { return *M_GamePlay::Instance; }
-inline LevelManager& TheLevel() { return *LevelManager::Instance; }
-inline MoveEffectManager& TheEffects() { return *MoveEffectManager::Instance; }
+inline M_GamePlay& TheBoard() {
+    return *M_GamePlay::Instance;
+}
+inline LevelManager& TheLevel() {
+    return *LevelManager::Instance;
+}
+inline MoveEffectManager& TheEffects() {
+    return *MoveEffectManager::Instance;
+}
 
 /// The cell that a child of the board stands on.
-inline Cell CellOf(Ref<Object> object) { return CellAt(Vec2(object->localPosition())); }
+inline Cell CellOf(Ref<Object> object) {
+    return CellAt(Vec2(object->localPosition()));
+}
 
 /// 1 or -1, for something that is only seen.
-inline float RandomSide() { return Random::Looks().Range(0, 2) == 0 ? 1.0f : -1.0f; }
+inline float RandomSide() {
+    return Random::Looks().Range(0, 2) == 0 ? 1.0f : -1.0f;
+}
 
 }  // namespace quintaro

@@ -11,13 +11,21 @@ REGISTER_COMPONENT(TripleBezier);
 REGISTER_COMPONENT(PMove);
 REGISTER_COMPONENT(PathTran);
 
-void SelfRotate::Bind(Binder& bind) { bind.Field("mSpeed", mSpeed); }
+void SelfRotate::Bind(Binder& bind) {
+    bind.Field("mSpeed", mSpeed);
+}
 
-void SelfRotate::Update() { object()->SetAngle(std::fmod(object()->angle() + mSpeed * Time::Delta(), 360.0f)); }
+void SelfRotate::Update() {
+    object()->SetAngle(std::fmod(object()->angle() + mSpeed * Time::Delta(), 360.0f));
+}
 
-void ShinyEffect::Bind(Binder& bind) { bind.Field("_band", _band); }
+void ShinyEffect::Bind(Binder& bind) {
+    bind.Field("_band", _band);
+}
 
-void ShinyEffect::OnEnable() { StartRoutine(Sweep()); }
+void ShinyEffect::OnEnable() {
+    StartRoutine(Sweep());
+}
 
 Routine ShinyEffect::Sweep() {
     constexpr float kSweepSeconds = 5;
@@ -35,7 +43,9 @@ void ShinyEffect::ShowAt(float progress) {
     _band->alpha = Clamp01(4 * progress * (1 - progress));
 }
 
-void Aux_SpinePreload::Bind(Binder& bind) { bind.Field("_preloadList", _preloadList); }
+void Aux_SpinePreload::Bind(Binder& bind) {
+    bind.Field("_preloadList", _preloadList);
+}
 
 void Aux_SpinePreload::Awake() {
     for (const Ref<Skeleton> skeleton : _preloadList) {
@@ -67,15 +77,20 @@ void TripleBezier::Update() {
     for (size_t i = 0; i < points.size(); ++i) _offset[i] = points[i] - origin;
 }
 
-void PMove::Bind(Binder& bind) { bind.Field("speed", speed); }
+void PMove::Bind(Binder& bind) {
+    bind.Field("speed", speed);
+}
 
 void PMove::Update() {
     const auto held = [](char key) { return Contains(Input::Typed(), key) ? 1.0f : 0.0f; };
     const Vec3 way(held('d') - held('a'), 0, held('w') - held('s'));
     if (way == Vec3(0)) return;
-    object()->SetLocalPosition(object()->localPosition() + object()->TurnAndScale(glm::normalize(way)) * speed * Time::Delta());
+    object()->SetLocalPosition(object()->localPosition() +
+                               object()->TurnAndScale(glm::normalize(way)) * speed * Time::Delta());
 }
 
-void PathTran::Bind(Binder& bind) { bind.Field("pathTrans", pathTrans); }
+void PathTran::Bind(Binder& bind) {
+    bind.Field("pathTrans", pathTrans);
+}
 
 }  // namespace quintaro

@@ -20,11 +20,15 @@ PoolType Pick(const EffectByColour& effects, M_ItemColor colour) {
 }  // namespace
 
 PoolType PopEffectOf(M_ItemColor colour) {
-    return Pick({FX_bomb_blue, FX_bomb_green, FX_bomb_yellow, FX_bomb_blue, FX_bomb_red, FX_bomb_violet, FX_bomb_orange, FX_bomb_red}, colour);
+    return Pick({FX_bomb_blue, FX_bomb_green, FX_bomb_yellow, FX_bomb_blue, FX_bomb_red, FX_bomb_violet, FX_bomb_orange,
+                 FX_bomb_red},
+                colour);
 }
 
 PoolType GatherEffectOf(M_ItemColor colour) {
-    return Pick({FX_duoxiao_huiji_blue, FX_duoxiao_huiji_green, FX_duoxiao_huiji_yellow, FX_duoxiao_huiji_blue, FX_duoxiao_huiji_red, FX_duoxiao_huiji_violet, FX_duoxiao_huiji_orange, FX_duoxiao_huiji_red}, colour);
+    return Pick({FX_duoxiao_huiji_blue, FX_duoxiao_huiji_green, FX_duoxiao_huiji_yellow, FX_duoxiao_huiji_blue,
+                 FX_duoxiao_huiji_red, FX_duoxiao_huiji_violet, FX_duoxiao_huiji_orange, FX_duoxiao_huiji_red},
+                colour);
 }
 
 PoolType EffectInColour(PoolType green, M_ItemColor colour) {

@@ -18,11 +18,17 @@ REGISTER_COMPONENT(IceCreamBlastEffect);
 REGISTER_COMPONENT(DragonBearManager);
 REGISTER_COMPONENT(AnimEventDestroy);
 
-void AutoKillEffect::Start() { DestroyAfter(object(), 1); }
+void AutoKillEffect::Start() {
+    DestroyAfter(object(), 1);
+}
 
-void SelfKillEffect::Bind(Binder& bind) { bind.Field("delayTime", delayTime); }
+void SelfKillEffect::Bind(Binder& bind) {
+    bind.Field("delayTime", delayTime);
+}
 
-void SelfKillEffect::OnEnable() { StartRoutine(Expire()); }
+void SelfKillEffect::OnEnable() {
+    StartRoutine(Expire());
+}
 
 Routine SelfKillEffect::Expire() {
     co_await Seconds(delayTime);
@@ -34,26 +40,38 @@ void ClipEndListener::Awake() {
     skeleton_->onComplete.Connect(this, [this](const TrackEntry&) { OnClipComplete(); });
 }
 
-void AnimationEffect_Pool::OnClipComplete() { PoolMaster::DespawnItem(object()); }
+void AnimationEffect_Pool::OnClipComplete() {
+    PoolMaster::DespawnItem(object());
+}
 
-void Aux_SpineFx::OnClipComplete() { Destroy(object()); }
+void Aux_SpineFx::OnClipComplete() {
+    Destroy(object());
+}
 
-void BombEffectManager::Bind(Binder& bind) { bind.Action("BombOut", &BombEffectManager::BombOut); }
+void BombEffectManager::Bind(Binder& bind) {
+    bind.Action("BombOut", &BombEffectManager::BombOut);
+}
 
-void BombEffectManager::Start() { Get<Skeleton>()->Queue("xiangzi_BZ_XH", true); }
+void BombEffectManager::Start() {
+    Get<Skeleton>()->Queue("xiangzi_BZ_XH", true);
+}
 
 void BombEffectManager::BombOut() {
     Get<Skeleton>()->Play("xiangzi_BZ_TC")->onComplete.Connect(this, [this](const TrackEntry&) { Destroy(object()); });
 }
 
-void IceCreamBlastEffect::OnEnable() { skeleton_->Play("penshe"); }
+void IceCreamBlastEffect::OnEnable() {
+    skeleton_->Play("penshe");
+}
 
 void IceCreamBlastEffect::OnClipComplete() {
     if (M_GamePlay::Instance) TheBoard().iceCreams.SetItemIcing(target_);
     PoolMaster::DespawnItem(object());
 }
 
-void DragonBearManager::OnEnable() { skeleton_->Play("chufa"); }
+void DragonBearManager::OnEnable() {
+    skeleton_->Play("chufa");
+}
 
 void DragonBearManager::OnClipComplete() {
     if (M_GamePlay::Instance) TheBoard().hens.BearEgg(CellAtWorld(object()->position()));
@@ -66,13 +84,17 @@ void AnimEventDestroy::Bind(Binder& bind) {
     bind.Action("ShowEffect", &AnimEventDestroy::ShowEffect);
 }
 
-void AnimEventDestroy::DestroyGameobject() { object()->SetActive(false); }
+void AnimEventDestroy::DestroyGameobject() {
+    object()->SetActive(false);
+}
 
 void AnimEventDestroy::CompleteCallBack() {
     if (callBackAction) callBackAction();
     DestroyGameobject();
 }
 
-void AnimEventDestroy::ShowEffect() { UIHeadManager::Instance->extraMoves.ShowEffect(); }
+void AnimEventDestroy::ShowEffect() {
+    UIHeadManager::Instance->extraMoves.ShowEffect();
+}
 
 }  // namespace quintaro

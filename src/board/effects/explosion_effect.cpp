@@ -11,15 +11,17 @@ namespace {
 
 namespace clips = M_Functions::AniamtionAction;
 
-
-float RandomPace() { return Random::Range(0.9f, 1.1f); }
+float RandomPace() {
+    return Random::Range(0.9f, 1.1f);
+}
 
 }  // namespace
 
 REGISTER_COMPONENT(MultyExPlosionEffect);
 
 Ref<MultyExPlosionEffect> MultyExPlosionEffect::Play(std::string_view clip, Vec3 position, float degrees) {
-    const auto effect = PoolMaster::SpawnItem(PoolType::MultyExplosionEffect, position, degrees)->Get<MultyExPlosionEffect>();
+    const auto effect =
+        PoolMaster::SpawnItem(PoolType::MultyExplosionEffect, position, degrees)->Get<MultyExPlosionEffect>();
     effect->setAnimation(clip, false);
     return effect;
 }

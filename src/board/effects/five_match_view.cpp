@@ -19,11 +19,13 @@ void MultyExPlosionEffect_5::Awake() {
         if (event == "zhen_big") M_Functions::ShakeCamera(1);
     });
     m_animation->onComplete.Connect(this, [this](const TrackEntry& entry) {
-        if (entry.name().starts_with(clips::baozha_5) && entry.name() != clips::baozha_xunhuan_5) Destroy(object()->parent());
+        if (entry.name().starts_with(clips::baozha_5) && entry.name() != clips::baozha_xunhuan_5)
+            Destroy(object()->parent());
     });
 }
 
-void MultyExPlosionEffect_5::setAnimation(std::string_view clip, bool loop, Cell cell, M_ItemColor colour, ExplosionCode code) {
+void MultyExPlosionEffect_5::setAnimation(std::string_view clip, bool loop, Cell cell, M_ItemColor colour,
+                                          ExplosionCode code) {
     m_pos = cell;
     color = colour;
     marchIndex = code;

@@ -8,7 +8,9 @@ REGISTER_COMPONENT(DonutFly);
 REGISTER_COMPONENT(FlyMacaroonEffect);
 REGISTER_COMPONENT(FlyObjects);
 
-void DonutFly::Bind(Binder& bind) { bind.Field("_sprites", _sprites); }
+void DonutFly::Bind(Binder& bind) {
+    bind.Field("_sprites", _sprites);
+}
 
 void DonutFly::SetDonutColor(M_ItemColor colour) {
     const int index = colour == M_ItemColor::Color_Null ? 0 : Num(colour) - Num(M_ItemColor::Color_Stone_G) + 1;

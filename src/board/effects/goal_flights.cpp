@@ -52,7 +52,8 @@ Routine Fly(Ref<ItemManager> piece, Cell cell, float waitTime, int slot, bool is
         tween::MoveAlong(object, PuddingPath(object->position(), slot), seconds).SetEase(curves::Curve_Pudding_Move);
         tween::Scale(object, 2.0f, 1.2f * seconds).SetEase(curves::Curve_Pudding_Scale);
     } else {
-        tween::MoveAlong(object, flight::GoalPath(object->position(), slot), seconds).SetEase(curves::CollectCurveOfRow(row));
+        tween::MoveAlong(object, flight::GoalPath(object->position(), slot), seconds)
+            .SetEase(curves::CollectCurveOfRow(row));
         tween::Scale(object, 1.5f, 1.2f * seconds).SetEase(curves::Curve_CollectScale);
     }
     flight::Spin(object, seconds);
@@ -71,7 +72,8 @@ void GoalFlights::CollectItem(Ref<ItemManager> piece, Cell cell, float waitTime,
     StartRoutine(Fly(piece, cell, waitTime, slot, isNewCreate));
 }
 
-void GoalFlights::CreateAndCollectItem(const Template& piece, Cell cell, int count, float waitTime, int morePower, bool isIcing) {
+void GoalFlights::CreateAndCollectItem(const Template& piece, Cell cell, int count, float waitTime, int morePower,
+                                       bool isIcing) {
     if (TheBoard().isHarvest) return;
     LevelManager& level = TheLevel();
     const ItemManager& original = *piece.Get<ItemManager>();

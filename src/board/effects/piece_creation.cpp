@@ -59,7 +59,8 @@ void BlessPiece(Cell cell) {
 }
 
 Ref<ItemManager> MakePiece(M_ItemColor colour, Vec3 position) {
-    return Instantiate(TheLevel().rates.CertainItem(Num(colour) - 1), position, TheBoard().object())->Get<ItemManager>();
+    return Instantiate(TheLevel().rates.CertainItem(Num(colour) - 1), position, TheBoard().object())
+        ->Get<ItemManager>();
 }
 
 /// Clears whatever stands on `cell` and bounces `piece` in there.
@@ -125,7 +126,9 @@ void PieceCreation::tryPC(const std::vector<Cell>& cells, M_ItemColor colour, Ve
         const Vec3 end = WorldPosition(cell);
         const float seconds = glm::distance(start, end) / 500 * 0.2f + 0.1f;
         ScalePCItem(object, seconds);
-        tween::MoveAlong(object, {start, Lerp(start, end, 0.7f) + Vec3(0, 400, 0), end}, seconds).SetEase(Ease::InSine).OnComplete(this, [=] { Replace(cell, piece); });
+        tween::MoveAlong(object, {start, Lerp(start, end, 0.7f) + Vec3(0, 400, 0), end}, seconds)
+            .SetEase(Ease::InSine)
+            .OnComplete(this, [=] { Replace(cell, piece); });
     }
 }
 

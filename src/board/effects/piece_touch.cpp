@@ -22,7 +22,8 @@ Ref<ItemManager> TouchablePiece(Ref<Object> part) {
 /// One early tap is impatience; more within a second are worth reporting.
 void NoteBlockedTap(M_GameState state) {
     Log::Debug("A tap was ignored in the state {}", EnumName(state));
-    if (Common_Expand::isTimeLock("SwapFail_StateLock", 1)) Aux_CorvaneAndroid::Instance().umengEvent_Count("SwapFail:ClickFail_StateLock");
+    if (Common_Expand::isTimeLock("SwapFail_StateLock", 1))
+        Aux_CorvaneAndroid::Instance().umengEvent_Count("SwapFail:ClickFail_StateLock");
 }
 
 }  // namespace
@@ -44,7 +45,8 @@ void AnimationPlay::OnPointerDown(const PointerEvent&) {
 void AnimationPlay::OnPointerUp(const PointerEvent&) {
     const Ref<ItemManager> piece = TouchablePiece(object());
     M_GamePlay& board = TheBoard();
-    if (piece && IsAnyOf(board._gameState, M_GameState::playing, M_GameState::useTools)) board.boosters.ClickUp(piece->object());
+    if (piece && IsAnyOf(board._gameState, M_GameState::playing, M_GameState::useTools))
+        board.boosters.ClickUp(piece->object());
 }
 
 }  // namespace quintaro

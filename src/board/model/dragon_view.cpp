@@ -13,7 +13,9 @@ constexpr float kShellSeconds = 1.5f;
 
 REGISTER_COMPONENT(DragonManager);
 
-void DragonManager::Bind(Binder& bind) { bind.Field("eggBreak", DragonEggBreakEffect); }
+void DragonManager::Bind(Binder& bind) {
+    bind.Field("eggBreak", DragonEggBreakEffect);
+}
 
 void DragonManager::Awake() {
     Get<Skeleton>()->onComplete.Connect(this, [this](const TrackEntry& clip) {
@@ -23,9 +25,13 @@ void DragonManager::Awake() {
     });
 }
 
-void DragonManager::ShowDragon() { Get<Skeleton>()->Play("LD_XH", true); }
+void DragonManager::ShowDragon() {
+    Get<Skeleton>()->Play("LD_XH", true);
+}
 
-void DragonManager::DragonCollect() { Get<Skeleton>()->Play(kJumpClip); }
+void DragonManager::DragonCollect() {
+    Get<Skeleton>()->Play(kJumpClip);
+}
 
 void DragonManager::EggBreak(Vec3 position) const {
     DestroyAfter(Instantiate(DragonEggBreakEffect, position), kShellSeconds);

@@ -5,25 +5,39 @@
 namespace quintaro {
 namespace {
 
-Vec2 BoardOffset() { return M_Functions::State().GamePosOffset; }
+Vec2 BoardOffset() {
+    return M_Functions::State().GamePosOffset;
+}
 
 }  // namespace
 
-Cell NearestCell(Vec2 index) { return {RoundToInt(index.x), RoundToInt(index.y)}; }
+Cell NearestCell(Vec2 index) {
+    return {RoundToInt(index.x), RoundToInt(index.y)};
+}
 
-Cell CellAt(Vec2 position) { return NearestCell(PixelToIndex(position)); }
+Cell CellAt(Vec2 position) {
+    return NearestCell(PixelToIndex(position));
+}
 
-Cell CellAtWorld(Vec2 position) { return CellAt(position - BoardOffset()); }
+Cell CellAtWorld(Vec2 position) {
+    return CellAt(position - BoardOffset());
+}
 
-Vec3 WorldPosition(Vec2 index) { return {IndexToPixel(index) + BoardOffset(), 0}; }
+Vec3 WorldPosition(Vec2 index) {
+    return {IndexToPixel(index) + BoardOffset(), 0};
+}
 
 bool checkEdgeByIndex(Vec2 centred) {
     constexpr float kReach = 4.6f;
     return std::abs(centred.x) > kReach || std::abs(centred.y) > kReach;
 }
 
-bool checkEdgeByPixel(Vec2 position) { return checkEdgeByIndex((position - BoardOffset()) / UnitScale); }
+bool checkEdgeByPixel(Vec2 position) {
+    return checkEdgeByIndex((position - BoardOffset()) / UnitScale);
+}
 
-bool checkOutEdge(Vec2 index) { return index.x <= -1 || index.y <= -1 || index.x >= kBoardSize || index.y >= kBoardSize; }
+bool checkOutEdge(Vec2 index) {
+    return index.x <= -1 || index.y <= -1 || index.x >= kBoardSize || index.y >= kBoardSize;
+}
 
 }  // namespace quintaro

@@ -11,8 +11,9 @@
 namespace quintaro {
 namespace {
 
-constexpr const char* kBottleClips[kColourCount] = {"pingzi_XH_lv",        "pingzi_xunhuan_huang", "pingzi_xunhuan_lan",
-                                                    "pingzi_xunhuan_hong", "pingzi_xunhuan_lv2",   "pingzi_xunhuan_cheng"};
+constexpr const char* kBottleClips[kColourCount] = {"pingzi_XH_lv",       "pingzi_xunhuan_huang",
+                                                    "pingzi_xunhuan_lan", "pingzi_xunhuan_hong",
+                                                    "pingzi_xunhuan_lv2", "pingzi_xunhuan_cheng"};
 /// By how full the bottle is, from 1.
 constexpr const char* kFillClips[] = {"pingzi_XH_lv_TZ", "pingzi_XH_lv2_TZ", "pingzi_XH_lv3_TZ"};
 constexpr const char* kFilledRestClips[] = {"pingzi_XH_lv2", "pingzi_XH_lv3"};
@@ -43,7 +44,9 @@ void ItemManager::setSpecialAnim(int look) {
     }
 }
 
-void ItemManager::SetMagicBottle() { ListenToSkeleton(); }
+void ItemManager::SetMagicBottle() {
+    ListenToSkeleton();
+}
 
 void ItemManager::AddMagic() {
     if (magicPower >= kFullBottle) return;
@@ -90,7 +93,9 @@ void ItemManager::BirdEggHatch() {
     m_DragonManager->DragonCollect();
 }
 
-bool ItemManager::IsCookieClownReadyFly() { return --CookieClownCurrentStep <= 0; }
+bool ItemManager::IsCookieClownReadyFly() {
+    return --CookieClownCurrentStep <= 0;
+}
 
 void ItemManager::CookieClownFly() {
     CookieClownCurrentStep = CookieClownFlyStep;

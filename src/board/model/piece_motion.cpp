@@ -55,7 +55,9 @@ void ItemManager::PunchDropNew() {
     PlayClip("Punch3");
 }
 
-void ItemManager::HenDestroy() { PlayClip("HenDestroyItem"); }
+void ItemManager::HenDestroy() {
+    PlayClip("HenDestroyItem");
+}
 
 void ItemManager::ClickedStart() {
     if (!IsMatchable() || !animation) return;
@@ -67,7 +69,9 @@ void ItemManager::ClickedEnd() {
     if (IsMatchable()) PlayClip("ClickEnd");
 }
 
-void ItemManager::hint() { isHinting = IsMatchable(); }
+void ItemManager::hint() {
+    isHinting = IsMatchable();
+}
 
 void ItemManager::stopAnimaiton() {
     if (std::exchange(isHinting, false)) MoveEffectManager::Instance->motions.HintMoveEnd(object());
@@ -111,7 +115,8 @@ void ItemManager::HintSpecialPiece() {
 
 Routine ItemManager::startAnimation(std::string clip) {
     co_await Seconds(Random::Looks().Range(0.0f, 0.3f));
-    const Ref<Object> effect = PoolMaster::SpawnItem(PoolType::MultyExplosionEffect, object()->position() + Vec3(0, 5, 0));
+    const Ref<Object> effect =
+        PoolMaster::SpawnItem(PoolType::MultyExplosionEffect, object()->position() + Vec3(0, 5, 0));
     PoolMaster::SetFollowTarget(effect, object());
     effect->Get<MultyExPlosionEffect>()->setAnimation(clip, true);
     if (m_spriteRenderer) m_spriteRenderer->SetEnabled(false);
@@ -144,10 +149,12 @@ void ItemManager::explosionWave(Vec2 direction, int distance, int code) {
         m_itemTransform->SetLocalPosition(offset * swing);
         m_itemTransform->SetScale(Lerp(1.0f, scale, swing));
     };
-    tween::Value(this, 0, 1, 2 * kSwingSeconds * push->slowness, show).SetEase(kOutAndBack).OnComplete(this, [this, lift] {
-        m_itemTransform->orderOffset -= lift;
-        bWave = false;
-    });
+    tween::Value(this, 0, 1, 2 * kSwingSeconds * push->slowness, show)
+        .SetEase(kOutAndBack)
+        .OnComplete(this, [this, lift] {
+            m_itemTransform->orderOffset -= lift;
+            bWave = false;
+        });
 }
 
 void ItemManager::StartFiveMarchDance() {
@@ -161,6 +168,8 @@ void ItemManager::StopFiveMarchDance() {
     Destroy(object()->Find("Lighting(Clone)"));
 }
 
-void ItemManager::StartFiveMarchPunch(bool isLocked) { PlayClip(isLocked ? "Punch_5March_NoMove" : "Punch_5March"); }
+void ItemManager::StartFiveMarchPunch(bool isLocked) {
+    PlayClip(isLocked ? "Punch_5March_NoMove" : "Punch_5March");
+}
 
 }  // namespace quintaro

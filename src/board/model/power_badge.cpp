@@ -13,7 +13,9 @@ const Vec3 kPlaceOnPiece{40, -56, -0.5f};
 
 REGISTER_COMPONENT(CornerManager);
 
-void CornerManager::Bind(Binder& bind) { bind.Field("text", text_); }
+void CornerManager::Bind(Binder& bind) {
+    bind.Field("text", text_);
+}
 
 Ref<CornerManager> CornerManager::Of(const ItemManager& piece) {
     for (Object* child : piece.m_itemTransform->childList()) {

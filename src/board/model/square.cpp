@@ -36,10 +36,12 @@ bool IsReleasedPiece(State code) {
     return Between(code, Released(State::Pending_NormalG), Released(State::Pending_FiveMarch));
 }
 
-bool HasExtensionAreas() { return LevelManager::Instance && LevelManager::Instance->isMod_Extend; }
+bool HasExtensionAreas() {
+    return LevelManager::Instance && LevelManager::Instance->isMod_Extend;
+}
 
 std::optional<Colour> FlashColour(M_ItemColor colour) {
-    static const Colour kColours[] = {{0.5f, 1, 0.4f, 1},  {1, 0.9f, 0.35f, 1}, {0.4f, 0.8f, 1, 1},  {1, 0.4f, 0.5f, 1},
+    static const Colour kColours[] = {{0.5f, 1, 0.4f, 1},   {1, 0.9f, 0.35f, 1}, {0.4f, 0.8f, 1, 1}, {1, 0.4f, 0.5f, 1},
                                       {0.85f, 0.55f, 1, 1}, {1, 0.65f, 0.3f, 1}, {1, 0.7f, 0.85f, 1}};
     if (colour == M_ItemColor::Color_Multy) return kWhite;
     if (!Between(colour, M_ItemColor::Color_G, M_ItemColor::Color_Bless)) return std::nullopt;

@@ -3,8 +3,8 @@
 #include <array>
 #include <optional>
 #include <string>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "core/effects/pool_master.h"
 #include "engine/fwd.h"

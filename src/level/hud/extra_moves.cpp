@@ -120,7 +120,8 @@ void ExtraMoves::SendTrail(int number, std::vector<Vec3> path) {
 
     delayCall(this, trail.delay + seconds, [&trail, counter] {
         AddOneStep();
-        if (trail.hit != PoolType::Null) PoolMaster::DespawnAfter(PoolMaster::SpawnItem(trail.hit, counter), trail.hitSeconds);
+        if (trail.hit != PoolType::Null)
+            PoolMaster::DespawnAfter(PoolMaster::SpawnItem(trail.hit, counter), trail.hitSeconds);
         if (&trail == &kTrails.back()) LevelSounds::PlayAudio(M_AudioName::Add3Moves);
     });
 }

@@ -98,7 +98,8 @@ void UIHeadManager::RefreshRate() {
     if (!M_Functions::IsTestMod()) return;
     const LevelManager& level = *LevelManager::Instance;
     std::string lines = fmt::format("L:{}\nF:{}", level.MapCount, M_GameData::GetLevelFailTime(level.MapCount));
-    for (int i = 0; i < SizeOf(level.rates.ItemRates); ++i) lines += fmt::format("\n{}:{}", i, level.rates.ItemRates[i]);
+    for (int i = 0; i < SizeOf(level.rates.ItemRates); ++i)
+        lines += fmt::format("\n{}:{}", i, level.rates.ItemRates[i]);
     Text_Rate->SetText(std::move(lines));
 }
 

@@ -24,13 +24,19 @@ constexpr int kRedIndex = 3;
 constexpr int kDragonIndex = 7;
 constexpr int kFewMoves = 5;
 
-bool IsColourGoal(Collections kind) { return Between(kind, Collections::Item_G, Collections::Item_Bless); }
+bool IsColourGoal(Collections kind) {
+    return Between(kind, Collections::Item_G, Collections::Item_Bless);
+}
 
-float Progress(int slotIndex) { return UIHeadManager::Instance->goals.CollectRate(slotIndex + 1); }
+float Progress(int slotIndex) {
+    return UIHeadManager::Instance->goals.CollectRate(slotIndex + 1);
+}
 
 }  // namespace
 
-int DropRates::RandomItemIndex() const { return DrawRateIndex(ItemRates); }
+int DropRates::RandomItemIndex() const {
+    return DrawRateIndex(ItemRates);
+}
 
 int DropRates::RandomItemColor() const {
     int draw = M_Functions::RandomInt(std::accumulate(ItemRates.begin(), ItemRates.begin() + kColourCount, 0));
@@ -41,9 +47,13 @@ int DropRates::RandomItemColor() const {
     return 0;
 }
 
-const Template& DropRates::CertainItem(int index) const { return Templates().m_Items.at(index); }
+const Template& DropRates::CertainItem(int index) const {
+    return Templates().m_Items.at(index);
+}
 
-int DropRates::ChangeItemIndex(const std::vector<int>& tried) const { return FirstUntriedColour(ItemRates, tried); }
+int DropRates::ChangeItemIndex(const std::vector<int>& tried) const {
+    return FirstUntriedColour(ItemRates, tried);
+}
 
 bool DropRates::IsRandomItemSymbol() const {
     const bool watering = M_GameData::GetWateringTimeLeftInSeconds() > 0 && M_GameData::GetWateringPrize() == 0;

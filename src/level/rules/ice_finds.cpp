@@ -36,7 +36,8 @@ public:
 
     KeyPlace Take(Block block, bool isSmall, int quarterTurns) {
         KeyPlace key{isSmall, ToVec2(block.corner) + Vec2(block.width - 1, block.height - 1) / 2.0f,
-                     static_cast<float>(quarterTurns * 90 - 90), CellsOfRectangle(block.corner, block.width, block.height)};
+                     static_cast<float>(quarterTurns * 90 - 90),
+                     CellsOfRectangle(block.corner, block.width, block.height)};
         for (Cell cell : key.cells) {
             isFree_[cell] = false;
             std::erase(cells_, cell);
@@ -70,7 +71,8 @@ std::optional<KeyPlace> TryBigKey(FreeIce& ice, Cell cell, int draw) {
     const bool lies = draw % 2 == 1;
     for (int along = -2; along <= 0; ++along) {
         for (int across = -1; across <= 0; ++across) {
-            const Block block = lies ? Block{cell + Cell{along, across}, 3, 2} : Block{cell + Cell{across, along}, 2, 3};
+            const Block block =
+                lies ? Block{cell + Cell{along, across}, 3, 2} : Block{cell + Cell{across, along}, 2, 3};
             if (ice.Holds(block)) return ice.Take(block, false, (draw + 1) % 4);
         }
     }

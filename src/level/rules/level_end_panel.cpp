@@ -1,6 +1,6 @@
+#include "level/rules/level_end_panel.h"
 #include "core/save/saved_key.h"
 #include "engine/engine.h"
-#include "level/rules/level_end_panel.h"
 #include "level/rules/level_manager.h"
 
 namespace quintaro {
@@ -13,9 +13,13 @@ void LevelEnd::Bind(Binder& bind) {
     bind.Action("startNextLevel", &LevelEnd::startNextLevel);
 }
 
-void LevelEnd::setText(std::string text) { m_endText->SetText(std::move(text)); }
+void LevelEnd::setText(std::string text) {
+    m_endText->SetText(std::move(text));
+}
 
-void LevelEnd::restartLevel() { LevelManager::Instance->restartLevel(); }
+void LevelEnd::restartLevel() {
+    LevelManager::Instance->restartLevel();
+}
 
 void LevelEnd::startNextLevel() {
     constexpr int kLastLevelWithNext = 9;

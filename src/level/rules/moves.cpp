@@ -21,7 +21,9 @@ namespace {
 constexpr int kPatience = 5;
 constexpr int kEasyModeMoves = 5;
 
-float Completion() { return UIHeadManager::Instance->goals.LevelCompleteRatio(); }
+float Completion() {
+    return UIHeadManager::Instance->goals.LevelCompleteRatio();
+}
 
 }  // namespace
 
@@ -97,7 +99,8 @@ void Moves::toolUseGuide() {
 
 float Moves::AverageContributeRatio() {
     ContributeList.push_back(Completion() - preContributeRatio.value_or(0));
-    return std::accumulate(ContributeList.begin(), ContributeList.end(), 0.0f) / static_cast<float>(ContributeList.size());
+    return std::accumulate(ContributeList.begin(), ContributeList.end(), 0.0f) /
+           static_cast<float>(ContributeList.size());
 }
 
 float Moves::Variance() {

@@ -43,7 +43,8 @@ ItemRateTable EasedRates(const ItemRateTable& original, const ItemRateTable& cur
     ItemRateTable eased = current;
     for (int i = 0; i < SizeOf(eased); ++i) {
         if (Contains(kept, i)) continue;
-        eased[i] = RoundToInt(Contains(targets, i) ? original[i] * goal / sum : original[i] * (cap - goal) / (cap - sum));
+        eased[i] =
+            RoundToInt(Contains(targets, i) ? original[i] * goal / sum : original[i] * (cap - goal) / (cap - sum));
     }
     eased[targets.front()] += kWhole - std::accumulate(eased.begin(), eased.end(), 0);
     // A single colour would match for ever.

@@ -31,7 +31,8 @@ std::optional<Cell> SpecialDrops::FreeTopCell() const {
     for (int i = 1; i <= kBoardSize; ++i) {
         const int x = (start + i) % kBoardSize;
         const Cell top{x, level.ColumnTopLine[x]};
-        const bool isTaken = Contains(level.PreLoadUserdPoses, top) || level.board().FloorPool[top]->SquareState != M_SquareState::Normal;
+        const bool isTaken = Contains(level.PreLoadUserdPoses, top) ||
+                             level.board().FloorPool[top]->SquareState != M_SquareState::Normal;
         if (level.map_Upper[top] == M_SquareState::Normal && !isTaken) return top;
     }
     return std::nullopt;
@@ -57,7 +58,8 @@ int SpecialDrops::FindValidSpecItemY(const Grid<SpecItem>& pattern, int x) {
 
 void SpecialDrops::RemoveCurrentSpecStepPatternIfNeed() {
     const Grid<SpecItem>* pattern = CurrentPattern();
-    if (pattern && std::ranges::all_of(*pattern, &SpecItem::empty)) owner().spec_steps.erase(owner().spec_steps.begin());
+    if (pattern && std::ranges::all_of(*pattern, &SpecItem::empty))
+        owner().spec_steps.erase(owner().spec_steps.begin());
 }
 
 }  // namespace quintaro

@@ -72,7 +72,8 @@ void ApplySkillHit(M_CollegeSkillIndex kind, Cell cell) {
     switch (kind) {
         case Skill_0_BlessItem: return board.effects().creation.Bless(cell);
         case Skill_1_PositiveCreate: return TurnGreen(board, cell);
-        case Skill_3_CreateFourMarch_R: return CollegeSkill_Create4March(board, *piece, cell, M_ItemType::FourMarch_Row);
+        case Skill_3_CreateFourMarch_R:
+            return CollegeSkill_Create4March(board, *piece, cell, M_ItemType::FourMarch_Row);
         case Skill_13_CreateFourMarch_C:
             return CollegeSkill_Create4March(board, *piece, cell, M_ItemType::FourMarch_Column);
         case Skill_12_CreateCrossMarch:

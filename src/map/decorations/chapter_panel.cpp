@@ -21,7 +21,8 @@ void Map_BgCloud::Bind(Binder& bind) {
 }
 
 void Map_BgCloud::Awake() {
-    for (const Ref<Graphic> graphic : object()->GetAllInChildren<Graphic>()) originalColours_.emplace_back(graphic, graphic->colour);
+    for (const Ref<Graphic> graphic : object()->GetAllInChildren<Graphic>())
+        originalColours_.emplace_back(graphic, graphic->colour);
     UpdatePanelSkin();
 }
 

@@ -58,7 +58,8 @@ void Decorate::Align(DecorateAlignment alignment) {
     }
     const float step = alignment == Normal ? 0 : alignment == LeftAlignment ? -kSideStep : kSideStep;
     self->SetScale(1);
-    tween::LocalMoveX(self, initialPos.x + step, kMoveSeconds).SetEase(alignment == Normal ? smallerCurve : enlargeCurve);
+    tween::LocalMoveX(self, initialPos.x + step, kMoveSeconds)
+        .SetEase(alignment == Normal ? smallerCurve : enlargeCurve);
 }
 
 void Decorate::ShowEffect() {

@@ -71,7 +71,9 @@ void dust::InitDust(int direction) {
     tween::KillOnObject(mote);
     tween::Fade(_dustImg, Jitter(0.3f, 0.8f), Jitter(3, 8)).SetLoops(kForever, LoopType::Yoyo);
     tween::LocalMoveY(mote, Jitter(-kDustBob, kDustBob), kDustDriftSeconds * Jitter(0.8f, 1.2f) * size)
-        .SetAdditive().SetEase(Curve("0:0 0.5:1~InOutSine 1:0~InOutSine")).SetLoops(kForever);
+        .SetAdditive()
+        .SetEase(Curve("0:0 0.5:1~InOutSine 1:0~InOutSine"))
+        .SetLoops(kForever);
     Drift(mote, {-direction * (kSteadyDustSize - size) * kDustLead, 0}, kDustDriftSeconds);
     SpinForever(mote, kDustSecondsPerTurn * size);
 }
@@ -99,14 +101,18 @@ Routine map1_bottom_cloud::StartCloudFly() {
 
 void map1_bottom_cloud::UpdateCloud() {
     const Vec2 screen = Screen::ViewSize();
-    const auto edge = [&](int side) { return Vec2(side * (screen.x / 2 + kCloudMargin), Jitter(0, screen.y * kCloudBand)); };
+    const auto edge = [&](int side) {
+        return Vec2(side * (screen.x / 2 + kCloudMargin), Jitter(0, screen.y * kCloudBand));
+    };
     const Vec2 posStart = edge(1), posEnd = edge(-1);
     tween::Kill(_cloudTrans);
     _cloudTrans->SetActive(true);
     _cloudTrans->SetScale(Vec3(Vec2(Jitter(2.5f, 6)), 0));
     _cloudTrans->SetLocalPosition(posStart);
     tween::LocalMoveAlong(_cloudTrans, CrossingPath(posStart, posEnd), kCloudFlightSeconds * Jitter(0.75f, 1.5f))
-        .SetEase(Ease::Linear).SetLookAhead().OnComplete(this, [this] { _cloudTrans->SetActive(false); });
+        .SetEase(Ease::Linear)
+        .SetLookAhead()
+        .OnComplete(this, [this] { _cloudTrans->SetActive(false); });
 }
 
 }  // namespace quintaro

@@ -45,7 +45,8 @@ void Map_LockCloud::LateUpdate() {
     if (!shown) return;
     const float approach = std::pow(past / kSightLength, Vals::Inst()._mapCloudPosCurve);
     const float height = kSightLength * (1 - approach) - kLowering;
-    object()->SetLocalPosition(Vec3(SidewaysAt(approach * _startPos.x, height), scroll + height, (scroll + height) * kDepthPerHeight));
+    object()->SetLocalPosition(
+        Vec3(SidewaysAt(approach * _startPos.x, height), scroll + height, (scroll + height) * kDepthPerHeight));
 }
 
 void Map_LockCloud::CloudOut() {

@@ -4,7 +4,8 @@
 
 namespace quintaro {
 
-/// The cloud over the chapter that is still to come. It lies in the map's content, and sinks into view as the end nears.
+/// The cloud over the chapter that is still to come. It lies in the map's content, and sinks into view as the end
+/// nears.
 class Map_LockCloud : public Component {
 public:
     /// Placed this far beyond the end of the scroll, it comes to rest in the sky.

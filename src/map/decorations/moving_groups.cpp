@@ -69,19 +69,25 @@ void map1_cloud::AddSpeed(float distance) {
 void map2_fish::InitMapItems(int direction) {
     Map_Mid_Items::InitMapItems(direction);
     const Vec2 screen = Screen::ViewSize();
-    const auto edge = [&](int side) { return Vec2((screen.x / 2 + offsetX) * side, screen.y * (kCentreHeight + Jitter(-0.1f, 0.2f))); };
+    const auto edge = [&](int side) {
+        return Vec2((screen.x / 2 + offsetX) * side, screen.y * (kCentreHeight + Jitter(-0.1f, 0.2f)));
+    };
     const Vec2 posStart = edge(direction);
     posEnd = edge(-direction);
     tween::Kill(object());
     object()->SetPosition(posStart);
     SpawnMembers(PoolType::map_fish, Random::Looks().Range(8, 12), true);
-    tween::MoveAlong(object(), CrossingPath(posStart, posEnd), origTime).SetLookAhead().OnComplete(this, [this] { Disband(); });
+    tween::MoveAlong(object(), CrossingPath(posStart, posEnd), origTime).SetLookAhead().OnComplete(this, [this] {
+        Disband();
+    });
 }
 
 void map2_fish::SpeedUp() {
     const float shareLeft = glm::distance(Vec2(object()->position()), posEnd) / (Screen::ViewSize().x + 2 * offsetX);
     tween::Kill(object());
-    tween::Move(object(), posEnd, origTime * shareLeft / speedPower).SetEase(Ease::OutSine).OnComplete(this, [this] { Disband(); });
+    tween::Move(object(), posEnd, origTime * shareLeft / speedPower).SetEase(Ease::OutSine).OnComplete(this, [this] {
+        Disband();
+    });
     for (const Ref<Object> member : members_) member->Get<fish>()->setSpeed(speedPower / 2);
 }
 
@@ -96,7 +102,8 @@ void map3_dust::InitMapItems(int direction) {
     const float width = screen.x + 2 * offsetX;
     Drift(object(), {-direction * width, 0}, origTime * Jitter(0.8f, 1.2f));
     const float fadeSeconds = origTime * kDustFadeShare;
-    for (const Ref<Object> member : members_) tween::FadeGroup(member, 0, fadeSeconds).SetDelay(origTime - fadeSeconds).SetEase(Ease::Linear);
+    for (const Ref<Object> member : members_)
+        tween::FadeGroup(member, 0, fadeSeconds).SetDelay(origTime - fadeSeconds).SetEase(Ease::Linear);
     delayCall(this, origTime, [this, lease = PoolMaster::LeaseOf(object())] {
         if (lease) Disband();
     });
@@ -106,7 +113,8 @@ void map3_dust::AddSpeed(float distance) {
     if (distance == 0) return;
     const float addDistance = _distanceScale * distance * _duration / origTime;
     tween::LocalMoveX(object(), -addDistance, _duration).SetAdditive().SetEase(pushCurve_);
-    for (const Ref<Object> member : members_) member->Get<dust>()->AddSpeed(_duration, kDustDegreesPerUnit * addDistance);
+    for (const Ref<Object> member : members_)
+        member->Get<dust>()->AddSpeed(_duration, kDustDegreesPerUnit * addDistance);
 }
 
 }  // namespace quintaro

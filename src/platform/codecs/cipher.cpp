@@ -36,11 +36,15 @@ void DecryptBlocks(const void* context, std::size_t size, std::uint8_t* out, con
     des_decrypt(static_cast<const des_ctx*>(context), size, out, in);
 }
 
-std::uint8_t* Raw(Bytes& bytes) { return reinterpret_cast<std::uint8_t*>(bytes.data()); }
+std::uint8_t* Raw(Bytes& bytes) {
+    return reinterpret_cast<std::uint8_t*>(bytes.data());
+}
 
 }  // namespace
 
-bool IsUsableKey(std::string_view key) { return KeyedCipher{}.SetKey(key); }
+bool IsUsableKey(std::string_view key) {
+    return KeyedCipher{}.SetKey(key);
+}
 
 Bytes EncryptBytes(ByteView plain, std::string_view key) {
     KeyedCipher cipher = CipherFor(key);
@@ -65,8 +69,12 @@ Bytes DecryptBytes(ByteView enciphered, std::string_view key) {
     return bytes;
 }
 
-std::string Encrypt(std::string_view text, std::string_view key) { return ToBase64(EncryptBytes(text, key)); }
+std::string Encrypt(std::string_view text, std::string_view key) {
+    return ToBase64(EncryptBytes(text, key));
+}
 
-std::string Decrypt(std::string_view base64, std::string_view key) { return DecryptBytes(ParseBase64(base64), key); }
+std::string Decrypt(std::string_view base64, std::string_view key) {
+    return DecryptBytes(ParseBase64(base64), key);
+}
 
 }  // namespace quintaro::SecurityUtil

@@ -69,7 +69,9 @@ Bytes Decompress(ByteView input) {
     return output;
 }
 
-std::string GZipCompressString(std::string_view text) { return text.empty() ? "" : ToBase64(Compress(text)); }
+std::string GZipCompressString(std::string_view text) {
+    return text.empty() ? "" : ToBase64(Compress(text));
+}
 
 std::string GZipDecompressString(std::string_view base64) {
     return base64.empty() ? "" : Decompress(ParseBase64(base64));
@@ -147,7 +149,9 @@ Bytes CodeIntoGrowingBuffer(ByteView input, Coder code) {
 
 }  // namespace
 
-Bytes Compress(ByteView bytes) { return CodeIntoGrowingBuffer(bytes, lzf_compress); }
+Bytes Compress(ByteView bytes) {
+    return CodeIntoGrowingBuffer(bytes, lzf_compress);
+}
 
 Bytes Decompress(ByteView block) {
     return CodeIntoGrowingBuffer(block, [](const char* in, unsigned inSize, char* out, unsigned room) {

@@ -50,9 +50,13 @@ Bytes ParseBase64(std::string_view text) {
     return bytes;
 }
 
-Bytes ToUtf16(std::string_view text) { return Recode(text, "UTF-8", "UTF-16LE"); }
+Bytes ToUtf16(std::string_view text) {
+    return Recode(text, "UTF-8", "UTF-16LE");
+}
 
-std::string FromUtf16(ByteView bytes) { return Recode(bytes, "UTF-16LE", "UTF-8"); }
+std::string FromUtf16(ByteView bytes) {
+    return Recode(bytes, "UTF-16LE", "UTF-8");
+}
 
 std::optional<bool> ParseTruthValue(std::string_view text) {
     const auto says = [word = Trim(text)](std::string_view lowerCase) {

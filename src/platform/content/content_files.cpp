@@ -8,16 +8,28 @@
 
 namespace quintaro::InfoFileUtil {
 
-std::filesystem::path VersionFolder() { return App::DataFolder() / LOCAL_DIRECTORY / HUpdateSetting::instance().version; }
+std::filesystem::path VersionFolder() {
+    return App::DataFolder() / LOCAL_DIRECTORY / HUpdateSetting::instance().version;
+}
 
-std::filesystem::path GetPersistentDataPath(std::string_view name) { return VersionFolder() / name; }
+std::filesystem::path GetPersistentDataPath(std::string_view name) {
+    return VersionFolder() / name;
+}
 
-std::optional<std::string> DownloadedList() { return ReadFile(GetPersistentDataPath(INFO_FILE)); }
+std::optional<std::string> DownloadedList() {
+    return ReadFile(GetPersistentDataPath(INFO_FILE));
+}
 
-std::optional<std::string> BuiltInList() { return Resources::TryRead(std::string(LOCAL_DIRECTORY) + '/' + INFO_FILE); }
+std::optional<std::string> BuiltInList() {
+    return Resources::TryRead(std::string(LOCAL_DIRECTORY) + '/' + INFO_FILE);
+}
 
-std::string Encrypt(std::string_view bytes) { return SecurityUtil::EncryptBytes(bytes, HUpdateSetting::instance().fileKey); }
+std::string Encrypt(std::string_view bytes) {
+    return SecurityUtil::EncryptBytes(bytes, HUpdateSetting::instance().fileKey);
+}
 
-std::string Decrypt(std::string_view bytes) { return SecurityUtil::DecryptBytes(bytes, HUpdateSetting::instance().fileKey); }
+std::string Decrypt(std::string_view bytes) {
+    return SecurityUtil::DecryptBytes(bytes, HUpdateSetting::instance().fileKey);
+}
 
 }  // namespace quintaro::InfoFileUtil

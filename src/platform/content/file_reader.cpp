@@ -69,8 +69,12 @@ void AsynReadAllFiles(std::function<void()> callback) {
     cache.readingAll = StartRoutineFor(LastingOwner(), ReadAll(std::move(callback)));
 }
 
-void UnLoadFile(const std::string& name) { PerRun<Cache>().fileMap.erase(name); }
+void UnLoadFile(const std::string& name) {
+    PerRun<Cache>().fileMap.erase(name);
+}
 
-void UnLoadAll() { PerRun<Cache>().fileMap.clear(); }
+void UnLoadAll() {
+    PerRun<Cache>().fileMap.clear();
+}
 
 }  // namespace quintaro::HUpdateFileReader

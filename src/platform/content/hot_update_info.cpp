@@ -37,7 +37,9 @@ void HotUpdateInfo::BeginUpdate() {
     track->onFinish = LogOutcome;
 }
 
-std::string HotUpdateInfo::SynRead(const std::string& name) { return HUpdateFileReader::SynReadFile(name).value_or(kNoFile); }
+std::string HotUpdateInfo::SynRead(const std::string& name) {
+    return HUpdateFileReader::SynReadFile(name).value_or(kNoFile);
+}
 
 void HotUpdateInfo::HotUpdateLevelsCount() {
     if (std::exchange(_update_hot_levels, true)) return;
@@ -54,7 +56,9 @@ void HotUpdateInfo::AsyReadAll() {
     HUpdateFileReader::AsynReadAllFiles([] { Log::Info("Every downloaded file has been read"); });
 }
 
-void HotUpdateInfo::ClearAllAsynLoad() { HUpdateFileReader::UnLoadAll(); }
+void HotUpdateInfo::ClearAllAsynLoad() {
+    HUpdateFileReader::UnLoadAll();
+}
 
 void HotUpdateInfo::ReadStreamingFile() {
     Log::Info("The built-in content list: {}", InfoFileUtil::BuiltInList().value_or("there is none"));

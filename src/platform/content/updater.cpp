@@ -159,7 +159,9 @@ Routine RunUpdate(std::shared_ptr<HUpdateTrackData> track, std::string serverPat
 
 }  // namespace
 
-HUpdater& HUpdater::instance() { return PerRun<HUpdater>(); }
+HUpdater& HUpdater::instance() {
+    return PerRun<HUpdater>();
+}
 
 std::shared_ptr<HUpdateTrackData> HUpdater::BeginUpdate() {
     StopUpdate();
@@ -168,8 +170,12 @@ std::shared_ptr<HUpdateTrackData> HUpdater::BeginUpdate() {
     return track;
 }
 
-void HUpdater::StopUpdate() { run_.Stop(); }
+void HUpdater::StopUpdate() {
+    run_.Stop();
+}
 
-std::string HUpdater::GetServerPath() const { return serverUrl.empty() ? HUpdateSetting::instance().serverUrl : serverUrl; }
+std::string HUpdater::GetServerPath() const {
+    return serverUrl.empty() ? HUpdateSetting::instance().serverUrl : serverUrl;
+}
 
 }  // namespace quintaro

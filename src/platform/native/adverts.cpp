@@ -82,9 +82,13 @@ bool Aux_CorvaneAndroid::hasAdIntertitial() {
     return ready;
 }
 
-void Aux_CorvaneAndroid::cancelAdInterHome() { call("cancelAdInterHome"); }
+void Aux_CorvaneAndroid::cancelAdInterHome() {
+    call("cancelAdInterHome");
+}
 
-void Aux_CorvaneAndroid::OnAdInterClosed() { RunIfSet(std::exchange(_adInterFuncEnd, {})); }
+void Aux_CorvaneAndroid::OnAdInterClosed() {
+    RunIfSet(std::exchange(_adInterFuncEnd, {}));
+}
 
 void Aux_CorvaneAndroid::showAdVideo(std::string_view EventPoint, Callback funcShown, Callback funcEnd,
                                      Callback funcCancel) {
@@ -98,7 +102,9 @@ void Aux_CorvaneAndroid::showAdVideo(std::string_view EventPoint, Callback funcS
     set_rwAdsVideoLeft(rwAdsVideoLeft() - 1);
 }
 
-void Aux_CorvaneAndroid::onAdVideoShown() { RunIfSet(_adVideoFuncShowOk); }
+void Aux_CorvaneAndroid::onAdVideoShown() {
+    RunIfSet(_adVideoFuncShowOk);
+}
 
 void Aux_CorvaneAndroid::onAdVideoClosed() {
     _adVideoFuncShowOk = {};
@@ -106,7 +112,9 @@ void Aux_CorvaneAndroid::onAdVideoClosed() {
     RunIfSet(std::exchange(_adVideoFuncEnd, {}));
 }
 
-void Aux_CorvaneAndroid::onAdVideoNotFound() { RunIfSet(_adVideoFuncCancel); }
+void Aux_CorvaneAndroid::onAdVideoNotFound() {
+    RunIfSet(_adVideoFuncCancel);
+}
 
 bool Aux_CorvaneAndroid::hasAdVideo(bool checkDay) {
     if (M_Functions::IsVersion_CN) return false;
@@ -126,7 +134,9 @@ int Aux_CorvaneAndroid::rwAdsVideoLeft() {
     return SavedInt{kVideosLeft, allowance}.Get();
 }
 
-void Aux_CorvaneAndroid::set_rwAdsVideoLeft(int count) { SavedInt{kVideosLeft}.Set(count); }
+void Aux_CorvaneAndroid::set_rwAdsVideoLeft(int count) {
+    SavedInt{kVideosLeft}.Set(count);
+}
 
 bool Aux_CorvaneAndroid::ShowNoAdsTip(bool force) {
     if (!force && hasAdVideo()) return false;
@@ -194,7 +204,9 @@ void LF_SDKAgent::InitOrigCallBacks() {
     }
 }
 
-bool LF_SDKAgent::IsInterstitialAdsAvailable() { return LF_NimboSDK::HasInter(); }
+bool LF_SDKAgent::IsInterstitialAdsAvailable() {
+    return LF_NimboSDK::HasInter();
+}
 
 void LF_SDKAgent::ShowInterstitialAds(std::string_view EventPoint, Callback OnAdClosed) {
     // An advert that is seen to its end reports both events, and the caller is to hear of it once.
@@ -206,7 +218,9 @@ void LF_SDKAgent::ShowInterstitialAds(std::string_view EventPoint, Callback OnAd
     LF_AdsSDK::Instance().ShowInter(EventPoint);
 }
 
-bool LF_SDKAgent::HasRewardVideo() { return LF_NimboSDK::HasRewardVideo(); }
+bool LF_SDKAgent::HasRewardVideo() {
+    return LF_NimboSDK::HasRewardVideo();
+}
 
 void LF_SDKAgent::ShowRewardVideo(std::string_view showScene, Callback funcShown, Callback funcEnd,
                                   Callback funcCancel) {
@@ -223,6 +237,8 @@ void LF_SDKAgent::ShowBanner() {
     LF_NimboSDK::ShowBanner(true);
 }
 
-void LF_SDKAgent::HideBanner() { LF_NimboSDK::ShowBanner(false); }
+void LF_SDKAgent::HideBanner() {
+    LF_NimboSDK::ShowBanner(false);
+}
 
 }  // namespace quintaro

@@ -6,11 +6,11 @@
 
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
+#include "engine/base/strings.h"
 #include "engine/base/time.h"
 #include "engine/motion/delay.h"
 #include "engine/render/camera.h"
 #include "platform/codecs/text_codecs.h"
-#include "engine/base/strings.h"
 #include "platform/native/facade.h"
 #include "platform/native/native_side.h"
 
@@ -79,7 +79,9 @@ std::optional<std::string> MetaCorvane::JsonStr(const std::vector<std::string>& 
     return object.dump();
 }
 
-std::string MetaCorvane::PageArgument(std::string_view page) { return *JsonStr({"page", std::string(page)}); }
+std::string MetaCorvane::PageArgument(std::string_view page) {
+    return *JsonStr({"page", std::string(page)});
+}
 
 void MetaCorvane::LoadAllAds() {
     for (std::size_t kind = 0; kind < kKinds.size(); ++kind) RequestLoad(kind);
@@ -122,23 +124,19 @@ bool MetaCorvane::Answer(IosCommand command, std::string_view payload) {
         case YF_SHOW_INTERSTITIAL_GIFT:
             if (payload == "gift interstitial closed") facade.OnAdInterClosed();
             return true;
-        case YF_SHOW_VIDEO:
-            OnVideoAnswer(payload);
-            return true;
+        case YF_SHOW_VIDEO: OnVideoAnswer(payload); return true;
         case YF_GET_IS_VIDEO_SHOW:
             if (payload == "true") facade.onAdVideoShown();
             return true;
         case YF_FACEBOOK_LOGIN:
             if (!payload.empty() && !ParseTruthValue(payload)) facade.SetPlayerFacebookID(std::string(payload));
             return true;
-        case YF_FACEBOOK_LOGOUT:
-            return true;
+        case YF_FACEBOOK_LOGOUT: return true;
         case YF_IAP_BUY_ITEM:
             if (payload == "IAP success") facade.onIapOk(std::string(payload));
             if (payload == "IAP failed") facade.onIapCancel(std::string(payload));
             return true;
-        default:
-            break;
+        default: break;
     }
     const auto reported = KindOf(command, &AdKind::load);
     if (reported) OnLoadReport(*reported, payload);

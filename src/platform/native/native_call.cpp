@@ -6,8 +6,12 @@
 namespace quintaro {
 namespace {
 
-std::string TextOf(const auto& value) { return fmt::to_string(value); }
-std::string TextOf(const std::vector<std::string>& list) { return fmt::format("[{}]", fmt::join(list, ", ")); }
+std::string TextOf(const auto& value) {
+    return fmt::to_string(value);
+}
+std::string TextOf(const std::vector<std::string>& list) {
+    return fmt::format("[{}]", fmt::join(list, ", "));
+}
 
 }  // namespace
 

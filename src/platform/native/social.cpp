@@ -68,7 +68,9 @@ void Aux_CorvaneAndroid::onFacebookLoggedin(bool isSuccess) {
     if (const auto listener = onLoginFinished_) listener(isSuccess);
 }
 
-void Aux_CorvaneAndroid::SetPlayerFacebookID(const std::string& ID) { M_GameData::SetFBID(ID); }
+void Aux_CorvaneAndroid::SetPlayerFacebookID(const std::string& ID) {
+    M_GameData::SetFBID(ID);
+}
 
 Picture Aux_CorvaneAndroid::GetPlayerFacebookPic() {
     const std::string id = M_GameData::GetFBID();
@@ -120,7 +122,9 @@ void LF_SDKAgent::FB_Logout() {
     if (Native().IsSocialInitialised()) Native().LogOut();
 }
 
-bool LF_SDKAgent::FB_IsLogin() { return Native().CurrentToken().has_value(); }
+bool LF_SDKAgent::FB_IsLogin() {
+    return Native().CurrentToken().has_value();
+}
 
 void LF_SDKAgent::GetFriends(FB_FriendIDGet_CallBack callback) {
     Native().Graph("/me/friends?fields=id,name,picture.type(large)", [callback](const SocialReply& reply) {

@@ -22,18 +22,28 @@ constexpr int kCancelledByUser = 1;
 
 enum ShowReport { kShown, kDismissed, kCompleted };
 
-std::filesystem::path LoginFile() { return App::DataFolder() / "stand-in-login.txt"; }
+std::filesystem::path LoginFile() {
+    return App::DataFolder() / "stand-in-login.txt";
+}
 
-void InNextFrame(Callback answer) { delayCallFrames(LastingOwner(), 0, std::move(answer)); }
+void InNextFrame(Callback answer) {
+    delayCallFrames(LastingOwner(), 0, std::move(answer));
+}
 
 /// Empty for a product that the simulated store does not sell.
-std::string PriceOf(const std::string& product) { return Resources::ReadJson("StandInPrices.json").value(product, ""); }
+std::string PriceOf(const std::string& product) {
+    return Resources::ReadJson("StandInPrices.json").value(product, "");
+}
 
 }  // namespace
 
-NativeSide& Native() { return StandIn::Instance(); }
+NativeSide& Native() {
+    return StandIn::Instance();
+}
 
-StandIn& StandIn::Instance() { return PerRun<StandIn>(); }
+StandIn& StandIn::Instance() {
+    return PerRun<StandIn>();
+}
 
 StandIn::StandIn() : signedInAs_(ReadFile(LoginFile()).value_or("")) {}
 

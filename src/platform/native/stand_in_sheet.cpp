@@ -48,7 +48,9 @@ void StandInSheet::Update() {
     if (age_ >= videoSeconds_) Accept();
 }
 
-void StandInSheet::ShowPrice(const std::string& price) { price_->SetText(price); }
+void StandInSheet::ShowPrice(const std::string& price) {
+    price_->SetText(price);
+}
 
 void StandInSheet::Close(bool accepted) {
     if (closedAt_) return;

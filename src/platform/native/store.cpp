@@ -6,8 +6,8 @@
 #include "core/util/analytics_names.h"
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
-#include "engine/motion/delay.h"
 #include "engine/base/strings.h"
+#include "engine/motion/delay.h"
 #include "platform/native/facade.h"
 #include "platform/native/native_side.h"
 #include "platform/native/sdk_agent.h"
@@ -58,7 +58,9 @@ void Aux_CorvaneAndroid::onIapCancel(const std::string& rawStr) {
                         {product, agent.buyItemScene, std::string(fields[0])});
 }
 
-void Aux_CorvaneAndroid::IapConsumeDetails(std::string_view id) { LF_SDKAgent::Instance().IapConsumeDetails(id); }
+void Aux_CorvaneAndroid::IapConsumeDetails(std::string_view id) {
+    LF_SDKAgent::Instance().IapConsumeDetails(id);
+}
 
 void Aux_CorvaneAndroid::ConsumeBack(const std::string& id, const std::string& price) {
     M_GameData::SetPriceDic(id, price);

@@ -23,14 +23,18 @@ void AddBoosters(int hammers, int brooms, int caps, ResourceItemType source) {
     if (caps > 0) AddTool(M_Tool_Type::MagicCap, caps, source);
 }
 
-void CountSale(std::string_view) { SetLilySaleCanBuyCount(LilySaleCanBuyCount() - 1); }
+void CountSale(std::string_view) {
+    SetLilySaleCanBuyCount(LilySaleCanBuyCount() - 1);
+}
 
 void GrantNovice(std::string_view) {
     AddBoosters(1, 1, 1, ResourceItemType::Unkown);
     SetIsAlreadyBuyNovice(true);
 }
 
-void MarkWeekly(std::string_view) { SetIsAlreadyBuyWeekly(true); }
+void MarkWeekly(std::string_view) {
+    SetIsAlreadyBuyWeekly(true);
+}
 
 void BreakPiggyBank(std::string_view) {
     AddPlayerGold(GetGoldenPigCoinNum(), ResourceItemType::IAP);
@@ -137,7 +141,9 @@ void Grant(const Goods& goods) {
 
 }  // namespace
 
-const Goods* FindGoods(std::string_view product) { return Find(kGoods, product); }
+const Goods* FindGoods(std::string_view product) {
+    return Find(kGoods, product);
+}
 
 bool DeliverGoods(std::string_view product) {
     const Goods* goods = FindGoods(product);
@@ -155,7 +161,9 @@ void DeliverUnaskedIosGoods(std::string_view product) {
     if (const Goods* goods = Find(kUnaskedIosGoods, product)) Grant(*goods);
 }
 
-bool IsDoubling() { return SantaClausAward() == SantaClausAwardType::ShopPreferences; }
+bool IsDoubling() {
+    return SantaClausAward() == SantaClausAwardType::ShopPreferences;
+}
 
 int FetchClaus() {
     if (!IsDoubling()) return 1;

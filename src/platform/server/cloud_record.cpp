@@ -2,10 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/save/progress.h"
+#include "engine/base/strings.h"
 #include "platform/codecs/strict_json.h"
 #include "platform/codecs/text_codecs.h"
-#include "engine/base/strings.h"
-#include "core/save/progress.h"
 
 namespace quintaro {
 namespace {
@@ -27,7 +27,9 @@ constexpr const char* DATA_AllISLAND = "Allisland";
 constexpr const char* DATA_CHAPTER = "ChapterReward";
 constexpr const char* DATA_TatagumTips = "TatagumTips";
 
-std::string TextOf(const json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+std::string TextOf(const json& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
 
 /// For the numbers that the game uses as indices and loop bounds.
 int IntBetween(const json& value, int least, int most) {

@@ -100,14 +100,18 @@ void ForgetProgress() {
     VIdideData::instance().ReLoad();
 }
 
-LF_SDKServerHelper& LF_SDKServerHelper::Instance() { return PerRun<LF_SDKServerHelper>(); }
+LF_SDKServerHelper& LF_SDKServerHelper::Instance() {
+    return PerRun<LF_SDKServerHelper>();
+}
 
 void LF_SDKServerHelper::Init() {
     Log::Debug("The saved social id is {}", MaskId(GetFBID()));
     DataNetManager::Init("", GetFBID());
 }
 
-bool LF_SDKServerHelper::IsProgressForeign() { return !PlayerFBID().empty() && PlayerFBID() != GetFBID(); }
+bool LF_SDKServerHelper::IsProgressForeign() {
+    return !PlayerFBID().empty() && PlayerFBID() != GetFBID();
+}
 
 void LF_SDKServerHelper::CheckPlayerDataFromServer(std::function<void()> callback) {
     if (!DataNetManager::IsPlayerLogin()) {
@@ -191,7 +195,9 @@ void LF_SDKServerHelper::DoSetPlayerDataToServer(std::function<void()> callback)
     });
 }
 
-std::string LF_SDKServerHelper::GetGameData() const { return WriteCloudRecord(RecordOfSave()); }
+std::string LF_SDKServerHelper::GetGameData() const {
+    return WriteCloudRecord(RecordOfSave());
+}
 
 void LF_SDKServerHelper::SendComment(std::string_view content, int starCount) {
     const PlatformConfig& app = PlatformConfig::instance();

@@ -39,7 +39,9 @@ struct Client {
     int _timeOut = DataNetConfig::instance().defaultTimeOut;
 };
 
-Client& TheClient() { return PerRun<Client>(); }
+Client& TheClient() {
+    return PerRun<Client>();
+}
 
 struct Outcome {
     int code = FAILED;
@@ -93,7 +95,9 @@ Routine DoAccess(std::string path, Form form, OnReply callback) {
     if (callback) callback(outcome.code, outcome.text);
 }
 
-FormField Field(const char* name, std::string_view value) { return {name, std::string(value)}; }
+FormField Field(const char* name, std::string_view value) {
+    return {name, std::string(value)};
+}
 
 }  // namespace
 
@@ -109,13 +113,21 @@ void Login(std::string_view userId) {
     if (!userId.empty()) TheClient()._userId = userId;
 }
 
-bool IsPlayerLogin() { return userId() != DEFAULT_USER_ID; }
+bool IsPlayerLogin() {
+    return userId() != DEFAULT_USER_ID;
+}
 
-const std::string& userId() { return TheClient()._userId; }
+const std::string& userId() {
+    return TheClient()._userId;
+}
 
-int TimeOut() { return TheClient()._timeOut; }
+int TimeOut() {
+    return TheClient()._timeOut;
+}
 
-void SetTimeOut(int seconds) { TheClient()._timeOut = seconds; }
+void SetTimeOut(int seconds) {
+    TheClient()._timeOut = seconds;
+}
 
 void GetKey(int attempts) {
     SendMsg(GET_SECURITY_KEY, {}, [attempts](int code, const ReplyText& key) {
@@ -134,14 +146,17 @@ void SetData(std::string_view dataId, std::string_view data, OnCode callback) {
 }
 
 void SetPlayerData(std::string_view otherUserId, std::string_view dataId, std::string_view data, OnCode callback) {
-    SendMsg(DATA_SET, {Field("userId", otherUserId), Field("dataId", dataId), Field("data", data)}, std::move(callback));
+    SendMsg(DATA_SET, {Field("userId", otherUserId), Field("dataId", dataId), Field("data", data)},
+            std::move(callback));
 }
 
 void DelData(std::string_view dataId, OnCode callback) {
     SendMsg(DATA_DEL, {Field("userId", userId()), Field("dataId", dataId)}, std::move(callback));
 }
 
-void GetData(std::string_view dataId, OnReply callback) { GetOtherPlayerData(dataId, userId(), std::move(callback)); }
+void GetData(std::string_view dataId, OnReply callback) {
+    GetOtherPlayerData(dataId, userId(), std::move(callback));
+}
 
 void GetOtherPlayerData(std::string_view dataId, std::string_view otherUserId, OnReply callback) {
     SendMsg(DATA_GET, {Field("dataId", dataId), Field("userId", otherUserId)}, std::move(callback));

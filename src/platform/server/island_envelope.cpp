@@ -17,14 +17,10 @@ enum Compression { kPlain, kLzf, kRunLength, kGzip };
 
 Bytes Decompress(int kind, ByteView payload) {
     switch (kind) {
-        case kLzf:
-            return CompressLZF::Decompress(payload);
-        case kRunLength:
-            return CompressRLE::Decompress(payload);
-        case kGzip:
-            return CompressGZip::Decompress(payload);
-        default:
-            throw CodecError("the island is packed in an unknown way");
+        case kLzf: return CompressLZF::Decompress(payload);
+        case kRunLength: return CompressRLE::Decompress(payload);
+        case kGzip: return CompressGZip::Decompress(payload);
+        default: throw CodecError("the island is packed in an unknown way");
     }
 }
 

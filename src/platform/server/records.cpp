@@ -5,9 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/strings.h"
 #include "platform/codecs/strict_json.h"
 #include "platform/codecs/text_codecs.h"
-#include "engine/base/strings.h"
 
 namespace quintaro {
 namespace {
@@ -94,7 +94,9 @@ void GetScoresByUserIds(const std::string& boardId, const std::vector<std::strin
 void GetRankingByUserId(const std::string& boardId, const std::string& userId,
                         OnRecord<UserRankingDataEntity> callback) {
     Fetch(SCORE_GET_RANKING, {{"boardId", boardId}, {"userId", userId}}, std::move(callback),
-          [=](const std::string& text) { return UserRankingDataEntity{boardId, userId, ParseInt(text).value()}; });
+          [=](const std::string& text) {
+              return UserRankingDataEntity{boardId, userId, ParseInt(text).value()};
+          });
 }
 
 void GetRanking(const std::string& boardId, OnRecord<UserRankingDataEntity> callback) {
@@ -122,7 +124,9 @@ void GetAlias(const std::string& userId, OnReply callback) {
     SendMsg(ALIAS_GET, {{"userId", userId}}, std::move(callback));
 }
 
-void GetAlias(OnReply callback) { GetAlias(DataNetManager::userId(), std::move(callback)); }
+void GetAlias(OnReply callback) {
+    GetAlias(DataNetManager::userId(), std::move(callback));
+}
 
 }  // namespace UserInfoDao
 

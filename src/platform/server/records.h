@@ -63,7 +63,8 @@ void GetAlias(DataNetManager::OnReply callback);
 
 namespace VersionDao {
 /// `isCurrent` means something only with `SUCCESS`; otherwise it is false.
-void Check(const std::string& appId, const std::string& version, std::function<void(int code, bool isCurrent)> callback);
+void Check(const std::string& appId, const std::string& version,
+           std::function<void(int code, bool isCurrent)> callback);
 }  // namespace VersionDao
 
 }  // namespace quintaro

@@ -50,7 +50,9 @@ TEST(CreamBoxes, EachThrowABookOntoAPieceOfItsOwn) {
     EXPECT_EQ(play.Count(M_ItemType::Book), 2);
     EXPECT_EQ(play.Count(M_ItemType::Normal), kCellCount - 4);
     for (const Ref<ItemManager> piece : play.board().ItemPool) {
-        if (piece->ItemType == M_ItemType::Book) { EXPECT_EQ(piece->Get<StoneManager>()->BookPower, 1); }
+        if (piece->ItemType == M_ItemType::Book) {
+            EXPECT_EQ(piece->Get<StoneManager>()->BookPower, 1);
+        }
     }
 }
 
@@ -76,7 +78,11 @@ TEST(Hens, StayWhereTheyAreWhenNoPieceIsLeftToLandOn) {
 }
 
 TEST(PuddingMachines, FireOnceASwapAndALineOfThreeIsCollected) {
-    Play play(BlockerLevel().Goal(Collections::Pudding, 9).Pieces({"80 80"}).Floor({2, 0}, Pudding_Mechine).Floor({5, 0}, Pudding_Mechine));
+    Play play(BlockerLevel()
+                  .Goal(Collections::Pudding, 9)
+                  .Pieces({"80 80"})
+                  .Floor({2, 0}, Pudding_Mechine)
+                  .Floor({5, 0}, Pudding_Mechine));
     play.UseBooster(M_Tool_Type::Hammer, {8, 8});
     EXPECT_EQ(play.Count(M_ItemType::Pudding), 2);
 

@@ -70,7 +70,9 @@ TEST(CookieMakers, SpreadCookiesOverTheFreeBareCellsAroundThem) {
         EXPECT_FALSE(jar);
         for (const Cell cell : {kTarget, Cell{2, 0}, Cell{1, 1}}) EXPECT_EQ(play.Floor(cell), Cookie1);
         EXPECT_EQ(play.Floor({0, 0}), Frozen1);
-        if (isGoal) { EXPECT_EQ(play.Collected(Collections::CookieMaker), 1); }
+        if (isGoal) {
+            EXPECT_EQ(play.Collected(Collections::CookieMaker), 1);
+        }
     }
 }
 
@@ -86,9 +88,9 @@ TEST(Lamps, LeaveTogetherOnceTheLastIsLit) {
 /// Whatever is still on its way when the moves run out must get there before the level is judged.
 TEST(LastMove, WinsWithAPrizeThatIsSlowToReachItsGoal) {
     const std::pair<M_SquareState, Collections> cases[] = {
-        {Lamp, Collections::Lamp},         {GemBoxOpen, Collections::GemBox},       {SantaGift, Collections::Bottle_Item},
-        {Block1, Collections::Donut},      {Doughnut_R, Collections::Doughnut},     {FlowerState3, Collections::FlowerString},
-        {Book1, Collections::Book},        {Jelly, Collections::Jelly}};
+        {Lamp, Collections::Lamp},    {GemBoxOpen, Collections::GemBox},   {SantaGift, Collections::Bottle_Item},
+        {Block1, Collections::Donut}, {Doughnut_R, Collections::Doughnut}, {FlowerState3, Collections::FlowerString},
+        {Book1, Collections::Book},   {Jelly, Collections::Jelly}};
     for (const auto& [code, goal] : cases) {
         SCOPED_TRACE(Num(code));
         Play play(BlockerLevel().Moves(1).Goal(goal, 1).Main(kTarget, code));

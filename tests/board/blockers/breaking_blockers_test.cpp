@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "board/blockers/macaroons.h"
 #include "board/blockers/macaroon_view.h"
+#include "board/blockers/macaroons.h"
 #include "board/blockers/stone_manager.h"
 #include "support/hits.h"
 
@@ -11,10 +11,7 @@ namespace {
 using enum M_SquareState;
 
 TEST(Blocks, LoseOneLevelAClearHoweverManyPiecesTouchThem) {
-    Play play(BlockerLevel().Pieces({". R . .",
-                                     "R . R R",
-                                     ". R 4 .",
-                                     ". R . ."}));
+    Play play(BlockerLevel().Pieces({". R . .", "R . R R", ". R 4 .", ". R . ."}));
     play.Swap({0, 2}, {1, 2});
     EXPECT_EQ(play.Main({2, 1}), Block2);
 }
@@ -63,7 +60,8 @@ TEST(Books, ColouredOnesNeedTheirColourAndLeaveEvenWithoutAGoal) {
 
 TEST(Floors, LoseOneLevelWithEachPieceClearedOnThem) {
     Play play(BlockerLevel().Goal(Collections::Cookie, 5).Floor({0, 1}, Frozen4).Floor({1, 1}, Cookie2));
-    for (const auto& [ice, cookie] : {std::pair{Frozen3, Cookie1}, {Frozen2, Normal}, {Frozen1, Normal}, {Normal, Normal}}) {
+    for (const auto& [ice, cookie] :
+         {std::pair{Frozen3, Cookie1}, {Frozen2, Normal}, {Frozen1, Normal}, {Normal, Normal}}) {
         HitFromAbove(play);
         EXPECT_EQ(play.Floor({0, 1}), ice);
         EXPECT_EQ(play.Floor({1, 1}), cookie);
@@ -116,7 +114,9 @@ TEST(FlowerStrings, LeaveWholeAndOnlyOnceWhenSeveralBloomsAreHit) {
         HitFromAbove(play);
         EXPECT_FALSE(bud);
         EXPECT_EQ(play.Count(M_ItemType::Normal), kCellCount);
-        if (isGoal) { EXPECT_EQ(play.Collected(Collections::FlowerString), 4); }
+        if (isGoal) {
+            EXPECT_EQ(play.Collected(Collections::FlowerString), 4);
+        }
     }
 }
 

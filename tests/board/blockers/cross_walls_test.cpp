@@ -30,16 +30,16 @@ TEST(CrossWalls, HoldUpThePiecesAboveThem) {
 }
 
 TEST(CrossWalls, CloseACornerToSwapsAndSlides) {
-        // The left and bottom edges of cell (4, 4).
-        Play play(BlockerLevel().Mark(kWalls, {4, 4}, 7).Mark(kWalls, {4, 5}, 1).Mark(kWalls, {5, 4}, 4));
-        const CrossWallBlockManager& walls = CrossWallBlockManager::Instance();
-        EXPECT_FALSE(walls.CheckTwoItemsCanSwap({3, 4}, {4, 4}));
-        EXPECT_FALSE(walls.CheckTwoItemsCanSwap({4, 4}, {4, 3}));
-        EXPECT_TRUE(walls.CheckTwoItemsCanSwap({4, 4}, {5, 4}));
-        EXPECT_FALSE(walls.CanTwoDiagonalItemReach({4, 4}, {3, 3}));
-        EXPECT_TRUE(walls.CanTwoDiagonalItemReach({4, 4}, {5, 3}));
-        EXPECT_FALSE(walls.CheckTwoItemsAngle({4, 4}, {3, 3}));
-        EXPECT_TRUE(walls.CheckTwoItemsAngle({3, 3}, {4, 4}));
+    // The left and bottom edges of cell (4, 4).
+    Play play(BlockerLevel().Mark(kWalls, {4, 4}, 7).Mark(kWalls, {4, 5}, 1).Mark(kWalls, {5, 4}, 4));
+    const CrossWallBlockManager& walls = CrossWallBlockManager::Instance();
+    EXPECT_FALSE(walls.CheckTwoItemsCanSwap({3, 4}, {4, 4}));
+    EXPECT_FALSE(walls.CheckTwoItemsCanSwap({4, 4}, {4, 3}));
+    EXPECT_TRUE(walls.CheckTwoItemsCanSwap({4, 4}, {5, 4}));
+    EXPECT_FALSE(walls.CanTwoDiagonalItemReach({4, 4}, {3, 3}));
+    EXPECT_TRUE(walls.CanTwoDiagonalItemReach({4, 4}, {5, 3}));
+    EXPECT_FALSE(walls.CheckTwoItemsAngle({4, 4}, {3, 3}));
+    EXPECT_TRUE(walls.CheckTwoItemsAngle({3, 3}, {4, 4}));
     EXPECT_TRUE(walls.CheckCanGoDown({4, 9}));
 }
 

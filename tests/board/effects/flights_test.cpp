@@ -41,7 +41,11 @@ TEST(GoalFlights, LandEveryCandyOfTwoBurstsThatOverlap) {
 
 TEST(Eggs, HatchToADirectHitAndCreditOnlyAGoalThatWantsThem) {
     for (const Collections second : {Collections::BirdEgg, Collections::Cookie}) {
-        Play play(BlockerLevel().Goal(Green, 9).Goal(second, 9).Main({5, 0}, M_SquareState::BirdEgg).Pieces({". . R", "R- R ."}));
+        Play play(BlockerLevel()
+                      .Goal(Green, 9)
+                      .Goal(second, 9)
+                      .Main({5, 0}, M_SquareState::BirdEgg)
+                      .Pieces({". . R", "R- R ."}));
         play.Swap({2, 1}, {2, 0});
         EXPECT_EQ(play.Count(M_ItemType::BirdEgg), 0);
         EXPECT_EQ(play.Collected(Green), 0);
@@ -62,7 +66,8 @@ TEST(Collectables, ReachTheirGoalThoughThePlayerMovesDuringTheFlight) {
 }
 
 TEST(Collectables, AClownLeavingAtTheTopIsCreditedThoughThePlayerMoves) {
-    Play play(BlockerLevel().Goal(Green, 99).Goal(Collections::CookieClown, 1).Main({0, 7}, M_SquareState::CookieClown));
+    Play play(
+        BlockerLevel().Goal(Green, 99).Goal(Collections::CookieClown, 1).Main({0, 7}, M_SquareState::CookieClown));
     const Ref<ItemManager> clown = play.Piece({0, 7});
     play.board().effects().specialFlights.SpecialCollect(clown, 0.5f);
     play.board().SetItemPoolNull({0, 7});
@@ -90,7 +95,10 @@ TEST(Fliers, LookForAnotherTargetWhenTheirsHasGone) {
 /// The flier's only worthwhile target is the blocker, which the goal asks for.
 TEST(Fliers, StrikeABlockerOnceWithOrWithoutACarriedBlast) {
     for (const bool carriesRow : {false, true}) {
-        Play play(BlockerLevel().Goal(Collections::Donut, 9).Main({6, 0}, M_SquareState::Block3).Pieces({carriesRow ? "R~ R- . ." : "R~ R . R"}, {0, 4}));
+        Play play(BlockerLevel()
+                      .Goal(Collections::Donut, 9)
+                      .Main({6, 0}, M_SquareState::Block3)
+                      .Pieces({carriesRow ? "R~ R- . ." : "R~ R . R"}, {0, 4}));
         play.Swap(carriesRow ? Cell{0, 4} : Cell{3, 4}, carriesRow ? Cell{1, 4} : Cell{2, 4});
         EXPECT_EQ(play.Main({6, 0}), M_SquareState::Block2);
         ASSERT_TRUE(play.Piece({6, 0}));

@@ -51,9 +51,11 @@ TEST_F(SmallEffects, AnExplosionViewOutlivesItsLoopsButNotASingleClip) {
 }
 
 TEST_F(SmallEffects, EndTheirObjectsEachInItsOwnWay) {
-    game.AddAsset("Test/Smoke.skel.json", R"({"clips": {"xiangzi_BZ_XH": {"length": 0.2}, "xiangzi_BZ_TC": {"length": 0.2}}})");
+    game.AddAsset("Test/Smoke.skel.json",
+                  R"({"clips": {"xiangzi_BZ_XH": {"length": 0.2}, "xiangzi_BZ_TC": {"length": 0.2}}})");
     const Ref<Object> timed = Make(R"({"AutoKillEffect": {}})");
-    const Ref<Object> shell = Make(R"({"Skeleton": {"data": "Test/Smoke", "clip": "xiangzi_BZ_TC"}, "DragonEggEffect": {}})");
+    const Ref<Object> shell =
+        Make(R"({"Skeleton": {"data": "Test/Smoke", "clip": "xiangzi_BZ_TC"}, "DragonEggEffect": {}})");
     const Ref<Object> smoke = Make(R"({"Skeleton": {"data": "Test/Smoke"}, "BombEffectManager": {}})");
     const Ref<Object> flier = Make(R"({"FlyObjects": {}})");
     const Ref<Object> hider = Make(R"({"AnimEventDestroy": {}})");

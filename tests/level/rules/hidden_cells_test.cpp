@@ -35,7 +35,8 @@ TEST(Keys, AllFindRoomWheneverTheIceHasIt) {
 }
 
 TEST(Keys, ThatCannotFitAreTakenOffTheGoal) {
-    Play play(Level().Goal(Collections::Key_S, 3).Floor({0, 0}, Frozen1).Floor({1, 0}, Frozen1).Pieces({". . R", "R R ."}));
+    Play play(
+        Level().Goal(Collections::Key_S, 3).Floor({0, 0}, Frozen1).Floor({1, 0}, Frozen1).Pieces({". . R", "R R ."}));
     play.Swap({2, 1}, {2, 0});
     EXPECT_EQ(play.Collected(Collections::Key_S), 1);
     EXPECT_TRUE(play.level().isLevelEnd);

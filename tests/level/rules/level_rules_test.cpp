@@ -101,7 +101,8 @@ TEST(LevelGuide, AcceptsOnlyTheCellsInEachStepsWindow) {
     LevelGuide& guide = play.level().guide;
     const auto allowed = [&] {
         std::vector<Cell> cells;
-        std::ranges::copy_if(kCellsByRow, back_inserter(cells), [&](Cell cell) { return guide.CheckGuidePos(IndexToPixel(cell), true); });
+        std::ranges::copy_if(kCellsByRow, back_inserter(cells),
+                             [&](Cell cell) { return guide.CheckGuidePos(IndexToPixel(cell), true); });
         return cells;
     };
     play.Wait(3);

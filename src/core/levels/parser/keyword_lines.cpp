@@ -158,8 +158,8 @@ void ReadSkills(LevelDraft& draft, const Values& values) {
     constexpr size_t kMostSkills = 2;
     for (size_t i : values.Groups(4)) {
         draft.Require(draft.level.m_CollegeSkills.size() < kMostSkills, "a level has two skills at most");
-        const auto skill = static_cast<M_CollegeSkillIndex>(
-            values.IntIn(i, 0, Num(M_CollegeSkillIndex::Skill_15_CleanThreeBlock)));
+        const auto skill =
+            static_cast<M_CollegeSkillIndex>(values.IntIn(i, 0, Num(M_CollegeSkillIndex::Skill_15_CleanThreeBlock)));
         draft.level.m_CollegeSkills.push_back(
             {skill, ChargingColour(skill), values.Int(i + 2), values.IntIn(i + 3, -kCellCount, kCellCount)});
     }
@@ -282,7 +282,8 @@ void ReadFlowerHeads(LevelDraft& draft, const Values& values) {
 void ReadBones(LevelDraft& draft, const Values& values) {
     using enum M_ItemType;
     for (size_t i : values.Groups(3)) {
-        const PreLoadItem bone{As<M_ItemType>(values.IntIn(i, Num(Bone2_Row), Num(Bone8_Col))), 0, values.CellAt(i + 1)};
+        const PreLoadItem bone{As<M_ItemType>(values.IntIn(i, Num(Bone2_Row), Num(Bone8_Col))), 0,
+                               values.CellAt(i + 1)};
         draft.RequireFits(As<M_SquareState>(bone.kind), bone.cell);
         draft.level.m_PreloadBonesItems.push_back(bone);
     }

@@ -83,7 +83,8 @@ void ReadMainToken(LevelDraft& draft, std::string_view token, Cell cell) {
     if (code != CookieDog) draft.RequireFits(Released(code), cell);  // a dog's second cell may repeat its code
     level.map_Upper[cell] = code;
     const bool needsExtra = code == CocoField || Between(code, PushRocket_G, PushRocket_O);
-    draft.Require(parts.size() > 1 || !needsExtra, "a rocket needs its index, and a coconut cell its field, after a \"_\"");
+    draft.Require(parts.size() > 1 || !needsExtra,
+                  "a rocket needs its index, and a coconut cell its field, after a \"_\"");
     if (parts.size() > 1) ReadExtra(draft, token, code, cell, parts[1]);
 
     if (code == Normal) level.ColumnTopLine[cell.x] = std::max(level.ColumnTopLine[cell.x], cell.y);
