@@ -7,6 +7,7 @@
 #include "driver.h"
 #include "level/hud/goal_slots.h"
 #include "level/hud/head_up_display.h"
+#include "level/rules/level_guide.h"
 #include "level/rules/level_manager.h"
 #include "level/rules/score.h"
 #include "support/bot.h"
@@ -14,6 +15,7 @@
 namespace quintaro {
 namespace {
 
+constexpr double kBottomBarSeconds = 3;
 /// Keeps the games of neighbouring seeds apart, however many levels each opens.
 constexpr uint64_t kLevelsPerSeed = 1'000'003;
 
@@ -53,6 +55,11 @@ void Driver::AddBoardCommands() {
         ++levelsOpened_;
         board_.OpenLevel(number, LevelSeed());
         if (!M_GamePlay::Instance) Fail("level {} cannot be played; the log says why", number);
+        // The bottom bar enters a moment after the board is ready, or only after a tutorial.
+        const auto isComplete = [this] {
+            return M_GamePlay::Instance->level().guide.isGuiding || game_.FindButton("Menu");
+        };
+        if (game_.WaitUntil(isComplete, kBottomBarSeconds)) board_.Settle();
     };
     commands_["settle"] = [this](Arguments& arguments, Json&) {
         arguments.End();
