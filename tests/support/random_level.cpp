@@ -168,7 +168,7 @@ void AddConveyor(Site& site) {
 }
 
 void AddMachine(Site& site) {
-    constexpr std::array kProducts{22, 27, 35, 54, 68, 69, 71, 76, 80, 1010, 1020, 1030};
+    constexpr std::array kProducts{22, 27, 54, 68, 69, 71, 76, 80, 1010, 1020, 1030};
     site.Line("MOD_IM {}/{}/{}/9", kProducts[site.Between(0, SizeOf(kProducts) - 1)], site.Between(2, 5),
               site.Between(0, 8));
 }

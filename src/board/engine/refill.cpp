@@ -64,11 +64,11 @@ void Refill::OnSwap() {
 
 Routine Refill::CreateNewItems() {
     Prepare();
-    for (bool moved = true; moved;) {
-        moved = DropDogs();
-        moved |= RunFallPass();
-    }
-    while (RunWave()) co_await Seconds(dropTimeUnit);
+    DropAll();
+    // A new piece that comes to rest on a wall opens the cells below it to slips.
+    do {
+        while (RunWave()) co_await Seconds(dropTimeUnit);
+    } while (DropAll());
 
     owner()._gameState = M_GameState::waitToCheck;
     owner().waitTime = kCheckDelay;
@@ -92,6 +92,13 @@ void Refill::Prepare() {
     board.finder().m_ItemPoint_All.clear();
     travellers_.clear();
     drainedMachines_.clear();
+}
+
+bool Refill::DropAll() {
+    for (bool anyMoved = false;; anyMoved = true) {
+        const bool dogsMoved = DropDogs();
+        if (!RunFallPass() && !dogsMoved) return anyMoved;
+    }
 }
 
 bool Refill::DropDogs() {

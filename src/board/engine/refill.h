@@ -49,6 +49,8 @@ private:
     };
 
     void Prepare();
+    /// Lets everything on the board fall as far as it can; true when anything did.
+    bool DropAll();
     bool DropDogs();
     bool DropDog(Cell cell);
     bool RunFallPass();

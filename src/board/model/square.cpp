@@ -98,7 +98,7 @@ void SquareManager::setState_Upper(State code) {
     if (IsAnyOf(code, State::Lock2, State::Lock3, State::CocoField)) return SetAccess(Access::Locked);
     if (IsBlocker(code)) return SetAccess(Access::Blocked);
     if (code != State::Boss && !IsReleasedPiece(code)) SquareState = State::Normal;
-    SetAccess(Access::Free);
+    SetAccess(IsInLock() ? Access::Locked : Access::Free);
 }
 
 void SquareManager::ShowFloor(Picture lower, Picture upper) {
