@@ -1,6 +1,7 @@
 #include "app/game_window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <chrono>
 #include <thread>
@@ -34,9 +35,18 @@ Display OpenDisplay(RunOptions& options) {
     return Display(Display::Kind::Window, kTitle, options.windowWidth, options.windowHeight);
 }
 
+void SetIcon(SDL_Window* window) {
+    const auto file = Resources::Locate("icon.svg");
+    SDL_Surface* icon = file ? IMG_Load(file->c_str()) : nullptr;
+    if (!icon) return Log::Warning("the window's icon cannot be read");
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 }  // namespace
 
 GameWindow::GameWindow(RunOptions options) : display_(OpenDisplay(options)), run_(options) {
+    SetIcon(display_.window());
     FollowSize();
     if (!Audio::OpenDevice()) Log::Warning("there is no sound device, so the game plays silently");
     if (const auto& copy = Prefs().damagedCopy(); !copy.empty()) {
@@ -47,21 +57,23 @@ GameWindow::GameWindow(RunOptions options) : display_(OpenDisplay(options)), run
     run_.StartServices();
     Scenes::Load(kFirstScene);
     Scenes::SwitchIfDue();
+    nextFrameDue_ = Clock::now();
 }
 
 void GameWindow::Run() {
-    auto due = Clock::now();
-    while (!run_.quitAsked()) {
-        std::this_thread::sleep_until(due + (minimised_ ? kMinimisedNap : -kEarliness));
-        TakeEvents();
-        const auto now = Clock::now();
-        due = std::max(due, now - kMostFramesToCatchUp * kFrameLength);
-        for (; due <= now + kEarliness && !run_.quitAsked(); due += kFrameLength) run_.Step();
-        ReportSaveTrouble();
-        if (minimised_) continue;
-        display_.Draw();
-        display_.Present();
-    }
+    while (!run_.quitAsked()) RunFrame();
+}
+
+void GameWindow::RunFrame() {
+    std::this_thread::sleep_until(nextFrameDue_ + (minimised_ ? kMinimisedNap : -kEarliness));
+    TakeEvents();
+    const auto now = Clock::now();
+    nextFrameDue_ = std::max(nextFrameDue_, now - kMostFramesToCatchUp * kFrameLength);
+    for (; nextFrameDue_ <= now + kEarliness && !run_.quitAsked(); nextFrameDue_ += kFrameLength) run_.Step();
+    ReportSaveTrouble();
+    if (minimised_) return;
+    display_.Draw();
+    display_.Present();
 }
 
 void GameWindow::TakeEvents() {

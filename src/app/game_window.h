@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/render/display.h"
 #include "engine/scene/engine_run.h"
 
@@ -15,6 +17,10 @@ public:
 
     /// Plays until the player quits.
     void Run();
+    /// Waits until a frame is due, steps the game up to the present and shows it.
+    void RunFrame();
+
+    const Display& display() const { return display_; }
 
 private:
     void TakeEvents();
@@ -25,6 +31,7 @@ private:
 
     Display display_;
     EngineRun run_;
+    std::chrono::steady_clock::time_point nextFrameDue_;
     /// Mouse positions are in points, of which a dense screen has fewer than pixels.
     float pixelsPerPoint_ = 1;
     Vec2 pointer_;

@@ -31,6 +31,7 @@ public:
     void Shoot(const std::filesystem::path& file);
 
     int drawCalls() const { return static_cast<int>(list_.batches().size()); }
+    int64_t framesDrawn() const { return framesDrawn_; }
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
 

@@ -1,0 +1,17 @@
+// The floor of the benchmark's start-up and memory rows: an SDL window that shows one empty frame.
+#include <SDL.h>
+
+#include <cstdlib>
+
+int main() {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    SDL_Renderer* renderer = SDL_CreateRenderer(SDL_CreateWindow("", 0, 0, 540, 960, 0), -1, 0);
+    if (!renderer) return 1;
+    SDL_RenderClear(renderer);
+    SDL_RenderPresent(renderer);
+    // Reading a pixel back waits until the frame has really been drawn.
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+    std::_Exit(0);
+}

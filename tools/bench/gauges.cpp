@@ -1,0 +1,84 @@
+#include "gauges.h"
+
+#include <SDL.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/base/errors.h"
+
+namespace quintaro::bench {
+namespace {
+
+constexpr double kKilobytesPerMegabyte = 1024;
+
+double MillisecondsOn(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+double StatusMegabytes(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string word; status >> word;) {
+        if (double kilobytes = 0; word == field && status >> kilobytes) return kilobytes / kKilobytesPerMegabyte;
+    }
+    Fail("the system does not tell {}", field);
+}
+
+}  // namespace
+
+Stopwatch::Stopwatch()
+    : clockAtStart_(MillisecondsOn(CLOCK_MONOTONIC)), workAtStart_(MillisecondsOn(CLOCK_PROCESS_CPUTIME_ID)) {}
+
+double Stopwatch::Elapsed() const {
+    return MillisecondsOn(CLOCK_MONOTONIC) - clockAtStart_;
+}
+
+double Stopwatch::Worked() const {
+    return MillisecondsOn(CLOCK_PROCESS_CPUTIME_ID) - workAtStart_;
+}
+
+double Percentile(std::vector<double> samples, double share) {
+    std::ranges::sort(samples);
+    return samples.at(static_cast<size_t>(share * (samples.size() - 1) + 0.5));
+}
+
+double ResidentMegabytes() {
+    return StatusMegabytes("VmRSS:");
+}
+
+double PeakMegabytes() {
+    return StatusMegabytes("VmHWM:");
+}
+
+void AwaitDrawing(SDL_Renderer* renderer) {
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+}
+
+ProgramCost RunProgram(const std::string& name, std::vector<std::string> arguments) {
+    std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
+    std::vector<char*> argv{program.data()};
+    for (std::string& argument : arguments) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    const Stopwatch watch;
+    pid_t child = 0;
+    int status = 0;
+    rusage usage{};
+    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0 ||
+        wait4(child, &status, 0, &usage) != child || status != 0) {
+        Fail("{} failed", program);
+    }
+    return {watch.Elapsed(), usage.ru_maxrss / kKilobytesPerMegabyte};
+}
+
+}  // namespace quintaro::bench

@@ -1,0 +1,74 @@
+#include "core/save/progress.h"
+#include "gauges.h"
+#include "measures.h"
+#include "scenarios.h"
+#include "support/bot.h"
+#include "support/game.h"
+
+namespace quintaro::bench {
+namespace {
+
+void RunDrawnSeconds(Game& game, int seconds) {
+    for (int frame = 0; frame < seconds * Time::kFramesPerSecond; ++frame) RunDrawnFrame(game);
+}
+
+/// By way of the title and the map, as a player comes, so that their pictures count too.
+void PlayDrawnLevel(Game& game, int number) {
+    M_GameData::setLastLevel(number);
+    game.Start();
+    RunDrawnSeconds(game, 2);
+    game.Open("MapSence");
+    RunDrawnSeconds(game, 2);
+    BoardDriver driver(game);
+    driver.OpenLevel(number, number);
+    Bot(driver, {.beforeAction = [&] { RunDrawnFrame(game); }}).PlayLevel();
+    RunDrawnSeconds(game, 2);
+}
+
+Row GrowthRow(std::string_view what, double early, double late) {
+    constexpr double kMostPercent = 5;
+    const double percent = (late / early - 1) * 100;
+    return {.what = fmt::format("{} after 200 levels", what),
+            .measured = fmt::format("{:.0f}, {:+.1f}%", late, percent),
+            .floor = fmt::format("{:.0f} after 20", early),
+            .target = fmt::format("within {}%", kMostPercent),
+            .holds = percent <= kMostPercent};
+}
+
+}  // namespace
+
+Rows MeasurePeakMemory() {
+    constexpr double kMostAboveFloor = 100;
+    const double floor = RunProgram(kBareWindowProgram).peakMegabytes;
+    Game game({.width = kWidth, .height = kHeight});
+    for (const int number : SampleOfLevels(3)) PlayDrawnLevel(game, number);
+    const double peak = PeakMegabytes();
+    return {{.what = "Peak memory in a level",
+             .measured = fmt::format("{:.0f} MB, {:.0f} above", peak, peak - floor),
+             .floor = fmt::format("{:.0f} MB", floor),
+             .target = fmt::format("at most {} MB above", kMostAboveFloor),
+             .holds = peak - floor <= kMostAboveFloor}};
+}
+
+Rows MeasureGrowth() {
+    constexpr int kLevelsARound = 20;
+    constexpr int kRounds = 10;
+
+    Game game({.width = kWidth, .height = kHeight});
+    BoardDriver driver(game);
+    // Every round plays the same levels, so that what grows is a leak and not a mechanism met for the first time.
+    const auto playRound = [&] {
+        for (const int number : SampleOfLevels(kLevelsARound)) {
+            PlayLevel(driver, number);
+            RunDrawnFrame(game);
+        }
+        driver.OpenLevel(1, 1);
+    };
+    playRound();
+    const double earlyMemory = ResidentMegabytes(), earlyObjects = game.ObjectCount();
+    for (int round = 1; round < kRounds; ++round) playRound();
+    return {GrowthRow("Megabytes", earlyMemory, ResidentMegabytes()),
+            GrowthRow("Live objects", earlyObjects, game.ObjectCount())};
+}
+
+}  // namespace quintaro::bench

@@ -1,0 +1,65 @@
+#include "scenarios.h"
+
+#include "engine/render/display.h"
+#include "gauges.h"
+#include "measures.h"
+#include "support/bot.h"
+#include "support/play.h"
+
+namespace quintaro::bench {
+namespace {
+
+constexpr int kFramesBeforeSwap = 10;
+constexpr int kLeastCascadeFrames = 60;
+
+Level CascadeLevel() {
+    using enum M_SquareState;
+    Level level;
+    level.WithChance().Colours({Red, Green, Blue, Yellow}).Goal(Red, 999).Goal(Green, 999).Goal(Blue, 999);
+    level.Pieces({"R- G  B| Y  R+ G  B~ Y  R|",
+                  "B  Y+ R  G- B  Y| R  G~ B",
+                  "R~ G  B+ Y  R- G  B| Y  R+",
+                  "B  Y| R  G+ B  Y- R  G| B",
+                  "R+ G  B- Y  *  *  B+ Y  R-",
+                  "B  Y~ R  G| B  Y+ R  G- B",
+                  "R| G  B~ Y  R| G  B- Y  R~",
+                  "B  Y- R  G~ B  Y~ R  G+ B",
+                  "R  G  B  Y  R  G  B  Y  R"});
+    for (const Cell cell : kCellsByRow) {
+        level.Floor(cell, Frozen2);
+        if (cell.y == 0) level.Cover(cell, Lock1);
+    }
+    return level;
+}
+
+}  // namespace
+
+void PlayLevel(BoardDriver& driver, int number) {
+    driver.OpenLevel(number, number);
+    Bot(driver).PlayLevel();
+}
+
+std::vector<int> SampleOfLevels(int count) {
+    const int levels = SizeOf(Resources::List("LevelRes/Maps", ".txt", Resources::Depth::FolderOnly));
+    std::vector<int> numbers;
+    for (int i = 0; i < count; ++i) numbers.push_back(1 + i * levels / count);
+    return numbers;
+}
+
+void PlayHeaviestCascade(const std::function<void(Game&)>& runFrame) {
+    Play play(CascadeLevel(), {.width = kWidth, .height = kHeight});
+    for (int frame = 0; frame < kFramesBeforeSwap; ++frame) RunDrawnFrame(play.game());
+    play.driver().DragCell({4, 4}, {5, 4});
+    for (int frame = 0; frame < kLeastCascadeFrames || play.State() != M_GameState::playing; ++frame) {
+        if (frame > BoardDriver::kStallSeconds * Time::kFramesPerSecond) Fail("stall: {}", DescribeBoard());
+        runFrame(play.game());
+    }
+}
+
+void RunDrawnFrame(Game& game) {
+    game.Step();
+    game.display().Draw();
+    AwaitDrawing(game.display().renderer());
+}
+
+}  // namespace quintaro::bench

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+
+#include "support/board_driver.h"
+
+namespace quintaro::bench {
+
+/// Has the bot play the level of that number, to its won or lost popup.
+void PlayLevel(BoardDriver& driver, int number);
+
+/// The numbers of `count` levels, spread evenly over all that the game has.
+std::vector<int> SampleOfLevels(int count);
+
+/// Sets off two five-matches on a board of special pieces, locks and ice, and calls `runFrame`, which must step the
+/// game once, until the turn is over.
+void PlayHeaviestCascade(const std::function<void(Game&)>& runFrame);
+
+/// Steps the game once and draws that frame to the end.
+void RunDrawnFrame(Game& game);
+
+}  // namespace quintaro::bench
