@@ -2,7 +2,7 @@
 
 install(TARGETS quintaro DESTINATION bin)
 # The sources of pictures and sounds have been baked, and stay behind.
-install(DIRECTORY assets DESTINATION share/quintaro REGEX "/assets/(art|sound)$" EXCLUDE)
+install(DIRECTORY assets DESTINATION share/quintaro REGEX "/assets/(sound|art/[^./]+|art/house.svg)$" EXCLUDE)
 install(DIRECTORY ${BAKED} DESTINATION share/quintaro)
 install(FILES assets/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME quintaro.svg)
 

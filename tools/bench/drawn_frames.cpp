@@ -39,7 +39,7 @@ private:
     static constexpr int kCellPixels = 56;
 
     void AddQuad(Vec2 min, Vec2 max) {
-        for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)}) {
+        for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)}) {
             const Vec2 position = min + (max - min) * corner;
             vertices_.push_back({{position.x, position.y}, {255, 255, 255, 255}, {corner.x, corner.y}});
         }
@@ -47,7 +47,8 @@ private:
 
     void MakeTexture(SDL_Renderer* renderer) {
         const std::vector<uint32_t> pixels(kCellPixels * kCellPixels, 0x80c04080);
-        texture_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kCellPixels, kCellPixels);
+        texture_ =
+            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kCellPixels, kCellPixels);
         SDL_UpdateTexture(texture_, nullptr, pixels.data(), kCellPixels * sizeof(uint32_t));
         SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
     }

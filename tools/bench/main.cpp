@@ -18,8 +18,8 @@ struct Measure {
     Rows (*take)();
 };
 
-const Measure kMeasures[] = {{"bot", MeasureBotPlay},      {"frames", MeasureDrawnFrames}, {"start", MeasureStartUp},
-                             {"loads", MeasureSceneLoads}, {"memory", MeasurePeakMemory},  {"growth", MeasureGrowth},
+const Measure kMeasures[] = {{"bot", MeasureBotPlay},        {"frames", MeasureDrawnFrames}, {"start", MeasureStartUp},
+                             {"loads", MeasureSceneLoads},   {"memory", MeasurePeakMemory},  {"growth", MeasureGrowth},
                              {"minimised", MeasureMinimised}};
 
 bool PrintRows(const Measure& measure) try {
@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(command, argc, argv);
 
     setenv("SDL_VIDEODRIVER", "offscreen", false);
+    setenv("SDL_AUDIODRIVER", "dummy", false);
     if (!firstFrameFolder.empty()) ShowFirstFrameAndExit(firstFrameFolder);
 
     fmt::print("| What | Measured | Floor | Target | Holds |\n|---|---|---|---|---|\n");

@@ -27,7 +27,6 @@ Rows MeasureSceneLoads() {
             const Stopwatch watch;
             RunDrawnFrame(game);
             const double milliseconds = watch.Elapsed();
-            if (getenv("V") && milliseconds > 30) fmt::print(stderr, "{} {} {:.0f} {:.0f}\n", scene, frame, milliseconds, watch.Worked());
             if (milliseconds > longest) std::tie(longest, longestScene) = std::pair(milliseconds, scene);
         }
         if (Scenes::Current() != scene) Fail("{} did not open", scene);
