@@ -66,7 +66,10 @@ void MapsManager::Awake() {
     delayCall(this, kHardLookSeconds, [] { M_Functions::State().isHardLevel = false; });
 
     const float zoom = Vals::Inst()._changeSceneAniScale;
-    PerRun<CurtainSignals>().closing.Connect(this, [this, zoom](float seconds) { glbScaleAni(1, zoom, seconds); });
+    PerRun<CurtainSignals>().closing.Connect(this, [this, zoom](float seconds) {
+        glbScaleAni(1, zoom, seconds);
+        Aux_CorvaneAndroid::Instance().showAdBanner(false, true);
+    });
     PerRun<CurtainSignals>().opening.Connect(this, [this, zoom](float seconds) { glbScaleAni(zoom, 1, seconds); });
 }
 

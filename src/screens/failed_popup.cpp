@@ -1,19 +1,20 @@
 #include "screens/failed_popup.h"
 
+#include "board/engine/game_play.h"
 #include "core/save/game_data.h"
 #include "core/tasks/task_manager.h"
 #include "core/tuning/config.h"
 #include "core/tuning/vals.h"
 #include "core/util/functions.h"
 #include "engine/engine.h"
-#include "level/boosters/rewarded_video.h"
 #include "level/hud/extra_moves.h"
 #include "level/rules/level_manager.h"
 #include "level/skill/heroes.h"
 #include "level/skill/level_skill.h"
+#include "platform/rewarded_video.h"
 #include "screens/double_sweet_bowl.h"
 #include "screens/screen_parts.h"
-#include "screens/start/start_popup.h"
+#include "screens/streak_strip.h"
 #include "shell/event_progress.h"
 #include "toolkit/fades.h"
 #include "toolkit/loading_curtain.h"
@@ -179,14 +180,14 @@ void PopupManager_Fail::TryAgain() {
         Destroy(object());
         // The start popup shows the banner itself, and this popup's end must not hide it again.
         isBannerShow = false;
-        PopupManager::Open(m_level, BottomActivityType::Null);
+        M_GamePlay::Instance->OpenPopupStart();
     });
 }
 
 void PopupManager_Fail::OnVideo() {
     if (isEnd) return;
     PlayClick();
-    ReportVideoClick(M_Functions::Event_Count_AdsShow_Video_TryAgain);
+    ReportVideoButtonClick(M_Functions::Event_Count_AdsShow_Video_TryAgain);
     if (Common_Expand::isTimeLock("ads", Vals::Inst()._adsVideoAwardDelay)) return;
     Aux_CorvaneAndroid::Instance().GAEvent(M_Functions::Event_Count_AdsShow_Video_TryAgain_Click);
     WatchVideoFor(this, M_Functions::Event_Count_AdsShow_Video_TryAgain, [this] { GrantMoves(); });

@@ -52,10 +52,6 @@ void ReportLevelEnd(int level, Aux_CorvaneAndroid::eUmengLevelState state) {
     }
 }
 
-void ReportVideoClick(std::string_view location) {
-    LF_SDKAgent::Instance().FirebaseEvent(LF_SDKConfig::Event_Count_Ads_Video_ButtonClick, "location", location);
-}
-
 bool HasLifeToPlay() {
     M_GameData::UpdateHeart();
     return M_GameData::IsLifeUnlimited() || M_GameData::getHeart() > 0;

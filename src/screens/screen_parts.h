@@ -14,9 +14,6 @@ std::string LevelTitle(int level);
 /// Reports the end of the level being played to every analytics service.
 void ReportLevelEnd(int level, Aux_CorvaneAndroid::eUmengLevelState state);
 
-/// Tells the maker's SDK that the video button of that place was pressed.
-void ReportVideoClick(std::string_view location);
-
 /// Whether a level may be entered now. Takes a life that was left at stake.
 bool HasLifeToPlay();
 

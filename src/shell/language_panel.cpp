@@ -1,12 +1,12 @@
 #include "shell/language_panel.h"
 
 #include "core/save/signals.h"
-#include "core/sound/level_sounds.h"
 #include "core/text/language_util.h"
 #include "engine/motion/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "toolkit/popup_animator.h"
+#include "toolkit/screen_basics.h"
 
 namespace quintaro {
 namespace {
@@ -46,7 +46,7 @@ void LanguageSwitchManager::Start() {
 }
 
 void LanguageSwitchManager::Select(LanguageType language) {
-    LevelSounds::PlayAudio(M_AudioName::UI_PushButton);
+    PlayClick();
     LanguageUtil::instance().SetLanguageType(language);
     // The top bar, where there is one, words its timers in code.
     M_GameData::Signals().livesChanged();
@@ -62,7 +62,7 @@ void LanguageSwitchManager::RefreshBackgrounds() {
 
 void LanguageSwitchManager::OnCloseBtnClick() {
     if (std::exchange(closing_, true)) return;
-    LevelSounds::PlayAudio(M_AudioName::UI_PushButton);
+    PlayClick();
     UIMovement::UI_MoveOut(m_Scaler, true, UIMovement::kPopupCloseSeconds);
     tween::AnchoredMoveY(m_Scaler, kHiddenY, kSlideSeconds).SetDelay(kSlideOutDelay).SetEase(Ease::InCirc);
 }

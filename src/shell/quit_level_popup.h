@@ -23,11 +23,11 @@ public:
 
     /// Stays in the level.
     void ui_btnClose();
+    /// Leaves without discarding the level's counters.
+    void ExitActivityLevel();
 
 private:
     void ui_btnExit();
-    /// Leaves without discarding the level's counters.
-    void ExitActivityLevel();
     void ui_destroy();
     void Close();
     void ListLosses();

@@ -64,6 +64,7 @@ void MeunManager::Bind(Binder& bind) {
     bind.Action("sound", &MeunManager::OnSoundClick);
     bind.Action("quit", &MeunManager::OnQuitClick);
     bind.Action("language", &MeunManager::OnLanguageClick);
+    bind.Action("DoubleSweetFly", &MeunManager::DoubleSweetFly);
     bind.Action("ui_btnTestWin", &MeunManager::ui_btnTestWin);
     bind.Action("ui_btnTestFail", &MeunManager::ui_btnTestFail);
 }

@@ -23,8 +23,9 @@ public:
 
     void CheckButtonsHide(bool click, bool reset) override;
     void CloseDoubleSweetUI() override;
-    void DoubleSweetFly() override;
     void OfferActiveGifts() override;
+    /// Lets a token rise from the badge of the double-sweet event.
+    void DoubleSweetFly();
     void ConfirmGivingUp(Callback onConfirm) override;
     std::vector<Ref<Object>> BottomParts() const override { return {corner_}; }
 

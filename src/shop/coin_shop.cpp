@@ -13,6 +13,7 @@
 #include "shop/shop_pack.h"
 #include "toolkit/coin_flight.h"
 #include "toolkit/reward_claim_popup.h"
+#include "toolkit/screen_basics.h"
 #include "toolkit/shop_requests.h"
 
 namespace quintaro {
@@ -43,9 +44,9 @@ constexpr Offer kOffers[] = {
 
 constexpr const char* kCloseLock = "lockCloseButton";
 constexpr float kLockSeconds = 1;
-constexpr float kOpenSeconds = 0.25f;
+constexpr float kOpenSeconds = 0.5f;
 constexpr float kCloseSeconds = 0.2f;
-constexpr float kRevealGapSeconds = 0.07f;
+constexpr float kRevealGapSeconds = 0.2f;
 constexpr float kRevealSeconds = 0.35f;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kSlideDistance = 500;
@@ -110,10 +111,11 @@ void ShopManager::OnDestroy() {
 }
 
 void ShopManager::RevealPacks() {
-    float delay = 0;
-    for (const Ref<ShopPack> pack : packs_) {
-        pack->object()->SetScale(0.0f);
-        tween::Scale(pack->object(), 1, kRevealSeconds).SetEase(Ease::OutBack).SetDelay(delay += kRevealGapSeconds);
+    for (int i = 0; i < SizeOf(packs_); ++i) {
+        const float turn = std::max(0.0f, static_cast<float>(i) + Random::Looks().Range(-1.0f, 1.0f));
+        const Ref<Object> pack = packs_[i]->object();
+        pack->SetScale(0.0f);
+        tween::Scale(pack, 1, kRevealSeconds).SetEase(Ease::OutBack).SetDelay(turn * kRevealGapSeconds);
     }
 }
 
@@ -129,7 +131,7 @@ void ShopManager::refreshGold() {
 }
 
 void ShopManager::ui_btnBuy(const std::string& productName) {
-    LevelSounds::PlayAudio(M_AudioName::UI_PushButton);
+    PlayClick();
     if (isEnd || Common_Expand::isTimeLock("btn", kLockSeconds)) return;
     const auto onBought = [productName, isDouble = LF_IAPStore::IsDoubling()] { OnBought(productName, isDouble); };
     Aux_CorvaneAndroid::Instance().iapBuy(productName, "MainScene", onBought);
@@ -151,7 +153,7 @@ void ShopManager::OnBought(const std::string& product, bool isDouble) {
     RewardClaimPopup::Create()->Init(RewardsOf(product, isDouble), [=](const Rewards&) {
         if (!shop || shop->isEnd) return PerRun<TopBarRequests>().flyGold(offer->flight, isDouble);
         shop->coinsInFlight_ -= coins;
-        shop->coGiftGoldFly(shop->object()->position(), offer->flight, isDouble, false);
+        shop->coGiftGoldFly(shop->goldImgTrans_shop->position(), offer->flight, isDouble, false);
         Common_Expand::isTimeLock(kCloseLock, kLockSeconds);
     });
 
@@ -183,7 +185,7 @@ void ShopManager::ui_btnCancel() {
     isEnd = true;
     Instance = nullptr;
     M_Functions::State().isShopOpen = false;
-    LevelSounds::PlayAudio(M_AudioName::UI_PushButton);
+    PlayClick();
     tween::FadeGroup(object(), 0, kCloseSeconds);
     DestroyAfter(object(), kCloseSeconds);
     PerRun<TopBarRequests>().refreshGold();

@@ -1,8 +1,6 @@
 #include "shop/lives_offer.h"
 
 #include "core/save/game_data.h"
-#include "core/sound/audio_names.h"
-#include "core/sound/level_sounds.h"
 #include "core/text/language_manager.h"
 #include "core/tuning/vals.h"
 #include "core/util/functions.h"
@@ -10,12 +8,12 @@
 #include "platform/native/facade.h"
 #include "platform/native/maker_sdk.h"
 #include "platform/native/products.h"
-#include "platform/native/sdk_agent.h"
-#include "platform/native/sdk_config.h"
+#include "platform/rewarded_video.h"
+#include "platform/store_purchase.h"
 #include "shop/coin_shop.h"
-#include "toolkit/game_toast.h"
 #include "toolkit/popup_animator.h"
 #include "toolkit/reward_claim_popup.h"
+#include "toolkit/screen_basics.h"
 #include "toolkit/shop_requests.h"
 
 namespace quintaro {
@@ -35,8 +33,6 @@ constexpr float kStorePanelHiddenY = -2000;
 constexpr float kSlideSeconds = 0.5f;
 constexpr float kReadyFadeSeconds = 0.3f;
 constexpr float kReadyPunch = 0.12f;
-constexpr float kPurchasingToastSeconds = 30;
-
 constexpr double kQuickTapSeconds = 0.5;
 constexpr int kQuickTapsForTestMode = 5;
 
@@ -178,7 +174,7 @@ Routine GetMoreManager::CountDown() {
 }
 
 bool GetMoreManager::TakeTap() const {
-    if (!isEnd) LevelSounds::PlayAudio(M_AudioName::UI_PushButton);
+    if (!isEnd) PlayClick();
     return !isEnd;
 }
 
@@ -205,7 +201,7 @@ void GetMoreManager::OnRefill() {
 void GetMoreManager::OnVideo() {
     constexpr const char* kEventPoint = M_Functions::Event_Count_AdsShow_Video_AddHeart;
     if (!TakeTap()) return;
-    LF_SDKAgent::Instance().FirebaseEvent(LF_SDKConfig::Event_Count_Ads_Video_ButtonClick, "location", kEventPoint);
+    ReportVideoButtonClick(kEventPoint);
     if (isAdsCDing || Platform().ShowNoAdsTip()) return;
     if (!Platform().hasAdVideo()) {
         Instantiate(Template("LevelRes/Platform/VideoNotReady"));
@@ -223,20 +219,14 @@ void GetMoreManager::OnVideo() {
 
 void GetMoreManager::OnHeartIPABuy() {
     if (isIAPEnd || !TakeTap()) return;
-    const Ref<GameToast> toast = Platform().isIos() ? GameToast::Create() : nullptr;
-    if (toast) toast->SetText("Purchasing", kPurchasingToastSeconds, true);
-    const auto dropToast = [toast] {
-        if (toast) toast->ui_destroy();
-    };
-    const auto onBought = [dropToast, offer = Ref<GetMoreManager>(this)] {
+
+    const auto onBought = [offer = Ref<GetMoreManager>(this)] {
         Platform().umengEvent_Count(M_Functions::IAP_HeartHalfHour);
         Platform().showAdBanner(false);
         PerRun<TopBarRequests>().checkTime();
-        dropToast();
         if (offer) offer->OnHalfHourBought();
     };
-    Platform().iapBuy(LF_IAP_Products::consumes_hearthalfh, fmt::format("leftheart_{}", getHeart()), onBought,
-                      dropToast);
+    BuyInStore(LastingOwner(), LF_IAP_Products::consumes_hearthalfh, fmt::format("leftheart_{}", getHeart()), onBought);
     Platform().umengEvent_Count(M_Functions::Event_Count_Click_Buy_HeartHalfh);
 }
 

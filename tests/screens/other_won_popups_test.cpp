@@ -94,6 +94,34 @@ TEST(ChoiceCards, TheOtherKindsDoubleACollectionBuyInTheStoreOrComeForAVideo) {
     EXPECT_EQ(GetPlayerGold(), 1560);
 }
 
+TEST(ChoiceCards, DoubledStarsReplaceTheTotalAndFillThePigUpToItsBrim) {
+    LastMove play(StartSale);
+    const Vals& vals = Vals::Inst();
+    LF_TaskManager& tasks = LF_TaskManager::GetInstance();
+    const AddFlyProcessData stars{LF_TaskDataType::CollectStar, 3, 0, LF_FlyItemType::RandomActivity, false};
+    tasks.AddAddFlyProcessData(stars);
+    SetGoldenPigCoinNum(vals.goldenPigTotalAmount - vals.coinNumPerStar);
+    DealUntil(play.game(), Double,
+              {.stars = 3, .isInGoldPig = true, ._douleCollectDatas = {{Picture("ui/events/pig"), stars}}});
+    play.game().Press("Buy1");
+    EXPECT_EQ(LF_TaskManager::GetTaskData(stars._type, false), 6);
+    EXPECT_EQ(tasks.addFlyProcessDatas()[0]._addCount, 6);
+    EXPECT_EQ(GetGoldenPigCoinNum(), vals.goldenPigTotalAmount);
+}
+
+TEST(WonPopupWithChoices, LatePointsLightNoStarWhileItIsOpen) {
+    LastMove play;
+    ScoreBar& bar = UIHeadManager::Instance->scoreBar;
+    const auto popup = OpenWonPopup("Choices", 0);
+    play.game().Step(2);
+    bar.showScore(100);
+    EXPECT_EQ(bar.lightStar, 0);
+    Destroy(popup);
+    play.game().Step();
+    bar.showScore(100);
+    EXPECT_EQ(bar.lightStar, 3);
+}
+
 TEST(WonPopupWithChoices, EveryButtonLeadsOnAlsoWithoutAStarDuringTheSale) {
     const struct {
         const char* button;
@@ -156,6 +184,17 @@ TEST(WonPopupWithMoney, AVideoDoublesTheMoneyAndLeavesByItselfFiveTimesADay) {
         EXPECT_TRUE(ArrivesAt(game, "MapSence"));
         EXPECT_EQ(GetDoubleMoneyAdsShowTimes(), 5);
     }
+}
+
+TEST(WonPopupWithMoney, AWinThatOpensAThemeAddsItsBonus) {
+    constexpr int kSecondTheme = 40;
+    Play play(Level(), {.number = kSecondTheme - 1});
+    OpenWonPopup("Money", 0);
+    play.Wait(0.5f);
+    const Ref<Text> money = FindObject("LevelMoney")->Get<Text>();
+    const int before = std::stoi(money->text().substr(1));
+    play.Wait(3);
+    EXPECT_EQ(money->text(), fmt::format("x{}", before + 1000));
 }
 
 TEST(WonPopupWithMoney, EveryCoinLandsHoweverFewAndByWhicheverPath) {

@@ -9,7 +9,6 @@ using namespace M_GameData;
 
 TEST(Roads, ANewPlayerWinsTheFirstLevelOpensAnEggAndReachesTheMap) {
     Game game;
-    UseBareMap(game);
     game.Start();
     game.PressWhenReady("Accept");
     game.PressWhenReady("Guest");
@@ -24,7 +23,9 @@ TEST(Roads, ANewPlayerWinsTheFirstLevelOpensAnEggAndReachesTheMap) {
     EXPECT_NE(VIdideData::Data().tileBag, bag);
     game.PressWhenReady("Next");
     EXPECT_TRUE(ArrivesAt(game, "MapSence"));
-    game.Wait(3);
+    EXPECT_TRUE(Offers(game, "Play"));
+    game.Wait(1);
+    EXPECT_TRUE(game.Shows("Level 2"));
     game.Kill();
     EXPECT_EQ(getLastLevel(), 2);
     EXPECT_GT(getLevelStar(1), 0);

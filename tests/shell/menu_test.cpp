@@ -1,7 +1,10 @@
 #include <set>
 
 #include "core/tasks/task_manager.h"
+#include "core/tuning/vals.h"
 #include "shell/progress_rows.h"
+#include "shell/quit_level_popup.h"
+#include "shell/settings_menu.h"
 #include "support/screens.h"
 
 namespace quintaro {
@@ -60,6 +63,34 @@ TEST(Menu, QuittingListsTheLossesDropsTheCountersAndLeavesTheLifeAtStake) {
     EXPECT_EQ(LF_TaskManager::GetInstance().TaskData_Buffer(LF_TaskDataType::Collect_Item_All), 0);
     EXPECT_EQ(LF_TaskManager::GetTaskData(LF_TaskDataType::Collect_Item_All, false), 0);
     EXPECT_TRUE(getHeartUse());
+}
+
+TEST(Menu, LeavingAnEventLevelKeepsTheCounters) {
+    LastMove play({}, LastMove::Text().Moves(5));
+    play.PassTurn();
+    ExitLevelManager::Open()->ExitActivityLevel();
+    play.Wait(1);
+    EXPECT_GT(LF_TaskManager::GetInstance().TaskData_Buffer(LF_TaskDataType::Collect_Item_All), 0);
+    EXPECT_TRUE(ArrivesAt(play.game(), "MapSence"));
+}
+
+TEST(Menu, OnlyTestModeHasButtonsThatEndTheLevel) {
+    EXPECT_FALSE(LastMove().game().FindButton("TestWin"));
+    for (const auto& [button, next] : {std::pair{"TestWin", "Egg1"}, {"TestFail", "BuyRevive"}}) {
+        LastMove play([] { Vals::Inst()._isTestMod = true; });
+        play.game().PressWhenReady(button);
+        EXPECT_TRUE(Offers(play.game(), next)) << button;
+    }
+}
+
+TEST(Menu, TheDoubleSweetBadgeShowsItsStageUntilTheLevelIsWon) {
+    LastMove play([] { StartDoubleSweet(2); });
+    play.WaitUntil([&] { return play.game().Shows("Lv 2"); }, 5);
+    FindComponent<MeunManager>()->DoubleSweetFly();
+    play.WaitUntil([] { return static_cast<bool>(FindObject("Flier")); }, 3);
+    play.WaitUntil([] { return !FindObject("Flier"); }, 2);
+    play.Win();
+    EXPECT_FALSE(play.game().Shows("Lv 2"));
 }
 
 TEST(Menu, RowsAreCentredInLinesOfThreeAndNeverShareASpot) {

@@ -45,6 +45,18 @@ TEST(Title, TheBackKeyOpensAndClosesTheExitQuestionAndOnlyQuitQuits) {
     EXPECT_TRUE(game.quitAsked());
 }
 
+TEST(Title, WithoutSocialButtonsPlayAloneLeadsIn) {
+    Game game;
+    std::string scene = Resources::TryRead("Scenes/Title.json").value();
+    game.AddAsset("Scenes/Title.json", scene.insert(scene.find(R"("m_coverAnim")"), R"("use_fb": false, )"));
+    SetIsPrivacyProvided(true);
+    game.Start();
+    ASSERT_TRUE(Offers(game, "Play"));
+    EXPECT_EQ(game.Buttons().size(), 1u);
+    game.PressWhenReady("Play");
+    EXPECT_TRUE(ArrivesAt(game, "LevelScene"));
+}
+
 TEST(Title, ALoginWithoutAnAnswerFailsAfterSixSeconds) {
     Game game;
     SetIsPrivacyProvided(true);

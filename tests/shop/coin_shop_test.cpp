@@ -49,7 +49,7 @@ TEST_F(CoinShop, EveryRowDeliversWhatItShowsAndTheCounterCatchesUp) {
 
 TEST_F(CoinShop, ACancelledPurchaseChangesNothing) {
     OpenCoinShop();
-    game.Wait(1);
+    game.Wait(2);
     const PrefStore::Values before = Prefs().values();
     game.Press("Buy_wagon");
     game.PressWhenReady("StoreCancel");
@@ -61,7 +61,7 @@ TEST_F(CoinShop, ACancelledPurchaseChangesNothing) {
 TEST_F(CoinShop, DoublesOnePurchaseAndCountsOverlappingOnesRight) {
     SetSantaClausAward(SantaClausAwardType::ShopPreferences);
     OpenCoinShop();
-    game.Wait(1);
+    game.Wait(2);
     EXPECT_TRUE(game.Shows("17,600"));
     Buy("Buy_parcel");
     game.Wait(1.2);
@@ -102,7 +102,7 @@ TEST_F(CoinShop, AKillAtAnyFrameLeavesAllOfAPackOrNone) {
     for (const int frames : {0, 1, 2, 3, 4, 60, 170, 200}) {
         script().purchase = Answer::Accept;
         OpenCoinShop();
-        game.Wait(1);
+        game.Wait(2);
         const Holdings before = Held();
         ShopManager::Instance->ui_btnBuy("com.quintaro.free.giantpack");
         game.Step(frames);

@@ -42,6 +42,16 @@ TEST_F(LivesOffer, AVipPaysLessForMore) {
     EXPECT_EQ(getHeart(), 7);
 }
 
+TEST_F(LivesOffer, CanLeaveByShrinkingIntoTheTopBarsHeart) {
+    OpenWith(2, 500);
+    const Vec2 refill = game.FindButton("RefillLives").value().pixel;
+    GetMoreManager::Instance->moveOut(Vec3(-500, 1200, 0));
+    game.Tap(refill);
+    game.Wait(0.6);
+    EXPECT_FALSE(GetMoreManager::Instance);
+    EXPECT_EQ(GetPlayerGold(), 500);
+}
+
 TEST_F(LivesOffer, TooFewCoinsLeadToTheShop) {
     OpenWith(0, 199);
     game.Press("RefillLives");

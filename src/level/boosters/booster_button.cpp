@@ -6,20 +6,20 @@
 #include "board/engine/game_play.h"
 #include "board/engine/hints.h"
 #include "core/save/boosters.h"
-#include "core/sound/level_sounds.h"
 #include "core/text/language_util.h"
 #include "core/util/functions.h"
 #include "engine/engine.h"
 #include "level/boosters/booster_bar.h"
 #include "level/boosters/booster_kinds.h"
 #include "level/boosters/purchase_panel.h"
-#include "level/boosters/rewarded_video.h"
 #include "level/hud/tool_intro.h"
 #include "level/rules/level_guide.h"
 #include "level/tutorial/tutorial_overlay.h"
 #include "platform/native/facade.h"
 #include "platform/native/sdk_agent.h"
+#include "platform/rewarded_video.h"
 #include "platform/while_alive.h"
+#include "toolkit/screen_basics.h"
 
 namespace quintaro {
 namespace {
@@ -67,7 +67,7 @@ bool ToolManager::IsToolFree() const {
 void ToolManager::OnButtonClick() {
     if (!TakesTaps()) return;
     ReportVideoButtonClick(kVideoPlace);
-    LevelSounds::PlayAudio(M_AudioName::UI_PushButton);
+    PlayClick();
 
     const bool wasArmed = isActive;
     BoosterBar::Instance->PutBack();

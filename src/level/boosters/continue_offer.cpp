@@ -6,7 +6,6 @@
 #include "core/util/functions.h"
 #include "engine/engine.h"
 #include "level/boosters/booster_bar.h"
-#include "level/boosters/rewarded_video.h"
 #include "level/boosters/till.h"
 #include "level/hud/goal_slots.h"
 #include "level/hud/level_menu.h"
@@ -15,7 +14,10 @@
 #include "level/skill/level_skill.h"
 #include "platform/native/facade.h"
 #include "platform/native/products.h"
+#include "platform/rewarded_video.h"
+#include "platform/store_purchase.h"
 #include "platform/while_alive.h"
+#include "toolkit/screen_basics.h"
 
 namespace quintaro {
 namespace {
@@ -139,13 +141,13 @@ void BuyMovesManager::ShowCoinPanel() {
 
 void BuyMovesManager::CloseButtonClick() {
     if (isEnd) return;
-    LevelSounds::PlayAudio(M_AudioName::UI_PushButton);
+    PlayClick();
     ShowCoinPanel();
 }
 
 bool BuyMovesManager::TakeTap() {
     if (isEnd || Common_Expand::isTimeLock("BuyMove_ButtonClick", 1)) return false;
-    LevelSounds::PlayAudio(M_AudioName::UI_PushButton);
+    PlayClick();
     return true;
 }
 
@@ -206,7 +208,7 @@ void BuyMovesManager::RewardVideo() {
 
 void BuyMovesManager::BuyButtonClick() {
     if (isEnd) return;
-    LevelSounds::PlayAudio(M_AudioName::UI_PushButton);
+    PlayClick();
     const std::string scene = fmt::format("Level_{}", M_GameData::getMapLevel());
     BuyInStore(this, LF_IAP_Products::consumes_revive1st, scene, [this] { OnBought(); });
     ReportByContinues(kClickEvents);

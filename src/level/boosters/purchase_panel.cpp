@@ -1,7 +1,6 @@
 #include "level/boosters/purchase_panel.h"
 
 #include "core/save/game_data.h"
-#include "core/sound/level_sounds.h"
 #include "core/text/language_manager.h"
 #include "core/util/functions.h"
 #include "engine/engine.h"
@@ -9,8 +8,10 @@
 #include "level/boosters/booster_kinds.h"
 #include "level/boosters/till.h"
 #include "platform/native/facade.h"
+#include "platform/store_purchase.h"
 #include "platform/while_alive.h"
 #include "toolkit/popup_animator.h"
+#include "toolkit/screen_basics.h"
 #include "toolkit/shop_requests.h"
 
 namespace quintaro {
@@ -79,13 +80,13 @@ void GetMoreTool::OfferPack() {
 
 void GetMoreTool::OnCloseClick() {
     if (std::exchange(isEnd, true)) return;
-    LevelSounds::PlayAudio(M_AudioName::UI_PushButton);
+    PlayClick();
     Leave();
 }
 
 void GetMoreTool::OnBuyClick() {
     if (isEnd) return;
-    LevelSounds::PlayAudio(M_AudioName::UI_PushButton);
+    PlayClick();
     if (M_GameData::GetPlayerGold() < m_GoldNeed) return coinBar_->OpenShop();
 
     const BoosterKind& booster = BoosterKindOf(m_toolType);
@@ -105,7 +106,7 @@ void GetMoreTool::OnBuyClick() {
 
 void GetMoreTool::OnItemPackIPABuy() {
     if (isEnd || isIAPEnd) return;
-    LevelSounds::PlayAudio(M_AudioName::UI_PushButton);
+    PlayClick();
     const std::string name(EnumName(m_toolType));
     BuyInStore(this, BoosterKindOf(m_toolType).pack.product, "Tool_" + name, [this] { OnPackBought(); });
     Aux_CorvaneAndroid::Instance().umengEvent_Count(M_Functions::Event_Count_Click_Buy_ItemPack + name);

@@ -5,8 +5,6 @@
 #include "core/util/functions.h"
 #include "engine/engine.h"
 #include "level/boosters/booster_bar.h"
-#include "platform/native/facade.h"
-#include "toolkit/game_toast.h"
 #include "toolkit/shop_requests.h"
 
 namespace quintaro {
@@ -15,7 +13,6 @@ namespace {
 constexpr float kAwayX = -800;
 constexpr float kAwayAngle = 90;
 constexpr float kRefreshSeconds = 0.5f;
-constexpr float kToastSeconds = 30;
 
 }  // namespace
 
@@ -23,22 +20,6 @@ REGISTER_COMPONENT(CoinBar);
 
 int PriceForPlayer(int coins) {
     return M_GameData::IsVIPPlayer() ? coins * 4 / 5 : coins;
-}
-
-void BuyInStore(Owner owner, std::string_view product, std::string_view scene, Callback bought) {
-    Ref<GameToast> toast;
-    if (Aux_CorvaneAndroid::Instance().Is4Ios) {
-        toast = GameToast::Create();
-        toast->SetText("Purchasing", kToastSeconds, true);
-    }
-    const auto removeToast = [toast] {
-        if (toast) toast->ui_destroy();
-    };
-    const auto done = [owner, removeToast, bought = std::move(bought)] {
-        if (owner) bought();
-        removeToast();
-    };
-    Aux_CorvaneAndroid::Instance().iapBuy(product, scene, done, removeToast);
 }
 
 void CoinBar::Bind(Binder& bind) {

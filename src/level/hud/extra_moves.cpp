@@ -6,10 +6,10 @@
 #include "core/util/functions.h"
 #include "engine/engine.h"
 #include "level/boosters/continue_offer.h"
-#include "level/boosters/rewarded_video.h"
 #include "level/rules/moves.h"
 #include "platform/native/facade.h"
 #include "platform/native/maker_sdk.h"
+#include "platform/rewarded_video.h"
 
 namespace quintaro {
 namespace {

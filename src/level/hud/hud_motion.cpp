@@ -5,13 +5,13 @@
 
 #include "board/effects/move_effect_manager.h"
 #include "board/engine/game_play.h"
-#include "core/sound/level_sounds.h"
 #include "core/util/functions.h"
 #include "engine/engine.h"
 #include "level/hud/level_menu.h"
 #include "level/hud/level_screen_signals.h"
 #include "level/rules/level_manager.h"
 #include "level/skill/skill_character.h"
+#include "toolkit/screen_basics.h"
 
 namespace quintaro {
 namespace {
@@ -127,7 +127,7 @@ void UIHandler_Level::HideSkipCanvas() {
 }
 
 void UIHandler_Level::OnSkipButtonClick() {
-    LevelSounds::PlayAudio(M_AudioName::UI_PushButton);
+    PlayClick();
     HideSkipCanvas();
     M_GamePlay::Instance->isSkipHarvest = true;
 }

@@ -47,6 +47,7 @@ void ScoreBar::PlaceOnBar(Object& marker, float fraction) const {
 }
 
 void ScoreBar::showScore(int score) {
+    if (frozenBy_) return;
     newScores = score;
     roll_.Stop();
     if (m_Scores < score) roll_ = StartRoutine(Roll());

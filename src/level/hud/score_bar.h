@@ -19,6 +19,8 @@ public:
     void setStars(std::array<int, 3> scores);
     /// Rolls towards a new total and lights every star it reaches.
     void showScore(int score);
+    /// Makes `showScore` do nothing for as long as `holder` lives.
+    void FreezeFor(Ref<Component> holder) { frozenBy_ = holder; }
     /// Turns the bar into that of a challenge: one star, at the score to beat.
     void initChallengeMod(int score);
     void ShowHardLook();
@@ -46,6 +48,7 @@ private:
     int m_Scores = 0;
     int newScores = 0;
     RoutineHandle roll_;
+    Ref<Component> frozenBy_;
 };
 
 }  // namespace quintaro

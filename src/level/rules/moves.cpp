@@ -44,7 +44,11 @@ void Moves::RefundExtraMoves() {
 }
 
 void Moves::AnnounceGift() const {
-    if (oneMoveGiftsTaken_ > 0) UIHeadManager::Instance->extraMoves.AnnounceGift();
+    using namespace M_GameData;
+    if (oneMoveGiftsTaken_ == 0) return;
+    UIHeadManager::Instance->extraMoves.AnnounceGift();
+    const bool wasTheLast = AddOneMoveChance() <= 0 && SantaClausAward() == SantaClausAwardType::AddOneMove;
+    if (wasTheLast) SetSantaClausAward(SantaClausAwardType::Empty);
 }
 
 void Moves::moveOnce() {

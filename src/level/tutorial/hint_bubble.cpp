@@ -32,7 +32,7 @@ void UseGuideManager::initGuide(bool isArrowLeft, std::optional<std::string> tex
 }
 
 void UseGuideManager::GuideOver() {
-    MyGlidexAdd::FadeTo(object(), 0, kLeaveSeconds);
+    MyGlidexAdd::FadeTo(object(), 0, kFadeSeconds);
     DestroyAfter(object(), kLeaveSeconds);
 }
 

@@ -37,7 +37,8 @@ constexpr float kShineSeconds = 0.3f;
 constexpr float kStagger = 0.01f;
 
 constexpr std::array kBoosterLevels{7, 10, 16};
-constexpr int kPuddingLevel = 901;
+constexpr int kPuddings = 80;
+constexpr int kPuddingMachines = 81;
 
 bool Inside(Rect window, Vec2 point) {
     return point.x > window.min.x && point.x < window.max.x && point.y > window.min.y && point.y < window.max.y;
@@ -68,6 +69,11 @@ void Views(Rect window, Objects& list) {
             if (Inside(window, place)) AddPictures(*view->object(), list);
         }
     }
+}
+
+void Books(Rect window, Objects& list) {
+    Pieces<Book>(window, list);
+    Pieces<Book_G, Book_O>(window, list);
 }
 
 void CookieFloors(Rect window, Objects& list) {
@@ -101,43 +107,66 @@ void PortalEntries(Rect, Objects& list) {
     }
 }
 
-struct Introduction {
-    int level;
-    void (*collect)(Rect window, Objects& list);
+using Collector = void (*)(Rect window, Objects& list);
+
+/// What flashes for a cell code.
+constexpr std::pair<int, Collector> kCollectors[]{
+    {2, Pieces<Stone>},
+    {3, Pieces<Stone>},
+    {8, Views<LockManager>},
+    {15, Pieces<Specail>},
+    {22, Books},
+    {26, Pieces<SantaGift>},
+    {30, CookieFloors},
+    {34, Views<ColorBombManager>},
+    {35, Pieces<DeriveBox>},
+    {36, Pieces<CookieDog>},
+    {37, Pieces<PearlShell>},
+    {38, Views<MacaroonManager>},
+    {44, Pieces<IceCream>},
+    {54, Books},
+    {55, Books},
+    {56, Books},
+    {57, Books},
+    {58, Books},
+    {59, Books},
+    {61, Pieces<Stone_G, Stone_O>},
+    {68, Pieces<BirdEgg>},
+    {69, Pieces<Doughnut>},
+    {70, Pieces<Jelly>},
+    {71, Pieces<CookieMaker>},
+    {73, Views<IceBearManager>},
+    {76, Pieces<GemBoxClose, GemBoxOpen>},
+    {kPuddings, Pieces<Pudding>},
+    {kPuddingMachines, Views<PuddingMechineManager>},
+    {84, Pieces<Lamp>},
+    {98, Pieces<YellowFlower>},
+    {100, PortalEntries},
+    {103, Views<ExtendBlock>},
+    {220, Pieces<AccSantaGift1>},
+    {221, Pieces<AccSantaGift2>},
 };
 
-constexpr Introduction kIntroductions[]{
-    {6, Pieces<Book>},
-    {9, Pieces<Specail>},
-    {11, Pieces<CookieDog>},
-    {15, CookieFloors},
-    {21, Pieces<Stone>},
-    {31, Pieces<SantaGift>},
-    {41, Pieces<Book>},
-    {41, Pieces<Book_G, Book_O>},
-    {51, Pieces<IceCream>},
-    {61, Views<MacaroonManager>},
-    {71, Pieces<Stone_G, Stone_O>},
-    {81, Pieces<PearlShell>},
-    {91, Pieces<Stone>},
-    {101, Views<ColorBombManager>},
-    {121, Pieces<DeriveBox>},
-    {141, Views<LockManager>},
+/// The cell code of what a level introduces.
+constexpr std::pair<int, int> kCodeByLevel[]{
+    {6, 22},   {9, 15},   {11, 36},  {15, 30},  {21, 2},    {31, 26},  {41, 55},   {51, 44},
+    {61, 38},  {71, 61},  {81, 37},  {91, 3},   {101, 34},  {121, 35}, {141, 8},   {181, 68},
+    {201, 73}, {241, 69}, {281, 70}, {321, 71}, {361, 103}, {401, 76}, {451, 100}, {901, kPuddingMachines},
+    {1001, 84}};
+
+/// The levels that introduce something without a cell code.
+constexpr std::pair<int, Collector> kCollectorByLevel[]{
     {161, Views<ItemMachineManager>},
-    {181, Pieces<BirdEgg>},
-    {201, Views<IceBearManager>},
-    {241, Pieces<Doughnut>},
-    {281, Pieces<Jelly>},
-    {321, Pieces<CookieMaker>},
-    {361, Views<ExtendBlock>},
-    {401, Pieces<GemBoxClose, GemBoxOpen>},
-    {451, PortalEntries},
     {501, Views<StoneMakerManager>},
     {551, ConveyorEntries},
     {601, GumChains},
-    {kPuddingLevel, Views<PuddingMechineManager>},
-    {1001, Pieces<Lamp>},
 };
+
+template <class Value, size_t kRows>
+std::optional<Value> LookUp(const std::pair<int, Value> (&table)[kRows], int key) {
+    const auto row = std::ranges::find(table, key, &std::pair<int, Value>::first);
+    return row == std::end(table) ? std::nullopt : std::optional(row->second);
+}
 
 }  // namespace
 
@@ -147,13 +176,16 @@ std::optional<int> BoosterTaughtIn(int level) {
 }
 
 void ShineList::Collect(int level, Rect window) {
-    if (level == kPuddingLevel && std::exchange(showedMachines_, true)) {
-        m_kShineObjList.clear();
-        return Pieces<Pudding>(window, m_kShineObjList);
-    }
-    for (const Introduction& introduction : kIntroductions) {
-        if (introduction.level == level) introduction.collect(window, m_kShineObjList);
-    }
+    if (const auto collect = LookUp(kCollectorByLevel, level)) return (*collect)(window, m_kShineObjList);
+    const std::optional<int> code = LookUp(kCodeByLevel, level);
+    if (!code) return;
+    const bool puddingsTurn = code == kPuddingMachines && std::exchange(showedMachines_, true);
+    CollectCode(puddingsTurn ? kPuddings : *code, window);
+}
+
+void ShineList::CollectCode(int code, Rect window) {
+    if (code == kPuddings) m_kShineObjList.clear();
+    if (const auto collect = LookUp(kCollectors, code)) (*collect)(window, m_kShineObjList);
 }
 
 void ShineList::ShineWhenDue() {

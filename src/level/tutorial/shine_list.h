@@ -15,6 +15,8 @@ class ShineList {
 public:
     /// Adds those that lie strictly inside a step's window, given in board positions.
     void Collect(int level, Rect window);
+    /// The same for the things of one cell code.
+    void CollectCode(int code, Rect window);
     /// Call on every frame.
     void ShineWhenDue();
 

@@ -186,7 +186,7 @@ Routine GuideCanvasManager::MoveDialogText(std::string text, Rect window) {
     co_await Seconds(1);
     for (float forward = 1;; forward = -forward) {
         const float seconds = Random::Looks().Range(0.8f, 2.0f);
-        tween::Rotate(GuideText, forward * Random::Looks().Range(0.5f, 1.5f), seconds).SetEase(Ease::InOutSine);
+        tween::Rotate(GuideText, forward * Random::Looks().Range(0.5f, 3.0f), seconds).SetEase(Ease::InOutSine);
         co_await Seconds(seconds);
     }
 }

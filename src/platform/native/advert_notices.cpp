@@ -1,8 +1,6 @@
 // The three small screens of the advert path. Only their templates, in LevelRes/Platform, name them.
 
 #include "core/save/prices.h"
-#include "core/sound/audio_names.h"
-#include "core/sound/level_sounds.h"
 #include "core/util/analytics_names.h"
 #include "core/util/time_locks.h"
 #include "engine/motion/tween.h"
@@ -12,6 +10,7 @@
 #include "platform/native/products.h"
 #include "platform/while_alive.h"
 #include "toolkit/popup_animator.h"
+#include "toolkit/screen_basics.h"
 
 namespace quintaro {
 namespace {
@@ -56,7 +55,7 @@ public:
 
 private:
     void Close() {
-        LevelSounds::PlayAudio(M_AudioName::UI_PushButton);
+        PlayClick();
         if (!std::exchange(isEnd, true)) UIMovement::UI_MoveOut_Paper(m_transform);
     }
 
@@ -84,12 +83,12 @@ private:
     static constexpr float kBuyLockSeconds = 3;
 
     void Close() {
-        LevelSounds::PlayAudio(M_AudioName::UI_PushButton);
+        PlayClick();
         MoveOut();
     }
 
     void Buy() {
-        LevelSounds::PlayAudio(M_AudioName::UI_PushButton);
+        PlayClick();
         if (isEnd || Common_Expand::isTimeLock("ads", kBuyLockSeconds)) return;
         Aux_CorvaneAndroid& platform = Aux_CorvaneAndroid::Instance();
         platform.iapBuy(LF_IAP_Products::noconsumes_noads, "RemoveAds", WhileAlive(this, [this] {

@@ -1,8 +1,6 @@
 #include "platform/server/version_check.h"
 
 #include "core/save/saved_key.h"
-#include "core/sound/audio_names.h"
-#include "core/sound/level_sounds.h"
 #include "core/tuning/vals.h"
 #include "engine/base/log.h"
 #include "engine/scene/app.h"
@@ -14,6 +12,7 @@
 #include "platform/settings.h"
 #include "platform/while_alive.h"
 #include "toolkit/popup_animator.h"
+#include "toolkit/screen_basics.h"
 
 namespace quintaro {
 namespace {
@@ -53,7 +52,7 @@ private:
 
     bool TakeTap() const {
         if (isEnd) return false;
-        LevelSounds::PlayAudio(M_AudioName::UI_PushButton);
+        PlayClick();
         // An outdated test build must not be played on.
         if (Vals::Inst()._testForTamsi) App::Quit();
         return true;

@@ -11,6 +11,7 @@
 #include "level/tutorial/guide_bubble.h"
 #include "platform/native/maker_sdk.h"
 #include "platform/native/sdk_config.h"
+#include "platform/rewarded_video.h"
 #include "platform/while_alive.h"
 #include "screens/screen_parts.h"
 #include "toolkit/fades.h"
@@ -216,7 +217,7 @@ void PreLevelGift::showGiftBagAdVideo() {
     isWaitingAdsPlay = true;
     if (Common_Expand::isTimeLock(kVideoDueLock, kVideoDueSeconds)) Common_Expand::ResetTimeLock(kVideoDueLock);
     const std::string point = EventName(Event_Count_AdsShow_Video_PreGift);
-    ReportVideoClick(point);
+    ReportVideoButtonClick(point);
     Facade().GAEvent(EventName(Event_Count_PreGift_AdsReady));
     const Callback complete = WhileAlive(this, [this] { OnVideoComplete(); });
     if (UseInterAdsForReward) {

@@ -1,14 +1,16 @@
 #include "screens/won/choice_panel.h"
 
 #include "core/save/game_data.h"
+#include "core/tasks/task_keys.h"
 #include "core/tasks/task_manager.h"
 #include "core/tuning/vals.h"
 #include "core/util/functions.h"
 #include "engine/engine.h"
+#include "platform/rewarded_video.h"
+#include "platform/store_purchase.h"
 #include "platform/while_alive.h"
 #include "screens/screen_parts.h"
 #include "screens/won/choice_card.h"
-#include "toolkit/game_toast.h"
 #include "toolkit/screen_basics.h"
 #include "toolkit/shop_requests.h"
 
@@ -23,7 +25,26 @@ constexpr std::array<std::array<const char*, 3>, 3> kBones{{
     {"bai_pian", "bai_pian2", "bai_pian3"},
 }};
 constexpr std::array kEntryClips{"RC_1", "RC_1_1", "RC_1_1_1"};
-constexpr float kPurchasingToastSeconds = 30;
+
+/// Makes a collection of this win worth twice as much: in the totals, in its flight on the map and in the pig.
+void CountAgain(AddFlyProcessData flight, bool isInGoldPig) {
+    LF_TaskManager& tasks = LF_TaskManager::GetInstance();
+    const int count = flight._addCount;
+    if (flight._isAdd) {
+        tasks.AddDataForce(flight._type, count);
+    } else {
+        flight._addCount *= 2;
+        task_keys::AllTime[flight._type].Set(flight._addCount);
+        task_keys::Today[flight._type].Set(flight._addCount);
+    }
+    tasks.addAddFlyProcessCount(flight);
+    if (flight._type != LF_TaskDataType::CollectStar || !isInGoldPig) return;
+
+    const Vals& vals = Vals::Inst();
+    const int coins = count * vals.coinNumPerStar;
+    M_GameData::SetGoldenPigCoinNum(std::min(M_GameData::GetGoldenPigCoinNum() + coins, vals.goldenPigTotalAmount));
+    tasks.addAddFlyProcessCount({flight._type, coins, 0, LF_FlyItemType::GoldPig, true});
+}
 
 void UseSaleChance() {
     M_GameData::SetLilySaleCanBuyCount(M_GameData::LilySaleCanBuyCount() - 1);
@@ -43,6 +64,7 @@ void ChoicePanel::Bind(Binder& bind) {
 void ChoicePanel::InitChoiceItemNew(const WinRecord& win, Callback dealt) {
     std::vector<GoodsType> goods = GoodsOnOffer(win.stars, !win._douleCollectDatas.empty());
     if (goods.empty()) return dealt();
+    isInGoldPig_ = win.isInGoldPig;
     _curCollectData = Common_Expand::randGet(win._douleCollectDatas);
     const int count = std::min(M_Functions::GetIndexByWeight(ShowBtnWeightList) + 1, SizeOf(goods));
     Random::Rules().Shuffle(goods);
@@ -86,9 +108,7 @@ bool ChoicePanel::TryPay(int card) const {
 
 void ChoicePanel::ChoiceDoubleClick(int card) {
     if (!TryPay(card)) return;
-    const AddFlyProcessData& again = _curCollectData.flight;
-    LF_TaskManager::GetInstance().addAddFlyProcessCount(again);
-    LF_TaskManager::GetInstance().AddDataForce(again._type, again._addCount);
+    CountAgain(_curCollectData.flight, isInGoldPig_);
     UseSaleChance();
     Claim(card);
 }
@@ -108,24 +128,16 @@ void ChoicePanel::ChoiceSpecialGold(int card) {
 
 // The store grants the goods, and with them uses up the purchase.
 void ChoicePanel::ChoiceSpecialBuy(int card) {
-    Aux_CorvaneAndroid& facade = Aux_CorvaneAndroid::Instance();
-    const Ref<GameToast> toast = facade.Is4Ios ? GameToast::Create() : nullptr;
-    if (toast) toast->SetText("Purchasing", kPurchasingToastSeconds, true);
-    const auto removeToast = [toast] {
-        if (toast) toast->ui_destroy();
-    };
-    const auto bought = [this, card, removeToast] {
+    const std::string scene = fmt::format("Level_{}", M_GameData::getMapLevel());
+    BuyInStore(this, _victory_ChoiceItems[card]->goods().product, scene, [this, card] {
         Aux_CorvaneAndroid::Instance().GAEvent(M_Functions::Event_Victory_Buy_Complete);
-        removeToast();
         Claim(card);
-    };
-    facade.iapBuy(_victory_ChoiceItems[card]->goods().product, "Level_" + std::to_string(M_GameData::getMapLevel()),
-                  WhileAlive(this, bought), removeToast);
-    facade.GAEvent(M_Functions::Event_Victory_Buy_Click);
+    });
+    Aux_CorvaneAndroid::Instance().GAEvent(M_Functions::Event_Victory_Buy_Click);
 }
 
 void ChoicePanel::ChoiceFreeClick() {
-    ReportVideoClick(M_Functions::Event_Count_AdsShow_Video_VictoryBuy);
+    ReportVideoButtonClick(M_Functions::Event_Count_AdsShow_Video_VictoryBuy);
     Aux_CorvaneAndroid::Instance().showAdVideo(M_Functions::Event_Count_AdsShow_Video_VictoryBuy, {},
                                                WhileAlive(this, [this] { GrantFreeReward(); }));
     --Vals::Inst()._playTimes;

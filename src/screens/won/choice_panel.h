@@ -43,6 +43,7 @@ private:
     /// One for each card shown: whether it has been claimed.
     std::vector<bool> _claimStates;
     DouleCollectData _curCollectData;
+    bool isInGoldPig_ = false;
 };
 
 }  // namespace quintaro

@@ -5,6 +5,7 @@
 #include "core/island/island_store.h"
 #include "core/util/analytics_names.h"
 #include "engine/engine.h"
+#include "platform/rewarded_video.h"
 #include "platform/while_alive.h"
 #include "screens/screen_parts.h"
 #include "screens/won/victory_hero.h"
@@ -130,7 +131,7 @@ void RewardEggs::OfferVideo(int egg) {
     if (eggs_[egg].isGranted) return;
     OtherItem = egg;
     Aux_CorvaneAndroid& facade = Aux_CorvaneAndroid::Instance();
-    ReportVideoClick(M_Functions::Event_Count_AdsShow_Video_OtherItemGet);
+    ReportVideoButtonClick(M_Functions::Event_Count_AdsShow_Video_OtherItemGet);
     if (!facade.IsNetworkReachable()) {
         facade.ShowNoAdsTip(true);
         return facade.GAEvent(M_Functions::Event_Count_PreGift_AdsNoNet);

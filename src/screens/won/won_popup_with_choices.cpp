@@ -1,11 +1,12 @@
 #include "screens/won/won_popup_with_choices.h"
 
+#include "board/engine/game_play.h"
 #include "core/save/game_data.h"
 #include "core/tuning/vals.h"
 #include "engine/engine.h"
+#include "level/hud/score_bar.h"
 #include "level/hud/score_manager.h"
 #include "screens/screen_parts.h"
-#include "screens/start/start_popup.h"
 #include "screens/won/choice_panel.h"
 #include "screens/won/victory_hero.h"
 #include "toolkit/screen_basics.h"
@@ -41,6 +42,7 @@ void PopupManager_Victory::Bind(Binder& bind) {
 }
 
 void PopupManager_Victory::OnRecorded() {
+    UIHeadManager::Instance->scoreBar.FreezeFor(this);
     RefreshUIState();
     StartRoutine(lightingAStar(win.stars));
     M_GameData::TriggerLevelWinEvent(win.level, win.stars);
@@ -83,7 +85,7 @@ void PopupManager_Victory::ui_btnNext() {
     tween::FadeGroup(object(), 0, kFadeSeconds).SetDelay(kNextSeconds - kFadeSeconds);
     delayCall(this, kNextSeconds, [this] {
         Destroy(object());
-        PopupManager::Open(M_GameData::getMapLevel(), BottomActivityType::Null);
+        M_GamePlay::Instance->OpenPopupStart();
     });
 }
 

@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "level/hud/score_bar.h"
 #include "platform/native/maker_sdk.h"
+#include "platform/rewarded_video.h"
 #include "platform/while_alive.h"
 #include "screens/screen_parts.h"
 #include "screens/won/choice_panel.h"
@@ -108,7 +109,7 @@ void PopupManager_Victory_New::ShowChoice() {
 void PopupManager_Victory_New::OnDoubleAdsButtonClick() {
     if (_isLocked) return;
     Aux_CorvaneAndroid& facade = Aux_CorvaneAndroid::Instance();
-    ReportVideoClick(M_Functions::Event_Count_AdsShow_Video_DoubleMoney);
+    ReportVideoButtonClick(M_Functions::Event_Count_AdsShow_Video_DoubleMoney);
     if (!facade.IsNetworkReachable()) return facade.GAEvent(M_Functions::Event_Count_PreGift_AdsNoNet);
     facade.umengEvent_Count(M_Functions::Event_Count_ClickLevelPack);
     if (facade.ShowNoAdsTip()) return;

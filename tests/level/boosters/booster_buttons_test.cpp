@@ -132,6 +132,36 @@ TEST(Boosters, AVideoBuysOneUseThatLeavesTheStockAlone) {
     EXPECT_FALSE(BoosterBar::Instance->IsHaveFreeUseTool());
 }
 
+TEST(Boosters, AStuckPlayerIsPromptedToUseOneOwnedOrToBuyOneAffordable) {
+    const struct {
+        int rockets, coins;
+        M_Tool_Type button;
+        const char* clip;
+    } cases[] = {{1, 0, FlyBroom, "huang_XZ_XH2_shaoba_try"},
+                 {0, 190, Hammer, "chuizi_GG_XH_buy"},
+                 {0, 189, Hammer, "chuizi_lan_XH"}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.clip);
+        // With boosters at the start, no button offers a video.
+        Play play(Reds(), Owning(1, test.coins));
+        for (M_Tool_Type kind : {Hammer, FlyBroom, MagicCap})
+            M_GameData::ResetTool(kind, kind == FlyBroom ? test.rockets : 0);
+        BoosterBar::Instance->refreshTools();
+        const Ref<Skeleton> button = BoosterBar::Instance->Button(test.button)->object()->GetInChildren<Skeleton>();
+        const std::string resting(button->ClipName());
+        for (int move = 0; move < 5; ++move) play.PassTurn();
+        EXPECT_EQ(button->ClipName(), test.clip);
+        play.Wait(20);
+        EXPECT_EQ(button->ClipName(), resting);
+    }
+}
+
+TEST(Boosters, APlayerWithoutAnyIsOfferedOneForAVideoAtTheStart) {
+    Play play(Reds(), Owning(0));
+    const auto offersVideo = [](M_Tool_Type kind) { return !BoosterBar::Instance->Button(kind)->CanGuideForBuyTool(); };
+    EXPECT_EQ(std::ranges::count_if(std::array{Hammer, FlyBroom, MagicCap}, offersVideo), 1);
+}
+
 TEST(Boosters, FreeTimeCoversOneUseALevel) {
     Play play(Reds(), Owning(1));
     play.Wait(3);

@@ -138,6 +138,11 @@ TEST(ExtraMoves, TheGiftIsCountedOnce) {
     EXPECT_EQ(play.Moves(), 21);
     EXPECT_EQ(Shown("Step_Text"), "21");
     EXPECT_EQ(M_GameData::AddOneMoveChance(), 1);
+    EXPECT_EQ(M_GameData::SantaClausAward(), M_GameData::SantaClausAwardType::AddOneMove);
+
+    play.driver().OpenLevel(play.level().MapCount, 1);
+    EXPECT_EQ(play.Moves(), 21);
+    EXPECT_EQ(M_GameData::SantaClausAward(), M_GameData::SantaClausAwardType::Empty) << "that was the last";
 }
 
 TEST(ExtraMoves, TheOtherEntranceAndFlightEndWhereTheyShould) {

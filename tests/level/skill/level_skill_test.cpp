@@ -160,6 +160,26 @@ TEST(LevelSkill, BubblesKnowWhatHelpsAGoal) {
     EXPECT_FALSE(IsSkillCollectTarget(Collections::Specail_P, {5, 5}));
 }
 
+TEST(LevelSkill, BubblesTellEachGoalsBlockerFromTheOthers) {
+    using Code = M_SquareState;
+    const std::pair<Collections, Code> pairs[] = {
+        {Collections::Book, Code::Book1},         {Collections::Stone_G, Code::Stone_G},
+        {Collections::BirdEgg, Code::BirdEgg},    {Collections::Doughnut, Code::Doughnut},
+        {Collections::Jelly, Code::Jelly},        {Collections::CookieMaker, Code::CookieMaker},
+        {Collections::IceCream, Code::IceCream},  {Collections::Lamp, Code::Lamp},
+        {Collections::DeriveBox, Code::DeriveBox}};
+    Level level;
+    for (int x = 0; x < SizeOf(pairs); ++x) level.Main({x, 0}, pairs[x].second);
+    Play play(level);
+    for (int goal = 0; goal < SizeOf(pairs); ++goal) {
+        for (int x = 0; x < SizeOf(pairs); ++x) {
+            EXPECT_EQ(IsSkillCollectTarget(pairs[goal].first, {x, 0}), x == goal)
+                << "goal " << goal << ", column " << x;
+        }
+    }
+    EXPECT_TRUE(IsSkillCollectTarget(Collections::Item_Dragon, {2, 0})) << "an egg hatches into one";
+}
+
 TEST(Heroes, EachHasEveryClipAndThrowsOnce) {
     Game game;
     const Ref<Skeleton> hero = CreateObject("Hero")->Add<Skeleton>();

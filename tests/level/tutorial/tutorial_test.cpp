@@ -121,6 +121,13 @@ TEST(Tutorial, FlashesOnlyTheNewThingsInsideTheWindow) {
     }
 }
 
+TEST(Tutorial, FlashesThePiecesOfACodeThatNoLevelIntroduces) {
+    Play play(Level().Main({1, 0}, M_SquareState::YellowFlower).Main({2, 0}, M_SquareState::Block1));
+    ShineList list;
+    list.CollectCode(Num(M_SquareState::YellowFlower), {IndexToPixel(Cell{-1, -1}), IndexToPixel(Cell{3, 3})});
+    EXPECT_EQ(list.objects(), std::vector{play.Piece({1, 0})->object()});
+}
+
 TEST(GuideBubble, ClosesOnceAtTheNextTap) {
     Game game;
     int closings = 0;

@@ -1,4 +1,4 @@
-#include "level/boosters/rewarded_video.h"
+#include "platform/rewarded_video.h"
 
 #include <memory>
 

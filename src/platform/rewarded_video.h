@@ -6,6 +6,7 @@
 
 namespace quintaro {
 
+/// Tells the maker's SDK that the video button of that place was pressed.
 void ReportVideoButtonClick(std::string_view place);
 
 /// Plays a rewarded video. The reward comes when it ends or, on Android, once it has run for the tuned delay,
