@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "support/bot.h"
+
+namespace quintaro::levels {
+
+inline constexpr int kLeastMoves = 15;
+inline constexpr int kMostMoves = 45;
+
+/// What tuning sets in a level's text.
+struct Limits {
+    int moves = kMostMoves;
+    std::array<int, 3> stars{1000, 2000, 3000};
+};
+
+/// The text with its LMT and SSC lines replaced.
+std::string WithLimits(const std::string& text, const Limits& limits);
+
+/// No game is in two of these, so a level is never rated on the games that tuned it.
+enum class Series { Tuning, Rating, Proof };
+enum class Until { GoalsMet, End };
+
+/// Has the bot play game `index` of a series on the text as level `number`, in a fresh game and without boosters.
+/// A stall or a counted error throws, and the text is then kept in the temporary folder.
+BotGame PlayOnce(int number, const std::string& text, Series series, int index, Until until);
+
+}  // namespace quintaro::levels

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "plan.h"
+#include "trial.h"
+
+namespace quintaro::levels {
+
+/// Finds the moves and star scores of one level's text. Each game is played once, with the most moves that a level may
+/// have; the moves that the games needed then tell the win rate of every lower limit.
+class Tuner {
+public:
+    Tuner(int number, const std::string& text, Band band);
+
+    /// Plays until it has seen that many games in all.
+    void PlayUpTo(int games);
+    /// The limit whose win rate is nearest to the aim. Above `kMostMoves` when no allowed limit comes near it.
+    int MovesForAim() const;
+    /// Whether any game ended on a board that no shuffle could save.
+    bool ranOutOfMatches() const { return ranOutOfMatches_; }
+    /// Plays some of the won games again with the chosen moves and their bonus phase, for the star scores.
+    Limits Finish() const;
+
+private:
+    std::vector<int> WinningScores(int moves) const;
+
+    int number_;
+    std::string text_;
+    Band band_;
+    /// By game; more than `kMostMoves` for a lost one.
+    std::vector<int> needed_;
+    bool ranOutOfMatches_ = false;
+};
+
+struct Rating {
+    int games = 0;
+    int wins = 0;
+    int winsWithAStar = 0;
+    int winsWithThreeStars = 0;
+};
+
+/// Plays the level as it stands, on seeds that tuning never uses.
+Rating Rate(int number, const std::string& text, int games);
+
+}  // namespace quintaro::levels
