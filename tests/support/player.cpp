@@ -13,8 +13,8 @@ constexpr int kMostLooks = 120;
 constexpr double kSecondsBetweenLooks = 0.7;
 
 /// The buttons that lead on, the best first.
-constexpr std::string_view kWaysOn[] = {"StoreCancel", "VideoSkip", "Accept",   "Guest",     "Play",
-                                        "Next",        "Egg1",      "TryAgain", "QuitButton"};
+constexpr std::string_view kWaysOn[] = {"StoreCancel", "VideoSkip", "GuideNext", "Accept",   "Guest",
+                                        "Play",        "Next",      "Egg1",      "TryAgain", "QuitButton"};
 constexpr std::string_view kWaysBack[] = {"Button_Close", "Ok", "PlayOn", "Cancel", "Exit"};
 
 bool LevelTakesMoves(const BoardDriver& driver) {

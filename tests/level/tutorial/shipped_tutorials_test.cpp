@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "core/save/progress.h"
+#include "level/rules/level_guide.h"
+#include "level/rules/level_manager.h"
+#include "support/board_driver.h"
+#include "support/game.h"
+
+namespace quintaro {
+namespace {
+
+std::vector<int> LevelsWithATutorial() {
+    std::vector<int> levels;
+    for (const std::string& file : Resources::List("LevelRes/Maps", ".txt", Resources::Depth::FolderOnly)) {
+        if (Resources::Read(file).find("GUIDE") != std::string::npos)
+            levels.push_back(std::stoi(std::filesystem::path(file).stem()));
+    }
+    return levels;
+}
+
+/// Does exactly what the step shows, and nothing cleverer.
+void FollowStep(BoardDriver& driver, const M_GuideInfo& step) {
+    const auto cellAt = [](Vec2 place) { return Cell{RoundToInt(place.x), RoundToInt(place.y)}; };
+    constexpr int kEndsWithSwap = 2, kEndsWithBooster = 3;
+    Game& game = driver.game();
+    if (step.EndMod == kEndsWithSwap) return driver.DragCell(cellAt(step.FingerStartPos), cellAt(step.FingerStopPos));
+    if (step.EndMod == kEndsWithBooster) return driver.TapCell(cellAt(step.FingerStartPos));
+    if (step.FingerMod == 0) return game.Tap(Screen::WindowPixels() / 2.0f);
+    game.Tap(Game::PixelOf(FindObject("Finger")));
+}
+
+TEST(ShippedTutorials, EachStepHasItsTextAndEndsByDoingWhatItShows) {
+    const auto levels = LevelsWithATutorial();
+    ASSERT_FALSE(levels.empty());
+    Game game;
+    BoardDriver driver(game);
+    for (const int level : levels) {
+        SCOPED_TRACE(level);
+        M_GameData::keys::LastLevel.Set(level);
+        driver.OpenLevel(level, level);
+        const LevelGuide& guide = LevelManager::Instance->guide;
+        for (std::string last; guide.isGuiding; driver.Settle()) {
+            game.Wait(1);
+            ASSERT_NE(guide.m_guideInfo.GuideText, last) << "the step did not end";
+            last = guide.m_guideInfo.GuideText;
+            EXPECT_TRUE(game.Shows(last));
+            FollowStep(driver, guide.m_guideInfo);
+        }
+        EXPECT_TRUE(guide.isGuidingOver);
+    }
+}
+
+}  // namespace
+}  // namespace quintaro
