@@ -15,6 +15,7 @@ namespace {
 constexpr std::string_view kColourLetters = "GYBRVO";
 /// With fewer, filler could not be kept out of lines.
 constexpr int kLeastFillerColours = 3;
+constexpr int kDragonEggRate = 7;
 
 std::string Rows(const std::string& heading, const Grid<std::string>& grid) {
     std::string text = heading + "\n";
@@ -128,6 +129,11 @@ Level& Level::Colours(std::vector<M_ItemColor> colours) {
     return *this;
 }
 
+Level& Level::DragonEggs(int percent) {
+    dragonEggs_ = percent;
+    return *this;
+}
+
 Level& Level::WithChance() {
     hasChance_ = true;
     return *this;
@@ -168,7 +174,8 @@ std::string Level::GoalLines() const {
 std::string Level::RateLine() const {
     const std::vector<M_ItemColor> colours = FillerColours();
     std::array<int, 9> rates{};
-    for (int share = 0; share < 100; ++share) ++rates.at(Num(colours[share % colours.size()]) - 1);
+    rates[kDragonEggRate] = dragonEggs_;
+    for (int share = 0; share < 100 - dragonEggs_; ++share) ++rates.at(Num(colours[share % colours.size()]) - 1);
     return fmt::format("ITR {}\n", fmt::join(rates, "/"));
 }
 

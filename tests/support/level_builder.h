@@ -53,6 +53,8 @@ public:
     Level& Stars(int first, int second, int third);
     /// The colours that drop, in equal shares, in place of the unused ones.
     Level& Colours(std::vector<M_ItemColor> colours);
+    /// That percentage of what drops is dragon eggs.
+    Level& DragonEggs(int percent);
     /// Lets filler match like any piece, as in a real level.
     Level& WithChance();
 
@@ -89,6 +91,7 @@ private:
     std::vector<std::string> lines_;
     std::string stars_ = "1000/5000/10000";
     int moves_ = 20;
+    int dragonEggs_ = 0;
     bool hasChance_ = false;
 };
 

@@ -1,42 +1,41 @@
-// Tunes and rates the levels.
+// Composes, tunes, rates and checks the levels. docs/levels.md tells how to use it.
 #include <CLI/CLI.hpp>
 
-#include "core/levels/level_file.h"
+#include "commands.h"
 #include "engine/base/log.h"
 #include "files.h"
-#include "tuner.h"
-#include "workers.h"
 
 int main(int argc, char** argv) {
     using namespace quintaro;
     using namespace quintaro::levels;
-    std::string verb;
+    const std::map<std::string, int (*)(const Request&)> commands{
+        {"compose", ComposeLevels}, {"tune", TuneLevels},   {"rate", RateLevels},   {"check", CheckLevels},
+        {"play", PlayLevels},       {"shots", ShootLevels}, {"report", ReportRates}};
+    std::string name;
     Words ranges;
-    int jobs = 2, games = 20;
-    CLI::App command("Tunes and rates levels.", "quintaro-levels");
-    command.add_option("command", verb)->required();
-    command.add_option("levels", ranges);
-    command.add_option("--jobs", jobs);
-    command.add_option("--games", games);
-    CLI11_PARSE(command, argc, argv);
-    Log::SetLevel(Log::Level::Error);
-    const Plan plan = Plan::Read();
-    const auto work = [&](int level) -> Row {
-        const std::string text = ReadText(LevelPath(level));
-        const ParsedLevel parsed = ParseLevel(text);
-        if (!parsed.level) Fail("line {}: {}", parsed.error.line, parsed.error.message);
-        const Band band = BandOf(plan, level, parsed.level->isMod_Hard);
-        if (verb == "rate") {
-            const Rating rating = Rate(level, text, games);
-            fmt::print("{}: {} moves, won {}% (band {}-{}), three stars {} of {}\n", level, parsed.level->LevelStep,
-                       100 * rating.wins / games, band.least, band.most, rating.winsWithThreeStars, rating.wins);
-            return {};
-        }
-        Tuner tuner(level, text, band);
-        tuner.PlayUpTo(games);
-        fmt::print("{}: wants {} moves\n", level, tuner.MovesForAim());
-        WriteText(LevelPath(level), WithLimits(text, tuner.Finish()));
-        return {};
-    };
-    return ForEachLevel(NumbersIn(ranges), jobs, work, [](int, const Row&) {}) > 0;
+    Request request;
+    int stride = 1;
+
+    CLI::App line("Makes and checks Quintaro's levels. Run it from the root of the repository.", "quintaro-levels");
+    line.add_option("command", name)->required()->check(CLI::IsMember(commands));
+    line.add_option("levels", ranges, "Such as 7 20-35; all by default");
+    line.add_option("--jobs", request.jobs, "Processes at a time")->check(CLI::PositiveNumber);
+    line.add_option("--games", request.games, "Games for each level")->check(CLI::Range(5, 500));
+    line.add_option("--stride", stride, "Take only every n-th of the levels")->envname("QUINTARO_LEVEL_STRIDE")->check(CLI::PositiveNumber);
+    line.add_option("--folder", request.folder, "Where the shots go");
+    line.add_flag("--resume", request.resume, "Leave out the levels that are in the table already");
+    line.add_flag("--new-layout", request.newLayout, "Tune composed levels from their next layout on");
+    CLI11_PARSE(line, argc, argv);
+
+    try {
+        Log::SetLevel(Log::Level::Error);
+        request.plan = Plan::Read();
+        if (ranges.empty()) ranges = {fmt::format("1-{}", request.plan.levelCount)};
+        const std::vector<int> levels = NumbersIn(ranges);
+        for (size_t i = 0; i < levels.size(); i += stride) request.levels.push_back(levels[i]);
+        return commands.at(name)(request) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "quintaro-levels: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
 }

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
-#include "core/levels/level_file.h"
 #include "engine/base/lists.h"
 
 namespace quintaro::levels {
@@ -47,7 +45,7 @@ void Tuner::PlayUpTo(int games) {
 
 int Tuner::MovesForAim() const {
     if (band_.aim == 100) return std::ranges::max(needed_) + kSpareMoves;
-    // A limit also wins the games that need exactly that many moves, which is worth half a move.
+    // Rounded down, since a limit also wins the games that need exactly that many moves.
     return static_cast<int>(Quantile(needed_, static_cast<float>(band_.aim) / 100));
 }
 
@@ -72,20 +70,6 @@ Limits Tuner::Finish() const {
     const int second = std::max(first + kScoreStep, RoundScore(Quantile(scores, 0.3f)));
     const int third = std::max(second + kScoreStep, RoundScore(Quantile(scores, 0.75f)));
     return {moves, {first, second, third}};
-}
-
-Rating Rate(int number, const std::string& text, int games) {
-    const ParsedLevel parsed = ParseLevel(text);
-    if (!parsed.level) Fail("line {}: {}", parsed.error.line, parsed.error.message);
-    Rating rating{.games = games};
-    for (int index = 0; index < games; ++index) {
-        const BotGame game = PlayOnce(number, text, Series::Rating, index, Until::End);
-        if (game.result != LevelResult::Won) continue;
-        ++rating.wins;
-        rating.winsWithAStar += game.score >= parsed.level->StarScores.front();
-        rating.winsWithThreeStars += game.score >= parsed.level->StarScores.back();
-    }
-    return rating;
 }
 
 }  // namespace quintaro::levels

@@ -34,14 +34,4 @@ private:
     bool ranOutOfMatches_ = false;
 };
 
-struct Rating {
-    int games = 0;
-    int wins = 0;
-    int winsWithAStar = 0;
-    int winsWithThreeStars = 0;
-};
-
-/// Plays the level as it stands, on seeds that tuning never uses.
-Rating Rate(int number, const std::string& text, int games);
-
 }  // namespace quintaro::levels

@@ -1,0 +1,112 @@
+#include "commands.h"
+
+#include "constraints.h"
+#include "files.h"
+#include "rates.h"
+#include "search.h"
+#include "support/game.h"
+#include "tuner.h"
+
+namespace quintaro::levels {
+namespace {
+
+Tuning TuningOf(const Composer& composer, const Table& table, int level) {
+    return table.contains(level) ? Tuning::FromRow(table.at(level)) : composer.FirstGuess(level);
+}
+
+std::vector<int> LevelsToDo(const Request& request, const Table& done) {
+    std::vector<int> levels = request.levels;
+    if (request.resume) std::erase_if(levels, [&](int level) { return done.contains(level); });
+    return levels;
+}
+
+/// A hand-made level's file is its source, so the result goes straight there.
+void TuneByHand(const Request& request, int level) {
+    const std::string text = ReadText(LevelPath(level));
+    Tuner tuner(level, text, BandOf(request.plan, level, Parsed(text).isMod_Hard));
+    tuner.PlayUpTo(request.games);
+    fmt::print("{}: wants {} moves\n", level, tuner.MovesForAim());
+    WriteText(LevelPath(level), WithLimits(text, tuner.Finish()));
+}
+
+void Ignore(int, const Row&) {}
+
+}  // namespace
+
+int ComposeLevels(const Request& request) {
+    const Composer composer(request.plan);
+    const Table table = ReadTable(kTuningFile);
+    for (int level : request.levels) {
+        if (!request.plan.byHand.contains(level)) WriteText(LevelPath(level), composer.Text(level, TuningOf(composer, table, level)));
+    }
+    return 0;
+}
+
+int TuneLevels(const Request& request) {
+    const Composer composer(request.plan);
+    Table table = ReadTable(kTuningFile);
+    const auto tune = [&](int level) -> Row {
+        if (request.plan.byHand.contains(level)) {
+            TuneByHand(request, level);
+            return {};
+        }
+        Variant start = TuningOf(composer, table, level).variant;
+        start.layout += request.newLayout;
+        // The band of a hard level is half as wide.
+        const bool isHard = composer.themes().at(level).isHard;
+        return SearchVariant(composer, level, BandOf(request.plan, level, isHard), start, request.games * (isHard ? 2 : 1)).ToRow();
+    };
+    return ForEachLevel(LevelsToDo(request, table), request.jobs, tune, [&](int level, const Row& row) {
+        if (row.empty()) return;
+        table[level] = row;
+        WriteTable(kTuningFile, Tuning::kHeading, table);
+        WriteText(LevelPath(level), composer.Text(level, Tuning::FromRow(row)));
+    });
+}
+
+int RateLevels(const Request& request) {
+    Table table = ReadTable(kRatesFile);
+    const auto rate = [&](int level) { return Rate(request.plan, level, request.games).ToRow(); };
+    return ForEachLevel(LevelsToDo(request, table), request.jobs, rate, [&](int level, const Row& row) {
+        const Rating rating = Rating::FromRow(row);
+        fmt::print("{}: {} moves, won {}%{}\n", level, rating.moves, rating.percent, rating.IsInBand() ? "" : ", outside its band");
+        table[level] = row;
+        WriteTable(kRatesFile, Rating::kHeading, table);
+    });
+}
+
+int CheckLevels(const Request& request) {
+    const Composer composer(request.plan);
+    const Table tunings = ReadTable(kTuningFile);
+    int failures = 0;
+    for (int level : request.levels) {
+        Words faults = FindFaults(request.plan, level);
+        if (!request.plan.byHand.contains(level) && ReadText(LevelPath(level)) != composer.Text(level, TuningOf(composer, tunings, level)))
+            faults.push_back("the file is not what the plan gives");
+        for (const std::string& fault : faults) fmt::print(stderr, "level {}: {}\n", level, fault);
+        failures += !faults.empty();
+    }
+    return failures;
+}
+
+int PlayLevels(const Request& request) {
+    const auto play = [](int level) {
+        PlayOnce(level, ReadText(LevelPath(level)), Series::Proof, 0, Until::End);
+        return Row{};
+    };
+    return ForEachLevel(request.levels, request.jobs, play, Ignore);
+}
+
+int ShootLevels(const Request& request) {
+    std::filesystem::create_directories(request.folder);
+    const auto shoot = [&](int level) {
+        Game game({.width = 360, .height = 640});
+        game.AddAsset(fmt::format("LevelRes/Maps/{}.txt", level), ReadText(LevelPath(level)));
+        BoardDriver(game).OpenLevel(level, level);
+        game.Shot(request.folder / fmt::format("{:04}.png", level));
+        return Row{};
+    };
+    return ForEachLevel(request.levels, request.jobs, shoot, Ignore);
+}
+
+}  // namespace quintaro::levels

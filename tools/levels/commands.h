@@ -1,0 +1,32 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "plan.h"
+
+namespace quintaro::levels {
+
+/// What the command line asked for.
+struct Request {
+    Plan plan;
+    std::vector<int> levels;
+    int jobs = 1;
+    int games = 20;
+    /// Leave out the levels that the command's table has already.
+    bool resume = false;
+    /// Tuning gives up a composed level's present layout.
+    bool newLayout = false;
+    std::filesystem::path folder = "build/level-shots";
+};
+
+// Each answers the number of levels that failed. docs/levels.md says what they do.
+int ComposeLevels(const Request& request);
+int TuneLevels(const Request& request);
+int RateLevels(const Request& request);
+int CheckLevels(const Request& request);
+int PlayLevels(const Request& request);
+int ShootLevels(const Request& request);
+int ReportRates(const Request& request);
+
+}  // namespace quintaro::levels

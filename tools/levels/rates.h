@@ -1,0 +1,31 @@
+#pragma once
+
+#include "plan.h"
+#include "workers.h"
+
+namespace quintaro::levels {
+
+/// A row of docs/level-win-rates.txt.
+struct Rating {
+    static constexpr const char* kHeading =
+        "level, moves, win rate in percent, its band (least, most), games, wins, wins with a star, wins with three. "
+        "Written by `quintaro-levels rate`.";
+    static Rating FromRow(const Row& row);
+    Row ToRow() const;
+
+    bool IsInBand() const { return least <= percent && percent <= most; }
+
+    int moves = 0;
+    int percent = 0;
+    int least = 0;
+    int most = 0;
+    int games = 0;
+    int wins = 0;
+    int winsWithAStar = 0;
+    int winsWithThreeStars = 0;
+};
+
+/// Plays the level's file as it stands, on seeds that tuning never uses.
+Rating Rate(const Plan& plan, int level, int games);
+
+}  // namespace quintaro::levels
