@@ -20,9 +20,9 @@ struct Sized {
 };
 
 /// Hides the lowest rows with books or wafers in them, and makes those a goal. `extraOf` gives the end of a token.
-void HideLowRows(Site& site, const std::function<std::string(Cell)>& extraOf) {
+void HideLowRows(Site& site, Goal goal, const std::function<std::string(Cell)>& extraOf) {
     constexpr int kLeastPrizes = 8;
-    const bool hasBooks = site.Between(0, 1) == 0;
+    const bool hasBooks = goal == Goal::Book;
     const Drawing& prizes = site.OneOf(site.drawings.pictures.at("heaps"));
     int count = 0;
     for (Cell cell : CellsOfRectangle({0, 0}, kBoardSize, kHiddenRows)) {
@@ -36,7 +36,7 @@ void HideLowRows(Site& site, const std::function<std::string(Cell)>& extraOf) {
         site.level.Main(cell, std::to_string(Num(code)) + extraOf(cell));
     }
     if (count < kLeastPrizes) site.Spoil();
-    site.Want(hasBooks ? Goal::Book : Goal::Donut, count);
+    site.Want(goal, count);
 }
 
 }  // namespace
@@ -47,18 +47,18 @@ void AddAreas(Site& site) {
     if (site.Between(0, 1) == 0) {
         if (!site.Has({kMiddle, 1})) site.Spoil();
         site.Line("EXTEND {}/1/{}/{}", kMiddle, colour, need);
-        return HideLowRows(site, [](Cell) { return "_1"; });
+        return HideLowRows(site, Goal::Book, [](Cell) { return "_1"; });
     }
     // A middle area between two wings, which each want another colour.
-    const auto next = [&](int steps) { return (colour + steps - 1) % site.colourCount() + 1; };
     if (!site.Has({1, 1}) || !site.Has({kMiddle, 1}) || !site.Has({kLast - 1, 1})) site.Spoil();
-    site.Line("EXTEND 1/1/{0}/{3}/4/1/{1}/{3}/7/1/{2}/{3}", colour, next(1), next(2), need);
-    HideLowRows(site, [](Cell cell) { return fmt::format("_{}", cell.x / 3 + 1); });
+    site.Line("EXTEND 1/1/{0}/{3}/4/1/{1}/{3}/7/1/{2}/{3}", colour, site.ColourAfter(colour, 1),
+              site.ColourAfter(colour, 2), need);
+    HideLowRows(site, Goal::Book, [](Cell cell) { return fmt::format("_{}", cell.x / 3 + 1); });
 }
 
 void AddClouds(Site& site) {
     constexpr std::array<Cell, 8> kClouds{{{0, 1}, {2, 1}, {5, 1}, {7, 1}, {1, 0}, {3, 0}, {4, 0}, {6, 0}}};
-    HideLowRows(site, [](Cell) { return ""; });
+    HideLowRows(site, Goal::Donut, [](Cell) { return ""; });
     std::string clouds;
     for (Cell cell : kClouds) {
         if (site.Has(cell) || site.Has(cell + Cell{1, 0})) clouds += fmt::format("/{}/{}", cell.x, cell.y);
@@ -95,8 +95,9 @@ void AddIceBears(Site& site) {
 }
 
 void AddBones(Site& site) {
-    constexpr std::array kBones{Sized{State::Bone2_Row, 2, 1}, Sized{State::Bone2_Col, 1, 2}, Sized{State::Bone4, 2, 2},
-                                Sized{State::Bone6_Row, 3, 2}, Sized{State::Bone6_Col, 2, 3}, Sized{State::Bone8_Col, 2, 4}};
+    constexpr std::array kBones{Sized{State::Bone2_Row, 2, 1}, Sized{State::Bone2_Col, 1, 2},
+                                Sized{State::Bone4, 2, 2},     Sized{State::Bone6_Row, 3, 2},
+                                Sized{State::Bone6_Col, 2, 3}, Sized{State::Bone8_Col, 2, 4}};
     std::vector<int> values;
     for (int pairs = site.Scaled(2, 3); pairs > 0; --pairs) {
         const Sized bone = site.OneOf(kBones);
@@ -116,7 +117,8 @@ void AddCoconutFields(Site& site) {
     for (Cell corner : site.TakeRectangles(width, 2, 2, 0, 3)) {
         ++field;
         for (Cell cell : CellsOfRectangle(corner, width, 2))
-            site.level.Main(cell, fmt::format("{}_{}{}", Num(State::CocoField), field, site.Scaled(2, 4) + (cell.y == corner.y ? -1 : 0)));
+            site.level.Main(cell, fmt::format("{}_{}{}", Num(State::CocoField), field,
+                                              site.Scaled(2, 4) + (cell.y == corner.y ? -1 : 0)));
         site.Want(Goal::CocoFlower, 2 * width);
     }
 }
@@ -144,9 +146,10 @@ void AddRockets(Site& site) {
     int index = 0;
     const int first = site.Colour();
     for (const Mark& mark : site.TakePattern("spots", kWhole)) {
-        const State rocket = Plus(State::PushRocket_G, (first + index++) % site.colourCount());
+        const State rocket = Plus(State::PushRocket_G, site.ColourAfter(first, index++) - 1);
         site.level.Main(mark.cell, fmt::format("{}_{}", Num(rocket), index));
-        values.insert(values.end(), {index, Num(mark.cell.y < kMiddle ? Forward::Up : Forward::Down), site.Scaled(8, 18)});
+        values.insert(values.end(),
+                      {index, Num(mark.cell.y < kMiddle ? Forward::Up : Forward::Down), site.Scaled(8, 18)});
     }
     site.Line("PUSH {}", fmt::join(values, "/"));
 }

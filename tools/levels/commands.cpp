@@ -23,7 +23,8 @@ std::vector<int> LevelsToDo(const Request& request, const Table& done) {
 /// A hand-made level's file is its source, so the result goes straight there.
 void TuneByHand(const Request& request, int level) {
     const std::string text = ReadText(LevelPath(level));
-    Tuner tuner(level, text, BandOf(request.plan, level, Parsed(text).isMod_Hard));
+    Trials trials(level);
+    Tuner tuner(trials, text, BandOf(request.plan, level, Parsed(text).isMod_Hard));
     tuner.PlayUpTo(request.games);
     fmt::print("{}: wants {} moves\n", level, tuner.MovesForAim());
     WriteText(LevelPath(level), WithLimits(text, tuner.Finish()));
@@ -37,7 +38,8 @@ int ComposeLevels(const Request& request) {
     const Composer composer(request.plan);
     const Table table = ReadTable(kTuningFile);
     for (int level : request.levels) {
-        if (!request.plan.byHand.contains(level)) WriteText(LevelPath(level), composer.Text(level, TuningOf(composer, table, level)));
+        if (!request.plan.byHand.contains(level))
+            WriteText(LevelPath(level), composer.Text(level, TuningOf(composer, table, level)));
     }
     return 0;
 }
@@ -54,7 +56,9 @@ int TuneLevels(const Request& request) {
         start.layout += request.newLayout;
         // The band of a hard level is half as wide.
         const bool isHard = composer.themes().at(level).isHard;
-        return SearchVariant(composer, level, BandOf(request.plan, level, isHard), start, request.games * (isHard ? 2 : 1)).ToRow();
+        return SearchVariant(composer, level, BandOf(request.plan, level, isHard), start,
+                             request.games * (isHard ? 2 : 1))
+            .ToRow();
     };
     return ForEachLevel(LevelsToDo(request, table), request.jobs, tune, [&](int level, const Row& row) {
         if (row.empty()) return;
@@ -69,7 +73,8 @@ int RateLevels(const Request& request) {
     const auto rate = [&](int level) { return Rate(request.plan, level, request.games).ToRow(); };
     return ForEachLevel(LevelsToDo(request, table), request.jobs, rate, [&](int level, const Row& row) {
         const Rating rating = Rating::FromRow(row);
-        fmt::print("{}: {} moves, won {}%{}\n", level, rating.moves, rating.percent, rating.IsInBand() ? "" : ", outside its band");
+        fmt::print("{}: {} moves, won {}%{}\n", level, rating.moves, rating.percent,
+                   rating.IsInBand() ? "" : ", outside its band");
         table[level] = row;
         WriteTable(kRatesFile, Rating::kHeading, table);
     });
@@ -81,7 +86,8 @@ int CheckLevels(const Request& request) {
     int failures = 0;
     for (int level : request.levels) {
         Words faults = FindFaults(request.plan, level);
-        if (!request.plan.byHand.contains(level) && ReadText(LevelPath(level)) != composer.Text(level, TuningOf(composer, tunings, level)))
+        if (!request.plan.byHand.contains(level) &&
+            ReadText(LevelPath(level)) != composer.Text(level, TuningOf(composer, tunings, level)))
             faults.push_back("the file is not what the plan gives");
         for (const std::string& fault : faults) fmt::print(stderr, "level {}: {}\n", level, fault);
         failures += !faults.empty();
@@ -91,7 +97,7 @@ int CheckLevels(const Request& request) {
 
 int PlayLevels(const Request& request) {
     const auto play = [](int level) {
-        PlayOnce(level, ReadText(LevelPath(level)), Series::Proof, 0, Until::End);
+        Trials(level).Play(ReadText(LevelPath(level)), Series::Proof, 0, Until::End);
         return Row{};
     };
     return ForEachLevel(request.levels, request.jobs, play, Ignore);

@@ -25,7 +25,7 @@ constexpr std::array<Skill, kColourCount> kSkills{{
     {M_CollegeSkillIndex::Skill_13_CreateFourMarch_C, 14, 1},
     {M_CollegeSkillIndex::Skill_12_CreateCrossMarch, 16, 1},
     {M_CollegeSkillIndex::Skill_15_CleanThreeBlock, 14, 3},
-    {M_CollegeSkillIndex::Skill_14_CreateFiveMarch, 20, 1},
+    {M_CollegeSkillIndex::Skill_14_CreateFiveMarch, 28, 1},
 }};
 
 const Drawing& ChooseShape(const Drawings& drawings, int level, const Theme& theme, RandomSource& chance) {
@@ -42,7 +42,7 @@ void AddColourGoals(Site& site, int pressure) {
     const int count = site.goalCount() == 0 ? 2 : wantsOne && site.goalCount() < kGoalSlots ? 1 : 0;
     // The fewer the colours, the faster each is collected.
     const int need = site.Scaled(140, 340) / site.colourCount() / kStep * kStep;
-    for (int i = 0; i < count; ++i) site.Want(static_cast<Collections>((first + i) % site.colourCount() + 1), need);
+    for (int i = 0; i < count; ++i) site.Want(static_cast<Collections>(site.ColourAfter(first, i)), need);
 }
 
 }  // namespace
@@ -80,7 +80,8 @@ std::string Composer::Text(int level, const Tuning& tuning) const {
     RandomSource seeds(static_cast<uint64_t>(level) << 32 | tuning.variant.layout);
     for (Theme theme = themes_.at(level); !theme.mechanisms.empty(); theme.mechanisms.pop_back()) {
         for (int attempt = 0; attempt < kAttempts; ++attempt) {
-            if (const auto text = TryLayout(level, theme, tuning.variant.pressure, seeds.Next())) return WithLimits(*text, tuning.limits);
+            if (const auto text = TryLayout(level, theme, tuning.variant.pressure, seeds.Next()))
+                return WithLimits(*text, tuning.limits);
         }
     }
     Fail("the leading mechanism of level {} fits no board", level);

@@ -31,7 +31,7 @@ int Pave(Site& site, const char* pattern, M_SquareState first, int layers = 1, U
 int StandInColours(Site& site, const char* pattern, M_SquareState green) {
     const int first = site.Colour();
     const Drawing marks = site.TakePattern(pattern, kTop);
-    for (const Mark& mark : marks) site.level.Main(mark.cell, Plus(green, (first + mark.depth) % site.colourCount()));
+    for (const Mark& mark : marks) site.level.Main(mark.cell, Plus(green, site.ColourAfter(first, mark.depth) - 1));
     return SizeOf(marks);
 }
 
@@ -42,7 +42,8 @@ int StandSquares(Site& site, M_SquareState code) {
 }
 
 void AddLocks(Site& site) {
-    for (const Mark& mark : site.TakePattern("dots", kTop)) site.level.Cover(mark.cell, Plus(Lock1, site.Layers(mark, 3) - 1));
+    for (const Mark& mark : site.TakePattern("dots", kTop))
+        site.level.Cover(mark.cell, Plus(Lock1, site.Layers(mark, 3) - 1));
 }
 
 void AddBears(Site& site) {
@@ -58,7 +59,8 @@ void AddJam(Site& site, M_SquareState jam, int percent) {
 
 void AddJumpCollectors(Site& site) {
     std::vector<int> values;
-    for (Cell cell : site.TakeRectangles(1, 1, 1, 2, 5)) values.insert(values.end(), {cell.x, cell.y, site.Colour(), site.Scaled(8, 14)});
+    for (Cell cell : site.TakeRectangles(1, 1, 1, 2, 5))
+        values.insert(values.end(), {cell.x, cell.y, site.Colour(), site.Scaled(8, 14)});
     site.Line("JUMPTL {}", fmt::join(values, "/"));
 }
 

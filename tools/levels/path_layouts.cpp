@@ -25,7 +25,9 @@ void LayBelt(Site& site, const Path& path, int belt) {
         const Cell cell = path[i];
         const Cell before = i > 0 ? path[i - 1] : cell * 2 - path[1];
         const Cell after = i < last ? path[i + 1] : isLoop ? path[1] : cell * 2 - before;
-        const PassLineType type = i == 0 ? PassLineType::In : i == last && !isLoop ? PassLineType::Out : PassLineType::Null;
+        const PassLineType type = i == 0                 ? PassLineType::In
+                                  : i == last && !isLoop ? PassLineType::Out
+                                                         : PassLineType::Null;
         const int sides = 10 * Num(WayBetween(cell, before)) + Num(WayBetween(cell, after));
         site.level.Mark("PASSLINE", cell, 1000 * belt + 100 * Num(type) + sides);
     }
@@ -43,10 +45,8 @@ void AddFlowerStrings(Site& site) {
     constexpr int kEnd = 8;
     const std::vector<Path> paths = site.TakePaths("strings");
     for (const Path& path : paths) {
-        for (int i = 0; i < SizeOf(path); ++i) {
-            const int stage = site.Layers({path[i], 3 - i % 2}, 3) - 1;
-            site.level.Main(path[i], fmt::format("{}_{}", Num(M_SquareState::FlowerState3) - stage, WayOn(path, i, kEnd)));
-        }
+        for (int i = 0; i < SizeOf(path); ++i)
+            site.level.Main(path[i], fmt::format("{}_{}", Num(M_SquareState::FlowerState1), WayOn(path, i, kEnd)));
         site.Want(Collections::FlowerString, SizeOf(path));
     }
     site.Line("FLOWERSTRING {}", Heads(paths));

@@ -18,8 +18,9 @@ Rating Rate(const Plan& plan, int level, int games) {
     const LevelFile file = Parsed(text);
     const Band band = BandOf(plan, level, file.isMod_Hard);
     Rating rating{.moves = file.LevelStep, .least = band.least, .most = band.most, .games = games};
+    Trials trials(level);
     for (int index = 0; index < games; ++index) {
-        const BotGame game = PlayOnce(level, text, Series::Rating, index, Until::End);
+        const BotGame game = trials.Play(text, Series::Rating, index, Until::End);
         if (game.result != LevelResult::Won) continue;
         ++rating.wins;
         rating.winsWithAStar += game.score >= file.StarScores.front();

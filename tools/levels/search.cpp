@@ -31,9 +31,10 @@ int Misfit(Tuner& tuner, int games) {
 }  // namespace
 
 Tuning SearchVariant(const Composer& composer, int level, Band band, Variant start, int games) {
+    Trials trials(level);
     Variant variant = start;
     for (int tries = 1; tries <= kMostVariants; ++tries) {
-        Tuner tuner(level, composer.Text(level, {variant, {}}), band);
+        Tuner tuner(trials, composer.Text(level, {variant, {}}), band);
         const int misfit = Misfit(tuner, games);
         if (misfit == 0 && !tuner.ranOutOfMatches()) return {variant, tuner.Finish()};
 

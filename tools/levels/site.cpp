@@ -17,14 +17,19 @@ Path Mirrored(Path path, int last) {
 }
 
 Site::Site(const Drawings& all, const Drawing& shape, int pressure, uint64_t seed)
-    : drawings(all), chance_(seed), pressure_(pressure), colourCount_(kColoursByPressure.at(pressure)) {
-    std::vector<M_ItemColor> colours;
-    for (int i = 0; i < colourCount_; ++i) colours.push_back(Plus(Green, i));
-    level.WithChance().Colours(colours);
+    : drawings(all), chance_(seed), pressure_(pressure) {
+    const int first = Between(0, kColourCount - 1);
+    for (int i = 0; i < kColoursByPressure.at(pressure); ++i)
+        colours_.push_back(Plus(Green, (first + i) % kColourCount));
+    level.WithChance().Colours(colours_);
     for (const Mark& mark : shape) isCell_[mark.cell] = true;
     for (Cell cell : kCellsByRow) {
         if (!Has(cell)) level.Main(cell, M_SquareState::Empty);
     }
+}
+
+int Site::ColourAfter(int colour, int steps) const {
+    return Num(colours_[(IndexOf(colours_, As<M_ItemColor>(colour)) + steps) % colourCount()]);
 }
 
 int Site::Layers(const Mark& mark, int most) const {

@@ -28,9 +28,11 @@ public:
     const auto& OneOf(const List& list) {
         return list[Between(0, SizeOf(list) - 1)];
     }
-    int colourCount() const { return colourCount_; }
+    int colourCount() const { return SizeOf(colours_); }
     /// The number of one of the level's colours.
-    int Colour() { return Between(1, colourCount_); }
+    int Colour() { return Num(OneOf(colours_)); }
+    /// The colour so many further on among the level's.
+    int ColourAfter(int colour, int steps) const;
     /// From `least` without pressure to `most` under the greatest.
     int Scaled(int least, int most) const { return least + (most - least) * pressure_ / kMostPressure; }
     /// The layers that the pressure allows on that cell, up to `most`.
@@ -68,7 +70,7 @@ public:
 private:
     RandomSource chance_;
     int pressure_;
-    int colourCount_;
+    std::vector<M_ItemColor> colours_;
     Grid<bool> isCell_{kBoardSize, kBoardSize, false};
     Grid<unsigned> used_{kBoardSize, kBoardSize, 0};
     std::vector<std::pair<Collections, int>> goals_;

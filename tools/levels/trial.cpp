@@ -5,23 +5,8 @@
 #include "board/engine/game_play.h"
 #include "core/save/progress.h"
 #include "files.h"
-#include "support/game.h"
 
 namespace quintaro::levels {
-namespace {
-
-BotGame PlayInFreshGame(int number, const std::string& text, uint64_t seed, Until until) {
-    Game game({.seed = seed});
-    game.AddAsset(fmt::format("LevelRes/Maps/{}.txt", number), text);
-    game.StartServices();
-    M_GameData::setLastLevel(number);
-    BoardDriver driver(game);
-    driver.OpenLevel(number, seed);
-    if (!M_GamePlay::Instance) Fail("the board could not be laid out");
-    return Bot(driver, {.stopAtWin = until == Until::GoalsMet, .seed = seed}).PlayLevel();
-}
-
-}  // namespace
 
 std::string WithLimits(const std::string& text, const Limits& limits) {
     std::string result;
@@ -34,13 +19,34 @@ std::string WithLimits(const std::string& text, const Limits& limits) {
     return result;
 }
 
-BotGame PlayOnce(int number, const std::string& text, Series series, int index, Until until) {
+Trials::Trials(int number) : number_(number) {
+    game_.StartServices();
+    M_GameData::setLastLevel(number);
+    firstSave_ = Prefs().values();
+}
+
+BotGame Trials::PlaySeed(const std::string& text, uint64_t seed, Until until) {
+    // The game remembers tutorials, and eases a level that was failed.
+    const PrefStore::Values played = Prefs().values();
+    for (const auto& [key, value] : played) {
+        if (!firstSave_.contains(key)) Prefs().Delete(key);
+    }
+    for (const auto& [key, value] : firstSave_) Prefs().Set(key, value);
+
+    game_.AddAsset(fmt::format("LevelRes/Maps/{}.txt", number_), text);
+    BoardDriver driver(game_);
+    driver.OpenLevel(number_, seed);
+    if (!M_GamePlay::Instance) Fail("the board could not be laid out");
+    return Bot(driver, {.stopAtWin = until == Until::GoalsMet, .seed = seed}).PlayLevel();
+}
+
+BotGame Trials::Play(const std::string& text, Series series, int index, Until until) {
     constexpr uint64_t kSeedsPerSeries = 1000;
     constexpr uint64_t kSeedsPerLevel = 10 * kSeedsPerSeries;
-    const uint64_t seed = number * kSeedsPerLevel + static_cast<int>(series) * kSeedsPerSeries + index;
+    const uint64_t seed = number_ * kSeedsPerLevel + static_cast<int>(series) * kSeedsPerSeries + index;
     BotGame game;
     Errors::Reset();
-    Guarded([&] { game = PlayInFreshGame(number, text, seed, until); });
+    Guarded([&] { game = PlaySeed(text, seed, until); });
     if (Errors::Count() == 0) return game;
 
     const auto kept = std::filesystem::temp_directory_path() / fmt::format("quintaro-level-{}.txt", seed);

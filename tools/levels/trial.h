@@ -4,6 +4,7 @@
 #include <string>
 
 #include "support/bot.h"
+#include "support/game.h"
 
 namespace quintaro::levels {
 
@@ -23,8 +24,23 @@ std::string WithLimits(const std::string& text, const Limits& limits);
 enum class Series { Tuning, Rating, Proof };
 enum class Until { GoalsMet, End };
 
-/// Has the bot play game `index` of a series on the text as level `number`, in a fresh game and without boosters.
-/// A stall or a counted error throws, and the text is then kept in the temporary folder.
-BotGame PlayOnce(int number, const std::string& text, Series series, int index, Until until);
+/// Has the bot play one level, without boosters and each time as a player who meets it for the first time. A process
+/// has one at a time.
+class Trials {
+public:
+    explicit Trials(int number);
+
+    /// Plays game `index` of a series on the text. A stall or a counted error throws, and the text is then kept in the
+    /// temporary folder.
+    BotGame Play(const std::string& text, Series series, int index, Until until);
+
+private:
+    BotGame PlaySeed(const std::string& text, uint64_t seed, Until until);
+
+    int number_;
+    /// Kept from game to game, since starting it costs more than playing.
+    Game game_;
+    PrefStore::Values firstSave_;
+};
 
 }  // namespace quintaro::levels

@@ -32,12 +32,12 @@ int RoundScore(float score) {
 
 }  // namespace
 
-Tuner::Tuner(int number, const std::string& text, Band band)
-    : number_(number), text_(WithLimits(text, {})), band_(band) {}
+Tuner::Tuner(Trials& trials, const std::string& text, Band band)
+    : trials_(trials), text_(WithLimits(text, {})), band_(band) {}
 
 void Tuner::PlayUpTo(int games) {
     while (SizeOf(needed_) < games) {
-        const BotGame game = PlayOnce(number_, text_, Series::Tuning, SizeOf(needed_), Until::GoalsMet);
+        const BotGame game = trials_.Play(text_, Series::Tuning, SizeOf(needed_), Until::GoalsMet);
         needed_.push_back(game.result == LevelResult::Won ? game.movesMade : kNeverWon);
         ranOutOfMatches_ |= game.ranOutOfMatches;
     }
@@ -58,7 +58,7 @@ std::vector<int> Tuner::WinningScores(int moves) const {
 
     const std::string text = WithLimits(text_, {.moves = moves});
     std::vector<int> scores;
-    for (int game : won) scores.push_back(PlayOnce(number_, text, Series::Tuning, game, Until::End).score);
+    for (int game : won) scores.push_back(trials_.Play(text, Series::Tuning, game, Until::End).score);
     return scores;
 }
 

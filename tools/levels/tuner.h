@@ -12,7 +12,7 @@ namespace quintaro::levels {
 /// have; the moves that the games needed then tell the win rate of every lower limit.
 class Tuner {
 public:
-    Tuner(int number, const std::string& text, Band band);
+    Tuner(Trials& trials, const std::string& text, Band band);
 
     /// Plays until it has seen that many games in all.
     void PlayUpTo(int games);
@@ -26,7 +26,7 @@ public:
 private:
     std::vector<int> WinningScores(int moves) const;
 
-    int number_;
+    Trials& trials_;
     std::string text_;
     Band band_;
     /// By game; more than `kMostMoves` for a lost one.
