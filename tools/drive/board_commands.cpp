@@ -4,6 +4,8 @@
 #include "board/model/piece.h"
 #include "board/model/square.h"
 #include "core/levels/level_text.h"
+#include "core/util/constants.h"
+#include "core/util/level_facts.h"
 #include "driver.h"
 #include "level/hud/goal_slots.h"
 #include "level/hud/head_up_display.h"
@@ -11,11 +13,13 @@
 #include "level/rules/level_manager.h"
 #include "level/rules/score.h"
 #include "support/bot.h"
+#include "toolkit/loading_curtain.h"
 
 namespace quintaro {
 namespace {
 
 constexpr double kBottomBarSeconds = 3;
+constexpr double kButtonEntranceSeconds = 1;
 /// Keeps the games of neighbouring seeds apart, however many levels each opens.
 constexpr uint64_t kLevelsPerSeed = 1'000'003;
 
@@ -46,6 +50,15 @@ uint64_t Driver::LevelSeed() const {
     return game_.options().seed * kLevelsPerSeed + levelsOpened_;
 }
 
+void Driver::Settle() {
+    board_.Settle();
+    if (!M_GamePlay::Instance || !board_.Result()) return;
+    const auto waitsForPlayer = [this] { return LoadingManager::Instance || !game_.Buttons().empty(); };
+    if (!game_.WaitUntil(waitsForPlayer, BoardDriver::kStallSeconds))
+        Fail("stall: the level's last popup offers no button");
+    game_.Wait(kButtonEntranceSeconds);
+}
+
 void Driver::AddBoardCommands() {
     commands_["level"] = [this](Arguments& arguments, Json&) {
         const int number = arguments.Integer();
@@ -53,6 +66,8 @@ void Driver::AddBoardCommands() {
         game_.StartServices();
         if (!LevelText(number)) Fail("there is no level {}", number);
         ++levelsOpened_;
+        // The start popup would have done this.
+        M_Functions::State().isHardLevel = Common_Expand::isHardLevel(number);
         board_.OpenLevel(number, LevelSeed());
         if (!M_GamePlay::Instance) Fail("level {} cannot be played; the log says why", number);
         // The bottom bar enters a moment after the board is ready, or only after a tutorial.
@@ -63,7 +78,7 @@ void Driver::AddBoardCommands() {
     };
     commands_["settle"] = [this](Arguments& arguments, Json&) {
         arguments.End();
-        board_.Settle();
+        Settle();
     };
     commands_["cell"] = [this](Arguments& arguments, Json&) {
         const Cell cell = ReadCell(arguments);
@@ -83,7 +98,7 @@ void Driver::AddBoardCommands() {
         RequireLevel();
         const BotGame game = Bot(board_, {.seed = LevelSeed()}).PlayLevel();
         if (game.ranOutOfMatches) Fail("stall: the board has no move left\n{}", DescribeBoard());
-        board_.Settle();
+        Settle();
         answer["result"] = game.result == LevelResult::Won ? "won" : "lost";
         answer["moves"] = game.movesMade;
         answer["score"] = game.score;

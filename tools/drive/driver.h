@@ -42,6 +42,8 @@ private:
     void AddSaveCommands();
     void AddInputCommands();
     void AddBoardCommands();
+    /// At the end of a level, also waits until its popup takes taps.
+    void Settle();
     void Describe(Json& answer) const;
     void DescribeLevel(Json& answer) const;
     uint64_t LevelSeed() const;
