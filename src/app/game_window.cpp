@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include "app/options.h"
@@ -25,14 +26,14 @@ constexpr auto kMinimisedNap = kFrameLength * (kMostFramesToCatchUp - 2);
 constexpr float kShareOfDesktop = 0.9f;
 constexpr int kUsualHeight = 960;
 
-Display OpenDisplay(RunOptions& options) {
+RunOptions WithWindowSize(RunOptions options) {
     if (options.windowHeight == 0) {
         SDL_Rect desktop{};
         const bool known = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GetDisplayUsableBounds(0, &desktop) == 0;
         options.windowHeight = known ? RoundToInt(desktop.h * kShareOfDesktop) : kUsualHeight;
         options.windowWidth = RoundToInt(options.windowHeight * kLayoutSize.x / kLayoutSize.y);
     }
-    return Display(Display::Kind::Window, kTitle, options.windowWidth, options.windowHeight);
+    return options;
 }
 
 void SetIcon(SDL_Window* window) {
@@ -45,19 +46,35 @@ void SetIcon(SDL_Window* window) {
 
 }  // namespace
 
-GameWindow::GameWindow(RunOptions options) : display_(OpenDisplay(options)), run_(options) {
-    SetIcon(display_.window());
-    FollowSize();
+GameWindow::GameWindow(RunOptions options) : run_(WithWindowSize(std::move(options))) {
     if (!Audio::OpenDevice()) Log::Warning("there is no sound device, so the game plays silently");
-    if (const auto& copy = Prefs().damagedCopy(); !copy.empty()) {
-        const std::string message =
-            "Your saved game could not be read, so a new one begins.\nThe old file has been kept as\n" + copy.string();
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kTitle, message.c_str(), display_.window());
-    }
-    run_.StartServices();
-    Scenes::Load(kFirstScene);
-    Scenes::SwitchIfDue();
+    OpenWindowAndTitle();
+    FollowSize();
+    ReportDamagedSave();
     nextFrameDue_ = Clock::now();
+}
+
+// Opening a window takes longer than loading the title, so the two are done side by side. Until the loading thread
+// has finished, nothing on this one may touch the engine.
+void GameWindow::OpenWindowAndTitle() {
+    const glm::ivec2 size = Screen::WindowPixels();
+    auto title = std::async(std::launch::async, [this] {
+        run_.StartServices();
+        Scenes::Load(kFirstScene);
+        Scenes::SwitchIfDue();
+        return Display::UnpackShownPages();
+    });
+    display_.emplace(Display::Kind::Window, kTitle, size.x, size.y);
+    display_->Preload(title.get());
+    SetIcon(display_->window());
+}
+
+void GameWindow::ReportDamagedSave() {
+    const auto& copy = Prefs().damagedCopy();
+    if (copy.empty()) return;
+    const std::string message =
+        "Your saved game could not be read, so a new one begins.\nThe old file has been kept as\n" + copy.string();
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kTitle, message.c_str(), display_->window());
 }
 
 void GameWindow::Run() {
@@ -72,8 +89,8 @@ void GameWindow::RunFrame() {
     for (; nextFrameDue_ <= now + kEarliness && !run_.quitAsked(); nextFrameDue_ += kFrameLength) run_.Step();
     ReportSaveTrouble();
     if (minimised_) return;
-    display_.Draw();
-    display_.Present();
+    display_->Draw();
+    display_->Present();
 }
 
 void GameWindow::TakeEvents() {
@@ -105,21 +122,21 @@ void GameWindow::TakeWindowEvent(int kind) {
     if (kind == SDL_WINDOWEVENT_SIZE_CHANGED) FollowSize();
     if (kind == SDL_WINDOWEVENT_FOCUS_GAINED || kind == SDL_WINDOWEVENT_FOCUS_LOST)
         App::OnFocus()(kind == SDL_WINDOWEVENT_FOCUS_GAINED);
-    const bool minimised = SDL_GetWindowFlags(display_.window()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+    const bool minimised = SDL_GetWindowFlags(display_->window()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
     if (std::exchange(minimised_, minimised) != minimised) App::OnPause()(minimised);
 }
 
 void GameWindow::FollowSize() {
     int width = 0, height = 0, points = 0;
-    SDL_GetRendererOutputSize(display_.renderer(), &width, &height);
-    SDL_GetWindowSize(display_.window(), &points, nullptr);
+    SDL_GetRendererOutputSize(display_->renderer(), &width, &height);
+    SDL_GetWindowSize(display_->window(), &points, nullptr);
     pixelsPerPoint_ = static_cast<float>(width) / std::max(points, 1);
     Screen::SetWindowPixels(Vec2(width, height));
 }
 
 void GameWindow::ReportSaveTrouble() {
     if (std::exchange(saveFailing_, Prefs().failing()) == Prefs().failing()) return;
-    SDL_SetWindowTitle(display_.window(),
+    SDL_SetWindowTitle(display_->window(),
                        saveFailing_ ? "Quintaro: progress cannot be saved. Is the disk full?" : kTitle);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 
 #include "engine/render/display.h"
 #include "engine/scene/engine_run.h"
@@ -20,16 +21,18 @@ public:
     /// Waits until a frame is due, steps the game up to the present and shows it.
     void RunFrame();
 
-    const Display& display() const { return display_; }
+    const Display& display() const { return *display_; }
 
 private:
+    void OpenWindowAndTitle();
+    void ReportDamagedSave();
     void TakeEvents();
     void Take(const SDL_Event& event);
     void TakeWindowEvent(int kind);
     void FollowSize();
     void ReportSaveTrouble();
 
-    Display display_;
+    std::optional<Display> display_;
     EngineRun run_;
     std::chrono::steady_clock::time_point nextFrameDue_;
     /// Mouse positions are in points, of which a dense screen has fewer than pixels.

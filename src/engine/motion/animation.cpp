@@ -180,7 +180,7 @@ void Animation::Animate() {
 
 void Animation::Show(const KeyClip& clip, float at, float weight) {
     for (const auto& [path, channel, curve] : clip.tracks) {
-        Object& target = *host()->Child(path);
+        Object& target = path.empty() ? *host() : *host()->Child(path);
         channel->set(target, Lerp(channel->get(target), curve.Evaluate(at), weight));
     }
 }

@@ -21,6 +21,14 @@ SDL_BlendMode PremultipliedBlending() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
+float PixelsPerUnit() {
+    return Screen::Viewport().size().x / Screen::ViewSize().x;
+}
+
+bool NeedsFinePages() {
+    return PixelsPerUnit() > kCoarsePixelsPerUnit;
+}
+
 TexturePage Unpack(const TexturePage& baked, bool fine) {
     const std::string path = baked.resource + (fine ? ".fine" : ".coarse"), packed = Resources::Read(path);
     TexturePage page{baked.width / (fine ? 1 : 2), baked.height / (fine ? 1 : 2)};
@@ -75,15 +83,34 @@ Display::~Display() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
+Display::UnpackedPages Display::UnpackShownPages() {
+    DrawList list;
+    list.Build(PixelsPerUnit());
+    UnpackedPages pages{.fine = NeedsFinePages()};
+    for (const auto& batch : list.batches()) {
+        if (batch.page->resource.empty() || pages.pixels.contains(batch.page)) continue;
+        Guarded([&] { pages.pixels.emplace(batch.page, Unpack(*batch.page, pages.fine)); });
+    }
+    return pages;
+}
+
+void Display::Preload(const UnpackedPages& pages) {
+    for (const auto& [page, pixels] : pages.pixels) {
+        Texture& held = textures_[page];
+        if (held.texture) continue;
+        held = {.fine = pages.fine, .lastDrawn = framesDrawn_};
+        Guarded([&] { Upload(held, pixels); });
+    }
+}
+
 void Display::Draw() {
-    const float pixelsPerUnit = Screen::Viewport().size().x / Screen::ViewSize().x;
     TrimGlyphs();
-    list_.Build(pixelsPerUnit);
+    list_.Build(PixelsPerUnit());
 
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
     SDL_RenderClear(renderer_);
-    for (const auto& batch : list_.batches()) Guarded([&] { Submit(batch, pixelsPerUnit > kCoarsePixelsPerUnit); });
+    for (const auto& batch : list_.batches()) Guarded([&] { Submit(batch, NeedsFinePages()); });
     DropUnusedTextures();
 }
 

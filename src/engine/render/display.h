@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/picture_info.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -23,6 +24,15 @@ public:
     Display(Kind kind, const std::string& title, int width, int height);
     Display(const Display&) = delete;
     ~Display();
+
+    /// The pixels of baked pages, ready to become textures.
+    struct UnpackedPages {
+        bool fine = false;
+        std::unordered_map<const TexturePage*, TexturePage> pixels;
+    };
+    /// Those that the scene shows now. This needs no window, so it can be done while one opens.
+    static UnpackedPages UnpackShownPages();
+    void Preload(const UnpackedPages& pages);
 
     void Draw();
     /// Shows what was drawn.

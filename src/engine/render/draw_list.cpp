@@ -9,6 +9,11 @@ namespace {
 
 constexpr float kTileSide = 32;
 constexpr float kLeastVisibleAlpha = 0.004f;
+/// Added light of this area or more is a glow; what is smaller is a spark, and always drawn.
+constexpr float kLeastGlowArea = 160 * 160;
+/// So many glows on one spot are drawn in full; from there they fade, and from the second number on they are left out.
+constexpr float kGlowsInFull = 2;
+constexpr float kMostGlows = 4;
 
 const TexturePage kPlainPage{2, 2, "", std::vector<uint32_t>(4, UINT32_MAX)};
 
@@ -40,7 +45,7 @@ void DrawList::Build(float pixelsPerUnit) {
     view_ = {-Screen::ViewSize() / 2.0f, Screen::ViewSize() / 2.0f};
     const glm::ivec2 tiles = view_.size() / kTileSide + 1.0f;
     tileColumns_ = tiles.x;
-    topBatches_.assign(tiles.x * tiles.y, 0);
+    tiles_.assign(tiles.x * tiles.y, {});
     batches_.clear();
     for (const Shown* item : sorted) {
         placement_ = &item->placement;
@@ -75,7 +80,7 @@ void DrawList::AddPart(Picture picture, const Rect& box, const Rect& part, const
 }
 
 void DrawList::AddQuad(const TexturePage& page, const Corners& corners, const Corners& uvs, const Paint& paint) {
-    const float alpha = Clamp01(paint.colour.a * placement_->alpha);
+    float alpha = Clamp01(paint.colour.a * placement_->alpha);
     if (alpha < kLeastVisibleAlpha) return;
     const Affine toView = placement_->flat();
     Corners placed;
@@ -86,6 +91,8 @@ void DrawList::AddQuad(const TexturePage& page, const Corners& corners, const Co
     }
     box = box.Intersection(placement_->clip ? placement_->clip->Intersection(view_) : view_);
     if (!(box.min.x < box.max.x && box.min.y < box.max.y)) return;
+    if (paint.additive && box.size().x * box.size().y >= kLeastGlowArea) alpha *= AdmitGlow(box);
+    if (alpha < kLeastVisibleAlpha) return;
 
     auto& vertices = BatchFor(page, box).vertices;
     const auto add = [&](Colour colour) {
@@ -97,20 +104,33 @@ void DrawList::AddQuad(const TexturePage& page, const Corners& corners, const Co
     if (paint.brightness > 0) add(Colour(tint * paint.brightness, 0));
 }
 
-DrawList::Batch& DrawList::BatchFor(const TexturePage& page, const Rect& box) {
+template <class Visit>
+void DrawList::ForTilesOf(const Rect& box, Visit visit) {
     const glm::ivec2 first = (box.min - view_.min) / kTileSide, last = (box.max - view_.min) / kTileSide;
-    const auto forTiles = [&](auto visit) {
-        for (int y = first.y; y <= last.y; ++y) {
-            for (int x = first.x; x <= last.x; ++x) visit(topBatches_[x + y * tileColumns_]);
-        }
-    };
+    for (int y = first.y; y <= last.y; ++y) {
+        for (int x = first.x; x <= last.x; ++x) visit(tiles_[x + y * tileColumns_]);
+    }
+}
+
+DrawList::Batch& DrawList::BatchFor(const TexturePage& page, const Rect& box) {
     uint16_t index = 0;
-    forTiles([&](uint16_t top) { index = std::max(index, top); });
+    ForTilesOf(box, [&](const Tile& tile) { index = std::max(index, tile.topBatch); });
     while (index < batches_.size() && (batches_[index].page != &page || batches_[index].clip != placement_->clip))
         ++index;
     if (index == batches_.size()) batches_.push_back({&page, placement_->clip});
-    forTiles([&](uint16_t& top) { top = index; });
+    ForTilesOf(box, [&](Tile& tile) { tile.topBatch = index; });
     return batches_[index];
+}
+
+float DrawList::AdmitGlow(const Rect& box) {
+    int tiles = 0, glows = 0;
+    ForTilesOf(box, [&](const Tile& tile) {
+        ++tiles;
+        glows += tile.glows;
+    });
+    const float share = Clamp01((kMostGlows - static_cast<float>(glows) / tiles) / (kMostGlows - kGlowsInFull));
+    if (share > 0) ForTilesOf(box, [](Tile& tile) { ++tile.glows; });
+    return share;
 }
 
 }  // namespace quintaro

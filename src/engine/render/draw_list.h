@@ -19,7 +19,8 @@ struct Paint {
 };
 
 /// One frame's picture as batches of quads, in the view's units. A quad joins the earliest batch of its texture that
-/// nothing lying under it follows, so alternating atlases cost few draw calls.
+/// nothing lying under it follows, so alternating atlases cost few draw calls. Glows that pile up on one
+/// spot fade out, since more of them would only turn it white.
 class DrawList {
 public:
     struct Vertex {
@@ -55,11 +56,20 @@ public:
     static Vec2 UvOf(Picture picture, Vec2 fraction);
 
 private:
+    /// What has been drawn so far on a small square of the view.
+    struct Tile {
+        uint16_t topBatch = 0;
+        uint16_t glows = 0;
+    };
+
+    template <class Visit>
+    void ForTilesOf(const Rect& box, Visit visit);
     Batch& BatchFor(const TexturePage& page, const Rect& box);
+    /// Counts a glow over `box`, and answers the share of its light that there is still room for.
+    float AdmitGlow(const Rect& box);
 
     std::vector<Batch> batches_;
-    /// For each tile of the view, the last batch that draws there.
-    std::vector<uint16_t> topBatches_;
+    std::vector<Tile> tiles_;
     int tileColumns_ = 0;
     Rect view_;
     float pixelsPerUnit_ = 1;

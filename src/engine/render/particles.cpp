@@ -14,6 +14,27 @@ namespace {
 constexpr float kFadeBegins = 2.0f / 3;
 constexpr double kNever = std::numeric_limits<double>::max();
 
+/// Thins the bursts of a moment in which very many go off: nobody could tell their particles apart.
+class Crowd {
+public:
+    /// How many of a burst's particles to show.
+    int Admit(int burst) {
+        const double now = Time::Game();
+        recent_ = std::max(recent_ - (now - std::exchange(lastTime_, now)) * kLeavingPerSecond, 0.0);
+        const int shown = recent_ < kRoom ? burst : (burst + kThinning - 1) / kThinning;
+        recent_ += shown;
+        return shown;
+    }
+
+private:
+    static constexpr double kRoom = 400;
+    static constexpr double kLeavingPerSecond = 1500;
+    static constexpr int kThinning = 4;
+
+    double recent_ = 0;
+    double lastTime_ = 0;
+};
+
 }  // namespace
 
 void Particles::Bind(Binder& bind) {
@@ -50,6 +71,7 @@ void Particles::Play() {
     Clear();
     playing_ = true;
     seed_ = Random::Looks().Next();
+    burstShown_ = PerRun<Crowd>().Admit(burst_);
     startTime_ = Time::Game() + delay_ - (prewarm_ ? life_.y : 0);
     stopTime_ = duration_ > 0 ? startTime_ + duration_ : kNever;
     if (trail_) StartRoutine(RecordTrail());
@@ -87,7 +109,7 @@ Vec2 Particles::TrailOffsetAt(double time) const {
 void Particles::Draw(DrawList& list) const {
     const double now = Time::Game();
     if (!playing_ || pictures.empty() || std::min(now, stopTime_) < startTime_) return;
-    for (int i = 0; i < burst_ && now - startTime_ < life_.y; ++i) DrawParticle(list, -1 - i, startTime_);
+    for (int i = 0; i < burstShown_ && now - startTime_ < life_.y; ++i) DrawParticle(list, -1 - i, startTime_);
     if (rate_ <= 0) return;
     const int first = static_cast<int>(std::max(now - life_.y - startTime_, 0.0) * rate_);
     const int last = static_cast<int>((std::min(now, stopTime_) - startTime_) * rate_);
@@ -102,7 +124,7 @@ void Particles::DrawParticle(DrawList& list, int index, double born) const {
     if (!(lived < 1)) return;
 
     // A burst is spread evenly over its directions, which reads better than pure chance.
-    const float share = index < 0 ? (-1 - index + chance.Value()) / burst_ : chance.Value();
+    const float share = index < 0 ? (-1 - index + chance.Value()) / burstShown_ : chance.Value();
     const Vec2 heading = DirectionOf(Lerp(direction_.x, direction_.y, share));
     const float speed = draw(speed_), slowing = std::exp(-drag_ * age);
     const float flown = speed * (drag_ > 0 ? (1 - slowing) / drag_ : age);

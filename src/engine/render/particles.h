@@ -59,6 +59,7 @@ private:
     double stopTime_ = 0;
     bool playing_ = false;
     uint32_t seed_ = 0;
+    int burstShown_ = 0;
     std::deque<TrailPoint> trailPoints_;
 };
 

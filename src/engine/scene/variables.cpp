@@ -29,9 +29,15 @@ std::string SubstituteText(std::string text, const Json& variables) {
     return text;
 }
 
-/// The members of a family, each with its variables; anything else is a family of one.
+/// An empty list or object for so many members. An object that has to grow copies all that it holds.
+Json WithRoom(Json::value_t type, size_t members) {
+    Json empty(type);
+    if (empty.is_object()) empty.get_ref<Json::object_t&>().reserve(members);
+    return empty;
+}
+
+/// The members of a family, each with its variables.
 std::vector<std::pair<Json, Json>> FamilyOf(const Json& json) {
-    if (!json.is_object() || !json.contains("each")) return {{Json::object(), ExpandFamilies(json)}};
     Json sets = json["each"], pattern = json;
     pattern.erase("each");
     pattern = ExpandFamilies(pattern);
@@ -55,16 +61,17 @@ std::vector<std::pair<Json, Json>> FamilyOf(const Json& json) {
 
 Json ExpandFamilies(const Json& json) {
     if (!json.is_structured()) return json;
-    Json expanded(json.type());
+    std::vector<std::pair<std::string, Json>> members;
     for (const auto& [key, value] : json.items()) {
-        for (auto& [variables, member] : FamilyOf(value)) {
-            if (json.is_array()) {
-                expanded.push_back(std::move(member));
-            } else {
-                expanded[SubstituteText(key, variables)] = std::move(member);
-            }
+        if (!value.contains("each")) {
+            members.emplace_back(key, ExpandFamilies(value));
+            continue;
         }
+        for (auto& [variables, member] : FamilyOf(value))
+            members.emplace_back(SubstituteText(key, variables), std::move(member));
     }
+    Json expanded = WithRoom(json.type(), members.size());
+    for (auto& [key, member] : members) (json.is_array() ? expanded.emplace_back() : expanded[key]) = std::move(member);
     return expanded;
 }
 
@@ -78,7 +85,7 @@ Json Substitute(const Json& json, const Json& variables) {
     }
     if (!json.is_structured()) return json;
 
-    Json result(json.type());
+    Json result = WithRoom(json.type(), json.size());
     if (json.is_array()) {
         for (const Json& element : json) result.push_back(Substitute(element, variables));
         return result;
