@@ -57,18 +57,17 @@ Bot::Bot(BoardDriver& driver, BotOptions options)
 BotGame Bot::PlayLevel() {
     record_ = {};
     const LevelManager& level = Board().level();
-    for (int idleActions = 0;;) {
-        const int movesBefore = record_.movesMade;
+    for (int idleActions = 0, movesLeft = level.StepLeft;;) {
         options_.beforeAction ? driver_.Settle() : driver_.AwaitTurn(options_.stopAtWin);
         if (options_.beforeAction && !driver_.Result()) options_.beforeAction();
         if (driver_.Result() || (options_.stopAtWin && level.isLevelEnd)) break;
+        if (std::exchange(movesLeft, level.StepLeft) != level.StepLeft) idleActions = 0;
         if (++idleActions > kMostIdleActions)
             Fail("stall: the board does not take the bot's moves\n{}", DescribeBoard());
         if (!Act()) {
             record_.ranOutOfMatches = true;
             break;
         }
-        if (record_.movesMade > movesBefore) idleActions = 0;
     }
     record_.result = level.isLevelEnd ? LevelResult::Won : LevelResult::Lost;
     record_.movesLeft = level.ending.m_StepLeft_Win;

@@ -61,11 +61,6 @@ void ColorBombManager::Burst() {
     eventInst.SetParameter(1);
 }
 
-void ColorBombManager::AddColorBombGameObjs(std::vector<Ref<Object>>& objects) const {
-    for (Ref<Sprite> image : m_SliceImages) objects.push_back(image->object());
-    objects.push_back(m_BombAnim->object());
-}
-
 REGISTER_COMPONENT(ColorBombManager);
 
 }  // namespace quintaro

@@ -22,8 +22,6 @@ public:
     /// Darkens one slice; `isCharged` when it was the last.
     void CleanColor(int slice, bool isCharged);
     void BombStart();
-    /// Appends the objects that show the bomb, for a tutorial to lift above its shade.
-    void AddColorBombGameObjs(std::vector<Ref<Object>>& objects) const;
 
 private:
     void Burst();
