@@ -21,9 +21,6 @@ using M_GameData::ResourceGain;
 using M_GameData::ResourceSpend;
 using M_GameData::SaveSignals;
 
-Aux_CorvaneAndroid& Facade() {
-    return Aux_CorvaneAndroid::Instance();
-}
 LF_SDKAgent& Agent() {
     return LF_SDKAgent::Instance();
 }

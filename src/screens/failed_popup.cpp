@@ -189,7 +189,7 @@ void PopupManager_Fail::OnVideo() {
     PlayClick();
     ReportVideoButtonClick(M_Functions::Event_Count_AdsShow_Video_TryAgain);
     if (Common_Expand::isTimeLock("ads", Vals::Inst()._adsVideoAwardDelay)) return;
-    Aux_CorvaneAndroid::Instance().GAEvent(M_Functions::Event_Count_AdsShow_Video_TryAgain_Click);
+    Facade().GAEvent(M_Functions::Event_Count_AdsShow_Video_TryAgain_Click);
     WatchVideoFor(this, M_Functions::Event_Count_AdsShow_Video_TryAgain, [this] { GrantMoves(); });
 }
 
@@ -213,7 +213,7 @@ void PopupManager_Fail::MoveOut(std::string_view heroClip) {
 }
 
 void PopupManager_Fail::OnDestroy() {
-    if (isBannerShow) Aux_CorvaneAndroid::Instance().showAdBanner(false, true);
+    if (isBannerShow) Facade().showAdBanner(false, true);
 }
 
 REGISTER_COMPONENT(PopupManager_Fail);

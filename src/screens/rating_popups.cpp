@@ -41,7 +41,7 @@ void PopupManager_Fabulous::Bind(Binder& bind) {
 void PopupManager_Fabulous::Start() {
     for (int i = 0; i < kStars; ++i) Stars[i]->Get<Button>()->onClick.Connect(this, [this, i] { SetStars(i + 1); });
     MoveIn(object(), Button_Close);
-    Aux_CorvaneAndroid::Instance().umengEvent_Count(M_Functions::Event_Count_Fabulous_Show);
+    Facade().umengEvent_Count(M_Functions::Event_Count_Fabulous_Show);
 }
 
 void PopupManager_Fabulous::SetStars(int count) {
@@ -63,8 +63,8 @@ void PopupManager_Fabulous::Submit() {
     if (std::exchange(isEnd, true)) return;
     PlayClick();
     if (StarCount < kStars) return AskForComment();
-    Aux_CorvaneAndroid::Instance().OpenURL(M_Functions::APPURL);
-    Aux_CorvaneAndroid::Instance().umengEvent_Count(M_Functions::Event_Count_Fabulous_Click);
+    Facade().OpenURL(M_Functions::APPURL);
+    Facade().umengEvent_Count(M_Functions::Event_Count_Fabulous_Click);
     M_GameData::SetIsPlayerClickFiveStar(true);
     Leave();
 }

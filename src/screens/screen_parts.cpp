@@ -30,9 +30,9 @@ std::string LevelTitle(int level) {
 void ReportLevelEnd(int level, Aux_CorvaneAndroid::eUmengLevelState state) {
     if (M_GameData::GetIsInActivity()) {
         const auto event = static_cast<ActivityName>(M_GameData::GetActivityIndex());
-        Aux_CorvaneAndroid::Instance().umengLevel(level % kEventStride, state, EnumName(event));
+        Facade().umengLevel(level % kEventStride, state, EnumName(event));
     } else {
-        Aux_CorvaneAndroid::Instance().umengLevel(level, state);
+        Facade().umengLevel(level, state);
     }
 
     LevelManager& played = *LevelManager::Instance;

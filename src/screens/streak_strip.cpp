@@ -112,8 +112,7 @@ void PopupCanvas_Start_Bottom::CheckItemReward() const {
     if (!M_GameData::GetActivityEnergyTakePrize()) return;
     M_GameData::SetActivityEnergyTakePrize(false);
     M_GameData::SetActivityEnergyOneWinGetReward(_curLevel);
-    Aux_CorvaneAndroid::Instance().GAEvent(
-        fmt::format("{}OneWin:RewardLevel{}", M_Functions::Event_Count_Activity, _curLevel));
+    Facade().GAEvent(fmt::format("{}OneWin:RewardLevel{}", M_Functions::Event_Count_Activity, _curLevel));
 }
 
 Routine PopupCanvas_Start_Bottom::SlideIn() {

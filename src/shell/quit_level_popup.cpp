@@ -117,7 +117,7 @@ void ExitLevelManager::ui_destroy() {
 
 void ExitLevelManager::OnDestroy() {
     if (isLeaving_ && Vals::Inst()._menuClickTimes > 0 && M_GameData::getLastLevel() > kLastAdvertFreeLevel) {
-        Aux_CorvaneAndroid::Instance().ForceAdInter(M_Functions::Event_Count_AdsShow_Inter_LevelExit);
+        Facade().ForceAdInter(M_Functions::Event_Count_AdsShow_Inter_LevelExit);
     }
 }
 

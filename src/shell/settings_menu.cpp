@@ -35,7 +35,7 @@ constexpr float kFlierFadeSeconds = 1;
 void CountTowardsAdvert(std::string_view eventPoint) {
     int& openings = Vals::Inst()._menuClickTimes;
     if (++openings < kOpeningsPerAdvert) return;
-    Aux_CorvaneAndroid::Instance().ForceAdInter(eventPoint);
+    Facade().ForceAdInter(eventPoint);
     openings = 0;
 }
 
@@ -142,7 +142,7 @@ void MeunManager::OnLanguageClick() {
 
 void MeunManager::Quit() {
     if (!isInLevel) {
-        Aux_CorvaneAndroid::Instance().showAdBanner(false, true);
+        Facade().showAdBanner(false, true);
         return Scenes::Load("Title");
     }
     // Quitting a won level would throw the win away before it is recorded.

@@ -44,10 +44,6 @@ struct TitleRun {
     bool update_levels = false;
 };
 
-Aux_CorvaneAndroid& Facade() {
-    return Aux_CorvaneAndroid::Instance();
-}
-
 void ResetMapPosition() {
     M_GameData::SetGameMapID(M_GameData::GetMapIdFromMapLevel(M_GameData::getLastLevel()));
     M_GameData::ResetMapLevel();

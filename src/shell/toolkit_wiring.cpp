@@ -18,9 +18,9 @@ void ZoomLevel(float from, float to, float seconds) {
 void ConnectToolkit() {
     const Owner owner = LastingOwner();
     AdvertRequests& adverts = PerRun<AdvertRequests>();
-    adverts.showBanner.Connect(owner, [] { Aux_CorvaneAndroid::Instance().showAdBanner(true, false); });
-    adverts.hideBanner.Connect(owner, [] { Aux_CorvaneAndroid::Instance().showAdBanner(false, true); });
-    adverts.hideNative.Connect(owner, [] { Aux_CorvaneAndroid::Instance().hideAdNative(); });
+    adverts.showBanner.Connect(owner, [] { Facade().showAdBanner(true, false); });
+    adverts.hideBanner.Connect(owner, [] { Facade().showAdBanner(false, true); });
+    adverts.hideNative.Connect(owner, [] { Facade().hideAdNative(); });
 
     CurtainSignals& curtain = PerRun<CurtainSignals>();
     curtain.closing.Connect(owner, [](float seconds) { ZoomLevel(1, kLevelScaleBehindCurtain, seconds); });

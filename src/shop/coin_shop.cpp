@@ -102,7 +102,7 @@ void ShopManager::Awake() {
 
 void ShopManager::Start() {
     LevelSounds::PlayAudio(M_AudioName::PopShow);
-    Aux_CorvaneAndroid::Instance().umengEvent_Count(M_Functions::Event_Count_OpenShop);
+    Facade().umengEvent_Count(M_Functions::Event_Count_OpenShop);
     LF_SDKAgent::Instance().FirebaseEvent(LF_SDKConfig::Event_Screen_Shop);
 }
 
@@ -134,7 +134,7 @@ void ShopManager::ui_btnBuy(const std::string& productName) {
     PlayClick();
     if (isEnd || Common_Expand::isTimeLock("btn", kLockSeconds)) return;
     const auto onBought = [productName, isDouble = LF_IAPStore::IsDoubling()] { OnBought(productName, isDouble); };
-    Aux_CorvaneAndroid::Instance().iapBuy(productName, "MainScene", onBought);
+    Facade().iapBuy(productName, "MainScene", onBought);
 }
 
 void ShopManager::OnBought(const std::string& product, bool isDouble) {
@@ -157,14 +157,13 @@ void ShopManager::OnBought(const std::string& product, bool isDouble) {
         Common_Expand::isTimeLock(kCloseLock, kLockSeconds);
     });
 
-    Aux_CorvaneAndroid& platform = Aux_CorvaneAndroid::Instance();
-    if (product != consumes_coin100) platform.cancelAdInterHome();
-    platform.umengEvent_Count(offer->countEvent);
+    if (product != consumes_coin100) Facade().cancelAdInterHome();
+    Facade().umengEvent_Count(offer->countEvent);
 }
 
 void ShopManager::coGiftGoldFly(Vec3 startPos, GoldFlyType type, bool isDouble, bool addCoins) {
     const CoinFlight flight = CoinFlight::Of(type, isDouble);
-    if (flight.bonusId) Aux_CorvaneAndroid::Instance().umengBonus_Gold(*flight.bonusId, flight.Total());
+    if (flight.bonusId) Facade().umengBonus_Gold(*flight.bonusId, flight.Total());
     if (!addCoins) coinsInFlight_ += flight.Total();
 
     StartRoutine(FlyCoins(flight, object(), startPos, goldImgTrans_shop->position(), [this, addCoins](int amount) {

@@ -36,10 +36,6 @@ constexpr float kReadyPunch = 0.12f;
 constexpr double kQuickTapSeconds = 0.5;
 constexpr int kQuickTapsForTestMode = 5;
 
-Aux_CorvaneAndroid& Platform() {
-    return Aux_CorvaneAndroid::Instance();
-}
-
 int MissingLives() {
     return IsLifeUnlimited() ? 0 : std::max(0, GetHeartUpperLimitCount() - getHeart());
 }
@@ -133,8 +129,8 @@ void GetMoreManager::ShowLives() {
 void GetMoreManager::ShowVideoButton() {
     if (VideoWaitSeconds() > 0) {
         StartRoutine(CountDown());
-    } else if (Platform().hasAdVideo()) {
-        Platform().umengEvent_Count(M_Functions::Event_Count_AdsAppear_Video_AddHeart);
+    } else if (Facade().hasAdVideo()) {
+        Facade().umengEvent_Count(M_Functions::Event_Count_AdsAppear_Video_AddHeart);
         LF_NimboSDK::evt_showRewardVideoButton(M_Functions::Event_Count_AdsShow_Video_AddHeart);
     } else {
         Button_Ads->SetActive(false);
@@ -148,7 +144,7 @@ void GetMoreManager::PlaceButtons() {
 }
 
 Routine GetMoreManager::ShowStorePanel() {
-    Platform().showAdBanner(false);  // the panel takes its place
+    Facade().showAdBanner(false);  // the panel takes its place
     co_await Seconds(kStorePanelDelaySeconds);
     if (isEnd) co_return;
     priceText->SetText(GetConsumePriceByID(LF_IAP_Products::consumes_hearthalfh));
@@ -194,7 +190,7 @@ void GetMoreManager::OnRefill() {
     const int lives = MissingLives();
     AddPlayerGold(-price, UseResourceType::BuyHeart);
     setHeart(GetHeartUpperLimitCount());
-    Platform().umengGoldCost("BuyHeart", 1, price);
+    Facade().umengGoldCost("BuyHeart", 1, price);
     ShowClaimRewardEffect(lives);
 }
 
@@ -202,15 +198,15 @@ void GetMoreManager::OnVideo() {
     constexpr const char* kEventPoint = M_Functions::Event_Count_AdsShow_Video_AddHeart;
     if (!TakeTap()) return;
     ReportVideoButtonClick(kEventPoint);
-    if (isAdsCDing || Platform().ShowNoAdsTip()) return;
-    if (!Platform().hasAdVideo()) {
+    if (isAdsCDing || Facade().ShowNoAdsTip()) return;
+    if (!Facade().hasAdVideo()) {
         Instantiate(Template("LevelRes/Platform/VideoNotReady"));
         return;
     }
     if (Common_Expand::isTimeLock("ads", Vals::Inst()._adsVideoAwardDelay)) return;
 
-    Platform().umengEvent_Count(M_Functions::Event_Count_AdsShow_Video_AddHeart_Click);
-    Platform().showAdVideo(kEventPoint, {}, [offer = Ref<GetMoreManager>(this)] {
+    Facade().umengEvent_Count(M_Functions::Event_Count_AdsShow_Video_AddHeart_Click);
+    Facade().showAdVideo(kEventPoint, {}, [offer = Ref<GetMoreManager>(this)] {
         if (VideoWaitSeconds() > 0) return;  // the same video, reported again
         GrantVideoLife();
         if (offer) offer->Close();
@@ -221,13 +217,13 @@ void GetMoreManager::OnHeartIPABuy() {
     if (isIAPEnd || !TakeTap()) return;
 
     const auto onBought = [offer = Ref<GetMoreManager>(this)] {
-        Platform().umengEvent_Count(M_Functions::IAP_HeartHalfHour);
-        Platform().showAdBanner(false);
+        Facade().umengEvent_Count(M_Functions::IAP_HeartHalfHour);
+        Facade().showAdBanner(false);
         PerRun<TopBarRequests>().checkTime();
         if (offer) offer->OnHalfHourBought();
     };
     BuyInStore(LastingOwner(), LF_IAP_Products::consumes_hearthalfh, fmt::format("leftheart_{}", getHeart()), onBought);
-    Platform().umengEvent_Count(M_Functions::Event_Count_Click_Buy_HeartHalfh);
+    Facade().umengEvent_Count(M_Functions::Event_Count_Click_Buy_HeartHalfh);
 }
 
 void GetMoreManager::OnHalfHourBought() {
@@ -259,7 +255,7 @@ void GetMoreManager::moveOut(std::optional<Vec3> heartPosition) {
     tween::FadeGroup(m_transform->Child("../Curtain"), 0, kSlideSeconds);
     if (heartPosition) tween::Move(m_transform, *heartPosition, kSlideSeconds);
     tween::Scale(m_transform, 0, kSlideSeconds);
-    Platform().showAdBanner(false);
+    Facade().showAdBanner(false);
     DestroyAfter(object(), kSlideSeconds);
 }
 

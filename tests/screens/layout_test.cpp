@@ -1,3 +1,6 @@
+#include "level/boosters/booster_kinds.h"
+#include "level/boosters/continue_offer.h"
+#include "level/boosters/purchase_panel.h"
 #include "level/hud/score_bar.h"
 #include "screens/failed_popup.h"
 #include "screens/gum_notice.h"
@@ -7,6 +10,7 @@
 #include "shell/quit_level_popup.h"
 #include "shell/title_popups.h"
 #include "support/screens.h"
+#include "toolkit/shop_requests.h"
 
 namespace quintaro {
 namespace {
@@ -31,6 +35,7 @@ void StartEvents() {
     StartDoubleSweet(2);
     RefreshLuckyEggs(M_Functions::GetTodaysDate());
     RefreshLilySale(M_Functions::GetTodaysDate());
+    setHeart(2);
     setHeartUse(true);
 }
 
@@ -48,6 +53,10 @@ const ScreenCase kScreens[] = {
     {"start",
      [] { PopupManager::Open(LastMove::kLevel, BottomActivityType::Start); },
      {"Play", "Gift", "Button_Close"}},
+    {"continue", BuyMovesManager::Open, {"BuyRevive", "Button_Close"}},
+    {"boosters", [] { GetMoreTool::Open(M_Tool_Type::MagicCap, nullptr); }, {"Buy", "Button_Close"}},
+    {"lives", OpenLivesOffer, {"RefillLives", "Button_Close"}},
+    {"shop", OpenCoinShop, {"Buy_handful", "Button_Close"}},
     {"failed", PopupManager_Fail::Open, {"TryAgain", "AdsButton", "Button_Close"}},
     {"won", [] { MakeWon(""); }, {"Egg1", "Egg2", "Egg3"}},
     {"choices", [] { MakeWon("_Choices"); }, {"Buy1", "Next", "Quit", "Replay"}},
@@ -58,7 +67,7 @@ const ScreenCase kScreens[] = {
 };
 
 TEST(ScreenLayouts, EveryButtonLiesWhollyOnTheScreenInEveryShape) {
-    const GameOptions devices[] = {{.width = 405, .height = 720, .locale = "en"},
+    const GameOptions devices[] = {{.width = 405, .height = 720, .locale = "ja"},
                                    {.width = 324, .height = 720, .locale = "de"},
                                    {.width = 540, .height = 720, .locale = "ru"}};
     for (const GameOptions& device : devices) {

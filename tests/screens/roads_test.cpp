@@ -1,5 +1,7 @@
 #include "core/island/island_store.h"
+#include "level/rules/level_guide.h"
 #include "support/bot.h"
+#include "support/player.h"
 #include "support/screens.h"
 
 namespace quintaro {
@@ -17,6 +19,7 @@ TEST(Roads, ANewPlayerWinsTheFirstLevelOpensAnEggAndReachesTheMap) {
     driver.Settle();
     Bot(driver).PlayLevel();
     ASSERT_EQ(driver.Result(), LevelResult::Won);
+    EXPECT_TRUE(LevelManager::Instance->guide.isGuidingOver);
 
     const TileBagEntity bag = VIdideData::Data().tileBag;
     game.PressWhenReady("Egg2");
@@ -77,6 +80,20 @@ TEST(Roads, APlayerBuysMovesLosesAllTheSameTriesAgainAndQuits) {
     EXPECT_TRUE(ArrivesAt(game, "MapSence"));
     UpdateHeart();
     EXPECT_EQ(getHeart(), 4) << "no move was made, so no life was at stake";
+}
+
+TEST(Roads, NoFlurryOfTapsAndBackKeysAtALevelsEndTrapsThePlayer) {
+    for (int seed = 1; seed <= 4; ++seed) {
+        SCOPED_TRACE(seed);
+        const auto prepare = [seed] {
+            SetPlayerGold(100);
+            setHeart(1 + seed % 3);
+        };
+        Play play(LastMove::Text(), {.number = 29, .seed = static_cast<uint64_t>(seed), .before = prepare});
+        seed % 4 == 0 ? play.StartSwap({2, 1}, {2, 0}) : play.PassTurn();
+        play.game().Monkey(80);
+        FindWayIntoLevel(play.driver());
+    }
 }
 
 }  // namespace

@@ -80,7 +80,7 @@ void ToolManager::OnButtonClick() {
 void ToolManager::OfferVideo() {
     bCanAdsUseTools = false;
     ResetAnimation();
-    Aux_CorvaneAndroid::Instance().showAdVideo(kVideoPlace, {}, WhileAlive(this, [this] { RefreshFreeUseThisTool(); }));
+    Facade().showAdVideo(kVideoPlace, {}, WhileAlive(this, [this] { RefreshFreeUseThisTool(); }));
 }
 
 void ToolManager::setToolActive() {

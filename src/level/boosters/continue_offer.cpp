@@ -42,16 +42,12 @@ LevelEnding& Ending() {
     return LevelManager::Instance->ending;
 }
 
-Aux_CorvaneAndroid& Platform() {
-    return Aux_CorvaneAndroid::Instance();
-}
-
 int FullPrice() {
     return kFirstPrice << Ending().ReviveTime;
 }
 
 void ReportByContinues(const std::array<const char*, 4>& events) {
-    Platform().GAEvent(events[std::min(Ending().ReviveTime, SizeOf(events) - 1)]);
+    Facade().GAEvent(events[std::min(Ending().ReviveTime, SizeOf(events) - 1)]);
 }
 
 void initTarget(Object& slot, const GoalProgress& goal) {
@@ -116,8 +112,8 @@ void BuyMovesManager::Awake() {
     tween::AnchoredMoveY(Button_Ads, kAwayY, kEntranceSeconds).From().SetDelay(0.1f).SetEase(Ease::OutQuint);
 
     LevelSounds::PlayAudio(M_AudioName::PopShow);
-    Platform().GAEvent(Event_Fail_Revive1_Appear);
-    Platform().umengEvent_Count(Event_Count_PageRevive_Show);
+    Facade().GAEvent(Event_Fail_Revive1_Appear);
+    Facade().umengEvent_Count(Event_Count_PageRevive_Show);
 }
 
 void BuyMovesManager::ShowGoals() {
@@ -178,16 +174,16 @@ void BuyMovesManager::OnCoinsClick() {
     if (M_GameData::GetPlayerGold() < GoldNeeds) return coinBar_->OpenShop();
     M_GameData::AddPlayerGold(-GoldNeeds, UseResourceType::Revive);
     coinBar_->RefreshGold();
-    Platform().umengGoldCost("Revive", 1, GoldNeeds, std::to_string(Ending().ReviveTime));
+    Facade().umengGoldCost("Revive", 1, GoldNeeds, std::to_string(Ending().ReviveTime));
     Ending().Revive();
-    Platform().umengEvent_Count(Event_Count_Revive_Gold);
+    Facade().umengEvent_Count(Event_Count_Revive_Gold);
     Leave();
 }
 
 void BuyMovesManager::OnVideoClick() {
     if (hasAwarded || !TakeTap()) return;
     ReportVideoButtonClick(Event_Count_AdsShow_Video_Revive);
-    Platform().showAdBanner(false, true);
+    Facade().showAdBanner(false, true);
     WatchVideoFor(this, Event_Count_AdsShow_Video_Revive, [this] { RewardVideo(); });
 }
 
@@ -225,7 +221,7 @@ void BuyMovesManager::OnBought() {
 
 void BuyMovesManager::Leave() {
     isEnd = true;
-    Platform().showAdBanner(false, true);
+    Facade().showAdBanner(false, true);
     coinBar_->GoldMoveOut();
     for (Ref<Object> part : {scaler, newIpa, Button_Ads}) SlideAway(part);
     tween::FadeGroup(object(), 0, kLeaveSeconds).SetEase(Ease::InQuad);

@@ -70,8 +70,10 @@ void GetMoreTool::OfferPack() {
     m_IAPImage->picture = Picture(booster.icon);
     m_IAPToolCount->SetNumber(booster.pack.boosters);
     m_IAPGoldlCount->SetNumber(booster.pack.coins);
-    m_PriceCount->SetText(fmt::format("{} {}", LanguageManager::GetGameText(LanguageText::Buy),
-                                      M_GameData::GetConsumePriceByID(booster.pack.product)));
+    // Until the store has told its prices, the price is itself the word for buying.
+    const std::string price = M_GameData::GetConsumePriceByID(booster.pack.product);
+    const bool isKnown = price != Words(LanguageText::DynamicPrice_offline);
+    m_PriceCount->SetText(isKnown ? fmt::format("{} {}", Words(LanguageText::Buy), price) : price);
 
     m_transform->parent()->SetAnchoredPosition({0, kRoomForPack});
     m_IAPObj->SetActive(true);
@@ -93,7 +95,7 @@ void GetMoreTool::OnBuyClick() {
     isEnd = true;
     M_GameData::AddPlayerGold(-m_GoldNeed, booster.spentOn);
     M_GameData::AddTool(m_toolType, kBoostersSold, ResourceItemType::BuyTool);
-    Aux_CorvaneAndroid::Instance().umengGoldCost("BuyTool", kBoostersSold, m_GoldNeed, EnumName(m_toolType));
+    Facade().umengGoldCost("BuyTool", kBoostersSold, m_GoldNeed, EnumName(m_toolType));
     coinBar_->RefreshGold();
 
     RewardClaimPopup::Create()->Init({{.type = booster.reward, .number = kBoostersSold}},
@@ -109,7 +111,7 @@ void GetMoreTool::OnItemPackIPABuy() {
     PlayClick();
     const std::string name(EnumName(m_toolType));
     BuyInStore(this, BoosterKindOf(m_toolType).pack.product, "Tool_" + name, [this] { OnPackBought(); });
-    Aux_CorvaneAndroid::Instance().umengEvent_Count(M_Functions::Event_Count_Click_Buy_ItemPack + name);
+    Facade().umengEvent_Count(M_Functions::Event_Count_Click_Buy_ItemPack + name);
 }
 
 void GetMoreTool::OnPackBought() {
@@ -119,8 +121,8 @@ void GetMoreTool::OnPackBought() {
                                       {.type = booster.reward, .number = booster.pack.boosters}});
     coinBar_->RefreshGold();
     tween::AnchoredMoveY(m_IAPObj, kPackAwayY, kPackSeconds);
-    Aux_CorvaneAndroid::Instance().GAEvent(fmt::format("{}{}", M_Functions::IAP_ItemPack, EnumName(m_toolType)));
-    Aux_CorvaneAndroid::Instance().showAdBanner(false, true);
+    Facade().GAEvent(fmt::format("{}{}", M_Functions::IAP_ItemPack, EnumName(m_toolType)));
+    Facade().showAdBanner(false, true);
 }
 
 void GetMoreTool::Leave() {

@@ -68,7 +68,7 @@ void ExtraMoves::CheckAddStepAdsShow() {
     PoolMaster::DespawnAfter(sparkle, kEntranceSeconds);
 
     if (std::exchange(isAdsAppeared, true)) return;
-    Aux_CorvaneAndroid::Instance().GAEvent(kButtonAppeared);
+    Facade().GAEvent(kButtonAppeared);
     LF_NimboSDK::evt_showRewardVideoButton(kVideoPlace);
 }
 
@@ -91,7 +91,7 @@ void ExtraMoves::CloseAddOneMoves() {
 void ExtraMoves::AdsButtonClick() {
     ReportVideoButtonClick(kVideoPlace);
     if (Common_Expand::isTimeLock("ads", Vals::Inst()._adsVideoAwardDelay)) return;
-    Aux_CorvaneAndroid::Instance().GAEvent(fmt::format("{}_{}", kVideoPlace, LevelManager::Instance->StepLeft));
+    Facade().GAEvent(fmt::format("{}_{}", kVideoPlace, LevelManager::Instance->StepLeft));
     WatchVideoFor(this, kVideoPlace, [this] { GiveReward(); });
 }
 

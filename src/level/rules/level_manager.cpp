@@ -42,8 +42,7 @@ void ReportEventLevel(int level) {
     if (!event) return;
     LF_SDKAgent::Instance().FirebaseEvent(LF_SDKConfig::Event_Count_Level_Enter, "level_name", level);
     LF_NimboSDK::evt_enterLevel(std::to_string(level));
-    Aux_CorvaneAndroid::Instance().umengLevel(level % kLevelsPerEvent, Aux_CorvaneAndroid::eUmengLevelState::Start,
-                                              EnumName(event->name));
+    Facade().umengLevel(level % kLevelsPerEvent, Aux_CorvaneAndroid::eUmengLevelState::Start, EnumName(event->name));
 }
 
 }  // namespace

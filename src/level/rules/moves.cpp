@@ -58,7 +58,7 @@ void Moves::moveOnce() {
     if (++UselessStep > kPatience) {
         if (!level.isLevelEnd) ++UnFeedBackSteps;
         if (std::exchange(isReadyReportStepPass, false)) {
-            Aux_CorvaneAndroid::Instance().GAEvent(fmt::format("UselessStep:Level_{}", level.MapCount));
+            Facade().GAEvent(fmt::format("UselessStep:Level_{}", level.MapCount));
         }
     }
     AddSteps(-1);

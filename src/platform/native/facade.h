@@ -150,4 +150,8 @@ private:
     bool fetchingPicture_ = false;
 };
 
+inline Aux_CorvaneAndroid& Facade() {
+    return Aux_CorvaneAndroid::Instance();
+}
+
 }  // namespace quintaro

@@ -49,10 +49,6 @@ constexpr float kBoosterGap = 360;
 constexpr int kMostFreeBoosters = 2;
 const Vec2 kBoxMiddle{0, 180};
 
-Aux_CorvaneAndroid& Facade() {
-    return Aux_CorvaneAndroid::Instance();
-}
-
 int FreeCharges() {
     return M_GameData::GetValentineDayFreeToolTime();
 }

@@ -109,7 +109,7 @@ void PopupManager::InitLevel(int level, BottomActivityType type) {
     isBannerShow = type == BottomActivityType::Null || !PopupCanvas_Start_Bottom::IsDue();
     UIMovement::UI_MoveIn_Popup(object()->Child("Scaler"), isBannerShow);
     ShowEvents(type);
-    Aux_CorvaneAndroid::Instance().umengEvent_Count(M_Functions::Event_Count_PreStartLevel);
+    Facade().umengEvent_Count(M_Functions::Event_Count_PreStartLevel);
     LF_SDKAgent::Instance().FirebaseEvent(LF_SDKConfig::Event_Screen_LevelStart);
 }
 
@@ -166,12 +166,12 @@ void PopupManager::EnterGame() {
     if (isEnd) return;
     if (!HasLifeToPlay()) {
         OpenLivesOffer();
-        if (isBannerShow) Aux_CorvaneAndroid::Instance().showAdBanner(false, true);
+        if (isBannerShow) Facade().showAdBanner(false, true);
         return;
     }
     isEnd = true;
     M_GameData::setMapLevel(m_level);
-    Aux_CorvaneAndroid::Instance().umengLevel(m_level, Aux_CorvaneAndroid::eUmengLevelState::Start);
+    Facade().umengLevel(m_level, Aux_CorvaneAndroid::eUmengLevelState::Start);
     LF_TaskManager::GetInstance().ClearAddFlyProcessData();
     const TaskTargetData goals = IsInLevel() ? TaskTargetData{} : ShareManager::GetTaskTarget();
     LoadingManager::startLoading(M_LoadingSence::LoadingFromMap, LoadLevelScene, goals);

@@ -43,7 +43,7 @@ void Victory_ChoiceItem::InitData(const ChoiceGoods& goods, int stars, const std
     price_->SetText(forMoney ? fmt::format("${}.{:02}", goods.price / 100, goods.price % 100)
                              : std::to_string(goods.price));
     if (!forMoney) price_->object()->SetAnchoredPosition(price_->object()->anchoredPosition() + Vec2(kCoinRoom / 2, 0));
-    Aux_CorvaneAndroid::Instance().GAEvent(kAppearEvents[static_cast<int>(goods.kind)]);
+    Facade().GAEvent(kAppearEvents[static_cast<int>(goods.kind)]);
 }
 
 void Victory_ChoiceItem::ShowCollection(Picture icon, int count) {

@@ -121,7 +121,7 @@ void ChoicePanel::ChoiceSpecialGold(int card) {
     } else {
         M_GameData::AddTool(goods.tool, goods.amount, ResourceItemType::Unkown);
     }
-    Aux_CorvaneAndroid::Instance().GAEvent(M_Functions::Event_Victory_Use_Gold_Click);
+    Facade().GAEvent(M_Functions::Event_Victory_Use_Gold_Click);
     UseSaleChance();
     Claim(card);
 }
@@ -130,16 +130,16 @@ void ChoicePanel::ChoiceSpecialGold(int card) {
 void ChoicePanel::ChoiceSpecialBuy(int card) {
     const std::string scene = fmt::format("Level_{}", M_GameData::getMapLevel());
     BuyInStore(this, _victory_ChoiceItems[card]->goods().product, scene, [this, card] {
-        Aux_CorvaneAndroid::Instance().GAEvent(M_Functions::Event_Victory_Buy_Complete);
+        Facade().GAEvent(M_Functions::Event_Victory_Buy_Complete);
         Claim(card);
     });
-    Aux_CorvaneAndroid::Instance().GAEvent(M_Functions::Event_Victory_Buy_Click);
+    Facade().GAEvent(M_Functions::Event_Victory_Buy_Click);
 }
 
 void ChoicePanel::ChoiceFreeClick() {
     ReportVideoButtonClick(M_Functions::Event_Count_AdsShow_Video_VictoryBuy);
-    Aux_CorvaneAndroid::Instance().showAdVideo(M_Functions::Event_Count_AdsShow_Video_VictoryBuy, {},
-                                               WhileAlive(this, [this] { GrantFreeReward(); }));
+    Facade().showAdVideo(M_Functions::Event_Count_AdsShow_Video_VictoryBuy, {},
+                         WhileAlive(this, [this] { GrantFreeReward(); }));
     --Vals::Inst()._playTimes;
 }
 

@@ -130,17 +130,16 @@ void RewardEggs::Reveal(int egg) {
 void RewardEggs::OfferVideo(int egg) {
     if (eggs_[egg].isGranted) return;
     OtherItem = egg;
-    Aux_CorvaneAndroid& facade = Aux_CorvaneAndroid::Instance();
     ReportVideoButtonClick(M_Functions::Event_Count_AdsShow_Video_OtherItemGet);
-    if (!facade.IsNetworkReachable()) {
-        facade.ShowNoAdsTip(true);
-        return facade.GAEvent(M_Functions::Event_Count_PreGift_AdsNoNet);
+    if (!Facade().IsNetworkReachable()) {
+        Facade().ShowNoAdsTip(true);
+        return Facade().GAEvent(M_Functions::Event_Count_PreGift_AdsNoNet);
     }
-    facade.umengEvent_Count(M_Functions::Event_Count_ClickLevelPack);
-    if (facade.ShowNoAdsTip()) return;
-    facade.GAEvent(M_Functions::Event_Count_OtherItemGet_AdsReady);
-    facade.showAdVideo(M_Functions::Event_Count_AdsShow_Video_OtherItemGet, {},
-                       WhileAlive(this, [this] { OnVideoWatched(); }));
+    Facade().umengEvent_Count(M_Functions::Event_Count_ClickLevelPack);
+    if (Facade().ShowNoAdsTip()) return;
+    Facade().GAEvent(M_Functions::Event_Count_OtherItemGet_AdsReady);
+    Facade().showAdVideo(M_Functions::Event_Count_AdsShow_Video_OtherItemGet, {},
+                         WhileAlive(this, [this] { OnVideoWatched(); }));
 }
 
 void RewardEggs::OnVideoWatched() {

@@ -109,7 +109,7 @@ void PopupManager_Victory::ui_btnReplay() {
 }
 
 void PopupManager_Victory::OnDestroy() {
-    Aux_CorvaneAndroid::Instance().showAdBanner(false, true);
+    Facade().showAdBanner(false, true);
 }
 
 void PopupManager_Victory::AddTaskInOrder(const std::vector<LF_Task>& tasks) {

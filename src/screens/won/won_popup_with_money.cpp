@@ -108,14 +108,13 @@ void PopupManager_Victory_New::ShowChoice() {
 
 void PopupManager_Victory_New::OnDoubleAdsButtonClick() {
     if (_isLocked) return;
-    Aux_CorvaneAndroid& facade = Aux_CorvaneAndroid::Instance();
     ReportVideoButtonClick(M_Functions::Event_Count_AdsShow_Video_DoubleMoney);
-    if (!facade.IsNetworkReachable()) return facade.GAEvent(M_Functions::Event_Count_PreGift_AdsNoNet);
-    facade.umengEvent_Count(M_Functions::Event_Count_ClickLevelPack);
-    if (facade.ShowNoAdsTip()) return;
-    facade.GAEvent(M_Functions::Event_Count_DoubleMoney_AdsReady);
-    facade.showAdVideo(M_Functions::Event_Count_AdsShow_Video_DoubleMoney, {},
-                       WhileAlive(this, [this] { CompleteDoubleAdvideo(); }));
+    if (!Facade().IsNetworkReachable()) return Facade().GAEvent(M_Functions::Event_Count_PreGift_AdsNoNet);
+    Facade().umengEvent_Count(M_Functions::Event_Count_ClickLevelPack);
+    if (Facade().ShowNoAdsTip()) return;
+    Facade().GAEvent(M_Functions::Event_Count_DoubleMoney_AdsReady);
+    Facade().showAdVideo(M_Functions::Event_Count_AdsShow_Video_DoubleMoney, {},
+                         WhileAlive(this, [this] { CompleteDoubleAdvideo(); }));
 }
 
 void PopupManager_Victory_New::CompleteDoubleAdvideo() {
