@@ -26,10 +26,12 @@ constexpr auto kMinimisedNap = kFrameLength * (kMostFramesToCatchUp - 2);
 constexpr float kShareOfDesktop = 0.9f;
 constexpr int kUsualHeight = 960;
 
-RunOptions WithWindowSize(RunOptions options) {
+/// Finds the desktop, before the save is touched, and picks the window's size if that is still open.
+RunOptions FittedToDesktop(RunOptions options) {
+    Display::StartVideo(Display::Kind::Window);
     if (options.windowHeight == 0) {
         SDL_Rect desktop{};
-        const bool known = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GetDisplayUsableBounds(0, &desktop) == 0;
+        const bool known = SDL_GetDisplayUsableBounds(0, &desktop) == 0;
         options.windowHeight = known ? RoundToInt(desktop.h * kShareOfDesktop) : kUsualHeight;
         options.windowWidth = RoundToInt(options.windowHeight * kLayoutSize.x / kLayoutSize.y);
     }
@@ -46,7 +48,7 @@ void SetIcon(SDL_Window* window) {
 
 }  // namespace
 
-GameWindow::GameWindow(RunOptions options) : run_(WithWindowSize(std::move(options))) {
+GameWindow::GameWindow(RunOptions options) : run_(FittedToDesktop(std::move(options))) {
     if (!Audio::OpenDevice()) Log::Warning("there is no sound device, so the game plays silently");
     OpenWindowAndTitle();
     FollowSize();

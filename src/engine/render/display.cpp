@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <lzf.h>
 
+#include <future>
+
 #include "engine/io/resources.h"
 #include "engine/render/camera.h"
 #include "engine/render/glyphs.h"
@@ -38,6 +40,18 @@ TexturePage Unpack(const TexturePage& baked, bool fine) {
     return page;
 }
 
+/// Unpacks the list's baked pages that `isWanted` accepts. A new scene needs several at once, so each gets a thread.
+Display::UnpackedPages UnpackPages(const DrawList& list, const std::function<bool(const TexturePage&)>& isWanted) {
+    Display::UnpackedPages pages{.fine = NeedsFinePages()};
+    std::unordered_map<const TexturePage*, std::future<TexturePage>> jobs;
+    for (const auto& batch : list.batches()) {
+        if (batch.page->resource.empty() || jobs.contains(batch.page) || !isWanted(*batch.page)) continue;
+        jobs[batch.page] = std::async(std::launch::async, Unpack, std::cref(*batch.page), pages.fine);
+    }
+    for (auto& job : jobs) Guarded([&] { pages.pixels.emplace(job.first, job.second.get()); });
+    return pages;
+}
+
 uint32_t StraightPixel(uint32_t argb) {
     const uint32_t alpha = argb >> 24;
     const auto part = [&](int shift) { return std::min((argb >> shift & 0xff) * 0xff / alpha, 0xffu) << shift; };
@@ -58,7 +72,7 @@ SDL_Rect PixelsOf(const Rect& box) {
 
 }  // namespace
 
-Display::Display(Kind kind, const std::string& title, int width, int height) {
+void Display::StartVideo(Kind kind) {
     const bool shown = kind == Kind::Window;
     if (!shown) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
@@ -68,7 +82,11 @@ Display::Display(Kind kind, const std::string& title, int width, int height) {
     if (shown && !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
         Fail("there is no display to open a window on");
     }
+}
 
+Display::Display(Kind kind, const std::string& title, int width, int height) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) StartVideo(kind);
+    const bool shown = kind == Kind::Window;
     const Uint32 flags = shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (window_) renderer_ = SDL_CreateRenderer(window_, -1, shown ? SDL_RENDERER_PRESENTVSYNC : 0);
@@ -86,35 +104,38 @@ Display::~Display() {
 Display::UnpackedPages Display::UnpackShownPages() {
     DrawList list;
     list.Build(PixelsPerUnit());
-    UnpackedPages pages{.fine = NeedsFinePages()};
-    for (const auto& batch : list.batches()) {
-        if (batch.page->resource.empty() || pages.pixels.contains(batch.page)) continue;
-        Guarded([&] { pages.pixels.emplace(batch.page, Unpack(*batch.page, pages.fine)); });
-    }
-    return pages;
+    return UnpackPages(list, [](const TexturePage&) { return true; });
 }
 
 void Display::Preload(const UnpackedPages& pages) {
     for (const auto& [page, pixels] : pages.pixels) {
         Texture& held = textures_[page];
-        if (held.texture) continue;
+        if (held.texture) SDL_DestroyTexture(held.texture);
         held = {.fine = pages.fine, .lastDrawn = framesDrawn_};
         Guarded([&] { Upload(held, pixels); });
     }
 }
 
+bool Display::Lacks(const TexturePage& page) const {
+    const auto found = textures_.find(&page);
+    return found == textures_.end() || !found->second.texture || found->second.fine != NeedsFinePages();
+}
+
 void Display::Draw() {
     TrimGlyphs();
     list_.Build(PixelsPerUnit());
+    Preload(UnpackPages(list_, [this](const TexturePage& page) { return Lacks(page); }));
 
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
     SDL_RenderClear(renderer_);
-    for (const auto& batch : list_.batches()) Guarded([&] { Submit(batch, NeedsFinePages()); });
+    for (const auto& batch : list_.batches()) Guarded([&] { Submit(batch); });
     DropUnusedTextures();
 }
 
-void Display::Submit(const DrawList::Batch& batch, bool fine) {
+void Display::Submit(const DrawList::Batch& batch) {
+    SDL_Texture* texture = TextureOf(*batch.page);
+    if (!texture) return;
     const Rect view{-Screen::ViewSize() / 2.0f, Screen::ViewSize() / 2.0f};
     const SDL_Rect clip = PixelsOf(batch.clip ? batch.clip->Intersection(view) : view);
     SDL_RenderSetClipRect(renderer_, &clip);
@@ -131,20 +152,15 @@ void Display::Submit(const DrawList::Batch& batch, bool fine) {
     }
     constexpr int kStride = sizeof(DrawList::Vertex);
     const auto& first = vertices_.front();
-    SDL_RenderGeometryRaw(renderer_, TextureOf(*batch.page, fine), &first.position.x, kStride,
+    SDL_RenderGeometryRaw(renderer_, texture, &first.position.x, kStride,
                           reinterpret_cast<const SDL_Color*>(first.colour.data()), kStride, &first.uv.x, kStride,
                           4 * quads, indices_.data(), 6 * quads, sizeof(int));
 }
 
-SDL_Texture* Display::TextureOf(const TexturePage& page, bool fine) {
+SDL_Texture* Display::TextureOf(const TexturePage& page) {
     Texture& held = textures_[&page];
     held.lastDrawn = framesDrawn_;
-    if (page.resource.empty()) {
-        if (!held.texture || held.version != page.version) Upload(held, page);
-    } else if (!held.texture || held.fine != fine) {
-        if (held.texture) SDL_DestroyTexture(std::exchange(held.texture, nullptr));
-        Upload(held, Unpack(page, held.fine = fine));
-    }
+    if (page.resource.empty() && (!held.texture || held.version != page.version)) Upload(held, page);
     return held.texture;
 }
 

@@ -20,7 +20,9 @@ class Display {
 public:
     enum class Kind { Window, Offscreen };
 
-    /// Throws when there is no display to open a window on.
+    /// Throws when there is no display to open a window on. The constructor calls it unless that has been done.
+    static void StartVideo(Kind kind);
+
     Display(Kind kind, const std::string& title, int width, int height);
     Display(const Display&) = delete;
     ~Display();
@@ -53,9 +55,11 @@ private:
         int64_t lastDrawn = 0;
     };
 
-    SDL_Texture* TextureOf(const TexturePage& page, bool fine);
+    bool Lacks(const TexturePage& page) const;
+    /// Null for a baked page that could not be read.
+    SDL_Texture* TextureOf(const TexturePage& page);
     void Upload(Texture& held, const TexturePage& page);
-    void Submit(const DrawList::Batch& batch, bool fine);
+    void Submit(const DrawList::Batch& batch);
     void DropUnusedTextures();
 
     SDL_Window* window_ = nullptr;
