@@ -42,7 +42,8 @@ int FixedPoints(Code code) {
 
 /// How many special pieces a firing counts as for the tasks.
 int SpecialsUsed(Code code) {
-    return code == Code::Flier ? 0 : code < Code::FiveFive ? 1 : 2;
+    if (code == Code::Flier) return 0;
+    return code < Code::FiveFive || code == Code::FiveNormal ? 1 : 2;
 }
 
 }  // namespace

@@ -83,6 +83,8 @@ void SwitchIfDue() {
     Open(*prototype);
     detail::FollowViewSize();
     state.onLoaded();
+    // Before the frame is drawn, or the scene would flash up once without its curtain.
+    World::Get().StartNewComponents();
 }
 
 }  // namespace quintaro::Scenes
