@@ -7,6 +7,8 @@ namespace quintaro::levels {
 namespace {
 
 constexpr int kAttempts = 400;
+/// Mechanisms that gave so many layouts in vain do not play well together, and the last one is left out.
+constexpr int kLayoutsPerTheme = 6;
 /// The shapes are dealt into this many hands that levels use in turn, so that near levels never share one.
 constexpr int kShapeHands = 4;
 /// From this pressure on, a free goal slot always asks for a colour.
@@ -78,7 +80,9 @@ std::optional<std::string> Composer::TryLayout(int level, const Theme& theme, in
 
 std::string Composer::Text(int level, const Tuning& tuning) const {
     RandomSource seeds(static_cast<uint64_t>(level) << 32 | tuning.variant.layout);
-    for (Theme theme = themes_.at(level); !theme.mechanisms.empty(); theme.mechanisms.pop_back()) {
+    Theme theme = themes_.at(level);
+    theme.mechanisms.resize(std::max(1, SizeOf(theme.mechanisms) - tuning.variant.layout / kLayoutsPerTheme));
+    for (; !theme.mechanisms.empty(); theme.mechanisms.pop_back()) {
         for (int attempt = 0; attempt < kAttempts; ++attempt) {
             if (const auto text = TryLayout(level, theme, tuning.variant.pressure, seeds.Next()))
                 return WithLimits(*text, tuning.limits);

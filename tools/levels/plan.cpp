@@ -32,7 +32,7 @@ Band BandOf(const Plan& plan, int level, bool isHard) {
     constexpr int kLastEarlyLevel = 60;
     if (isHard) return {10, 22, 35};
     if (level <= kLastFirstStep) return {90, 100, 100};
-    if (level <= kLastEarlyLevel || plan.Introduces(level)) return {60, 85, 100};
+    if (level <= kLastEarlyLevel || plan.Introduces(level)) return {60, 92, 100};
     return {35, 58, 85};
 }
 
