@@ -30,6 +30,12 @@ void TuneByHand(const Request& request, int level) {
     WriteText(LevelPath(level), WithLimits(text, tuner.Finish()));
 }
 
+bool IsProvenWinnable(const Table& ratings, int level) {
+    if (!ratings.contains(level)) return false;
+    const Rating rating = Rating::FromRow(ratings.at(level));
+    return rating.wins > 0 && rating.moves == Parsed(ReadText(LevelPath(level))).LevelStep;
+}
+
 void Ignore(int, const Row&) {}
 
 }  // namespace
@@ -83,12 +89,15 @@ int RateLevels(const Request& request) {
 int CheckLevels(const Request& request) {
     const Composer composer(request.plan);
     const Table tunings = ReadTable(kTuningFile);
+    const Table ratings = ReadTable(kRatesFile);
     int failures = 0;
     for (int level : request.levels) {
         Words faults = FindFaults(request.plan, level);
         if (!request.plan.byHand.contains(level) &&
             ReadText(LevelPath(level)) != composer.Text(level, TuningOf(composer, tunings, level)))
             faults.push_back("the file is not what the plan gives");
+        if (faults.empty() && !IsProvenWinnable(ratings, level))
+            faults.push_back("the win rates show no win with its present moves");
         for (const std::string& fault : faults) fmt::print(stderr, "level {}: {}\n", level, fault);
         failures += !faults.empty();
     }

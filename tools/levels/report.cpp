@@ -10,6 +10,7 @@ namespace quintaro::levels {
 namespace {
 
 constexpr const char* kPlotFile = "docs/level-difficulty.svg";
+constexpr size_t kLevelsPerOutlier = 10;
 constexpr int kWidth = 900;
 constexpr int kHeight = 300;
 constexpr int kMargin = 45;
@@ -22,9 +23,11 @@ public:
 
     std::string Svg(const Table& table) const {
         return fmt::format(
-            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{}\" height=\"{}\" font-family=\"sans-serif\" font-size=\"12\">\n"
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{}\" height=\"{}\" font-family=\"sans-serif\" "
+            "font-size=\"12\">\n"
             "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n"
-            "<text x=\"{}\" y=\"25\">The bot's win rate by level. Green: first levels and introductions. Blue: ordinary. "
+            "<text x=\"{}\" y=\"25\">The bot's win rate by level. Green: first levels and introductions. Blue: "
+            "ordinary. "
             "Red: hard. Line: mean of {} levels.</text>\n{}{}{}</svg>\n",
             kWidth + 2 * kMargin, kHeight + 2 * kMargin, kMargin, kLevelsPerMean, Axes(), Dots(table), Means(table));
     }
@@ -36,10 +39,13 @@ private:
     std::string Axes() const {
         std::string svg;
         for (int percent : {0, 10, 35, 60, 85, 100}) {
-            svg += fmt::format("<path d=\"M{0} {1}h{2}\" stroke=\"#ccc\"/><text x=\"5\" y=\"{1}\" dy=\"4\">{3}%</text>\n", kMargin, Y(percent), kWidth, percent);
+            svg +=
+                fmt::format("<path d=\"M{0} {1}h{2}\" stroke=\"#ccc\"/><text x=\"5\" y=\"{1}\" dy=\"4\">{3}%</text>\n",
+                            kMargin, Y(percent), kWidth, percent);
         }
         for (int level = kLevelsPerTick; level <= levelCount_; level += kLevelsPerTick)
-            svg += fmt::format("<text x=\"{}\" y=\"{}\" dy=\"20\" text-anchor=\"middle\">{}</text>\n", X(level), Y(0), level);
+            svg += fmt::format("<text x=\"{}\" y=\"{}\" dy=\"20\" text-anchor=\"middle\">{}</text>\n", X(level), Y(0),
+                               level);
         return svg;
     }
 
@@ -48,7 +54,8 @@ private:
         for (const auto& [level, row] : table) {
             const Rating rating = Rating::FromRow(row);
             const char* colour = rating.most == 100 ? "#2a4" : rating.most < 50 ? "#e33" : "#7ae";
-            svg += fmt::format("<circle cx=\"{}\" cy=\"{}\" r=\"2\" fill=\"{}\"/>\n", X(level), Y(rating.percent), colour);
+            svg +=
+                fmt::format("<circle cx=\"{}\" cy=\"{}\" r=\"2\" fill=\"{}\"/>\n", X(level), Y(rating.percent), colour);
         }
         return svg;
     }
@@ -87,9 +94,11 @@ int ReportRates(const Request& request) {
         total.winsWithThreeStars += rating.winsWithThreeStars;
     }
     fmt::print("{} wins: {} with a star, {} with three\n", total.wins, total.winsWithAStar, total.winsWithThreeStars);
-    fmt::print("{} of {} levels outside their band: {}\n", outside.size(), request.levels.size(), fmt::join(outside, " "));
+    fmt::print("{} of {} levels outside their band: {}\n", outside.size(), request.levels.size(),
+               fmt::join(outside, " "));
     fmt::print("{} without a win: {}\n", unproven.size(), fmt::join(unproven, " "));
-    return static_cast<int>(unproven.size());
+    const bool tooManyOutside = outside.size() * kLevelsPerOutlier > request.levels.size();
+    return static_cast<int>(unproven.size() + (tooManyOutside ? outside.size() : 0));
 }
 
 }  // namespace quintaro::levels
