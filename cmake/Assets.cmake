@@ -40,4 +40,18 @@ foreach(atlas ${ATLASES})
     list(APPEND BAKED_FILES ${stem}.index)
 endforeach()
 
+# Sounds: one source makes many files, so a stamp stands for them.
+set(SOUND ${CMAKE_SOURCE_DIR}/assets/sound)
+set(BAKE_SOUNDS ${CMAKE_SOURCE_DIR}/tools/bake/bake-sounds)
+file(GLOB SOUND_SOURCES CONFIGURE_DEPENDS RELATIVE ${SOUND} ${SOUND}/*.abc ${SOUND}/*.sox)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/sound-stamps)
+foreach(source ${SOUND_SOURCES})
+    set(stamp ${CMAKE_BINARY_DIR}/sound-stamps/${source})
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${BAKE_SOUNDS} ${SOUND}/${source} ${BAKED}/sounds
+        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+        DEPENDS ${BAKE_SOUNDS} ${SOUND}/${source} COMMENT "Baking the sounds of ${source}")
+    list(APPEND BAKED_FILES ${stamp})
+endforeach()
+
 add_custom_target(assets DEPENDS ${BAKED_FILES})

@@ -82,7 +82,7 @@ void PopupManager_Fail::Start() {
     object()->Child("Scaler")->SetActive(true);
     UIMovement::UI_MoveIn_Popup(object()->Child("Scaler"), isBannerShow);
     LevelSounds::PlayAudio(M_AudioName::LevelFail);
-    LevelSounds::PlayAudio(M_AudioName::Voice_Lose, "showindex", static_cast<float>(skill));
+    LevelSounds::PlayAudio(M_AudioName::Voice_Lose, "showindex", static_cast<float>(HeroOfSkill(skill).voice));
     StartRoutine(ShowHero());
 }
 

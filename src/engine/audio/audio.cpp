@@ -6,7 +6,7 @@
 #include <array>
 #include <map>
 
-#include "engine/base/log.h"
+#include "engine/base/errors.h"
 #include "engine/base/per_run.h"
 #include "engine/base/strings.h"
 #include "engine/base/time.h"
@@ -125,7 +125,7 @@ const std::string* Announce(std::string_view event, float parameter) {
     const auto found = catalogue.events.find(NameOf(event));
     catalogue.onPlayed(std::string(NameOf(event)), parameter);
     if (found == catalogue.events.end()) {
-        Log::Debug("there is no sound \"{}\"", event);
+        Errors::Report(fmt::format("there is no sound \"{}\"", event));
         return nullptr;
     }
     auto file = found->second.upper_bound(RoundToInt(parameter));

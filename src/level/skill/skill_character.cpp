@@ -170,11 +170,11 @@ void SkillManManager::Talk() {
 }
 
 void SkillManManager::PlayGuideVoice() {
-    LevelSounds::PlayAudio(M_AudioName::Voice_Guide, "showindex", static_cast<float>(HeroOfSkill(skillIndex_).voice));
+    Speak(M_AudioName::Voice_Guide);
 }
 
 void SkillManManager::Speak(std::string_view voice) const {
-    LevelSounds::PlayAudio(voice, "showindex", static_cast<float>(skillIndex_));
+    LevelSounds::PlayAudio(voice, "showindex", static_cast<float>(HeroOfSkill(skillIndex_).voice));
 }
 
 }  // namespace quintaro
