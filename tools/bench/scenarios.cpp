@@ -16,15 +16,9 @@ Level CascadeLevel() {
     using enum M_SquareState;
     Level level;
     level.WithChance().Colours({Red, Green, Blue, Yellow}).Goal(Red, 999).Goal(Green, 999).Goal(Blue, 999);
-    level.Pieces({"R- G  B| Y  R+ G  B~ Y  R|",
-                  "B  Y+ R  G- B  Y| R  G~ B",
-                  "R~ G  B+ Y  R- G  B| Y  R+",
-                  "B  Y| R  G+ B  Y- R  G| B",
-                  "R+ G  B- Y  *  *  B+ Y  R-",
-                  "B  Y~ R  G| B  Y+ R  G- B",
-                  "R| G  B~ Y  R| G  B- Y  R~",
-                  "B  Y- R  G~ B  Y~ R  G+ B",
-                  "R  G  B  Y  R  G  B  Y  R"});
+    level.Pieces({"R- G  B| Y  R+ G  B~ Y  R|", "B  Y+ R  G- B  Y| R  G~ B", "R~ G  B+ Y  R- G  B| Y  R+",
+                  "B  Y| R  G+ B  Y- R  G| B", "R+ G  B- Y  *  *  B+ Y  R-", "B  Y~ R  G| B  Y+ R  G- B",
+                  "R| G  B~ Y  R| G  B- Y  R~", "B  Y- R  G~ B  Y~ R  G+ B", "R  G  B  Y  R  G  B  Y  R"});
     for (const Cell cell : kCellsByRow) {
         level.Floor(cell, Frozen2);
         if (cell.y == 0) level.Cover(cell, Lock1);
@@ -40,9 +34,12 @@ void PlayLevel(BoardDriver& driver, int number) {
 }
 
 std::vector<int> SampleOfLevels(int count) {
-    const int levels = SizeOf(Resources::List("LevelRes/Maps", ".txt", Resources::Depth::FolderOnly));
-    std::vector<int> numbers;
-    for (int i = 0; i < count; ++i) numbers.push_back(1 + i * levels / count);
+    std::vector<int> all, numbers;
+    for (const std::string& file : Resources::List("LevelRes/Maps", ".txt", Resources::Depth::FolderOnly)) {
+        if (const auto number = ParseInt(std::filesystem::path(file).stem().string())) all.push_back(*number);
+    }
+    std::ranges::sort(all);
+    for (int i = 0; i < count; ++i) numbers.push_back(all.at(i * all.size() / count));
     return numbers;
 }
 

@@ -12,8 +12,8 @@ constexpr float kLeastVisibleAlpha = 0.004f;
 /// Added light of this area or more is a glow; what is smaller is a spark, and always drawn.
 constexpr float kLeastGlowArea = 160 * 160;
 /// So many glows on one spot are drawn in full; from there they fade, and from the second number on they are left out.
-constexpr float kGlowsInFull = 2;
-constexpr float kMostGlows = 4;
+constexpr float kGlowsInFull = 1.5f;
+constexpr float kMostGlows = 3;
 
 const TexturePage kPlainPage{2, 2, "", std::vector<uint32_t>(4, UINT32_MAX)};
 

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/draw_list.h"
+#include "support/game.h"
+
+namespace quintaro {
+namespace {
+
+int QuadsDrawn() {
+    DrawList list;
+    list.Build(1);
+    int quads = 0;
+    for (const auto& batch : list.batches()) quads += SizeOf(batch.vertices) / 4;
+    return quads;
+}
+
+void Pile(const char* original, int count, Vec2 place = {}) {
+    for (int i = 0; i < count; ++i) Instantiate(Template(original), Vec3(place, 0));
+}
+
+TEST(Drawing, LeavesOutGlowsOnlyWhereTheyPileUp) {
+    Game game;
+    game.AddAsset("Glow.json", R"({"scale": 2, "Sprite": {"picture": "fx/parts/glow", "additive": true}})");
+    game.AddAsset("Solid.json", R"({"scale": 2, "Sprite": {"picture": "fx/parts/glow"}})");
+    Pile("Glow", 30);
+    const int piled = QuadsDrawn();
+    EXPECT_GE(piled, 2);
+    EXPECT_LE(piled, 5);
+
+    Pile("Glow", 1, {0, 800});
+    Pile("Solid", 30);
+    EXPECT_EQ(QuadsDrawn(), piled + 31);
+}
+
+TEST(Drawing, ThinsBurstsOnlyWhileTheyCrowd) {
+    Game game;
+    game.AddAsset("Burst.json", R"({"Particles": {"pictures": ["fx/parts/spark"], "burst": 20, "life": 0.5}})");
+    Pile("Burst", 100);
+    EXPECT_LT(QuadsDrawn(), 100 * 20 / 2);
+
+    game.Wait(1);
+    Pile("Burst", 5);
+    EXPECT_EQ(QuadsDrawn(), 5 * 20);
+}
+
+}  // namespace
+}  // namespace quintaro
