@@ -85,7 +85,8 @@ void ItemManager::state_Event(const std::string& event) {
     if (event == "shuzi") tryChangePower(-1);
     if (event == "UI") {
         M_GamePlay::Instance->isBombing = false;
-        LevelManager::Instance->isGameOver = true;
+        // The move that set the box off may have won the level.
+        if (!LevelManager::Instance->isLevelEnd) LevelManager::Instance->isGameOver = true;
     }
 }
 

@@ -96,6 +96,14 @@ TEST(LevelEnding, AWinKeepsTheMovesLeftFreesTheLifeAndCountsOnceForTheEvent) {
     EXPECT_FALSE(M_GameData::GetActivityEnergyTakePrize());
 }
 
+TEST(LevelEnding, AWinOnTheLastMoveOfABombBoxIsAWin) {
+    Play play(Level().Goal(Red, 3).Moves(3).Line("BOMB 1/1/0").Pieces({". . R", "R R . . . 27"}));
+    play.Swap({2, 1}, {2, 0});
+    EXPECT_EQ(play.Result(), LevelResult::Won);
+    EXPECT_FALSE(play.level().isGameOver);
+    EXPECT_FALSE(M_GameData::getHeartUse());
+}
+
 TEST(LevelGuide, AcceptsOnlyTheCellsInEachStepsWindow) {
     Play play(Level().Line("GUIDE 1/0/0/2/7/2/0/0/0/0/0/0/0/0/0/4/4/0/0/0/0/0/0/0/0"));
     LevelGuide& guide = play.level().guide;
