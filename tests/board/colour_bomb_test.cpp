@@ -50,5 +50,14 @@ TEST(ColourBomb, SweepsTheBoardOnceAllSlicesAreDark) {
     EXPECT_EQ(FindBoardFault(), "");
 }
 
+TEST(ColourBomb, SpreadsTheLastJamUnderItOverWhatItSweeps) {
+    Play play(WithBomb().Floor({3, 0}, M_SquareState::Jam).Floor({4, 1}, Jam_V).Main({8, 8}, Block2));
+    for (const char* colour : {"G", "G", "Y", "Y", "B", "B"}) ClearBesideIt(play, colour);
+    EXPECT_EQ(play.Floor({0, 8}), Jam_V);
+    EXPECT_EQ(play.Floor({8, 0}), Jam_V);
+    EXPECT_EQ(play.Floor({3, 0}), M_SquareState::Jam);
+    EXPECT_EQ(play.Floor({8, 8}), Normal);
+}
+
 }  // namespace
 }  // namespace quintaro

@@ -29,6 +29,8 @@ int KeySlot() {
 
 void GoldKeyManager::Bind(Binder& bind) {
     bind.Field("m_BearAnimation", m_BearAnimation);
+    bind.Field("bigMark", bigMark_);
+    bind.Field("smallMark", smallMark_);
 }
 
 void GoldKeyManager::OnDestroy() {
@@ -40,6 +42,9 @@ void GoldKeyManager::setKeyPosition(bool isSmall, Vec2 centre, float degrees) {
     object()->SetAngle(degrees);
     Anim_Head = isSmall ? "X_" : "D_";
     m_BearAnimation->Play(Anim_Head + "XH", true);
+    const Ref<Object> mark = isSmall ? smallMark_ : bigMark_;
+    mark->SetActive(true);
+    mark->Child("Emblem")->SetAngle(-degrees);
 
     Cell size = isSmall ? Cell{1, 2} : Cell{2, 3};
     if (RoundToInt(degrees) % 180 != 0) std::swap(size.x, size.y);
@@ -50,6 +55,8 @@ bool GoldKeyManager::CheckFree() {
     const auto frozen = [](Cell cell) { return M_GamePlay::Instance->FloorPool[cell]->isFrozen; };
     if (isCollected || std::ranges::any_of(m_checkPositions, frozen)) return false;
     isCollected = true;
+    Destroy(bigMark_);
+    Destroy(smallMark_);
     rescue::LeapToGoal(object(), m_BearAnimation, Anim_Head, KeySlot());
     LevelSounds::PlayAudio(M_AudioName::SpecialItemDrop_Start);
     return true;

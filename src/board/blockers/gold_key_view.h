@@ -20,6 +20,9 @@ public:
 
 private:
     Ref<Skeleton> m_BearAnimation;
+    /// A frame and an emblem, which show where the bear lies while ice and pieces hide it.
+    Ref<Object> bigMark_;
+    Ref<Object> smallMark_;
     std::vector<Cell> m_checkPositions;
     std::string Anim_Head;
     bool isCollected = false;

@@ -64,6 +64,8 @@ bool Gophers::RunEndOfTurn() {
 }
 
 void Gophers::GopherCandyAnimationRefresh() {
+    // Moves count only from when the first hole is on the board.
+    if (std::ranges::all_of(GopherCandy, [](const GopherCandyInfo& info) { return !info.m_Manager; })) return;
     const GopherCfg& settings = owner().level().gophers;
     const bool drawIsDue = ++ApearCount >= settings.RefreshCount;
     int shown = 0;

@@ -30,7 +30,7 @@ constexpr float kSproutEffectSeconds = 2;
 /// Blockers that belong to something larger, which would reach under the field for them.
 bool IsPartOfMore(M_SquareState code) {
     using enum M_SquareState;
-    return IsAnyOf(code, ColorBomb, CookieDog, Macaroon, TataGum, Lamp) || Between(code, FlowerState1, FlowerState3) ||
+    return IsAnyOf(code, ColorBomb, CookieDog, Macaroon, TataGum, Lamp) ||
            Between(code, Big_Col_IceBear, Small_Col_IceBear);
 }
 

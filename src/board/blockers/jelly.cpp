@@ -22,6 +22,8 @@ constexpr int kFirstUpperRow = 5;
 struct Growth {
     Cell cell;
     Forward way;
+    /// It goes into the crowded half for want of another place, and does so without a sound.
+    bool isLastResort = false;
 };
 
 bool bCanAddJelly(Cell cell, JellyOrder order) {
@@ -46,7 +48,7 @@ std::optional<Growth> FindGrowth(const CellList& jellies, JellyOrder order, bool
             const Growth growth{Towards(jelly, way), way};
             if (!bCanAddJelly(growth.cell, order)) continue;
             if (!avoidUpperHalf || growth.cell.y < kFirstUpperRow) return growth;
-            if (!fallback) fallback = growth;
+            if (!fallback) fallback = Growth{growth.cell, way, true};
         }
     }
     return fallback;
@@ -59,7 +61,7 @@ Ref<ItemManager> CreateNewJelly(Growth growth) {
     board.FloorPool[growth.cell]->setState_Upper(M_SquareState::Jelly);
     jelly->Get<StoneManager>()->SetJellyAnim(growth.way, replaced ? replaced->object() : nullptr);
     if (const int slot = flight::SlotOf(Collections::Jelly)) UIHeadManager::Instance->goals.AddNeedCount(slot, 1);
-    LevelSounds::PlayAudio(M_AudioName::Item_Jelly_Copy);
+    if (!growth.isLastResort) LevelSounds::PlayAudio(M_AudioName::Item_Jelly_Copy);
     return jelly;
 }
 

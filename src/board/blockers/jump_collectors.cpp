@@ -52,8 +52,12 @@ void JumpCollectors::CreateAt(Cell cell) {
 }
 
 void JumpCollectors::HandleCreateAndCollectItemOrRemoveItem(const ItemManager& piece, int count) {
+    Feed(piece.m_Color, count, piece.object()->position());
+}
+
+void JumpCollectors::Feed(M_ItemColor colour, int count, Vec3 origin) {
     for (Ref<JumpTL> collector : JumpTLs) {
-        if (collector->Wants(piece.m_Color)) collector->BeginCollect(count, piece.object()->position());
+        if (collector->Wants(colour)) collector->BeginCollect(count, origin);
     }
 }
 

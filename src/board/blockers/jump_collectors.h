@@ -24,6 +24,8 @@ public:
 
     /// Feeds the collectors of the piece's colour with a piece that was removed or collected.
     void HandleCreateAndCollectItemOrRemoveItem(const ItemManager& piece, int count);
+    /// The same for pieces that never stood on the board; their spark sets off from the world position `origin`.
+    void Feed(M_ItemColor colour, int count, Vec3 origin);
     /// A tap on a collector that is ready: arms it, or disarms it again.
     void HandleClickCollector(Ref<JumpTL> collector);
     /// A tap on a cell or a piece; ignored unless a collector is waiting for its target.

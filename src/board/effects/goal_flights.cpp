@@ -77,7 +77,7 @@ void GoalFlights::CreateAndCollectItem(const Template& piece, Cell cell, int cou
     if (TheBoard().isHarvest) return;
     LevelManager& level = TheLevel();
     const ItemManager& original = *piece.Get<ItemManager>();
-    TheBoard().jumpCollectors.HandleCreateAndCollectItemOrRemoveItem(original, count);
+    TheBoard().jumpCollectors.Feed(original.m_Color, count, WorldPosition(cell));
 
     const int slot = level.goals.checkCollectionColor(isIcing ? M_ItemColor::Color_IceCream : original.m_Color);
     for (int i = 0; i < count; ++i) {

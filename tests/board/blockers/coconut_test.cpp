@@ -44,6 +44,15 @@ TEST(YellowFlowers, GrowAFieldThatGivesBackWhatItCoveredWhenItOpens) {
     EXPECT_EQ(FindBoardFault(), "");
 }
 
+TEST(YellowFlowers, CoverAFlowerStringAndGiveItBackAsItWas) {
+    Play play(WithoutRed().Line("COCOFIELD 1/0/0/0").Line("FLOWERSTRING 0/0").Pieces({"46_8 98"}));
+    MatchRed(play, {2, 0});
+    EXPECT_EQ(play.Main({0, 0}), CocoField);
+    MatchRed(play, {3, 0});
+    EXPECT_EQ(play.Main({0, 0}), FlowerState2);
+    EXPECT_EQ(FindBoardFault(), "");
+}
+
 TEST(YellowFlowers, StruckTogetherDoNotCoverEachOther) {
     Play play(WithoutRed().Goal(Collections::YellowFlower, 5).Pieces({"98 98"}));
     MatchRed(play, {0, 1});

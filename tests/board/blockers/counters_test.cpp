@@ -46,6 +46,13 @@ TEST(JumpCollector, FillsThenJumpsWhereThePlayerTapsAndClearsAround) {
     EXPECT_EQ(FindBoardFault(), "");
 }
 
+TEST(JumpCollector, CountsTheBlockersOfItsKind) {
+    Play play(WithoutRed().Line("JUMPTL 8/0/64/5").Main({0, 0}, Stone_R).Main({1, 0}, Stone_G).Main({2, 0}, Stone_R));
+    MatchRed(play, {0, 1});
+    play.Wait(1);
+    EXPECT_EQ(play.Piece({8, 0})->Get<quintaro::JumpTL>()->stillNeeded(), 3);
+}
+
 TEST(JumpCollector, RefusesWhatOneBlastWouldNotClearAndCanBePutBack) {
     Play play(WithCollector().Main({2, 0}, Block2).Cover({8, 0}, Lock1));
     Fill(play);

@@ -48,5 +48,18 @@ TEST(GopherHoles, UnderALockKeepTheirGopherWhichCountsAsShown) {
     EXPECT_EQ(play.Count(M_ItemType::GopherBaseCandy), 1);
 }
 
+TEST(GopherHoles, InAHiddenAreaGiveTheirGopherItsFullTimeOnceItOpens) {
+    Play play(WithoutRed().Line("GOPHERCANDY 1/4/3").Line("EXTEND 0/0/4/3").Main({0, 0}, "311_1"));
+    play.PassTurn();
+    play.PassTurn();
+    MatchRed(play, {4, 4});
+    play.Wait(1);
+    play.PassTurn();
+    play.PassTurn();
+    EXPECT_EQ(StateAt(play, {0, 0}), GopherState::Apear);
+    play.PassTurn();
+    EXPECT_EQ(StateAt(play, {0, 0}), GopherState::ReadyToRun);
+}
+
 }  // namespace
 }  // namespace quintaro

@@ -45,5 +45,15 @@ TEST(JamFloor, FollowsTheBroomAndTheCapButNotTheHammer) {
     EXPECT_EQ(play.Collected(Collections::Jam), 17);
 }
 
+TEST(JamFloor, JumpsToEveryPieceThatAFiveClears) {
+    for (const Cell jam : {Cell{0, 0}, Cell{1, 0}}) {
+        Play play(WithoutRed().Pieces({"* R"}).Pieces({"R . R"}, {4, 6}).Floor(jam, Jam_R).Floor({6, 6}, Frozen2));
+        play.Swap({1, 0}, {0, 0});
+        EXPECT_EQ(play.Floor({4, 6}), Jam_R);
+        EXPECT_EQ(play.Floor({5, 6}), Normal);
+        EXPECT_EQ(play.Floor({6, 6}), Frozen1);
+    }
+}
+
 }  // namespace
 }  // namespace quintaro

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "board/blockers/item_machine_view.h"
+#include "engine/engine.h"
 #include "support/red_matches.h"
 
 namespace quintaro {
@@ -60,6 +62,15 @@ TEST(ItemMachine, MakesEveryNthPieceItsItem) {
     MatchRed(play, {3, 0});
     MatchRed(play, {0, 0});
     EXPECT_EQ(play.Count(Orange), 1) << "other columns do not count";
+}
+
+TEST(ItemMachine, StopsForTheBonusPhase) {
+    Play play(WithoutRed().Goal(Red, 3).Moves(4).Line("MOD_IM 80/1/8/9"));
+    const Ref<ItemMachineManager> machine = FindComponent<ItemMachineManager>();
+    EXPECT_TRUE(machine->PassStep());
+    StartRedMatch(play, {0, 0});
+    play.WaitUntil([&] { return play.board().isHarvest; });
+    EXPECT_FALSE(machine->PassStep());
 }
 
 }  // namespace

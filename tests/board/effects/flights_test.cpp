@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "board/effects/blocker_flights.h"
 #include "board/effects/bottle_flights.h"
 #include "board/effects/goal_flights.h"
 #include "board/effects/move_effect_manager.h"
 #include "board/effects/special_flights.h"
 #include "board/effects/square_flier.h"
+#include "board/engine/match_finder.h"
+#include "board/engine/piece_removal.h"
+#include "board/engine/target_finder.h"
 #include "board/model/board_templates.h"
 #include "support/hits.h"
 
@@ -105,6 +109,48 @@ TEST(Fliers, StrikeABlockerOnceWithOrWithoutACarriedBlast) {
         EXPECT_EQ(play.Piece({6, 0})->ItemType, M_ItemType::Stone);
         EXPECT_EQ(play.Count(M_ItemType::Normal), kCellCount - 1);
     }
+}
+
+TEST(Fliers, BurstOnABossAndClearItsCellOnlyWithACarriedBlast) {
+    for (const CarriedBlast blast : {CarriedBlast::None, CarriedBlast::Row}) {
+        Play play(BlockerLevel().Goal(Red, 9).Goal(Green, 9).Pieces({"R~"}).Pieces({"G . . G"}, {4, 4}));
+        play.level().isModBoss = true;
+        play.board().finder().targets.m_BossCenter = {4, 4};
+        const Ref<ItemManager> flier = play.Piece({0, 0});
+        play.board().SetItemPoolNull({0, 0});
+        play.board().RaiseExplosionCount();
+        play.board().effects().flier.squareMarchEffect(flier, {4, 4}, blast);
+        play.Settle();
+        EXPECT_EQ(play.Collected(Red), 1);
+        EXPECT_EQ(play.Collected(Green), blast == CarriedBlast::None ? 0 : 2);
+        EXPECT_EQ(FindBoardFault(), "");
+    }
+}
+
+TEST(CounterFlights, TakeTheirTimeAndKeepTheLevelWaitingUntilTheyLand) {
+    for (const bool toRocket : {true, false}) {
+        Play play(BlockerLevel()
+                      .Line(toRocket ? "PUSH 1/1/9" : "EXTEND 8/0/4/9")
+                      .Main({8, 0}, toRocket ? "204_1" : "101_1")
+                      .Pieces({"R"}));
+        const Ref<ItemManager> piece = play.Piece({0, 0});
+        play.board().effects().removal.removeItem(piece, {0, 0});
+        EXPECT_EQ(play.board().flyItems.size(), 1u);
+        EXPECT_NEAR(play.WaitUntil([&] { return !piece; }), (toRocket ? 0.5f : 0.6f) + 0.06f, 0.08f);
+        EXPECT_TRUE(play.board().flyItems.empty());
+    }
+}
+
+TEST(GoalFlights, OfCoconutFlowersAndColourBombsCountOnLanding) {
+    Play play(BlockerLevel().Goal(Collections::CocoFlower, 9).Goal(Collections::ColorBomb, 9));
+    play.board().effects().blockerFlights.CocoFlowerCollect({4, 0});
+    play.board().effects().blockerFlights.ColorBombCollect(play.Piece({4, 0})->object()->position());
+    EXPECT_EQ(play.board().flyItems.size(), 2u);
+    const float bomb = play.WaitUntil([&] { return play.Collected(Collections::ColorBomb) == 1; });
+    const float flower = bomb + play.WaitUntil([&] { return play.Collected(Collections::CocoFlower) == 1; });
+    EXPECT_NEAR(bomb, 1.2f + 0.06f, 0.08f);
+    EXPECT_NEAR(flower, 1.5f + 0.06f, 0.08f);
+    EXPECT_TRUE(play.board().flyItems.empty());
 }
 
 }  // namespace

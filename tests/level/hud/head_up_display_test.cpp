@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/effects/effect_lifetimes.h"
 #include "core/save/game_data.h"
 #include "level/hud/extra_moves.h"
 #include "level/hud/goal_slots.h"
@@ -156,6 +157,14 @@ TEST(ExtraMoves, TheOtherEntranceAndFlightEndWhereTheyShould) {
     extra.StartRoutine(extra.IAddMoveEffect([&] { hasLanded = true; }));
     EXPECT_NEAR(play.WaitUntil([&] { return hasLanded; }), 0.8f, 0.05f);
     EXPECT_EQ(play.Moves(), 20);
+}
+
+TEST(ExtraMoves, AClipEventCanSendTheGiftOff) {
+    Play play{Level()};
+    const Ref<Object> gift = Hud().object()->Child("Gift");
+    gift->SetActive(true);
+    CreateObject("Relay")->Add<AnimEventDestroy>()->ShowEffect();
+    EXPECT_FALSE(gift->active());
 }
 
 TEST(HudMotion, TheBottomBarComesInWithoutASkill) {
