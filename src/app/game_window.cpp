@@ -38,12 +38,13 @@ RunOptions FittedToDesktop(RunOptions options) {
     return options;
 }
 
-void SetIcon(SDL_Window* window) {
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+Surface LoadIcon() {
     const auto file = Resources::Locate("icon.svg");
-    SDL_Surface* icon = file ? IMG_Load(file->c_str()) : nullptr;
-    if (!icon) return Log::Warning("the window's icon cannot be read");
-    SDL_SetWindowIcon(window, icon);
-    SDL_FreeSurface(icon);
+    Surface icon(file ? IMG_Load(file->c_str()) : nullptr, SDL_FreeSurface);
+    if (!icon) Log::Warning("the window's icon cannot be read");
+    return icon;
 }
 
 }  // namespace
@@ -64,11 +65,12 @@ void GameWindow::OpenWindowAndTitle() {
         run_.StartServices();
         Scenes::Load(kFirstScene);
         Scenes::SwitchIfDue();
-        return Display::UnpackShownPages();
+        return std::pair(Display::UnpackShownPages(), LoadIcon());
     });
     display_.emplace(Display::Kind::Window, kTitle, size.x, size.y);
-    display_->Preload(title.get());
-    SetIcon(display_->window());
+    const auto [pages, icon] = title.get();
+    display_->Preload(pages);
+    if (icon) SDL_SetWindowIcon(display_->window(), icon.get());
 }
 
 void GameWindow::ReportDamagedSave() {
