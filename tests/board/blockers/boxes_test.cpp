@@ -87,10 +87,16 @@ TEST(Lamps, LeaveTogetherOnceTheLastIsLit) {
 
 /// Whatever is still on its way when the moves run out must get there before the level is judged.
 TEST(LastMove, WinsWithAPrizeThatIsSlowToReachItsGoal) {
-    const std::pair<M_SquareState, Collections> cases[] = {
-        {Lamp, Collections::Lamp},    {GemBoxOpen, Collections::GemBox},   {SantaGift, Collections::Bottle_Item},
-        {Block1, Collections::Donut}, {Doughnut_R, Collections::Doughnut}, {FlowerState3, Collections::FlowerString},
-        {Book1, Collections::Book},   {Jelly, Collections::Jelly}};
+    const std::pair<M_SquareState, Collections> cases[] = {{Lamp, Collections::Lamp},
+                                                           {GemBoxOpen, Collections::GemBox},
+                                                           {SantaGift, Collections::Bottle_Item},
+                                                           {Block1, Collections::Donut},
+                                                           {Doughnut_R, Collections::Doughnut},
+                                                           {FlowerState3, Collections::FlowerString},
+                                                           {Book1, Collections::Book},
+                                                           {Jelly, Collections::Jelly},
+                                                           {AccSantaGift2, Collections::AccBottle_Item},
+                                                           {YellowFlower, Collections::YellowFlower}};
     for (const auto& [code, goal] : cases) {
         SCOPED_TRACE(Num(code));
         Play play(BlockerLevel().Moves(1).Goal(goal, 1).Main(kTarget, code));
