@@ -97,7 +97,10 @@ void MeunManager::CheckButtonsHide(bool click, bool reset) {
     fan_->catchesPointer = !isHide;
     tween::Kill(fan_);
     tween::Turn(fan_, Vec3(0, 0, isHide ? 0 : kFanOpenDegrees), kFanSeconds).SetEase(Ease::OutQuart);
-    if (click && isInLevel && BoostersAreIn()) BoosterBar::Instance->HideOrShow(!isHide);
+    if (!click || !isInLevel || !BoostersAreIn()) return;
+    // The fan would cover an armed booster's button.
+    if (!isHide) BoosterBar::Instance->PutBack();
+    BoosterBar::Instance->HideOrShow(!isHide);
 }
 
 void MeunManager::CheckButtonState() {

@@ -71,6 +71,18 @@ TEST(Boosters, ASecondTapOrTheBackKeyPutsOneBack) {
     EXPECT_EQ(getToolCount(Hammer) + getToolCount(FlyBroom), 2);
 }
 
+TEST(Boosters, OpeningTheMenuPutsOneBack) {
+    Play play(Reds(), Owning(1));
+    play.game().PressWhenReady("Hammer");
+    play.game().PressWhenReady("Menu");
+    play.Wait(1);
+    EXPECT_EQ(play.State(), M_GameState::playing);
+    EXPECT_FALSE(play.game().FindButton("Hammer"));
+    play.game().PressWhenReady("Menu");
+    play.game().PressWhenReady("Hammer");
+    EXPECT_EQ(play.State(), M_GameState::useTools);
+}
+
 TEST(Boosters, AWinWhileOneIsArmedPutsItBack) {
     Play play(Reds(), Owning(1));
     play.game().PressWhenReady("Hammer");

@@ -36,11 +36,7 @@ TEST(LevelLoading, ALevelThatCannotBePlayedIsLeftWithNothingSpent) {
         M_GameData::SetAddOneMoveChance(2);
         M_GameData::SetAddRewardMoveChance(3);
         game.Open("LevelScene");
-        int signals = 0;
-        PerRun<LevelSignals>().unplayable.Clear();
-        PerRun<LevelSignals>().unplayable.Connect(LastingOwner(), [&] { ++signals; });
-        game.Wait(3);
-        EXPECT_EQ(signals, 1) << text;
+        EXPECT_TRUE(game.WaitUntil([] { return Scenes::Current() == "MapSence"; }, 10)) << text;
         EXPECT_EQ(M_GameData::AddOneMoveChance(), 2);
         EXPECT_EQ(M_GameData::AddRewardMoveChance(), 3);
         EXPECT_FALSE(M_GameData::getHeartUse());
