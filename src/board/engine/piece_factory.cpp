@@ -14,6 +14,7 @@
 #include "engine/engine.h"
 #include "level/rules/drop_rates.h"
 #include "level/rules/level_manager.h"
+#include "level/rules/rate_table.h"
 
 namespace quintaro {
 
@@ -23,7 +24,6 @@ using State = M_SquareState;
 
 /// Product ids from here on name a coloured piece.
 constexpr int kFirstPieceId = 1000;
-constexpr int kNoColourLeft = 100;
 
 struct DropChance {
     float LevelFile::*rate;
@@ -40,6 +40,11 @@ constexpr std::array kDropChances{
 
 bool Percent(int chance) {
     return M_Functions::RandomInt(100) < chance;
+}
+
+/// While an event runs, some ordinary pieces wear its badge.
+void DrawSymbol(ItemManager& piece) {
+    if (piece.ItemType == M_ItemType::Normal && LevelManager::Instance->rates.IsRandomItemSymbol()) piece.SetSymbol();
 }
 
 const Template* BlockerTemplate(State code) {
@@ -97,7 +102,7 @@ Ref<ItemManager> PieceFactory::DrawNewPiece(int x, bool fromTop) {
         if (level.*chance.rate > 0 && Random::Value() < level.*chance.rate) return MakeBlocker(chance.code);
     }
     const Ref<ItemManager> piece = Copy(level.rates.RandomItem());
-    if (fromTop && piece->ItemType == M_ItemType::Normal && level.rates.IsRandomItemSymbol()) piece->SetSymbol();
+    if (fromTop) DrawSymbol(*piece);
     return piece;
 }
 
@@ -221,7 +226,10 @@ void PieceFactory::DeriveARandomItem(Cell cell) {
     const int id = board.level().rates.GetDeriveItemID();
     board.SetItemPoolNull(cell);
     if (id >= kFirstPieceId) {
-        if (const Ref<ItemManager> piece = ItemMachineCreateItem(id)) Place(piece, cell);
+        if (const Ref<ItemManager> piece = ItemMachineCreateItem(id)) {
+            Place(piece, cell);
+            DrawSymbol(*piece);
+        }
     } else if (id > 0) {
         board.FloorPool[cell]->setState_Upper(static_cast<State>(id));
         board.builder.TryCreateASquareItem(static_cast<State>(id), cell, false);

@@ -54,7 +54,7 @@ void ToolManager::InitButtonTool(M_Tool_Type kind) {
 bool ToolManager::TakesTaps() const {
     const LevelManager& level = *LevelManager::Instance;
     if (!IsAnyOf(level.board()._gameState, M_GameState::playing, M_GameState::useTools)) return false;
-    if (level.isLevelEnd || level.isGameOver) return false;
+    if (level.isLevelEnd || level.isGameOver || level.board().isBombing) return false;
     // A step that waits for a booster could never end if the booster, once put back, could not be armed again.
     if (level.guide.isGuiding && EndOf(level.guide.m_guideInfo) == GuideEnd::Booster) return !isActive;
     return level.guide.CheckGuidePos(Input::PointerWorld(), false);

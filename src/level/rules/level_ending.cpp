@@ -93,12 +93,12 @@ void LevelEnding::Revive(bool isAdsRevive) {
 
 void LevelEnding::DefuseBombs() {
     M_GamePlay& board = owner().board();
-    for (Cell cell : kCellsByRow) {
-        const Ref<ItemManager> piece = board.ItemPool[cell];
+    // A box that has gone off is in no cell any more, but still burns on the board.
+    for (Ref<Object> child : board.object()->children()) {
+        const Ref<ItemManager> piece = child->Get<ItemManager>();
         if (!piece || piece->ItemType != M_ItemType::BombBox) continue;
         piece->resetPower();
         piece->CleanBombFrog();
-        if (piece->hasGoneOff()) board.SetItemPoolNull(cell);
     }
     board.Change2WaitToCreateNew();
 }

@@ -5,6 +5,7 @@
 #include "board/model/geometry.h"
 #include "board/model/landing_probe.h"
 #include "board/model/power_badge.h"
+#include "core/save/game_data.h"
 #include "engine/engine.h"
 #include "level/rules/level_ending.h"
 #include "support/game.h"
@@ -64,6 +65,27 @@ TEST(Pieces, WearAnEventsBadgeUntilItIsCleared) {
     EXPECT_EQ(piece.m_itemTransform->childCount(), 0);
 }
 
+TEST(Pieces, PlayTheirTapAndLandingClipsAndCanBeUsedAgain) {
+    Play play(Level().Pieces({"R- B"}).Cover({1, 0}, Lock1));
+    ItemManager& piece = *play.Piece({0, 0});
+    EXPECT_TRUE(piece.CanItemMove());
+    EXPECT_FALSE(play.Piece({1, 0})->CanItemMove());
+
+    piece.ClickedStart();
+    play.WaitUntil([&] { return piece.animation->IsPlaying("ItemClicked"); });
+    piece.ClickedEnd();
+    EXPECT_TRUE(piece.animation->IsPlaying("ClickEnd"));
+    piece.DropingStart();
+    piece.DropingEnd();
+    EXPECT_FALSE(piece.isDrop());
+    EXPECT_TRUE(piece.animation->IsPlaying("NewItemDrop"));
+
+    piece.ResetNormalItem();
+    EXPECT_EQ(play.At({0, 0}), "R");
+    piece.StartRoutine(piece.startAnimation("MB"));
+    play.WaitUntil([&] { return !piece.m_spriteRenderer->enabled(); });
+}
+
 TEST(LandingProbe, MeasuresTheReboundOfALanding) {
     Game game;
     const Ref<Items> probe = Instantiate(Template("LevelRes/Board/LandingProbe"))->Get<Items>();
@@ -75,6 +97,7 @@ TEST(LandingProbe, MeasuresTheReboundOfALanding) {
 
 TEST(BombBoxes, CountDownLoseTheLevelAndAreDefusedByAContinue) {
     Play play(Level().Line("BOMB 1/2/0").Pieces({"27 . 27"}));
+    const Ref<ItemManager> first = play.Piece({0, 0});
     const Ref<ItemManager> later = play.Piece({2, 0});
     later->SetBombBox(5, false);
     play.PassTurn();
@@ -88,10 +111,28 @@ TEST(BombBoxes, CountDownLoseTheLevelAndAreDefusedByAContinue) {
 
     play.level().ending.Revive();
     play.Wait(4);
+    EXPECT_FALSE(first) << "the box that went off is put out";
     EXPECT_EQ(play.Piece({0, 0})->ItemType, Kind::Normal);
     EXPECT_EQ(later->m_Power, 5);
     EXPECT_EQ(play.level().BombsInLevel, 1);
     EXPECT_EQ(play.Moves(), 18 + 5);
+}
+
+TEST(BombBoxes, DoNotGoOffAfterTheWinningMove) {
+    Play play(Level().Line("BOMB 1/1/0").Goal(Red, 3).Moves(2).Pieces({". . R", "R R ."}).Pieces({"27"}, {8, 0}));
+    play.Swap({2, 1}, {2, 0});
+    EXPECT_EQ(play.Result(), LevelResult::Won);
+    EXPECT_FALSE(play.level().isGameOver);
+}
+
+TEST(BombBoxes, LetNoBoosterBeArmedWhileOneGoesOff) {
+    Play play(Level().Line("BOMB 1/1/0").Pieces({". . R", "R R ."}).Pieces({"27"}, {8, 0}),
+              {.before = [] { M_GameData::ResetTool(M_Tool_Type::Hammer, 1); }});
+    play.StartSwap({2, 1}, {2, 0});
+    play.WaitUntil([&] { return play.board().isBombing && play.State() == M_GameState::playing; });
+    play.game().PressWhenReady("Hammer");
+    EXPECT_TRUE(play.board().isBombing);
+    EXPECT_EQ(play.State(), M_GameState::playing) << "it could not be put back once the level is lost";
 }
 
 TEST(BombBoxes, AreClearedByAMatchBesideThem) {

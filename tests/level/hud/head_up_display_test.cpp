@@ -4,6 +4,7 @@
 #include "core/save/game_data.h"
 #include "level/hud/extra_moves.h"
 #include "level/hud/goal_slots.h"
+#include "level/hud/goal_spread.h"
 #include "level/hud/goals_banner.h"
 #include "level/hud/score_bar.h"
 #include "level/hud/score_manager.h"
@@ -47,6 +48,19 @@ TEST(GoalSlots, WinTheLevelOnlyWhenAllAreFull) {
 
     goals.addOwnCount(1, 1);
     EXPECT_TRUE(play.level().isLevelEnd);
+}
+
+TEST(GoalSlots, SpreadOutAndCloseUpAgain) {
+    Play play(Level().Goal(Red, 5).Goal(Blue, 5).Goal(Green, 5));
+    const auto width = [&goals = UIHeadManager::Instance->goals] { return goals.Position(3).x - goals.Position(1).x; };
+    const float closed = width();
+    const Ref<GoalSpread> spread = UIHeadManager::Instance->object()->Add<GoalSpread>();
+    spread->ChangeCollectionPos(true);
+    play.Wait(0.5f);
+    EXPECT_NEAR(width(), closed + 200, 1);
+    spread->ChangeCollectionPos(false);
+    play.Wait(0.8f);
+    EXPECT_NEAR(width(), closed, 1);
 }
 
 TEST(ScoreBar, RollsOverSmallGapsAndLightsAStarAtItsExactScore) {

@@ -63,6 +63,28 @@ TEST(Moves, AreIdleFromTheSixthWithoutProgress) {
     EXPECT_FLOAT_EQ(moves.AverageContributeRatio(), 0.8f / 8);
 }
 
+TEST(Moves, OneCanBeGivenBack) {
+    Play play{Level()};
+    play.PassTurn();
+    play.level().moves.restoreOnce();
+    EXPECT_EQ(play.Moves(), 20);
+}
+
+TEST(LevelManager, TellsTheTimePlayedAndLoadsTheNextLevel) {
+    Play play{Level()};
+    play.WaitUntil([&] { return play.level().SecondsPlayed() == 65; }, 70);
+    EXPECT_EQ(play.level().getUseTime(), "00:01:05");
+    play.level().LoadNextLevel();
+    play.Wait(1);
+    EXPECT_EQ(play.level().MapCount, 101);
+}
+
+TEST(BossBlocks, AskForARefillHalfASecondAfterTheBossLeaves) {
+    Play play{Level()};
+    play.level().StartRoutine(play.level().boss.bossPosReset());
+    EXPECT_NEAR(play.WaitUntil([&] { return play.State() != M_GameState::playing; }), 0.5, 0.05);
+}
+
 TEST(LevelEnding, AContinueGivesFiveMovesAndOnlyBoughtOnesCount) {
     Play play{Level()};
     LevelManager& level = play.level();
