@@ -117,7 +117,7 @@ bool EndOfTurn::StartPositiveCreation() {
 
 bool EndOfTurn::CountBombBoxesDown() {
     M_GamePlay& board = owner();
-    if (!board.level().isMod_BombBox || board.level().isLevelEnd || isChangeBombPower) return false;
+    if (!board.level().isMod_BombBox || isChangeBombPower) return false;
     // What is still flying may win the level before a box goes off.
     if (MinBombStep == 1 && !board.flyItems.empty()) return true;
 

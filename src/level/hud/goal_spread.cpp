@@ -30,8 +30,7 @@ void GoalSpread::ChangeCollectionPos(bool isSpread) {
 void GoalSpread::SetPadding(float padding) {
     const float gained = std::exchange(padding_, padding) - padding;
     for (const auto& [name, share] : kShares) {
-        const Ref<Object> slot = FindObject(name);
-        if (!slot) continue;  // hidden: the level has fewer goals
+        const Ref<Object> slot = object()->FindDeep(name);
         slot->SetAnchoredPosition(slot->anchoredPosition() + Vec2(gained * share, 0));
     }
 }

@@ -118,7 +118,7 @@ TEST(BombBoxes, CountDownLoseTheLevelAndAreDefusedByAContinue) {
     EXPECT_EQ(play.Moves(), 18 + 5);
 }
 
-TEST(BombBoxes, DoNotGoOffAfterTheWinningMove) {
+TEST(BombBoxes, DoNotLoseALevelThatTheSameMoveWins) {
     Play play(Level().Line("BOMB 1/1/0").Goal(Red, 3).Moves(2).Pieces({". . R", "R R ."}).Pieces({"27"}, {8, 0}));
     play.Swap({2, 1}, {2, 0});
     EXPECT_EQ(play.Result(), LevelResult::Won);
