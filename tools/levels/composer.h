@@ -17,7 +17,8 @@ struct Variant {
 
 /// A row of data/tuning.txt: all that the bot's games decided about a composed level.
 struct Tuning {
-    static constexpr const char* kHeading = "level, layout, pressure, moves, three star scores. Written by `quintaro-levels tune`.";
+    static constexpr const char* kHeading =
+        "level, layout, pressure, moves, three star scores. Written by `quintaro-levels tune`.";
     static Tuning FromRow(const Row& row);
     Row ToRow() const;
 

@@ -18,7 +18,8 @@ constexpr int kFirstHardLevel = 20;
 std::vector<Cell> CellsWith(const LevelFile& file, State first, State last) {
     std::vector<Cell> cells;
     std::ranges::copy_if(kCellsByRow, std::back_inserter(cells), [&](Cell cell) {
-        return Between(Released(file.map_Upper[cell]), first, last) || Between(Released(file.map_Bottom[cell]), first, last);
+        return Between(Released(file.map_Upper[cell]), first, last) ||
+               Between(Released(file.map_Bottom[cell]), first, last);
     });
     return cells;
 }
@@ -33,8 +34,9 @@ bool HasGoal(const LevelFile& file, std::initializer_list<Goal> kinds) {
 
 bool HasGoalThatNeverFills(const LevelFile& file) {
     return std::ranges::any_of(file.m_Collections, [](Goal kind) {
-        return IsAnyOf(kind, Goal::DeriveBox, Goal::Item_Hen, Goal::Cream) || Between(kind, Goal::Book_Y, Goal::Book_O) ||
-               Between(kind, Goal::Stone_Y, Goal::Stone_O) || Between(kind, Goal::Small_Row_IceBear, Goal::Small_Col_IceBear);
+        return IsAnyOf(kind, Goal::DeriveBox, Goal::Item_Hen, Goal::Cream) ||
+               Between(kind, Goal::Book_Y, Goal::Book_O) || Between(kind, Goal::Stone_Y, Goal::Stone_O) ||
+               Between(kind, Goal::Small_Row_IceBear, Goal::Small_Col_IceBear);
     });
 }
 
@@ -124,9 +126,8 @@ bool HaveSameShape(const LevelFile& one, const LevelFile& other) {
 
 /// The first level at which the plan has a mechanism for that goal; 0 when it needs none.
 int FirstLevelOfGoal(const Plan& plan, Goal kind) {
-    const auto first = std::ranges::find_if(plan.introductions, [&](const Introduction& entry) {
-        return MechanismNamed(entry.mechanism).goal == kind;
-    });
+    const auto first = std::ranges::find_if(
+        plan.introductions, [&](const Introduction& entry) { return MechanismNamed(entry.mechanism).goal == kind; });
     return kind == Goal::NoCollection || first == plan.introductions.end() ? 0 : first->level;
 }
 
@@ -138,7 +139,8 @@ void AddFaultsOfPlace(const Plan& plan, int level, const LevelFile& file, Words&
 
     const LevelFile before = Parsed(ReadText(LevelPath(level - 1)));
     if (HaveSameShape(file, before)) faults.push_back("it has the shape of the level before");
-    if (std::ranges::is_permutation(file.m_Collections, before.m_Collections)) faults.push_back("it has the goals of the level before");
+    if (std::ranges::is_permutation(file.m_Collections, before.m_Collections))
+        faults.push_back("it has the goals of the level before");
 }
 
 }  // namespace

@@ -21,7 +21,9 @@ int main(int argc, char** argv) {
     line.add_option("levels", ranges, "Such as 7 20-35; all by default");
     line.add_option("--jobs", request.jobs, "Processes at a time")->check(CLI::PositiveNumber);
     line.add_option("--games", request.games, "Games for each level")->check(CLI::Range(5, 500));
-    line.add_option("--stride", stride, "Take only every n-th of the levels")->envname("QUINTARO_LEVEL_STRIDE")->check(CLI::PositiveNumber);
+    line.add_option("--stride", stride, "Take only every n-th of the levels")
+        ->envname("QUINTARO_LEVEL_STRIDE")
+        ->check(CLI::PositiveNumber);
     line.add_option("--folder", request.folder, "Where the shots go");
     line.add_flag("--resume", request.resume, "Leave out the levels that are in the table already");
     line.add_flag("--new-layout", request.newLayout, "Tune composed levels from their next layout on");
