@@ -78,6 +78,13 @@ bool PieceSwap::SwapItemByIndex(Cell from, Cell to) {
     return true;
 }
 
+bool PieceSwap::IsValid(Cell from, Cell to) const {
+    if (!MayTry(from, to)) return false;
+    FaceGrid faces = owner().finder().Faces();
+    std::swap(faces[from], faces[to]);
+    return CombinationOf(faces[from].kind, faces[to].kind) != ExplosionCode::None || HasRun(faces);
+}
+
 bool PieceSwap::CheckTwoItemsCanSwap(Cell a, Cell b) const {
     const auto isBoxed = [&](Cell cell) {
         const Ref<ItemManager> piece = owner().CheckGetItem(cell);

@@ -29,6 +29,8 @@ public:
     /// bounces back, and one that a lock, a wall or an empty cell forbids does nothing. The first
     /// attempt of a level puts a life at stake.
     bool SwapItemByIndex(Cell from, Cell to);
+    /// Whether `SwapItemByIndex` would accept this swap as the board stands.
+    bool IsValid(Cell from, Cell to) const;
     /// Whether neither a wall nor a cream box keeps two neighbours from changing places.
     bool CheckTwoItemsCanSwap(Cell a, Cell b) const;
 

@@ -1,5 +1,7 @@
 #include "level/tutorial/tutorial_overlay.h"
 
+#include "board/engine/game_play.h"
+#include "board/engine/piece_swap.h"
 #include "board/model/geometry.h"
 #include "core/save/game_data.h"
 #include "core/util/functions.h"
@@ -56,6 +58,10 @@ Vec2 PointInView(Vec2 cells) {
     return point + M_Functions::State().GamePosOffset;
 }
 
+Cell CellOfStep(Vec2 cells) {
+    return {RoundToInt(cells.x), RoundToInt(cells.y)};
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(GuideCanvasManager);
@@ -101,6 +107,9 @@ void GuideCanvasManager::InitGuideCanvas(const M_GuideInfo& step) {
     PlaceWindow(window);
     ShowFinger(step, window);
     ListenForEnd(EndOf(step));
+    if (EndOf(step) == GuideEnd::Swap && step.FingerMod == kFingerSlides) {
+        StartRoutine(SkipIfSwapIsGone(CellOfStep(step.FingerStartPos), CellOfStep(step.FingerStopPos)));
+    }
     shineList_.Collect(LevelNumber(), Around(IndexToPixel(step.WindowPos), step.WindowScale * UnitScale));
 
     SkillManManager& character = *SkillManManager::Instance;
@@ -112,6 +121,15 @@ void GuideCanvasManager::InitGuideCanvas(const M_GuideInfo& step) {
 bool GuideCanvasManager::CanEnd(const M_GuideInfo& step) const {
     if (IsBoosterStep(step)) return BoosterTaughtIn(LevelNumber()).has_value();
     return EndOf(step) != GuideEnd::Booster || BoosterBar::Instance->HasButtons();
+}
+
+// An earlier step also ends with a swap other than the one shown, and that may take this step's pieces away.
+Routine GuideCanvasManager::SkipIfSwapIsGone(Cell from, Cell to) {
+    const M_GamePlay& board = *M_GamePlay::Instance;
+    do {
+        co_await NextFrame();
+    } while (board._gameState != M_GameState::playing);
+    if (!board.swap.IsValid(from, to)) delayCallFrames(this, 0, [this] { FinishStep(); });
 }
 
 Rect GuideCanvasManager::WindowOf(const M_GuideInfo& step) const {

@@ -24,7 +24,8 @@ class GuideCanvasManager : public Component {
 public:
     static Ref<GuideCanvasManager> Create();
 
-    /// Lays a step out. One that the player could not end, for want of a booster, is skipped on the next frame.
+    /// Lays a step out. One that the player could not end, for want of a booster, is skipped on the next frame;
+    /// one whose swap is no longer on the board, once the board has come to rest.
     void InitGuideCanvas(const M_GuideInfo& step);
     /// Takes the text away before the next step.
     void DialogBack();
@@ -38,6 +39,7 @@ public:
 
 private:
     bool CanEnd(const M_GuideInfo& step) const;
+    Routine SkipIfSwapIsGone(Cell from, Cell to);
     Rect WindowOf(const M_GuideInfo& step) const;
     void PlaceWindow(Rect window);
     void ListenForEnd(GuideEnd end);

@@ -29,7 +29,10 @@ void FollowStep(BoardDriver& driver, const M_GuideInfo& step) {
     game.Tap(Game::PixelOf(FindObject("Finger")));
 }
 
-TEST(ShippedTutorials, EachStepHasItsTextAndEndsByDoingWhatItShows) {
+/// The parameter is the seed.
+class ShippedTutorials : public testing::TestWithParam<int> {};
+
+TEST_P(ShippedTutorials, EachStepHasItsTextAndEndsByDoingWhatItShows) {
     const auto levels = LevelsWithATutorial();
     ASSERT_FALSE(levels.empty());
     Game game;
@@ -37,18 +40,21 @@ TEST(ShippedTutorials, EachStepHasItsTextAndEndsByDoingWhatItShows) {
     for (const int level : levels) {
         SCOPED_TRACE(level);
         M_GameData::keys::LastLevel.Set(level);
-        driver.OpenLevel(level, level);
+        driver.OpenLevel(level, GetParam());
         const LevelGuide& guide = LevelManager::Instance->guide;
-        for (std::string last; guide.isGuiding; driver.Settle()) {
+        for (const M_GuideInfo& step : LevelManager::Instance->m_GuideInfos) {
             game.Wait(1);
-            ASSERT_NE(guide.m_guideInfo.GuideText, last) << "the step did not end";
-            last = guide.m_guideInfo.GuideText;
-            EXPECT_TRUE(game.Shows(last));
-            FollowStep(driver, guide.m_guideInfo);
+            ASSERT_TRUE(guide.isGuiding) << "a step was skipped";
+            ASSERT_EQ(guide.m_guideInfo.textNumber, step.textNumber) << "a step was skipped or did not end";
+            EXPECT_TRUE(game.Shows(guide.m_guideInfo.GuideText));
+            FollowStep(driver, step);
+            driver.Settle();
         }
         EXPECT_TRUE(guide.isGuidingOver);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(, ShippedTutorials, testing::Range(1, 4));
 
 }  // namespace
 }  // namespace quintaro

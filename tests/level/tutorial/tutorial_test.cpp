@@ -63,6 +63,17 @@ TEST(Tutorial, EachStepEndsOnlyInItsOwnWay) {
     EXPECT_FALSE(play.level().guide.isGuiding) << "it is shown only once";
 }
 
+TEST(Tutorial, SkipsAStepWhoseSwapIsNotOnTheBoard) {
+    constexpr char kSwapOfTwoReds[] = "/0/0/5.5/0/1/0/2/5/0/6/0/2";
+    Play play(Teaching(InCorner(GuideEnd::Swap) + kSwapOfTwoReds));
+    AwaitOverlay(play);
+    play.Swap({2, 1}, {2, 0});
+    play.Wait(2);
+    EXPECT_TRUE(play.level().guide.isGuidingOver);
+    play.Swap({7, 1}, {7, 0});
+    EXPECT_EQ(play.Moves(), 18);
+}
+
 TEST(Tutorial, TeachesEachBoosterToAPlayerWhoHasNone) {
     using enum M_Tool_Type;
     // Each on another shape of screen, since the step has to find the button on all of them.
