@@ -149,7 +149,6 @@ void ItemManager::DropKill() {
     tween::Kill(object());
     object()->SetScale(1.0f);
     object()->alpha = 1;
-    object()->SetScale(1.0f);  // it may have been in the middle of a bounce
     Path_DropList.clear();
     index = 0;
     Settle();

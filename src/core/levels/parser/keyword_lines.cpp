@@ -75,12 +75,12 @@ void ReadClouds(LevelDraft& draft, const Values& values) {
 }
 
 void ReadRates(LevelDraft& draft, const Values& values) {
-    constexpr int kRed = 3, kBless = 6, kNest = 7, kEgg = 8;
+    constexpr int kRed = 3, kBless = 6, kEgg = 7, kNest = 8;
     ItemRateTable& rates = draft.level.OrigRates;
     draft.Require(values.size() <= rates.size(), "there are nine drop rates at most");
     for (size_t i = 0; i < values.size(); ++i) rates[i] = values.IntIn(i, 0, kMostPercent);
     rates[kRed] += std::exchange(rates[kBless], 0);
-    draft.level.isMod_Dragon |= rates[kNest] > 0 || rates[kEgg] > 0;
+    draft.level.isMod_Dragon |= rates[kEgg] > 0 || rates[kNest] > 0;
     // With a single colour every new piece would match, and the board would never come to rest.
     int sum = 0, drawn = 0;
     for (int rate : rates) {
