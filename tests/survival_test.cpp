@@ -10,7 +10,9 @@
 #include <fstream>
 #include <thread>
 
-#include "support/game.h"
+#include "platform/native/products.h"
+#include "support/bot.h"
+#include "support/phone.h"
 #include "support/setting.h"
 #include "support/soak_process.h"
 
@@ -308,6 +310,17 @@ TEST(Survival, PlaysOnThroughAFullDiskAndKeepsWhatItCommitted) {
         EXPECT_EQ(last.Finish(), 0);
         for (const DriveProcess* run : {&game, &after, &last}) EXPECT_EQ(FindReportedFault(run->log()), "");
     }
+}
+
+class SurvivalOfASheet : public Phone {};
+
+TEST_F(SurvivalOfASheet, ALevelOpenedOverAPurchaseAnswersItFirstAndCanBePlayed) {
+    facade().iapBuy(LF_IAP_Products::consumes_coin100, "Test", Hear("bought"), Hear("cancelled"));
+    game.Step(2);
+    BoardDriver driver(game);
+    driver.OpenLevel(1, 1);
+    EXPECT_EQ(heard, (Texts{"cancelled"}));
+    EXPECT_EQ(Bot(driver, {}).PlayLevel().result, LevelResult::Won);
 }
 
 }  // namespace
