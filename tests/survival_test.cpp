@@ -59,6 +59,8 @@ struct SaveRecipe {
     std::function<void(DriveProcess&)> play = [](DriveProcess&) {};
     /// Holds values that play cannot give, which the game must bear but need not mend.
     bool odd = false;
+    /// Lays files in the data folder before the game first opens it.
+    std::function<void(const fs::path&)> lay = [](const fs::path&) {};
 };
 
 std::vector<SaveRecipe> Recipes() {
@@ -109,6 +111,11 @@ std::vector<SaveRecipe> Recipes() {
              }
          },
          true},
+        {"damaged", "en", wins(1), true,
+         [](const fs::path& data) {
+             fs::create_directories(data);
+             std::ofstream(data / "save.db") << std::string(5000, 'x');
+         }},
     };
     for (const char* locale : {"de", "ru", "ja", "fr", "es", "it", "zh-cn", "zh-tw"}) {
         recipes.push_back({fmt::format("early map in {}", locale), locale, wins(2)});
@@ -160,6 +167,7 @@ int KillOver(const SaveRecipe& recipe, int kills, RandomSource& chance, int firs
     const TemporaryFolder folder;
     const fs::path data = folder.path() / "data", before = folder.path() / "before";
     const std::vector<std::string> options{"--locale", recipe.locale};
+    recipe.lay(data);
     {
         DriveProcess maker(data, options);
         recipe.play(maker);
@@ -167,6 +175,12 @@ int KillOver(const SaveRecipe& recipe, int kills, RandomSource& chance, int firs
             EXPECT_EQ(maker.Finish(), 0) << maker.log();
         }
     }
+    const auto damagedCopies = [&] {
+        return std::ranges::count_if(fs::directory_iterator(data), [](const auto& entry) {
+            return entry.path().string().find("damaged") != std::string::npos;
+        });
+    };
+    const auto damagedAtFirst = damagedCopies();
     double clock = kSundayBeforeMidnight;
     Holdings kept{1, 0, 0};
     for (int round = 0; round < kills; ++round) {
@@ -212,7 +226,7 @@ int KillOver(const SaveRecipe& recipe, int kills, RandomSource& chance, int firs
     ExpectClean(last);
     EXPECT_EQ(last.Finish(), 0) << last.log();
     EXPECT_EQ(FindReportedFault(last.log()), "");
-    EXPECT_FALSE(fs::exists(data / "save.damaged-1.db")) << "a kill damaged the save";
+    EXPECT_EQ(damagedCopies(), damagedAtFirst) << "a kill damaged the save";
     return kills;
 }
 
