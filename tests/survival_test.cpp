@@ -136,10 +136,11 @@ Holdings HoldingsOf(DriveProcess& game) {
 
 /// Commands that run long enough to be killed in the middle.
 std::vector<std::string> LongCommands(RandomSource& chance, int lastLevel) {
-    switch (chance.Range(0, 4)) {
+    switch (chance.Range(0, 5)) {
         case 0: return {fmt::format("monkey {}", chance.Range(20, 400))};
         case 1: return {fmt::format("level {}", lastLevel), fmt::format("monkey {}", chance.Range(5, 50))};
         case 2: return {fmt::format("level {}", lastLevel), "autoplay", "wait 2"};
+        case 3: return {"start", "wait 1", "start"};
         default: return {fmt::format("wait {}", chance.Range(1, 60))};
     }
 }
@@ -192,6 +193,12 @@ int KillOver(const SaveRecipe& recipe, int kills, RandomSource& chance, int firs
         std::vector<std::string> sent;
         try {
             DriveProcess game(data, run);
+            // Some kills come while the save is being opened.
+            if (chance.Range(0, 8) == 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(chance.Range(0, 100)));
+                game.Kill();
+                continue;
+            }
             const auto ask = [&](const std::string& command) {
                 sent.push_back(command);
                 return game.Ask(command);
