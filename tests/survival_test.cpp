@@ -128,10 +128,13 @@ struct Holdings {
     int lastLevel;
     int gold;
     int lives;
+    /// Whether a life was at stake in a level.
+    bool lifeAtStake;
 };
 
 Holdings HoldingsOf(DriveProcess& game) {
-    return {SavedInt(game, kLastLevel, 1), SavedInt(game, "Dader3_PlayerGold"), SavedInt(game, "Dader3_HeartLeft", 5)};
+    return {SavedInt(game, kLastLevel, 1), SavedInt(game, "Dader3_PlayerGold"), SavedInt(game, "Dader3_HeartLeft", 5),
+            SavedInt(game, "Dader3_HeartUse") != 0};
 }
 
 /// Commands that run long enough to be killed in the middle.
@@ -183,7 +186,7 @@ int KillOver(const SaveRecipe& recipe, int kills, RandomSource& chance, int firs
     };
     const auto damagedAtFirst = damagedCopies();
     double clock = kSundayBeforeMidnight;
-    Holdings kept{1, 0, 0};
+    Holdings kept{1, 0, 0, false};
     for (int round = 0; round < kills; ++round) {
         clock += ClockJump(chance);
         std::vector<std::string> run = options;
@@ -210,6 +213,10 @@ int KillOver(const SaveRecipe& recipe, int kills, RandomSource& chance, int firs
                 EXPECT_THAT(found.lives, testing::AllOf(testing::Ge(0), testing::Le(7)));
             }
             ask("start");
+            // The title settles a life left at stake, once; time can only give lives back.
+            if (!recipe.odd) {
+                EXPECT_GE(HoldingsOf(game).lives, found.lives - found.lifeAtStake);
+            }
             for (int step = chance.Range(0, 4); step > 0; --step) {
                 if (chance.Range(0, 2) == 0) ask(fmt::format("clock {}", ClockJump(chance)));
                 for (const std::string& command : LongCommands(chance, SavedInt(game, kLastLevel, 1))) ask(command);
