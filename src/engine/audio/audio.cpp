@@ -16,12 +16,11 @@
 namespace quintaro {
 namespace {
 
-constexpr int kSampleRate = 44100;
+using Audio::Mixing::kVoices;
+
 constexpr int kBufferSamples = 1024;
-constexpr int kVoices = 24;
-/// The mixer adds voices without a limiter, so each leaves room for the others.
-constexpr int kVoiceVolume = MIX_MAX_VOLUME * 5 / 8;
-constexpr int kMusicVolume = MIX_MAX_VOLUME * 3 / 8;
+constexpr int kVoiceVolume = static_cast<int>(MIX_MAX_VOLUME * Audio::Mixing::kEffectGain);
+constexpr int kMusicVolume = static_cast<int>(MIX_MAX_VOLUME * Audio::Mixing::kMusicGain);
 constexpr int kMostVoicesOfOneSound = 3;
 /// Copies of one sound that start closer together than this would only make it louder.
 constexpr double kLeastRepeatSeconds = 0.045;
@@ -54,8 +53,8 @@ public:
     }
 
     bool Open() {
-        open_ =
-            SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
+        open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                Mix_OpenAudio(Audio::Mixing::kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
         if (!open_) return false;
         Mix_AllocateChannels(kVoices);
         Mix_Volume(-1, kVoiceVolume);
@@ -73,8 +72,7 @@ public:
         Sound& sound = sounds_[path];
         if (!sound.chunk) sound.chunk = Mix_LoadWAV(Resources::Locate(path)->c_str());
         if (!sound.chunk) Fail("cannot read {}: {}", path, Mix_GetError());
-        if (!loop && (Time::Real() < sound.lastStart + kLeastRepeatSeconds || VoicesOf(sound) >= kMostVoicesOfOneSound))
-            return 0;
+        if (!loop && !Audio::Mixing::TakesCopy(Time::Real() - sound.lastStart, VoicesOf(sound))) return 0;
         sound.lastStart = Time::Real();
         const int channel = Mix_PlayChannel(-1, sound.chunk, loop ? -1 : 0);
         return channel < 0 ? 0 : voices_[channel] = ++lastVoice_;
@@ -119,18 +117,12 @@ std::string_view NameOf(std::string_view event) {
     return event.substr(event.rfind('/') + 1);
 }
 
-/// Tells the listeners, and answers the file for the greatest value of the parameter that is not above the one given.
+/// Tells the listeners, and answers the event's file for that value.
 const std::string* Announce(std::string_view event, float parameter) {
-    Catalogue& catalogue = PerRun<Catalogue>();
-    const auto found = catalogue.events.find(NameOf(event));
-    catalogue.onPlayed(std::string(NameOf(event)), parameter);
-    if (found == catalogue.events.end()) {
-        Errors::Report(fmt::format("there is no sound \"{}\"", event));
-        return nullptr;
-    }
-    auto file = found->second.upper_bound(RoundToInt(parameter));
-    if (file != found->second.begin()) --file;
-    return &file->second;
+    PerRun<Catalogue>().onPlayed(std::string(NameOf(event)), parameter);
+    const std::string* file = Audio::FileOf(event, parameter);
+    if (!file) Errors::Report(fmt::format("there is no sound \"{}\"", event));
+    return file;
 }
 
 SoundHandle Start(std::string_view event, float parameter, bool loop) {
@@ -168,6 +160,20 @@ void Audio::StopMusic() {
 
 bool Audio::HasEvent(std::string_view event) {
     return PerRun<Catalogue>().events.contains(NameOf(event));
+}
+
+/// The file for the greatest value that is not above the one given, or else for the least.
+const std::string* Audio::FileOf(std::string_view event, float parameter) {
+    const auto& events = PerRun<Catalogue>().events;
+    const auto found = events.find(NameOf(event));
+    if (found == events.end()) return nullptr;
+    auto file = found->second.upper_bound(RoundToInt(parameter));
+    if (file != found->second.begin()) --file;
+    return &file->second;
+}
+
+bool Audio::Mixing::TakesCopy(double sinceLastStart, int copiesPlaying) {
+    return sinceLastStart >= kLeastRepeatSeconds && copiesPlaying < kMostVoicesOfOneSound;
 }
 
 Signal<const std::string&, float>& Audio::OnPlayed() {
