@@ -25,6 +25,8 @@ constexpr int kMostVoicesOfOneSound = 3;
 /// Copies of one sound that start closer together than this would only make it louder.
 constexpr double kLeastRepeatSeconds = 0.045;
 constexpr int kMusicFadeMilliseconds = 600;
+/// A tune that stopped dead in the middle of a wave would click.
+constexpr int kMusicFadeOutMilliseconds = 250;
 constexpr int kStopFadeMilliseconds = 60;
 
 /// The baked files "sounds/<event>.ogg" and "sounds/<event>.<parameter>.ogg".
@@ -46,6 +48,7 @@ public:
     ~Device() {
         if (!open_) return;
         Mix_HaltChannel(-1);
+        Mix_HaltMusic();
         Mix_FreeMusic(std::exchange(music_, nullptr));
         for (const auto& [path, sound] : sounds_) Mix_FreeChunk(sound.chunk);
         Mix_CloseAudio();
@@ -63,6 +66,7 @@ public:
             paused ? Mix_Pause(-1) : Mix_Resume(-1);
             paused ? Mix_PauseMusic() : Mix_ResumeMusic();
         });
+        App::OnReplies().Connect(LastingOwner(), [] { PerRun<Device>().StartTuneWhenQuiet(); });
         return true;
     }
 
@@ -84,11 +88,19 @@ public:
             Mix_FadeOutChannel(channel - voices_.begin(), kStopFadeMilliseconds);
     }
 
-    /// An empty path is silence.
+    /// Fades the tune that plays out and then the one asked for in. An empty path is silence.
     void PlayMusic(const std::string& path) {
         if (!open_ || std::exchange(tune_, path) == path) return;
-        Mix_HaltMusic();
-        Mix_FreeMusic(std::exchange(music_, path.empty() ? nullptr : Mix_LoadMUS(Resources::Locate(path)->c_str())));
+        if (Mix_FadingMusic() != MIX_FADING_OUT) Mix_FadeOutMusic(kMusicFadeOutMilliseconds);
+        tuneWaits_ = true;
+        StartTuneWhenQuiet();
+    }
+
+    /// Once in every frame. The mixer would hold up the caller until a fade-out ends, so the next tune waits for it.
+    void StartTuneWhenQuiet() {
+        if (!tuneWaits_ || Mix_PlayingMusic()) return;
+        tuneWaits_ = false;
+        Mix_FreeMusic(std::exchange(music_, tune_.empty() ? nullptr : Mix_LoadMUS(Resources::Locate(tune_)->c_str())));
         if (music_) Mix_FadeInMusic(music_, -1, kMusicFadeMilliseconds);
     }
 
@@ -111,6 +123,7 @@ private:
     int lastVoice_ = 0;
     Mix_Music* music_ = nullptr;
     std::string tune_;
+    bool tuneWaits_ = false;
 };
 
 std::string_view NameOf(std::string_view event) {
