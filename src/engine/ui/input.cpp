@@ -148,15 +148,6 @@ Vec2 PointerWorld() {
     return PointerPosition() + Screen::CameraOffset();
 }
 
-Vec2 PointerDelta() {
-    return State().event.delta;
-}
-
-bool PointerOverCanvas() {
-    const Ref<Object> hit = HitTest(PointerPosition());
-    return hit && hit->GetInParents<Canvas>();
-}
-
 bool BackPressed() {
     return State().back && !Modal();
 }
