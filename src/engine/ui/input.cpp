@@ -4,7 +4,6 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 
 namespace quintaro::Input {
 namespace {
