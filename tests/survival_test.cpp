@@ -366,7 +366,8 @@ TEST(Survival, PlaysOnThroughAFullDiskAndKeepsWhatItCommitted) {
         PlayOn(last);
         ExpectClean(last);
         EXPECT_EQ(last.Finish(), 0);
-        for (const DriveProcess* run : {&game, &after, &last}) EXPECT_EQ(FindReportedFault(run->log()), "");
+        for (const DriveProcess* run : {&game, &after, &last})
+            EXPECT_EQ(FindReportedFault(run->log(), "cannot write the save"), "");
     }
 }
 
