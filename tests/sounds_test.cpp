@@ -161,6 +161,21 @@ TEST(SoundFiles, EveryValueOfAParameterHasASoundOfItsOwn) {
     }
 }
 
+// Played without its parameter, an event that has a sound of its own for that plays it: a rocket that leaves the board
+// is not the hammer.
+TEST(SoundFiles, WithoutItsParameterAnEventPlaysItsOwnSound) {
+    using namespace M_AudioName;
+    Game game;
+    const auto file = [](std::string_view event, std::optional<float> value = {}) {
+        return *Audio::FileOf(event, value);
+    };
+    EXPECT_EQ(file(ToolItem), "sounds/ToolItem.ogg");
+    EXPECT_EQ(file(ToolItem, 0), "sounds/ToolItem.0.ogg");
+    EXPECT_EQ(file(ToolItem, 1), "sounds/ToolItem.0.ogg");
+    EXPECT_EQ(file(Clean), "sounds/Clean.0.ogg");
+    EXPECT_EQ(file(PopShow, 2), "sounds/PopShow.ogg");
+}
+
 TEST(SoundFiles, AnUnknownEventIsACountedError) {
     Game game;
     LevelSounds::PlayAudio("Kazoo");
