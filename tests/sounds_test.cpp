@@ -10,6 +10,7 @@
 #include "support/bot.h"
 #include "support/game.h"
 #include "support/play.h"
+#include "support/source_tree.h"
 
 namespace quintaro {
 namespace {
@@ -18,8 +19,7 @@ using Audio::Mixing::kSampleRate;
 
 /// The names are separate constants, so the header's text is the only list of them.
 std::vector<std::string> EventNames() {
-    const auto assets = std::filesystem::canonical(Resources::Locate("sound/music.abc").value()).parent_path() / "..";
-    const std::string header = ReadFile(assets / "../src/core/sound/audio_names.h").value();
+    const std::string header = ReadFile(SourceTree() / "src/core/sound/audio_names.h").value();
     const std::regex quoted("\"(.+)\";");
     return {std::sregex_token_iterator(header.begin(), header.end(), quoted, 1), {}};
 }
