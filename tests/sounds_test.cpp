@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "core/sound/level_sounds.h"
+#include "support/bot.h"
 #include "support/game.h"
 #include "support/play.h"
 #include "support/source_tree.h"
@@ -160,6 +161,21 @@ TEST(SoundFiles, EveryValueOfAParameterHasASoundOfItsOwn) {
     }
 }
 
+// Played without its parameter, an event that has a sound of its own for that plays it: a rocket that leaves the board
+// is not the hammer.
+TEST(SoundFiles, WithoutItsParameterAnEventPlaysItsOwnSound) {
+    using namespace M_AudioName;
+    Game game;
+    const auto file = [](std::string_view event, std::optional<float> value = {}) {
+        return *Audio::FileOf(event, value);
+    };
+    EXPECT_EQ(file(ToolItem), "sounds/ToolItem.ogg");
+    EXPECT_EQ(file(ToolItem, 0), "sounds/ToolItem.0.ogg");
+    EXPECT_EQ(file(ToolItem, 1), "sounds/ToolItem.0.ogg");
+    EXPECT_EQ(file(Clean), "sounds/Clean.0.ogg");
+    EXPECT_EQ(file(PopShow, 2), "sounds/PopShow.ogg");
+}
+
 TEST(SoundFiles, AnUnknownEventIsACountedError) {
     Game game;
     LevelSounds::PlayAudio("Kazoo");
@@ -275,7 +291,7 @@ TEST(Tunes, LoopWithoutASeamAndLastLongEnough) {
 }
 
 /// What the mixer would make of the sounds that the game asked for: each at its gain, a voice for as long as the file
-/// lasts, with as many voices as the mixer has and as many copies as it lets through; the level's tune under them.
+/// lasts, with as many voices as the mixer has and as many copies as it lets through.
 class Mixdown {
 public:
     explicit Mixdown(Decoder& decoder) : decoder_(decoder) {
@@ -284,18 +300,11 @@ public:
         });
     }
 
-    /// The loudest sample of the mix, over the tune at whichever of its seconds makes it loudest.
+    /// The most that the mix can reach: the loudest sample of the effects, with the level's tune at its own loudest
+    /// sample under it.
     float Peak() {
-        const Wave effects = Effects();
         const Wave& tune = decoder_.Read(*Audio::FileOf("Music", 1));
-        float peak = 0;
-        for (size_t offset = 0; offset < tune.size(); offset += kSampleRate * 2) {
-            for (size_t i = 0; i < effects.size(); ++i) {
-                const float sample = effects[i] + Audio::Mixing::kMusicGain * tune[(offset + i) % tune.size()];
-                peak = std::max(peak, std::abs(sample));
-            }
-        }
-        return peak;
+        return quintaro::Peak(Effects()) + Audio::Mixing::kMusicGain * quintaro::Peak(tune);
     }
 
     size_t asked() const { return asked_.size(); }
@@ -357,7 +366,7 @@ Level SpecialsEverywhere(const std::string& middle) {
                          "G- B| R+ G- B| R+ G- B| R+"});
 }
 
-TEST(Mix, AHeavyCascadeOverTheTuneDoesNotClip) {
+TEST(Mix, HeavyMovesOverTheTuneDoNotClip) {
     constexpr size_t kHeavy = 100;  // sounds asked for in one move
     Decoder decoder;
     ASSERT_TRUE(decoder.open()) << Mix_GetError();
@@ -372,6 +381,24 @@ TEST(Mix, AHeavyCascadeOverTheTuneDoesNotClip) {
         RecordProperty(middle, fmt::format("{:.1f} dBFS", Decibels(peak)));
         EXPECT_LT(peak, 1.0f) << middle << ": " << mixdown.voicesUsed() << " voices";
     }
+}
+
+// A coconut field struck by a line: its knock, its crunch and the blast start in one frame. The loudest level of those
+// that the bot has played through.
+TEST(Mix, ALevelOfCoconutFieldsDoesNotClip) {
+    constexpr int kLevel = 1639;
+    Decoder decoder;
+    ASSERT_TRUE(decoder.open()) << Mix_GetError();
+    Game game;
+    BoardDriver driver(game);
+    driver.OpenLevel(kLevel, 7);
+    Mixdown mixdown(decoder);
+    Bot bot(driver, {.boosterShare = 0.3f, .usesHiddenBoosters = true, .seed = 3});
+    bot.PlayLevel();
+    const float peak = mixdown.Peak();
+    RecordProperty("peak", fmt::format("{:.1f} dBFS", Decibels(peak)));
+    EXPECT_LT(peak, 1.0f) << mixdown.voicesUsed() << " voices";
+    EXPECT_EQ(Errors::Count(), 0);
 }
 
 }  // namespace

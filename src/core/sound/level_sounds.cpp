@@ -24,7 +24,8 @@ std::string_view EventOf(std::string_view name) {
 }  // namespace
 
 SoundHandle PlayAudio(std::string_view name) {
-    return PlayAudio(name, {}, 0);
+    if (!M_GameData::getIsAudioOpen()) return {};
+    return Audio::Play(EventOf(name));
 }
 
 SoundHandle PlayAudio(std::string_view name, std::string_view, float value) {
