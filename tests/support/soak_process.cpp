@@ -27,7 +27,7 @@ void WriteAll(int descriptor, std::string_view bytes) {
 }  // namespace
 
 DriveProcess::DriveProcess(const fs::path& dataFolder, const std::vector<std::string>& options)
-    : logFile_(dataFolder.native() + ".log") {
+    : logFile_(logFolder_.path() / "log") {
     // A write to a program that was killed must fail, not end the test.
     signal(SIGPIPE, SIG_IGN);
     const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "quintaro-drive";

@@ -10,11 +10,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/binder.h"
+#include "support/temporary_folder.h"
 
 namespace quintaro {
 
 /// The driver program in a process of its own, on a data folder that outlives it, so that it can be killed as a
-/// player's machine may kill the game. Its log goes to a file beside the data folder, where sanitizer reports land too.
+/// player's machine may kill the game. Its log, with any sanitizer reports, goes to a file elsewhere.
 class DriveProcess {
 public:
     DriveProcess(const std::filesystem::path& dataFolder, const std::vector<std::string>& options);
@@ -43,6 +44,7 @@ private:
     int input_ = -1;
     int output_ = -1;
     std::string unread_;
+    TemporaryFolder logFolder_;
     std::filesystem::path logFile_;
 };
 

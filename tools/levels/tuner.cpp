@@ -11,7 +11,6 @@ namespace {
 constexpr int kNeverWon = 2 * kMostMoves;
 /// A level that should always be won gets these on top of what its slowest game needed.
 constexpr int kSpareMoves = 4;
-constexpr int kScoredGames = 5;
 constexpr int kScoreStep = 500;
 /// Of the lowest winning score.
 constexpr float kFirstStarShare = 0.5f;
@@ -24,6 +23,26 @@ float Quantile(std::vector<int> samples, float share) {
     const float below = std::floor(place);
     return std::lerp(static_cast<float>(samples[static_cast<size_t>(below)]),
                      static_cast<float>(samples[static_cast<size_t>(std::ceil(place))]), place - below);
+}
+
+/// The limit whose share of won games comes nearest to the aim, from the moves that each game needed. Moves come in
+/// whole numbers, so many games need the same; a quantile would then land on a limit that wins far more than the aim.
+int NearestLimit(std::vector<int> needed, int aim) {
+    std::ranges::sort(needed);
+    const int games = SizeOf(needed);
+    // Misses are in hundredths of a game. Below the fewest moves that any game needed, none is won.
+    int best = needed.front() - 1;
+    int bestMiss = aim * games;
+    for (int game = 0; game < games; ++game) {
+        const bool isLastWithItsMoves = game + 1 == games || needed[game + 1] != needed[game];
+        if (!isLastWithItsMoves || needed[game] > kMostMoves) continue;
+        const int miss = std::abs(100 * (game + 1) - aim * games);
+        if (miss < bestMiss) {
+            best = needed[game];
+            bestMiss = miss;
+        }
+    }
+    return best;
 }
 
 int RoundScore(float score) {
@@ -46,30 +65,42 @@ void Tuner::PlayUpTo(int games) {
 int Tuner::MovesForAim() const {
     if (band_.aim == 100) return std::ranges::max(needed_) + kSpareMoves;
     // Rounded down, since a limit also wins the games that need exactly that many moves.
-    return static_cast<int>(Quantile(needed_, static_cast<float>(band_.aim) / 100));
+    const int rough = static_cast<int>(Quantile(needed_, static_cast<float>(band_.aim) / 100));
+    return rough > kMostMoves ? rough : NearestLimit(needed_, band_.aim);
 }
 
-std::vector<int> Tuner::WinningScores(int moves) const {
-    std::vector<int> won;
-    for (int game = 0; game < SizeOf(needed_); ++game) {
-        if (needed_[game] <= moves) won.push_back(game);
-    }
-    won.resize(std::min(SizeOf(won), kScoredGames));
-
+Tuner::Outcome Tuner::PlayWith(int moves) const {
     const std::string text = WithLimits(text_, {.moves = moves});
-    std::vector<int> scores;
-    for (int game : won) scores.push_back(trials_.Play(text, Series::Tuning, game, Until::End).score);
-    return scores;
+    Outcome outcome{.moves = moves};
+    for (int game = 0; game < SizeOf(needed_); ++game) {
+        const BotGame played = trials_.Play(text, Series::Tuning, game, Until::End);
+        if (played.result == LevelResult::Won) outcome.scores.push_back(played.score);
+    }
+    return outcome;
+}
+
+int Tuner::Miss(const Outcome& outcome) const {
+    return std::abs(100 * SizeOf(outcome.scores) - band_.aim * SizeOf(needed_));
 }
 
 Limits Tuner::Finish() const {
-    const int moves = std::clamp(MovesForAim(), kLeastMoves, kMostMoves);
-    const std::vector<int> scores = WinningScores(moves);
-    if (scores.empty()) Fail("the bot never won within {} moves", moves);
+    Outcome outcome = PlayWith(std::clamp(MovesForAim(), kLeastMoves, kMostMoves));
+    // The game eases the drops of a level's last moves, which games with the most moves seldom reach; so the limit is
+    // moved a move at a time while the games played with it come nearer the aim.
+    if (band_.aim < 100) {
+        const int step = 100 * SizeOf(outcome.scores) > band_.aim * SizeOf(needed_) ? -1 : 1;
+        for (int moves = outcome.moves + step; moves >= kLeastMoves && moves <= kMostMoves; moves += step) {
+            Outcome next = PlayWith(moves);
+            if (Miss(next) >= Miss(outcome)) break;
+            outcome = std::move(next);
+        }
+    }
+    const std::vector<int>& scores = outcome.scores;
+    if (scores.empty()) Fail("the bot never won within {} moves", outcome.moves);
     const int first = RoundScore(kFirstStarShare * Quantile(scores, 0));
     const int second = std::max(first + kScoreStep, RoundScore(Quantile(scores, 0.3f)));
     const int third = std::max(second + kScoreStep, RoundScore(Quantile(scores, 0.75f)));
-    return {moves, {first, second, third}};
+    return {outcome.moves, {first, second, third}};
 }
 
 }  // namespace quintaro::levels
