@@ -73,10 +73,6 @@ float HttpCall::progress() const {
     return length > 0 ? static_cast<float>(body_.size()) / length : 0;
 }
 
-void HttpCall::Abort() {
-    if (!done_) Finish("aborted");
-}
-
 void HttpCall::Finish(std::string error) {
     constexpr int kFirstErrorStatus = 400;
     long status = 0;
@@ -103,13 +99,6 @@ void HttpCall::PollAll() {
 
 bool HttpCall::AnyPending() {
     return pendingCalls > 0;
-}
-
-std::string UrlEncode(std::string_view text) {
-    if (text.empty()) return "";
-    const std::unique_ptr<char, decltype(&curl_free)> escaped(curl_easy_escape(nullptr, text.data(), text.size()),
-                                                              curl_free);
-    return escaped.get();
 }
 
 }  // namespace quintaro

@@ -96,21 +96,30 @@ Vec2 Text::PreferredSize() const {
     return Vec2(layout.width + 2 * outlineWidth, layout.lines.size() * lineSpacing) * fontSize;
 }
 
-const TextLayout& Text::FittedLayout() const {
+bool Text::FitsAt(const TextLayout& layout) const {
     const Vec2 box = object()->size();
-    const TextLayout::Key key{text_, box, fontSize, wrap, Fonts::LanguageFont()};
+    const Vec2 needed = Vec2(layout.width + 2 * outlineWidth, HeightOf(layout, lineSpacing)) * layout.fontSize;
+    return (box.x <= 0 || needed.x <= box.x + 0.5f) && (box.y <= 0 || needed.y <= box.y + 0.5f);
+}
+
+const TextLayout& Text::FittedLayout() const {
+    const TextLayout::Key key{text_, object()->size(), fontSize, wrap, Fonts::LanguageFont()};
     if (layout_ && layout_->key == key) return *layout_;
 
-    const auto fits = [&](const TextLayout& layout) {
-        const Vec2 needed = Vec2(layout.width + 2 * outlineWidth, HeightOf(layout, lineSpacing)) * layout.fontSize;
-        return (box.x <= 0 || needed.x <= box.x + 0.5f) && (box.y <= 0 || needed.y <= box.y + 0.5f);
-    };
     TextLayout layout = LayoutAt(fontSize);
-    while (!fits(layout) && layout.fontSize > fontSize * kSmallestShare)
+    while (!FitsAt(layout) && layout.fontSize > fontSize * kSmallestShare)
         layout = LayoutAt(layout.fontSize * kShrinkStep);
     layout.key = key;
     layout_ = std::make_shared<const TextLayout>(std::move(layout));
     return *layout_;
+}
+
+float Text::FittedSize() const {
+    return FittedLayout().fontSize;
+}
+
+bool Text::Fits() const {
+    return FitsAt(FittedLayout());
 }
 
 void Text::Draw(DrawList& list) const {
