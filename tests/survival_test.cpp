@@ -104,9 +104,11 @@ std::vector<SaveRecipe> Recipes() {
          }},
         {"odd values", "en",
          [](DriveProcess& game) {
-             for (const char* line : {"set Dader3_HeartLeft -3", "set Dader3_PlayerGold -50", "set Dader3_Timer 99999",
-                                      "set Dader3_TimeStamp 9e9", "set Dader3_LastLevel \"ten\"",
-                                      "set Dader3_Tools_Count0 -2", "set Dader3_HeartUse 7"}) {
+             for (const char* line :
+                  {"set Dader3_HeartLeft -3", "set Dader3_PlayerGold -50", "set Dader3_Timer 99999",
+                   "set Dader3_TimeStamp 9e9", "set Dader3_LastLevel \"ten\"", "set Dader3_Tools_Count0 -2",
+                   "set Dader3_Tools_Count1 -1", "set Dader3_Tools_Count2 -5", "set Dader3_PreItem0 -3",
+                   "set dader3_GameMapID 999", "set Dader3_HeartUse 7"}) {
                  game.Ask(line);
              }
          },
