@@ -25,7 +25,7 @@ using testing::HasSubstr;
 constexpr int kSecondsPerDay = 86'400;
 constexpr const char* kLastLevel = "Dader3_LastLevel";
 /// A Sunday, two minutes before midnight: the first minutes of play cross a day's and a week's end.
-constexpr double kSundayBeforeMidnight = 1'709'504'280;
+constexpr double kSundayBeforeMidnight = 1'709'510'280;
 
 std::string ClockText(double seconds) {
     const std::time_t moment = static_cast<std::time_t>(seconds);
@@ -192,7 +192,7 @@ int KillOver(const SaveRecipe& recipe, int kills, RandomSource& chance, int firs
     double clock = kSundayBeforeMidnight;
     Holdings kept{1, 0, 0, false};
     for (int round = 0; round < kills; ++round) {
-        clock += ClockJump(chance);
+        if (round > 0) clock += ClockJump(chance);
         std::vector<std::string> run = options;
         run.insert(run.end(), {"--clock", ClockText(clock), "--seed", std::to_string(firstSeed + round)});
         fs::remove_all(before);
