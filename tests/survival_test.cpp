@@ -25,7 +25,7 @@ using testing::HasSubstr;
 constexpr int kSecondsPerDay = 86'400;
 constexpr const char* kLastLevel = "Dader3_LastLevel";
 /// A Sunday, two minutes before midnight: the first minutes of play cross a day's and a week's end.
-constexpr double kSundayBeforeMidnight = 1'709'504'280;
+constexpr double kSundayBeforeMidnight = 1'709'510'280;
 
 std::string ClockText(double seconds) {
     const std::time_t moment = static_cast<std::time_t>(seconds);
@@ -104,9 +104,11 @@ std::vector<SaveRecipe> Recipes() {
          }},
         {"odd values", "en",
          [](DriveProcess& game) {
-             for (const char* line : {"set Dader3_HeartLeft -3", "set Dader3_PlayerGold -50", "set Dader3_Timer 99999",
-                                      "set Dader3_TimeStamp 9e9", "set Dader3_LastLevel \"ten\"",
-                                      "set Dader3_Tools_Count0 -2", "set Dader3_HeartUse 7"}) {
+             for (const char* line :
+                  {"set Dader3_HeartLeft -3", "set Dader3_PlayerGold -50", "set Dader3_Timer 99999",
+                   "set Dader3_TimeStamp 9e9", "set Dader3_LastLevel \"ten\"", "set Dader3_Tools_Count0 -2",
+                   "set Dader3_Tools_Count1 -1", "set Dader3_Tools_Count2 -5", "set Dader3_PreItem0 -3",
+                   "set dader3_GameMapID 999", "set Dader3_HeartUse 7"}) {
                  game.Ask(line);
              }
          },
@@ -190,7 +192,7 @@ int KillOver(const SaveRecipe& recipe, int kills, RandomSource& chance, int firs
     double clock = kSundayBeforeMidnight;
     Holdings kept{1, 0, 0, false};
     for (int round = 0; round < kills; ++round) {
-        clock += ClockJump(chance);
+        if (round > 0) clock += ClockJump(chance);
         std::vector<std::string> run = options;
         run.insert(run.end(), {"--clock", ClockText(clock), "--seed", std::to_string(firstSeed + round)});
         fs::remove_all(before);
