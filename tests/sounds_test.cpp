@@ -197,6 +197,20 @@ TEST(SoundFiles, PeakBelowFullScaleWithRoomToSpare) {
         EXPECT_LT(Decibels(Peak(decoder.Read(path))), -kLeastHeadroom) << path;
 }
 
+// An effect cut off while it still rings ends in a click.
+TEST(SoundFiles, EffectsDieAwayBeforeTheyEnd) {
+    constexpr double kTail = 0.005, kSilence = -60;
+    Game game;
+    Decoder decoder;
+    ASSERT_TRUE(decoder.open()) << Mix_GetError();
+    for (const std::string& path : Resources::List("sounds", ".ogg")) {
+        if (path.starts_with("sounds/Music.")) continue;
+        const Wave& wave = decoder.Read(path);
+        const auto tail = std::min(static_cast<std::ptrdiff_t>(kTail * kSampleRate) * 2, std::ssize(wave));
+        EXPECT_LT(Decibels(Peak(Wave(wave.end() - tail, wave.end()))), kSilence) << path;
+    }
+}
+
 // The effects are made to sit under the tunes and among one another: the one that happens most must not be lost, and
 // the loudest fanfare must not stand far above the tune that it plays over.
 TEST(SoundFiles, EffectsSitNearTheTunesInTheMix) {
