@@ -167,18 +167,20 @@ fs::path KeepCopy(const fs::path& data) {
 }
 
 /// Makes the save, then kills the game on it again and again. Answers the kills it survived.
+void MakeSave(const SaveRecipe& recipe, const fs::path& data) {
+    recipe.lay(data);
+    DriveProcess maker(data, {"--locale", recipe.locale});
+    recipe.play(maker);
+    if (maker.running()) {
+        EXPECT_EQ(maker.Finish(), 0) << maker.log();
+    }
+}
+
 int KillOver(const SaveRecipe& recipe, int kills, RandomSource& chance, int firstSeed) {
     const TemporaryFolder folder;
     const fs::path data = folder.path() / "data", before = folder.path() / "before";
     const std::vector<std::string> options{"--locale", recipe.locale};
-    recipe.lay(data);
-    {
-        DriveProcess maker(data, options);
-        recipe.play(maker);
-        if (maker.running()) {
-            EXPECT_EQ(maker.Finish(), 0) << maker.log();
-        }
-    }
+    MakeSave(recipe, data);
     const auto damagedCopies = [&] {
         return std::ranges::count_if(fs::directory_iterator(data), [](const auto& entry) {
             return entry.path().string().find("damaged") != std::string::npos;
@@ -256,6 +258,34 @@ TEST(Survival, SavesLiveThroughKillsAndClockJumps) {
         survived += KillOver(recipe, kills, chance, firstSeed);
     }
     fmt::print("{} kills survived from {} saves\n", survived, recipes.size());
+}
+
+/// QUINTARO_SAVE_GAMES says how many levels the bot plays on each save, in one run of the program.
+TEST(Survival, TheBotPlaysOnFromEverySave) {
+    const int games = Setting("QUINTARO_SAVE_GAMES", 2);
+    int played = 0, won = 0;
+    const std::vector<SaveRecipe> recipes = Recipes();
+    for (const SaveRecipe& recipe : recipes) {
+        SCOPED_TRACE(recipe.name);
+        const TemporaryFolder folder;
+        MakeSave(recipe, folder.path() / "data");
+        DriveProcess game(folder.path() / "data",
+                          {"--locale", recipe.locale, "--clock", ClockText(kSundayBeforeMidnight)});
+        try {
+            for (int i = 0; i < games; ++i, ++played) {
+                const int level = SavedInt(game, kLastLevel, 1);
+                game.Ask(fmt::format("level {}", level));
+                won += game.Ask("autoplay")["result"] == "won";
+                game.Ask("wait 2");
+                ExpectClean(game);
+            }
+            EXPECT_EQ(game.Finish(), 0) << game.log();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << "game " << played << ": " << error.what();
+        }
+        EXPECT_EQ(FindReportedFault(game.log()), "");
+    }
+    fmt::print("{} games, {} won, from {} saves\n", played, won, recipes.size());
 }
 
 /// A small filesystem of its own, which the test can fill and empty.
@@ -336,7 +366,8 @@ TEST(Survival, PlaysOnThroughAFullDiskAndKeepsWhatItCommitted) {
         PlayOn(last);
         ExpectClean(last);
         EXPECT_EQ(last.Finish(), 0);
-        for (const DriveProcess* run : {&game, &after, &last}) EXPECT_EQ(FindReportedFault(run->log()), "");
+        for (const DriveProcess* run : {&game, &after, &last})
+            EXPECT_EQ(FindReportedFault(run->log(), "cannot write the save"), "");
     }
 }
 

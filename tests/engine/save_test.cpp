@@ -1,4 +1,5 @@
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -123,11 +124,19 @@ TEST(SaveFile, OpensOnAFullDiskAndWritesWhenSpaceReturns) {
         kept.SetInt("coins", 100);
         kept.Flush();
     }
-    for (const char* save : {"kept", "fresh"}) {
+    // As another program may leave it, with a journal that a full disk keeps from being changed.
+    std::filesystem::create_directories(folder.path() / "journalled");
+    sqlite3* journalled = nullptr;
+    sqlite3_open((folder.path() / "journalled" / "save.db").c_str(), &journalled);
+    sqlite3_exec(journalled, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('coins', 100)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(journalled);
+    for (const char* save : {"kept", "journalled", "fresh"}) {
         SCOPED_TRACE(save);
         PrefStore store;
         auto full = std::make_optional<FullDisk>();
         store.Open(folder.path() / save);
+        EXPECT_EQ(store.GetInt("coins"), save == std::string("fresh") ? 0 : 100);
         store.SetInt("lives", 3);
         store.Flush();
         const bool failed = store.failing();
@@ -136,9 +145,9 @@ TEST(SaveFile, OpensOnAFullDiskAndWritesWhenSpaceReturns) {
         store.Flush();
         EXPECT_FALSE(store.failing());
     }
-    for (const auto& [save, values] :
-         {std::pair("kept", PrefStore::Values{{"coins", int64_t{100}}, {"lives", int64_t{3}}}),
-          std::pair("fresh", PrefStore::Values{{"lives", int64_t{3}}})}) {
+    const PrefStore::Values both{{"coins", int64_t{100}}, {"lives", int64_t{3}}};
+    for (const auto& [save, values] : {std::pair("kept", both), std::pair("journalled", both),
+                                       std::pair("fresh", PrefStore::Values{{"lives", int64_t{3}}})}) {
         PrefStore store;
         store.Open(folder.path() / save);
         EXPECT_EQ(store.values(), values) << save;

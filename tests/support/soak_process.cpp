@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/base/strings.h"
 #include "engine/io/resources.h"
 
 namespace quintaro {
@@ -113,9 +114,17 @@ std::string DriveProcess::log() const {
     return ReadFile(logFile_).value_or("");
 }
 
-std::string FindReportedFault(const std::string& log) {
+std::string FindReportedFault(const std::string& log, std::string_view expectedError) {
     for (const char* mark : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"}) {
         if (const size_t at = log.find(mark); at != std::string::npos) return log.substr(at, 2000);
+    }
+    // Lines begin with the time of day, as "12:00:00.000 error …".
+    constexpr std::string_view kErrorLevel = " error ";
+    constexpr size_t kTimeLength = 12;
+    for (const std::string_view line : Split(log, '\n')) {
+        if (line.size() > kTimeLength && line.substr(kTimeLength).starts_with(kErrorLevel) &&
+            (expectedError.empty() || line.find(expectedError) == std::string_view::npos))
+            return std::string(line);
     }
     return "";
 }

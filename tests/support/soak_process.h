@@ -48,7 +48,8 @@ private:
     std::filesystem::path logFile_;
 };
 
-/// What a sanitizer reported in a log; empty when it is clean.
-std::string FindReportedFault(const std::string& log);
+/// What a sanitizer reported in a log, or the first error the game logged other than one that holds
+/// `expectedError`; empty when it is clean.
+std::string FindReportedFault(const std::string& log, std::string_view expectedError = {});
 
 }  // namespace quintaro

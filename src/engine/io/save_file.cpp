@@ -110,6 +110,7 @@ int SaveFile::Load(PrefStore::Values& values) {
     if (!Run("PRAGMA locking_mode=EXCLUSIVE")) return sqlite3_errcode(opened);
     const bool logged = Run(kLogWrites);
     if (!logged && !IsDiskFull(sqlite3_errcode(opened))) return sqlite3_errcode(opened);
+    unmade_ = !logged;
     Statement check = Prepare("PRAGMA integrity_check(1)");
     if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return sqlite3_errcode(opened);
     if (TextAt(check.get(), 0) != "ok") return SQLITE_CORRUPT;
@@ -118,13 +119,13 @@ int SaveFile::Load(PrefStore::Values& values) {
     if (!table) return sqlite3_errcode(opened);
     const int found = sqlite3_step(table.get());
     table.reset();
+    // On a full disk a new save begins empty, and one that cannot be set up for writing yet is read all the same:
+    // both are made ready with the first write that finds room.
     if (found == SQLITE_DONE) {
-        // A new save on a full disk begins empty, and is made with its first write.
         unmade_ = !MakeNew();
         return unmade_ && !IsDiskFull(sqlite3_errcode(opened)) ? sqlite3_errcode(opened) : SQLITE_OK;
     }
     if (found != SQLITE_ROW) return found;
-    if (!logged) return sqlite3_errcode(opened);
 
     const Statement rows = Prepare("SELECT key, value FROM prefs");
     if (!rows) return sqlite3_errcode(opened);

@@ -44,7 +44,7 @@ private:
     std::filesystem::path damagedCopy_;
     std::unique_ptr<FolderLock> lock_;
     std::unique_ptr<sqlite3, Closer> database_;
-    /// A new save on a full disk, still to be made.
+    /// Found on a full disk, and not yet set up for the game's writes.
     bool unmade_ = false;
 };
 
