@@ -74,7 +74,8 @@ double Decibels(double amplitude) {
     return 20 * std::log10(std::max(amplitude, 1e-9));
 }
 
-/// The dB of the loudest twentieth of a second, the measure by which the sounds are baked.
+/// The dB of the loudest twentieth of a second, in a window that slides by a hundredth. A sharp hit reads a little
+/// louder on it than on the baker's meter, which is slower.
 double LoudestDecibels(const Wave& wave) {
     constexpr size_t kWindow = kSampleRate / 20 * 2;
     constexpr size_t kHop = kSampleRate / 100 * 2;
@@ -97,19 +98,21 @@ std::vector<float> Channel(const Wave& wave, int channel, double from = 0, doubl
     return out;
 }
 
-/// The frequencies, from 150 Hz to 4 kHz, whose share of the spectrum is at least a third of the strongest's.
+/// The frequencies, from 150 Hz to 4 kHz, at which the spectrum peaks with at least a third of the strongest
+/// peak's amplitude.
 std::vector<double> Tones(const std::vector<float>& samples) {
     constexpr double kLowest = 150, kHighest = 4000, kStep = 1.006;  // a tenth of a semitone
-    std::vector<std::pair<double, double>> spectrum;
     const size_t n = samples.size();
+    std::vector<double> windowed(n);  // by a Hann window
+    for (size_t i = 0; i < n; ++i)
+        windowed[i] = samples[i] * (0.5 - 0.5 * std::cos(2 * std::numbers::pi * double(i) / double(n - 1)));
+    std::vector<std::pair<double, double>> spectrum;
     for (double frequency = kLowest; frequency < kHighest; frequency *= kStep) {
-        // Goertzel's recurrence, over a Hann window.
-        const double turn = 2 * std::numbers::pi * frequency / kSampleRate;
-        const double c = 2 * std::cos(turn);
+        // Goertzel's recurrence
+        const double c = 2 * std::cos(2 * std::numbers::pi * frequency / kSampleRate);
         double s1 = 0, s2 = 0;
-        for (size_t i = 0; i < n; ++i) {
-            const double window = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * double(i) / double(n - 1));
-            const double s0 = samples[i] * window + c * s1 - s2;
+        for (double sample : windowed) {
+            const double s0 = sample + c * s1 - s2;
             s2 = s1;
             s1 = s0;
         }
@@ -194,6 +197,20 @@ TEST(SoundFiles, PeakBelowFullScaleWithRoomToSpare) {
         EXPECT_LT(Decibels(Peak(decoder.Read(path))), -kLeastHeadroom) << path;
 }
 
+// An effect cut off while it still rings ends in a click.
+TEST(SoundFiles, EffectsDieAwayBeforeTheyEnd) {
+    constexpr double kTail = 0.005, kSilence = -60;
+    Game game;
+    Decoder decoder;
+    ASSERT_TRUE(decoder.open()) << Mix_GetError();
+    for (const std::string& path : Resources::List("sounds", ".ogg")) {
+        if (path.starts_with("sounds/Music.")) continue;
+        const Wave& wave = decoder.Read(path);
+        const auto tail = std::min(static_cast<std::ptrdiff_t>(kTail * kSampleRate) * 2, std::ssize(wave));
+        EXPECT_LT(Decibels(Peak(Wave(wave.end() - tail, wave.end()))), kSilence) << path;
+    }
+}
+
 // The effects are made to sit under the tunes and among one another: the one that happens most must not be lost, and
 // the loudest fanfare must not stand far above the tune that it plays over.
 TEST(SoundFiles, EffectsSitNearTheTunesInTheMix) {
@@ -263,6 +280,10 @@ TEST(Tunes, LoopWithoutASeamAndLastLongEnough) {
     for (int tune : {0, 1}) {
         const Wave& wave = decoder.Read(*Audio::FileOf("Music", static_cast<float>(tune)));
         EXPECT_GE(double(wave.size()) / 2 / kSampleRate, kLeastSeconds) << tune;
+        // Nor does the music fall silent on either side of the seam, as a tail cut short or a late start would.
+        const auto edge = static_cast<std::ptrdiff_t>(kEdge * kSampleRate) * 2;
+        EXPECT_GT(LoudestDecibels(Wave(wave.begin(), wave.begin() + edge)), kSilence) << tune;
+        EXPECT_GT(LoudestDecibels(Wave(wave.end() - edge, wave.end())), kSilence) << tune;
         for (int channel : {0, 1}) {
             const std::vector<float> x = Channel(wave, channel);
             ASSERT_GT(x.size(), size_t(kSampleRate)) << tune;
@@ -277,15 +298,6 @@ TEST(Tunes, LoopWithoutASeamAndLastLongEnough) {
             const float sharp = bends[bends.size() * 999 / 1000];
             EXPECT_LT(bend(0), sharp) << tune;
             EXPECT_LT(bend(x.size() - 1), sharp) << tune;
-            // Nor does the music fall silent on either side of it, as a tail cut short or a late start would.
-            const auto rms = [](std::span<const float> part) {
-                double sum = 0;
-                for (float s : part) sum += double(s) * s;
-                return Decibels(std::sqrt(sum / double(part.size())));
-            };
-            const size_t edge = static_cast<size_t>(kEdge * kSampleRate);
-            EXPECT_GT(rms(std::span(x).first(edge)), kSilence) << tune;
-            EXPECT_GT(rms(std::span(x).last(edge)), kSilence) << tune;
         }
     }
 }
