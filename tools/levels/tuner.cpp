@@ -35,7 +35,7 @@ void Tuner::PlayUpTo(int games) {
 
 int Tuner::MovesForAim() const {
     if (band_.aim == 100) return std::ranges::max(needed_) + kSpareMoves;
-    // Rounded down, since a limit also wins the games that need exactly that many moves.
+    // A quantile above the most moves tells that no allowed limit comes near the aim.
     const int rough = static_cast<int>(Quantile(needed_, static_cast<float>(band_.aim) / 100));
     return rough > kMostMoves ? rough : NearestLimit(needed_, band_.aim, kMostMoves);
 }
