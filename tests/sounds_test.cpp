@@ -1,23 +1,132 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
 #include <regex>
 
 #include "core/sound/level_sounds.h"
+#include "support/bot.h"
 #include "support/game.h"
+#include "support/play.h"
+#include "support/source_tree.h"
 
 namespace quintaro {
 namespace {
 
+using Audio::Mixing::kSampleRate;
+
 /// The names are separate constants, so the header's text is the only list of them.
 std::vector<std::string> EventNames() {
-    const auto assets = std::filesystem::canonical(Resources::Locate("sound/music.abc").value()).parent_path() / "..";
-    const std::string header = ReadFile(assets / "../src/core/sound/audio_names.h").value();
+    const std::string header = ReadFile(SourceTree() / "src/core/sound/audio_names.h").value();
     const std::regex quoted("\"(.+)\";");
     return {std::sregex_token_iterator(header.begin(), header.end(), quoted, 1), {}};
 }
 
 bool IsBaked(std::string_view event, int value) {
     return Resources::Exists(fmt::format("sounds/{}.{}.ogg", event, value));
+}
+
+/// Sounds as the mixer holds them: interleaved left and right at the mixer's rate, full scale at 1.
+using Wave = std::vector<float>;
+
+/// Decodes the baked files through the mixer's own reader, on a sound device that plays nothing.
+class Decoder {
+public:
+    Decoder() {
+        SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+        open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 2, 1024, nullptr, 0) == 0;
+    }
+    ~Decoder() {
+        if (open_) Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    Decoder(const Decoder&) = delete;
+    Decoder& operator=(const Decoder&) = delete;
+
+    bool open() const { return open_; }
+
+    const Wave& Read(const std::string& path) {
+        Wave& wave = waves_[path];
+        if (!wave.empty()) return wave;
+        Mix_Chunk* chunk = Mix_LoadWAV(Resources::Locate(path).value().c_str());
+        if (!chunk) throw std::runtime_error(fmt::format("cannot read {}: {}", path, Mix_GetError()));
+        const auto* samples = reinterpret_cast<const float*>(chunk->abuf);
+        wave.assign(samples, samples + chunk->alen / sizeof(float));
+        Mix_FreeChunk(chunk);
+        return wave;
+    }
+
+private:
+    bool open_ = false;
+    std::map<std::string, Wave> waves_;
+};
+
+float Peak(const Wave& wave) {
+    float peak = 0;
+    for (float sample : wave) peak = std::max(peak, std::abs(sample));
+    return peak;
+}
+
+double Decibels(double amplitude) {
+    return 20 * std::log10(std::max(amplitude, 1e-9));
+}
+
+/// The dB of the loudest twentieth of a second, in a window that slides by a hundredth. A sharp hit reads a little
+/// louder on it than on the baker's meter, which is slower.
+double LoudestDecibels(const Wave& wave) {
+    constexpr size_t kWindow = kSampleRate / 20 * 2;
+    constexpr size_t kHop = kSampleRate / 100 * 2;
+    double loudest = 0;
+    for (size_t start = 0; start < wave.size(); start += kHop) {
+        const size_t end = std::min(wave.size(), start + kWindow);
+        double sum = 0;
+        for (size_t i = start; i < end; ++i) sum += double(wave[i]) * wave[i];
+        loudest = std::max(loudest, sum / kWindow);
+    }
+    return Decibels(std::sqrt(loudest));
+}
+
+/// One channel of a wave, from `from` seconds for `seconds`.
+std::vector<float> Channel(const Wave& wave, int channel, double from = 0, double seconds = 1e9) {
+    std::vector<float> out;
+    const size_t first = static_cast<size_t>(from * kSampleRate) * 2 + channel;
+    const size_t end = std::min(wave.size(), first + static_cast<size_t>(seconds * kSampleRate) * 2);
+    for (size_t i = first; i < end; i += 2) out.push_back(wave[i]);
+    return out;
+}
+
+/// The frequencies, from 150 Hz to 4 kHz, at which the spectrum peaks with at least a third of the strongest
+/// peak's amplitude.
+std::vector<double> Tones(const std::vector<float>& samples) {
+    constexpr double kLowest = 150, kHighest = 4000, kStep = 1.006;  // a tenth of a semitone
+    const size_t n = samples.size();
+    std::vector<double> windowed(n);  // by a Hann window
+    for (size_t i = 0; i < n; ++i)
+        windowed[i] = samples[i] * (0.5 - 0.5 * std::cos(2 * std::numbers::pi * double(i) / double(n - 1)));
+    std::vector<std::pair<double, double>> spectrum;
+    for (double frequency = kLowest; frequency < kHighest; frequency *= kStep) {
+        // Goertzel's recurrence
+        const double c = 2 * std::cos(2 * std::numbers::pi * frequency / kSampleRate);
+        double s1 = 0, s2 = 0;
+        for (double sample : windowed) {
+            const double s0 = sample + c * s1 - s2;
+            s2 = s1;
+            s1 = s0;
+        }
+        spectrum.emplace_back(frequency, s1 * s1 + s2 * s2 - c * s1 * s2);
+    }
+    double strongest = 0;
+    for (const auto& [frequency, power] : spectrum) strongest = std::max(strongest, power);
+    std::vector<double> tones;
+    for (size_t i = 1; i + 1 < spectrum.size(); ++i) {
+        const double power = spectrum[i].second;
+        const bool isPeak = power >= spectrum[i - 1].second && power >= spectrum[i + 1].second;
+        if (isPeak && power >= strongest / 9) tones.push_back(spectrum[i].first);  // a third in amplitude
+    }
+    return tones;
 }
 
 TEST(SoundFiles, EveryEventHasItsSound) {
@@ -55,11 +164,253 @@ TEST(SoundFiles, EveryValueOfAParameterHasASoundOfItsOwn) {
     }
 }
 
+// Played without its parameter, an event that has a sound of its own for that plays it: a rocket that leaves the board
+// is not the hammer.
+TEST(SoundFiles, WithoutItsParameterAnEventPlaysItsOwnSound) {
+    using namespace M_AudioName;
+    Game game;
+    const auto file = [](std::string_view event, std::optional<float> value = {}) {
+        return *Audio::FileOf(event, value);
+    };
+    EXPECT_EQ(file(ToolItem), "sounds/ToolItem.ogg");
+    EXPECT_EQ(file(ToolItem, 0), "sounds/ToolItem.0.ogg");
+    EXPECT_EQ(file(ToolItem, 1), "sounds/ToolItem.0.ogg");
+    EXPECT_EQ(file(Clean), "sounds/Clean.0.ogg");
+    EXPECT_EQ(file(PopShow, 2), "sounds/PopShow.ogg");
+}
+
 TEST(SoundFiles, AnUnknownEventIsACountedError) {
     Game game;
     LevelSounds::PlayAudio("Kazoo");
     EXPECT_EQ(Errors::Count(), 1);
     Errors::Reset();
+}
+
+/// Room left under full scale by every file, for the others that sound with it.
+constexpr double kLeastHeadroom = 3;
+
+TEST(SoundFiles, PeakBelowFullScaleWithRoomToSpare) {
+    Game game;
+    Decoder decoder;
+    ASSERT_TRUE(decoder.open()) << Mix_GetError();
+    for (const std::string& path : Resources::List("sounds", ".ogg"))
+        EXPECT_LT(Decibels(Peak(decoder.Read(path))), -kLeastHeadroom) << path;
+}
+
+// An effect cut off while it still rings ends in a click.
+TEST(SoundFiles, EffectsDieAwayBeforeTheyEnd) {
+    constexpr double kTail = 0.005, kSilence = -60;
+    Game game;
+    Decoder decoder;
+    ASSERT_TRUE(decoder.open()) << Mix_GetError();
+    for (const std::string& path : Resources::List("sounds", ".ogg")) {
+        if (path.starts_with("sounds/Music.")) continue;
+        const Wave& wave = decoder.Read(path);
+        const auto tail = std::min(static_cast<std::ptrdiff_t>(kTail * kSampleRate) * 2, std::ssize(wave));
+        EXPECT_LT(Decibels(Peak(Wave(wave.end() - tail, wave.end()))), kSilence) << path;
+    }
+}
+
+// The effects are made to sit under the tunes and among one another: the one that happens most must not be lost, and
+// the loudest fanfare must not stand far above the tune that it plays over.
+TEST(SoundFiles, EffectsSitNearTheTunesInTheMix) {
+    constexpr double kQuietest = -31, kLoudest = -14, kMostAboveTheTune = 6;
+    using Audio::Mixing::kEffectGain, Audio::Mixing::kMusicGain;
+    Game game;
+    Decoder decoder;
+    ASSERT_TRUE(decoder.open()) << Mix_GetError();
+    const double tune = std::min(LoudestDecibels(decoder.Read(*Audio::FileOf("Music", 0))),
+                                 LoudestDecibels(decoder.Read(*Audio::FileOf("Music", 1)))) +
+                        Decibels(kMusicGain);
+    for (const std::string& path : Resources::List("sounds", ".ogg")) {
+        if (path.starts_with("sounds/Music.")) continue;
+        const double level = LoudestDecibels(decoder.Read(path));
+        EXPECT_GE(level, kQuietest) << path;
+        EXPECT_LE(level, kLoudest) << path;
+        EXPECT_LE(level + Decibels(kEffectGain) - tune, kMostAboveTheTune) << path;
+    }
+}
+
+TEST(SoundFiles, EachStepOfACascadeSoundsHigherUpToACeiling) {
+    constexpr int kHighest = 9;
+    constexpr double kAfterTheGraceNote = 0.1, kHeard = 0.2;
+    Game game;
+    Decoder decoder;
+    ASSERT_TRUE(decoder.open()) << Mix_GetError();
+    std::vector<double> lows, highs;
+    for (int step = 1; step <= kHighest; ++step) {
+        const std::vector<double> tones =
+            Tones(Channel(decoder.Read(*Audio::FileOf(M_AudioName::Combo, step)), 0, kAfterTheGraceNote, kHeard));
+        ASSERT_FALSE(tones.empty()) << step;
+        lows.push_back(tones.front());
+        highs.push_back(tones.back());
+    }
+    // Both the note and the grace note before it climb.
+    for (int i = 1; i < kHighest; ++i) {
+        EXPECT_GT(lows[i], lows[i - 1] * 1.03) << "step " << i + 1;
+        EXPECT_GT(highs[i], highs[i - 1] * 1.03) << "step " << i + 1;
+    }
+    EXPECT_EQ(*Audio::FileOf(M_AudioName::Combo, 40), *Audio::FileOf(M_AudioName::Combo, kHighest));
+}
+
+// Each match of a cascade plays the combo one step higher than the one that set it off.
+TEST(SoundFiles, ACascadeRaisesTheComboStepByStep) {
+    // The swap makes a column of reds; the green falls into a row, and then the blues into one.
+    Play play(Level()
+                  .Goal(Violet, 99)
+                  .Pieces({". . B .",  //
+                           ". . . .",  //
+                           ". . G .",  //
+                           ". B . R",  //
+                           ". . R B",  //
+                           "G G R ."}));
+    std::vector<float> steps;
+    Audio::OnPlayed().Connect(LastingOwner(), [&](const std::string& event, float value) {
+        if (event == M_AudioName::Combo && (steps.empty() || steps.back() != value)) steps.push_back(value);
+    });
+    play.Swap({3, 2}, {2, 2});
+    EXPECT_EQ(steps, (std::vector<float>{1, 2, 3}));
+}
+
+TEST(Tunes, LoopWithoutASeamAndLastLongEnough) {
+    constexpr double kLeastSeconds = 45, kEdge = 0.1, kSilence = -50;
+    Game game;
+    Decoder decoder;
+    ASSERT_TRUE(decoder.open()) << Mix_GetError();
+    for (int tune : {0, 1}) {
+        const Wave& wave = decoder.Read(*Audio::FileOf("Music", static_cast<float>(tune)));
+        EXPECT_GE(double(wave.size()) / 2 / kSampleRate, kLeastSeconds) << tune;
+        // Nor does the music fall silent on either side of the seam, as a tail cut short or a late start would.
+        const auto edge = static_cast<std::ptrdiff_t>(kEdge * kSampleRate) * 2;
+        EXPECT_GT(LoudestDecibels(Wave(wave.begin(), wave.begin() + edge)), kSilence) << tune;
+        EXPECT_GT(LoudestDecibels(Wave(wave.end() - edge, wave.end())), kSilence) << tune;
+        for (int channel : {0, 1}) {
+            const std::vector<float> x = Channel(wave, channel);
+            ASSERT_GT(x.size(), size_t(kSampleRate)) << tune;
+            // A click is a bend far sharper than the music makes: compare the seam's with the tune's own.
+            const auto bend = [&](size_t i) {
+                const size_t n = x.size();
+                return std::abs(x[(i + 1) % n] - 2 * x[i] + x[(i + n - 1) % n]);
+            };
+            std::vector<float> bends;
+            for (size_t i = 1; i + 1 < x.size(); ++i) bends.push_back(bend(i));
+            std::ranges::nth_element(bends, bends.begin() + bends.size() * 999 / 1000);
+            const float sharp = bends[bends.size() * 999 / 1000];
+            EXPECT_LT(bend(0), sharp) << tune;
+            EXPECT_LT(bend(x.size() - 1), sharp) << tune;
+        }
+    }
+}
+
+/// What the mixer would make of the sounds that the game asked for: each at its gain, a voice for as long as the file
+/// lasts, with as many voices as the mixer has and as many copies as it lets through.
+class Mixdown {
+public:
+    explicit Mixdown(Decoder& decoder) : decoder_(decoder) {
+        Audio::OnPlayed().Connect(LastingOwner(), [this](const std::string& event, float value) {
+            if (event != "Music") asked_.push_back({Time::Real() - start_, event, value});
+        });
+    }
+
+    /// The most that the mix can reach: the loudest sample of the effects, with the level's tune at its own loudest
+    /// sample under it.
+    float Peak() {
+        const Wave& tune = decoder_.Read(*Audio::FileOf("Music", 1));
+        return quintaro::Peak(Effects()) + Audio::Mixing::kMusicGain * quintaro::Peak(tune);
+    }
+
+    size_t asked() const { return asked_.size(); }
+    int voicesUsed() const { return voicesUsed_; }
+
+private:
+    struct Asked {
+        double seconds;
+        std::string event;
+        float value;
+    };
+    struct Voice {
+        const std::string* file;
+        size_t start, end;
+    };
+
+    Wave Effects() {
+        Wave mix;
+        std::vector<Voice> voices;
+        std::map<const std::string*, double> lastStart;
+        for (const Asked& sound : asked_) {
+            const std::string* file = Audio::FileOf(sound.event, sound.value);
+            if (!file) continue;
+            const Wave& wave = decoder_.Read(*file);
+            const size_t start = static_cast<size_t>(sound.seconds * kSampleRate) * 2;
+            std::erase_if(voices, [&](const Voice& voice) { return voice.end <= start; });
+            if (SizeOf(voices) >= Audio::Mixing::kVoices) continue;
+            const auto copies = std::ranges::count(voices, file, &Voice::file);
+            const auto last = lastStart.find(file);
+            const double since = last == lastStart.end() ? 1e9 : sound.seconds - last->second;
+            if (!Audio::Mixing::TakesCopy(since, static_cast<int>(copies))) continue;
+            lastStart[file] = sound.seconds;
+            voices.push_back({file, start, start + wave.size()});
+            voicesUsed_ = std::max(voicesUsed_, SizeOf(voices));
+            mix.resize(std::max(mix.size(), start + wave.size()));
+            for (size_t i = 0; i < wave.size(); ++i) mix[start + i] += Audio::Mixing::kEffectGain * wave[i];
+        }
+        return mix;
+    }
+
+    Decoder& decoder_;
+    double start_ = Time::Real();
+    std::vector<Asked> asked_;
+    int voicesUsed_ = 0;
+};
+
+/// A board of specials on ice, which the swap of its two middle pieces sets off.
+Level SpecialsEverywhere(const std::string& middle) {
+    Level level = Level().Goal(Violet, 99).WithChance();
+    for (Cell cell : kCellsByRow) level.Floor(cell, M_SquareState::Frozen1);
+    return level.Pieces({"R+ G- B| R+ G- B| R+ G- B|",           //
+                         "B| R+ G- B| R+ G- B| R+ G-",           //
+                         "G- B| R+ G- B| R+ G- B| R+",           //
+                         "R+ G- B| R+ G- B| R+ G- B|",           //
+                         "B| R+ G- B| " + middle + " R+ G- B|",  //
+                         "G- B| R+ G- B| R+ G- B| R+",           //
+                         "R+ G- B| R+ G- B| R+ G- B|",           //
+                         "B| R+ G- B| R+ G- B| R+ G-",           //
+                         "G- B| R+ G- B| R+ G- B| R+"});
+}
+
+TEST(Mix, HeavyMovesOverTheTuneDoNotClip) {
+    constexpr size_t kHeavy = 100;  // sounds asked for in one move
+    Decoder decoder;
+    ASSERT_TRUE(decoder.open()) << Mix_GetError();
+    // Two fives, a five and a special, and two specials.
+    for (const char* middle : {"* *", "* R+", "* G-", "R+ B+", "R- B|"}) {
+        Play play(SpecialsEverywhere(middle));
+        Mixdown mixdown(decoder);
+        play.Swap({4, 4}, {5, 4});
+        play.Wait(2);
+        EXPECT_GT(mixdown.asked(), kHeavy) << middle;
+        const float peak = mixdown.Peak();
+        RecordProperty(middle, fmt::format("{:.1f} dBFS", Decibels(peak)));
+        EXPECT_LT(peak, 1.0f) << middle << ": " << mixdown.voicesUsed() << " voices";
+    }
+}
+
+// A coconut field struck by a line: its knock, its crunch and the blast start in one frame. The loudest level of those
+// that the bot has played through.
+TEST(Mix, ALevelOfCoconutFieldsDoesNotClip) {
+    constexpr int kLevel = 1639;
+    Decoder decoder;
+    ASSERT_TRUE(decoder.open()) << Mix_GetError();
+    Game game;
+    BoardDriver driver(game);
+    driver.OpenLevel(kLevel, 7);
+    Mixdown mixdown(decoder);
+    Bot bot(driver, {.boosterShare = 0.3f, .usesHiddenBoosters = true, .seed = 3});
+    bot.PlayLevel();
+    const float peak = mixdown.Peak();
+    RecordProperty("peak", fmt::format("{:.1f} dBFS", Decibels(peak)));
+    EXPECT_LT(peak, 1.0f) << mixdown.voicesUsed() << " voices";
+    EXPECT_EQ(Errors::Count(), 0);
 }
 
 }  // namespace

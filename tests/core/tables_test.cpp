@@ -6,7 +6,6 @@
 #include "core/effects/share_manager.h"
 #include "core/events/activity_config.h"
 #include "core/island/map_config.h"
-#include "core/island/map_grid.h"
 #include "core/island/reward_items.h"
 #include "core/skins/skin_config.h"
 #include "core/tasks/task_tables.h"

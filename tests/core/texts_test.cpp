@@ -74,6 +74,24 @@ TEST_F(Texts, ExistForEveryIdAndEveryLabel) {
     }
 }
 
+TEST_F(Texts, FitTheirLabelsInEveryLanguageWithoutShrinkingFarBelowTheirSize) {
+    LanguageUtil& texts = LanguageUtil::instance();
+    for (const std::string& path : AllTemplatePaths()) {
+        for (const Ref<LanguageUITxt> label : Template(path).Prototype()->GetAllInChildren<LanguageUITxt>()) {
+            const Ref<Text> text = label->text();
+            if (label->key().empty() || !text) continue;
+            const std::string shown = text->text();  // the prototype serves the rest of the run
+            for (const LanguageType language : EnumValues<LanguageType>()) {
+                texts.SetLanguageType(language);
+                text->SetText(texts.GetGameText(label->key()));
+                EXPECT_TRUE(IsReadable(*text)) << path << ": " << label->key() << " in " << EnumName(language) << " at "
+                                               << text->FittedSize() / text->fontSize;
+            }
+            text->SetText(shown);
+        }
+    }
+}
+
 TEST_F(Texts, GiveEveryIslandItemANameOfItsOwn) {
     const MapConfig& config = MapConfig::instance();
     Strings keys;

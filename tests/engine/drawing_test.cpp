@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/draw_list.h"
+#include "engine/ui/text.h"
 #include "support/game.h"
 
 namespace quintaro {
@@ -41,6 +42,21 @@ TEST(Drawing, ThinsBurstsOnlyWhileTheyCrowd) {
     game.Wait(1);
     Pile("Burst", 5);
     EXPECT_EQ(QuadsDrawn(), 5 * 20);
+}
+
+TEST(Drawing, BreaksCentredTextIntoEvenLinesAndOtherTextGreedily) {
+    Game game;
+    game.AddAsset("Label.json", R"({"size": [1000, 0], "Text": {"text": "Leave the level? You will lose a life.",
+                                                               "size": 60, "wrap": true}})");
+    const Ref<Text> centred = Instantiate(Template("Label"))->Get<Text>();
+    const Ref<Text> left = Instantiate(Template("Label"))->Get<Text>();
+    left->align = Align::Left;
+    const Vec2 even = centred->PreferredSize(), greedy = left->PreferredSize();
+    EXPECT_EQ(even.y, greedy.y);
+    EXPECT_LT(even.x, greedy.x * 0.8f);
+
+    centred->object()->sizeDelta.x = even.x - 1;
+    EXPECT_GT(centred->PreferredSize().y, even.y);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
@@ -85,23 +86,73 @@ TEST(SaveFile, RefusesAFolderThatIsInUseOrCannotBeWritten) {
                 HasSubstr("cannot write to the data folder"));
 }
 
+/// No file of the process may grow while it lives.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &usual_);
+        const rlimit full{1, usual_.rlim_max};
+        signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual_); }
+
+private:
+    rlimit usual_{};
+};
+
 TEST(SaveFile, AWriteToAFullDiskIsTriedAgain) {
     Game game;
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{1, usual.rlim_max};
-    signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
+    auto full = std::make_optional<FullDisk>();
     Prefs().SetInt("coins", 100);
     game.Wait(3);
     const bool failed = Prefs().failing();
-    setrlimit(RLIMIT_FSIZE, &usual);
+    full.reset();
     EXPECT_TRUE(failed);
 
     game.Wait(3);
     EXPECT_FALSE(Prefs().failing());
     game.Kill();
     EXPECT_EQ(Prefs().GetInt("coins"), 100);
+}
+
+TEST(SaveFile, OpensOnAFullDiskAndWritesWhenSpaceReturns) {
+    const TemporaryFolder folder;
+    {
+        PrefStore kept;
+        kept.Open(folder.path() / "kept");
+        kept.SetInt("coins", 100);
+        kept.Flush();
+    }
+    // As another program may leave it, with a journal that a full disk keeps from being changed.
+    std::filesystem::create_directories(folder.path() / "journalled");
+    sqlite3* journalled = nullptr;
+    sqlite3_open((folder.path() / "journalled" / "save.db").c_str(), &journalled);
+    sqlite3_exec(journalled, "CREATE TABLE prefs(key TEXT PRIMARY KEY, value); INSERT INTO prefs VALUES('coins', 100)",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(journalled);
+    for (const char* save : {"kept", "journalled", "fresh"}) {
+        SCOPED_TRACE(save);
+        PrefStore store;
+        auto full = std::make_optional<FullDisk>();
+        store.Open(folder.path() / save);
+        EXPECT_EQ(store.GetInt("coins"), save == std::string("fresh") ? 0 : 100);
+        store.SetInt("lives", 3);
+        store.Flush();
+        const bool failed = store.failing();
+        full.reset();
+        EXPECT_TRUE(failed);
+        store.Flush();
+        EXPECT_FALSE(store.failing());
+    }
+    const PrefStore::Values both{{"coins", int64_t{100}}, {"lives", int64_t{3}}};
+    for (const auto& [save, values] : {std::pair("kept", both), std::pair("journalled", both),
+                                       std::pair("fresh", PrefStore::Values{{"lives", int64_t{3}}})}) {
+        PrefStore store;
+        store.Open(folder.path() / save);
+        EXPECT_EQ(store.values(), values) << save;
+        EXPECT_TRUE(store.damagedCopy().empty()) << save;
+    }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "level/rules/level_manager.h"
 #include "level/rules/score.h"
 #include "platform/native/sdk_agent.h"
+#include "platform/native/stand_in_sheet.h"
 #include "support/game.h"
 
 namespace quintaro {
@@ -66,6 +67,11 @@ void BoardDriver::OpenLevel(int number, uint64_t seed) {
     game_.StartServices();
     // The title would have done this; videos and purchases in the level need it.
     LF_SDKAgent::Instance().InitSDK();
+    // A sheet of the phone's own takes all input and outlives scenes, so a player answers it before going anywhere.
+    if (FindComponent<StandInSheet>()) {
+        game_.Back();
+        if (!game_.WaitUntil([] { return !FindComponent<StandInSheet>(); }, 2)) Fail("stall: the sheet stays up");
+    }
     M_GameData::setMapLevel(number);
     Random::Seed(seed);
     game_.Open("LevelScene");

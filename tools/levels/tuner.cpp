@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/lists.h"
+#include "moves_needed.h"
 
 namespace quintaro::levels {
 namespace {
@@ -11,20 +12,9 @@ namespace {
 constexpr int kNeverWon = 2 * kMostMoves;
 /// A level that should always be won gets these on top of what its slowest game needed.
 constexpr int kSpareMoves = 4;
-constexpr int kScoredGames = 5;
 constexpr int kScoreStep = 500;
 /// Of the lowest winning score.
 constexpr float kFirstStarShare = 0.5f;
-
-/// The value below which that share of further samples can be expected to lie.
-float Quantile(std::vector<int> samples, float share) {
-    std::ranges::sort(samples);
-    const float last = static_cast<float>(samples.size() - 1);
-    const float place = std::clamp(share * (last + 2) - 1, 0.0f, last);
-    const float below = std::floor(place);
-    return std::lerp(static_cast<float>(samples[static_cast<size_t>(below)]),
-                     static_cast<float>(samples[static_cast<size_t>(std::ceil(place))]), place - below);
-}
 
 int RoundScore(float score) {
     return std::max(1, static_cast<int>(std::lround(score / kScoreStep))) * kScoreStep;
@@ -45,31 +35,43 @@ void Tuner::PlayUpTo(int games) {
 
 int Tuner::MovesForAim() const {
     if (band_.aim == 100) return std::ranges::max(needed_) + kSpareMoves;
-    // Rounded down, since a limit also wins the games that need exactly that many moves.
-    return static_cast<int>(Quantile(needed_, static_cast<float>(band_.aim) / 100));
+    // A quantile above the most moves tells that no allowed limit comes near the aim.
+    const int rough = static_cast<int>(Quantile(needed_, static_cast<float>(band_.aim) / 100));
+    return rough > kMostMoves ? rough : NearestLimit(needed_, band_.aim, kMostMoves);
 }
 
-std::vector<int> Tuner::WinningScores(int moves) const {
-    std::vector<int> won;
-    for (int game = 0; game < SizeOf(needed_); ++game) {
-        if (needed_[game] <= moves) won.push_back(game);
-    }
-    won.resize(std::min(SizeOf(won), kScoredGames));
-
+Tuner::Outcome Tuner::PlayWith(int moves) const {
     const std::string text = WithLimits(text_, {.moves = moves});
-    std::vector<int> scores;
-    for (int game : won) scores.push_back(trials_.Play(text, Series::Tuning, game, Until::End).score);
-    return scores;
+    Outcome outcome{.moves = moves};
+    for (int game = 0; game < SizeOf(needed_); ++game) {
+        const BotGame played = trials_.Play(text, Series::Tuning, game, Until::End);
+        if (played.result == LevelResult::Won) outcome.scores.push_back(played.score);
+    }
+    return outcome;
+}
+
+int Tuner::Miss(const Outcome& outcome) const {
+    return std::abs(100 * SizeOf(outcome.scores) - band_.aim * SizeOf(needed_));
 }
 
 Limits Tuner::Finish() const {
-    const int moves = std::clamp(MovesForAim(), kLeastMoves, kMostMoves);
-    const std::vector<int> scores = WinningScores(moves);
-    if (scores.empty()) Fail("the bot never won within {} moves", moves);
+    Outcome outcome = PlayWith(std::clamp(MovesForAim(), kLeastMoves, kMostMoves));
+    // The game eases the drops of a level's last moves, which games with the most moves seldom reach; so the limit is
+    // moved a move at a time while the games played with it come nearer the aim.
+    if (band_.aim < 100) {
+        const int step = 100 * SizeOf(outcome.scores) > band_.aim * SizeOf(needed_) ? -1 : 1;
+        for (int moves = outcome.moves + step; moves >= kLeastMoves && moves <= kMostMoves; moves += step) {
+            Outcome next = PlayWith(moves);
+            if (Miss(next) >= Miss(outcome)) break;
+            outcome = std::move(next);
+        }
+    }
+    const std::vector<int>& scores = outcome.scores;
+    if (scores.empty()) Fail("the bot never won within {} moves", outcome.moves);
     const int first = RoundScore(kFirstStarShare * Quantile(scores, 0));
     const int second = std::max(first + kScoreStep, RoundScore(Quantile(scores, 0.3f)));
     const int third = std::max(second + kScoreStep, RoundScore(Quantile(scores, 0.75f)));
-    return {moves, {first, second, third}};
+    return {outcome.moves, {first, second, third}};
 }
 
 }  // namespace quintaro::levels

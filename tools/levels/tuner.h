@@ -20,11 +20,20 @@ public:
     int MovesForAim() const;
     /// Whether any game ended on a board that no shuffle could save.
     bool ranOutOfMatches() const { return ranOutOfMatches_; }
-    /// Plays some of the won games again with the chosen moves and their bonus phase, for the star scores.
+    /// Plays the games again with the chosen moves to their end, bonus phase and all, for the moves that come nearest
+    /// the aim and the star scores.
     Limits Finish() const;
 
 private:
-    std::vector<int> WinningScores(int moves) const;
+    struct Outcome {
+        int moves = 0;
+        /// Of the games won.
+        std::vector<int> scores;
+    };
+
+    Outcome PlayWith(int moves) const;
+    /// How far the games' win rate lies from the aim, in hundredths of a game.
+    int Miss(const Outcome& outcome) const;
 
     Trials& trials_;
     std::string text_;

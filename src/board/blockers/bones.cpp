@@ -3,7 +3,6 @@
 #include "board/blockers/bone_view.h"
 #include "board/effects/flight.h"
 #include "board/engine/game_play.h"
-#include "board/model/geometry.h"
 #include "board/model/square.h"
 #include "engine/engine.h"
 

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "core/levels/board_codes.h"
 #include "engine/base/grid.h"
 #include "engine/scene/component.h"
 

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/base/grid.h"
 #include "engine/scene/component.h"
 
 namespace quintaro {

@@ -205,10 +205,6 @@ void TargetFinder::RefreshSkillBlocksItemList() {
     }
 }
 
-std::optional<Cell> TargetFinder::FindABlockItem() {
-    return FindABlockItemWithColor(M_ItemColor::Color_Null);
-}
-
 std::optional<Cell> TargetFinder::FindABlockItemWithColor(M_ItemColor colour) {
     if (!m_SkillBlocksItemList.empty()) return DrawFrom(m_SkillBlocksItemList);
     if (!refreshNormalItemListWithColor(colour)) refreshNormalItemList(M_ItemColor::Color_Null);

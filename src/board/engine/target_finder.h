@@ -25,7 +25,6 @@ public:
 
     void RefreshSkillBlocksItemList();
     /// A listed blocker; else an ordinary piece, of `colour` where there is one.
-    std::optional<Cell> FindABlockItem();
     std::optional<Cell> FindABlockItemWithColor(M_ItemColor colour);
 
     /// Lists the free ordinary pieces that are not of `colour`.

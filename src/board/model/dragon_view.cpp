@@ -25,10 +25,6 @@ void DragonManager::Awake() {
     });
 }
 
-void DragonManager::ShowDragon() {
-    Get<Skeleton>()->Play("LD_XH", true);
-}
-
 void DragonManager::DragonCollect() {
     Get<Skeleton>()->Play(kJumpClip);
 }

@@ -11,7 +11,6 @@ public:
     void Bind(Binder& bind) override;
     void Awake() override;
 
-    void ShowDragon();
     /// Jumps up, and then flaps in front of the board until its piece is destroyed.
     void DragonCollect();
     /// Scatters bits of shell at a world position.

@@ -36,8 +36,4 @@ bool checkEdgeByPixel(Vec2 position) {
     return checkEdgeByIndex((position - BoardOffset()) / UnitScale);
 }
 
-bool checkOutEdge(Vec2 index) {
-    return index.x <= -1 || index.y <= -1 || index.x >= kBoardSize || index.y >= kBoardSize;
-}
-
 }  // namespace quintaro

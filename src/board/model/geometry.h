@@ -55,7 +55,4 @@ inline Vec3 WorldPosition(Cell cell) {
 bool checkEdgeByIndex(Vec2 centred);
 bool checkEdgeByPixel(Vec2 position);
 
-/// Whether cell coordinates lie a whole cell or more outside the board.
-bool checkOutEdge(Vec2 index);
-
 }  // namespace quintaro

@@ -7,7 +7,6 @@
 #include "board/engine/game_play.h"
 #include "board/model/board_templates.h"
 #include "board/model/geometry.h"
-#include "core/effects/pool_master.h"
 #include "core/tuning/vals.h"
 #include "engine/engine.h"
 #include "level/rules/level_guide.h"
@@ -175,13 +174,6 @@ void SquareManager::cleanLock() {
     }
     lock_ = nullptr;  // it leaves by itself, when its burst is over
     setState_Top(State::Normal);
-}
-
-bool SquareManager::CleanChemicalLock() {
-    if (!m_ChemicalLockObj) return false;
-    PoolMaster::SpawnItem(PoolType::FX_bomb_kuang, object()->position());
-    Destroy(std::exchange(m_ChemicalLockObj, nullptr));
-    return true;
 }
 
 void SquareManager::CreateCookie() {

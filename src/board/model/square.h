@@ -42,7 +42,6 @@ public:
     bool isDoorOut = false;
     int ID_DoorIn = -1;
     int ID_DoorOut = -1;
-    Ref<Object> m_ChemicalLockObj;
 
     /// The parent of the two floor pictures; it rests at the origin.
     Ref<Object> m_sprite_root;
@@ -62,8 +61,6 @@ public:
     bool IsInLock() const { return IsLock(SquareState_Top); }
     /// The one view of the cell's lock, whatever its strength; absent without a lock.
     Ref<LockManager> lock() const { return lock_; }
-    /// Removes an attached chemical lock; false when there is none.
-    bool CleanChemicalLock();
 
     /// Grows a cookie floor, or jam on a plain floor.
     void CreateCookie();

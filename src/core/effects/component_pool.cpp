@@ -57,10 +57,4 @@ void ComponentPool::OnRelease(Ref<CommonPoolObj> copy) {
     _pool.push_back(copy);
 }
 
-void ComponentPool::ClearAll() {
-    for (const Ref<CommonPoolObj> idle : std::exchange(_pool, {})) {
-        if (idle) Destroy(idle->object());
-    }
-}
-
 }  // namespace quintaro

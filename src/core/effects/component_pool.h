@@ -40,7 +40,6 @@ public:
     }
     /// Keeps the copy for reuse, or destroys it when the pool is full. Harmless for one that is idle already.
     void OnRelease(Ref<CommonPoolObj> copy);
-    void ClearAll();
     void DestroyPool() { Destroy(object()); }
 
     /// The most idle copies kept.

@@ -5,8 +5,90 @@
 
 namespace quintaro {
 
+/// The kinds that are at once a cell code and a piece kind, under one name and number. Both enumerations below
+/// take the whole list, so the two cannot drift apart.
+#define QUINTARO_PIECE_KINDS(X) \
+    X(ColorBomb, 34)            \
+    X(DeriveBox, 35)            \
+    X(CookieDog, 36)            \
+    X(PearlShell, 37)           \
+    X(Macaroon, 38)             \
+    X(CookieClown, 39)          \
+    X(Item_Hen, 40)             \
+    X(IceCream, 44)             \
+    X(FlowerState1, 45)         \
+    X(FlowerState2, 46)         \
+    X(FlowerState3, 47)         \
+    X(Book_G, 54)               \
+    X(Book_Y, 55)               \
+    X(Book_B, 56)               \
+    X(Book_R, 57)               \
+    X(Book_V, 58)               \
+    X(Book_O, 59)               \
+    X(Stone_G, 61)              \
+    X(Stone_Y, 62)              \
+    X(Stone_B, 63)              \
+    X(Stone_R, 64)              \
+    X(Stone_V, 65)              \
+    X(Stone_O, 66)              \
+    X(Bottle_Item, 67)          \
+    X(BirdEgg, 68)              \
+    X(Doughnut, 69)             \
+    X(Jelly, 70)                \
+    X(CookieMaker, 71)          \
+    X(IceBlock, 72)             \
+    X(Big_Col_IceBear, 73)      \
+    X(Small_Row_IceBear, 74)    \
+    X(Small_Col_IceBear, 75)    \
+    X(GemBoxClose, 76)          \
+    X(GemBoxOpen, 77)           \
+    X(Extend, 78)               \
+    X(TataGum, 79)              \
+    X(Pudding, 80)              \
+    X(Pudding_Mechine, 81)      \
+    X(CreamBox, 83)             \
+    X(Lamp, 84)                 \
+    X(BoneCookie1, 89)          \
+    X(BoneCookie2, 90)          \
+    X(Bone2_Row, 91)            \
+    X(Bone2_Col, 92)            \
+    X(Bone4, 93)                \
+    X(Bone6_Row, 94)            \
+    X(Bone6_Col, 95)            \
+    X(Bone8_Row, 96)            \
+    X(Bone8_Col, 97)            \
+    X(YellowFlower, 98)         \
+    X(CocoField, 99)            \
+    X(PushRocket_G, 201)        \
+    X(PushRocket_Y, 202)        \
+    X(PushRocket_B, 203)        \
+    X(PushRocket_R, 204)        \
+    X(PushRocket_V, 205)        \
+    X(PushRocket_O, 206)        \
+    X(GopherBaseHole, 210)      \
+    X(GopherBaseCandy, 211)     \
+    X(AccSantaGift1, 220)       \
+    X(AccSantaGift2, 221)       \
+    X(JumpTL, 222)              \
+    X(Doughnut_G, 223)          \
+    X(Doughnut_Y, 224)          \
+    X(Doughnut_B, 225)          \
+    X(Doughnut_R, 226)          \
+    X(Doughnut_V, 227)          \
+    X(Doughnut_O, 228)          \
+    X(Jam, 350)                 \
+    X(Jam_G, 351)               \
+    X(Jam_Y, 352)               \
+    X(Jam_B, 353)               \
+    X(Jam_R, 354)               \
+    X(Jam_V, 355)               \
+    X(Jam_O, 356)               \
+    X(BoneCookie_CollectedState, 400)
+#define QUINTARO_CODE(name, number) name = number,
+
 /// What a cell holds, in the level file and in each of a cell's three layers. A code plus 100 is the same content
 /// hidden until released (`IsHideId`). Any integer is a valid value; a layer drops the codes it does not know.
+/// From 34 on, a code that is also a piece kind comes from the shared list.
 enum class M_SquareState {
     Empty = 0,
     Normal = 1,
@@ -35,59 +117,8 @@ enum class M_SquareState {
     Cookie1 = 30,
     Cookie2 = 31,
     Cookie3 = 32,
-    ColorBomb = 34,
-    DeriveBox = 35,
-    CookieDog = 36,
-    PearlShell = 37,
-    Macaroon = 38,
-    CookieClown = 39,
-    Item_Hen = 40,
-    IceCream = 44,
-    FlowerState1 = 45,
-    FlowerState2 = 46,
-    FlowerState3 = 47,
     ScorchedPlace = 51,
-    Book_G = 54,
-    Book_Y = 55,
-    Book_B = 56,
-    Book_R = 57,
-    Book_V = 58,
-    Book_O = 59,
-    Stone_G = 61,
-    Stone_Y = 62,
-    Stone_B = 63,
-    Stone_R = 64,
-    Stone_V = 65,
-    Stone_O = 66,
-    Bottle_Item = 67,
-    BirdEgg = 68,
-    Doughnut = 69,
-    Jelly = 70,
-    CookieMaker = 71,
-    IceBlock = 72,
-    Big_Col_IceBear = 73,
-    Small_Row_IceBear = 74,
-    Small_Col_IceBear = 75,
-    GemBoxClose = 76,
-    GemBoxOpen = 77,
-    Extend = 78,
-    TataGum = 79,
-    Pudding = 80,
-    Pudding_Mechine = 81,
-    CreamBox = 83,
-    Lamp = 84,
     ChemicalLockState = 88,
-    BoneCookie1 = 89,
-    BoneCookie2 = 90,
-    Bone2_Row = 91,
-    Bone2_Col = 92,
-    Bone4 = 93,
-    Bone6_Row = 94,
-    Bone6_Col = 95,
-    Bone8_Row = 96,
-    Bone8_Col = 97,
-    YellowFlower = 98,
-    CocoField = 99,
     Pending = 100,
     Pending_Normal = 101,
     Pending_Block1 = 102,
@@ -145,23 +176,6 @@ enum class M_SquareState {
     Pending_GemBox = 176,
     Pending_BoneCookie1 = 189,
     Pending_BoneCookie2 = 190,
-    PushRocket_G = 201,
-    PushRocket_Y = 202,
-    PushRocket_B = 203,
-    PushRocket_R = 204,
-    PushRocket_V = 205,
-    PushRocket_O = 206,
-    GopherBaseHole = 210,
-    GopherBaseCandy = 211,
-    AccSantaGift1 = 220,
-    AccSantaGift2 = 221,
-    JumpTL = 222,
-    Doughnut_G = 223,
-    Doughnut_Y = 224,
-    Doughnut_B = 225,
-    Doughnut_R = 226,
-    Doughnut_V = 227,
-    Doughnut_O = 228,
     Pending_GopherHole = 310,
     Pending_GopherCandy = 311,
     Pending_NormalG = 312,
@@ -171,17 +185,11 @@ enum class M_SquareState {
     Pending_NormalV = 316,
     Pending_NormalO = 317,
     Pending_FiveMarch = 318,
-    Jam = 350,
-    Jam_G = 351,
-    Jam_Y = 352,
-    Jam_B = 353,
-    Jam_R = 354,
-    Jam_V = 355,
-    Jam_O = 356,
-    BoneCookie_CollectedState = 400,
+    QUINTARO_PIECE_KINDS(QUINTARO_CODE)
 };
 
-/// The kind of a piece: 0 an ordinary one, 1 to 5 the specials made by matches, then blockers and collectables.
+/// The kind of a piece: 0 an ordinary one, 1 to 5 the specials made by matches, then blockers and collectables,
+/// which from 34 on take the number and name of their cell code.
 enum class M_ItemType {
     Normal = 0,
     FiveMarch = 1,
@@ -197,83 +205,8 @@ enum class M_ItemType {
     BombBox = 11,
     Boss = 12,
     Dragon = 13,
-    ColorBomb = 34,
-    DeriveBox = 35,
-    CookieDog = 36,
-    PearlShell = 37,
-    Macaroon = 38,
-    CookieClown = 39,
-    Item_Hen = 40,
-    IceCream = 44,
-    FlowerState1 = 45,
-    FlowerState2 = 46,
-    FlowerState3 = 47,
     FlowerCollect = 48,
-    Book_G = 54,
-    Book_Y = 55,
-    Book_B = 56,
-    Book_R = 57,
-    Book_V = 58,
-    Book_O = 59,
-    Stone_G = 61,
-    Stone_Y = 62,
-    Stone_B = 63,
-    Stone_R = 64,
-    Stone_V = 65,
-    Stone_O = 66,
-    Bottle_Item = 67,
-    BirdEgg = 68,
-    Doughnut = 69,
-    Jelly = 70,
-    CookieMaker = 71,
-    IceBlock = 72,
-    Big_Col_IceBear = 73,
-    Small_Row_IceBear = 74,
-    Small_Col_IceBear = 75,
-    GemBoxClose = 76,
-    GemBoxOpen = 77,
-    Extend = 78,
-    TataGum = 79,
-    Pudding = 80,
-    Pudding_Mechine = 81,
-    CreamBox = 83,
-    Lamp = 84,
-    BoneCookie1 = 89,
-    BoneCookie2 = 90,
-    Bone2_Row = 91,
-    Bone2_Col = 92,
-    Bone4 = 93,
-    Bone6_Row = 94,
-    Bone6_Col = 95,
-    Bone8_Row = 96,
-    Bone8_Col = 97,
-    YellowFlower = 98,
-    CocoField = 99,
-    PushRocket_G = 201,
-    PushRocket_Y = 202,
-    PushRocket_B = 203,
-    PushRocket_R = 204,
-    PushRocket_V = 205,
-    PushRocket_O = 206,
-    GopherBaseHole = 210,
-    GopherBaseCandy = 211,
-    AccSantaGift1 = 220,
-    AccSantaGift2 = 221,
-    JumpTL = 222,
-    Doughnut_G = 223,
-    Doughnut_Y = 224,
-    Doughnut_B = 225,
-    Doughnut_R = 226,
-    Doughnut_V = 227,
-    Doughnut_O = 228,
-    Jam = 350,
-    Jam_G = 351,
-    Jam_Y = 352,
-    Jam_B = 353,
-    Jam_R = 354,
-    Jam_V = 355,
-    Jam_O = 356,
-    BoneCookie_CollectedState = 400,
+    QUINTARO_PIECE_KINDS(QUINTARO_CODE)
 };
 
 /// The colour of a piece (1 to 6) or, for a blocker or collectable, the sub-kind that goals count it by.
@@ -545,3 +478,6 @@ constexpr bool IsSpecialPiece(M_ItemType kind) {
 }
 
 }  // namespace quintaro
+
+#undef QUINTARO_CODE
+#undef QUINTARO_PIECE_KINDS

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "core/save/resource_types.h"
@@ -17,8 +18,9 @@ inline constexpr SavedInt PreItemUnlock{"PreItemUnlock"};
 inline constexpr SavedInt PreItem{"Dader3_PreItem", 2};
 }  // namespace keys
 
+/// A damaged count below 0 reads as none.
 inline int getToolCount(M_Tool_Type kind) {
-    return keys::Tools_Count[static_cast<int>(kind)].Get();
+    return std::max(keys::Tools_Count[static_cast<int>(kind)].Get(), 0);
 }
 inline void ResetTool(M_Tool_Type kind, int count) {
     keys::Tools_Count[static_cast<int>(kind)].Set(count);

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "core/events/activity_types.h"
 #include "core/save/saved_key.h"
 
 /// The running solo event, which has levels of its own, and the day of the last event draw.

@@ -1,8 +1,5 @@
 #include "core/util/constants.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "core/tuning/vals.h"
 
 namespace quintaro::M_Functions {
@@ -29,10 +26,6 @@ int GetMapIndexFromLevel(int level) {
     constexpr int kFirstLongMap = 7;
     if (level < kFirstLevelOfLongMaps) return (level + 9) / 20 + 1;
     return (level - kFirstLevelOfLongMaps) / 25 + kFirstLongMap;
-}
-
-int CheckDistanceByIndex(Vec2 centre, Vec2 position) {
-    return static_cast<int>(std::max(std::abs(position.x - centre.x), std::abs(position.y - centre.y)));
 }
 
 }  // namespace quintaro::M_Functions

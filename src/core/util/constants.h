@@ -66,7 +66,5 @@ std::string_view ABTestGroupName();
 
 /// The chapter number, from 1, that picks a level's backdrop.
 int GetMapIndexFromLevel(int level);
-/// The ring around `centre` on which `position` lies: the larger of the two truncated distances.
-int CheckDistanceByIndex(Vec2 centre, Vec2 position);
 
 }  // namespace quintaro::M_Functions

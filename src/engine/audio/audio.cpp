@@ -16,29 +16,39 @@
 namespace quintaro {
 namespace {
 
-constexpr int kSampleRate = 44100;
+using Audio::Mixing::kVoices;
+
 constexpr int kBufferSamples = 1024;
-constexpr int kVoices = 24;
-/// The mixer adds voices without a limiter, so each leaves room for the others.
-constexpr int kVoiceVolume = MIX_MAX_VOLUME * 5 / 8;
-constexpr int kMusicVolume = MIX_MAX_VOLUME * 3 / 8;
+constexpr int kVoiceVolume = static_cast<int>(MIX_MAX_VOLUME * Audio::Mixing::kEffectGain);
+constexpr int kMusicVolume = static_cast<int>(MIX_MAX_VOLUME * Audio::Mixing::kMusicGain);
 constexpr int kMostVoicesOfOneSound = 3;
 /// Copies of one sound that start closer together than this would only make it louder.
 constexpr double kLeastRepeatSeconds = 0.045;
 constexpr int kMusicFadeMilliseconds = 600;
+/// A tune that stopped dead in the middle of a wave would click.
+constexpr int kMusicFadeOutMilliseconds = 250;
 constexpr int kStopFadeMilliseconds = 60;
 
-/// The baked files "sounds/<event>.ogg" and "sounds/<event>.<parameter>.ogg".
+/// The sounds of one event: "sounds/<event>.ogg", and "sounds/<event>.<value>.ogg" for values of its parameter.
+struct EventSounds {
+    std::string plain;
+    std::map<int, std::string> byValue;
+};
+
 struct Catalogue {
     Catalogue() {
         for (const std::string& path : Resources::List("sounds", ".ogg")) {
             const std::filesystem::path stem = std::filesystem::path(path).stem();
             const std::string extension = stem.extension();
-            events[stem.stem()][extension.empty() ? 0 : ParseInt(extension.substr(1)).value_or(0)] = path;
+            EventSounds& sounds = events[stem.stem()];
+            if (extension.empty())
+                sounds.plain = path;
+            else
+                sounds.byValue[ParseInt(extension.substr(1)).value_or(0)] = path;
         }
     }
 
-    std::map<std::string, std::map<int, std::string>, std::less<>> events;
+    std::map<std::string, EventSounds, std::less<>> events;
     Signal<const std::string&, float> onPlayed;
 };
 
@@ -47,6 +57,7 @@ public:
     ~Device() {
         if (!open_) return;
         Mix_HaltChannel(-1);
+        Mix_HaltMusic();
         Mix_FreeMusic(std::exchange(music_, nullptr));
         for (const auto& [path, sound] : sounds_) Mix_FreeChunk(sound.chunk);
         Mix_CloseAudio();
@@ -54,8 +65,8 @@ public:
     }
 
     bool Open() {
-        open_ =
-            SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
+        open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                Mix_OpenAudio(Audio::Mixing::kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
         if (!open_) return false;
         Mix_AllocateChannels(kVoices);
         Mix_Volume(-1, kVoiceVolume);
@@ -64,6 +75,7 @@ public:
             paused ? Mix_Pause(-1) : Mix_Resume(-1);
             paused ? Mix_PauseMusic() : Mix_ResumeMusic();
         });
+        App::OnReplies().Connect(LastingOwner(), [] { PerRun<Device>().StartTuneWhenQuiet(); });
         return true;
     }
 
@@ -73,8 +85,7 @@ public:
         Sound& sound = sounds_[path];
         if (!sound.chunk) sound.chunk = Mix_LoadWAV(Resources::Locate(path)->c_str());
         if (!sound.chunk) Fail("cannot read {}: {}", path, Mix_GetError());
-        if (!loop && (Time::Real() < sound.lastStart + kLeastRepeatSeconds || VoicesOf(sound) >= kMostVoicesOfOneSound))
-            return 0;
+        if (!loop && !Audio::Mixing::TakesCopy(Time::Real() - sound.lastStart, VoicesOf(sound))) return 0;
         sound.lastStart = Time::Real();
         const int channel = Mix_PlayChannel(-1, sound.chunk, loop ? -1 : 0);
         return channel < 0 ? 0 : voices_[channel] = ++lastVoice_;
@@ -86,11 +97,19 @@ public:
             Mix_FadeOutChannel(channel - voices_.begin(), kStopFadeMilliseconds);
     }
 
-    /// An empty path is silence.
+    /// Fades the tune that plays out and then the one asked for in. An empty path is silence.
     void PlayMusic(const std::string& path) {
         if (!open_ || std::exchange(tune_, path) == path) return;
-        Mix_HaltMusic();
-        Mix_FreeMusic(std::exchange(music_, path.empty() ? nullptr : Mix_LoadMUS(Resources::Locate(path)->c_str())));
+        if (Mix_FadingMusic() != MIX_FADING_OUT) Mix_FadeOutMusic(kMusicFadeOutMilliseconds);
+        tuneWaits_ = true;
+        StartTuneWhenQuiet();
+    }
+
+    /// Once in every frame. The mixer would hold up the caller until a fade-out ends, so the next tune waits for it.
+    void StartTuneWhenQuiet() {
+        if (!tuneWaits_ || Mix_PlayingMusic()) return;
+        tuneWaits_ = false;
+        Mix_FreeMusic(std::exchange(music_, tune_.empty() ? nullptr : Mix_LoadMUS(Resources::Locate(tune_)->c_str())));
         if (music_) Mix_FadeInMusic(music_, -1, kMusicFadeMilliseconds);
     }
 
@@ -113,27 +132,22 @@ private:
     int lastVoice_ = 0;
     Mix_Music* music_ = nullptr;
     std::string tune_;
+    bool tuneWaits_ = false;
 };
 
 std::string_view NameOf(std::string_view event) {
     return event.substr(event.rfind('/') + 1);
 }
 
-/// Tells the listeners, and answers the file for the greatest value of the parameter that is not above the one given.
-const std::string* Announce(std::string_view event, float parameter) {
-    Catalogue& catalogue = PerRun<Catalogue>();
-    const auto found = catalogue.events.find(NameOf(event));
-    catalogue.onPlayed(std::string(NameOf(event)), parameter);
-    if (found == catalogue.events.end()) {
-        Errors::Report(fmt::format("there is no sound \"{}\"", event));
-        return nullptr;
-    }
-    auto file = found->second.upper_bound(RoundToInt(parameter));
-    if (file != found->second.begin()) --file;
-    return &file->second;
+/// Tells the listeners, and answers the event's file for that value.
+const std::string* Announce(std::string_view event, std::optional<float> parameter) {
+    PerRun<Catalogue>().onPlayed(std::string(NameOf(event)), parameter.value_or(0));
+    const std::string* file = Audio::FileOf(event, parameter);
+    if (!file) Errors::Report(fmt::format("there is no sound \"{}\"", event));
+    return file;
 }
 
-SoundHandle Start(std::string_view event, float parameter, bool loop) {
+SoundHandle Start(std::string_view event, std::optional<float> parameter, bool loop) {
     const std::string* path = Announce(event, parameter);
     return {std::string(event), path ? PerRun<Device>().Play(*path, loop) : 0};
 }
@@ -150,12 +164,12 @@ void SoundHandle::Stop() {
     PerRun<Device>().Stop(std::exchange(voice_, 0));
 }
 
-SoundHandle Audio::Play(std::string_view event, float parameter) {
+SoundHandle Audio::Play(std::string_view event, std::optional<float> parameter) {
     return Start(event, parameter, false);
 }
 
 SoundHandle Audio::Loop(std::string_view event) {
-    return Start(event, 0, true);
+    return Start(event, {}, true);
 }
 
 void Audio::PlayMusic(std::string_view event, float parameter) {
@@ -168,6 +182,23 @@ void Audio::StopMusic() {
 
 bool Audio::HasEvent(std::string_view event) {
     return PerRun<Catalogue>().events.contains(NameOf(event));
+}
+
+/// Without a value, the event's own sound if it has one. Otherwise the file for the greatest value that is not above
+/// the one given, or else for the least.
+const std::string* Audio::FileOf(std::string_view event, std::optional<float> parameter) {
+    const auto& events = PerRun<Catalogue>().events;
+    const auto found = events.find(NameOf(event));
+    if (found == events.end()) return nullptr;
+    const EventSounds& sounds = found->second;
+    if (sounds.byValue.empty() || (!parameter && !sounds.plain.empty())) return &sounds.plain;
+    auto file = sounds.byValue.upper_bound(RoundToInt(parameter.value_or(0)));
+    if (file != sounds.byValue.begin()) --file;
+    return &file->second;
+}
+
+bool Audio::Mixing::TakesCopy(double sinceLastStart, int copiesPlaying) {
+    return sinceLastStart >= kLeastRepeatSeconds && copiesPlaying < kMostVoicesOfOneSound;
 }
 
 Signal<const std::string&, float>& Audio::OnPlayed() {

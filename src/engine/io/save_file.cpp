@@ -14,6 +14,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kLogWrites = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL";
+constexpr const char* kMakeTable = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)";
+
+/// Also a file that may grow no further.
+bool IsDiskFull(int result) {
+    return result == SQLITE_FULL || (result & 0xff) == SQLITE_IOERR;
+}
+
 std::string TextAt(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
     return text ? std::string(text, sqlite3_column_bytes(row, column)) : "";
@@ -85,6 +93,10 @@ SaveFile::Statement SaveFile::Prepare(const char* sql) const {
     return Statement(statement);
 }
 
+bool SaveFile::MakeNew() const {
+    return Run(kLogWrites) && Run(kMakeTable);
+}
+
 bool SaveFile::Run(const char* sql) const {
     return sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
@@ -93,13 +105,27 @@ int SaveFile::Load(PrefStore::Values& values) {
     sqlite3* opened = nullptr;
     sqlite3_open(path_.c_str(), &opened);
     database_.reset(opened);
-    if (!Run("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY "
-             "KEY, value)")) {
-        return sqlite3_errcode(opened);
-    }
-    const Statement check = Prepare("PRAGMA integrity_check(1)");
+    // The folder lock keeps other copies out, so the WAL's index can live in memory: no shared file has to grow
+    // before the save can be read, which a full disk would refuse.
+    if (!Run("PRAGMA locking_mode=EXCLUSIVE")) return sqlite3_errcode(opened);
+    const bool logged = Run(kLogWrites);
+    if (!logged && !IsDiskFull(sqlite3_errcode(opened))) return sqlite3_errcode(opened);
+    unmade_ = !logged;
+    Statement check = Prepare("PRAGMA integrity_check(1)");
     if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return sqlite3_errcode(opened);
     if (TextAt(check.get(), 0) != "ok") return SQLITE_CORRUPT;
+    check.reset();
+    Statement table = Prepare("SELECT 1 FROM sqlite_master WHERE name = 'prefs'");
+    if (!table) return sqlite3_errcode(opened);
+    const int found = sqlite3_step(table.get());
+    table.reset();
+    // On a full disk a new save begins empty, and one that cannot be set up for writing yet is read all the same:
+    // both are made ready with the first write that finds room.
+    if (found == SQLITE_DONE) {
+        unmade_ = !MakeNew();
+        return unmade_ && !IsDiskFull(sqlite3_errcode(opened)) ? sqlite3_errcode(opened) : SQLITE_OK;
+    }
+    if (found != SQLITE_ROW) return found;
 
     const Statement rows = Prepare("SELECT key, value FROM prefs");
     if (!rows) return sqlite3_errcode(opened);
@@ -119,8 +145,8 @@ void SaveFile::MoveAside() {
 }
 
 std::string SaveFile::Write(const PrefStore::Values& values, const std::set<std::string, std::less<>>& changed) {
-    const Statement put = Prepare("INSERT OR REPLACE INTO prefs VALUES(?1, ?2)"),
-                    drop = Prepare("DELETE FROM prefs WHERE key = ?1");
+    // Prepared only once the table is sure to be there.
+    Statement put, drop;
     const auto writeKey = [&](const std::string& key) {
         const auto found = values.find(key);
         sqlite3_stmt* statement = found == values.end() ? drop.get() : put.get();
@@ -129,8 +155,17 @@ std::string SaveFile::Write(const PrefStore::Values& values, const std::set<std:
         if (found != values.end()) std::visit(Argument{statement, 2}, found->second);
         return sqlite3_step(statement) == SQLITE_DONE;
     };
-    if (put && drop && Run("BEGIN IMMEDIATE") && std::ranges::all_of(changed, writeKey) && Run("COMMIT")) return "";
+    const auto prepare = [&] {
+        put = Prepare("INSERT OR REPLACE INTO prefs VALUES(?1, ?2)");
+        drop = Prepare("DELETE FROM prefs WHERE key = ?1");
+        return put && drop;
+    };
+    if (unmade_ && MakeNew()) unmade_ = false;
+    if (!unmade_ && Run("BEGIN IMMEDIATE") && prepare() && std::ranges::all_of(changed, writeKey) && Run("COMMIT"))
+        return "";
     std::string problem = sqlite3_errmsg(database_.get());
+    put.reset();
+    drop.reset();
     Run("ROLLBACK");
     return problem;
 }

@@ -37,11 +37,15 @@ private:
     void MoveAside();
     Statement Prepare(const char* sql) const;
     bool Run(const char* sql) const;
+    /// Sets a new file up for the game's writes.
+    bool MakeNew() const;
 
     std::filesystem::path path_;
     std::filesystem::path damagedCopy_;
     std::unique_ptr<FolderLock> lock_;
     std::unique_ptr<sqlite3, Closer> database_;
+    /// Found on a full disk, and not yet set up for the game's writes.
+    bool unmade_ = false;
 };
 
 }  // namespace quintaro

@@ -31,8 +31,6 @@ public:
     Tweener& SetRelative();
     /// Like `SetRelative`, but adds each frame's change to whatever else moves the value.
     Tweener& SetAdditive();
-    /// Runs on real time.
-    Tweener& SetUnscaled();
     /// A tween has one callback of each kind, dropped with its owner.
     Tweener& OnComplete(Owner owner, Callback callback);
     Tweener& OnUpdate(Owner owner, Callback callback);
@@ -76,7 +74,6 @@ private:
     bool begun_ = false;
     bool relative_ = false;
     bool additive_ = false;
-    bool unscaled_ = false;
     bool paused_ = false;
     bool dead_ = false;
     Owner completeOwner_;

@@ -57,11 +57,6 @@ Tweener& Tweener::SetAdditive() {
     return SetRelative();
 }
 
-Tweener& Tweener::SetUnscaled() {
-    unscaled_ = true;
-    return *this;
-}
-
 Tweener& Tweener::OnComplete(Owner owner, Callback callback) {
     completeOwner_ = owner;
     onComplete_ = std::move(callback);
@@ -137,7 +132,7 @@ void Tweener::Complete() {
 }
 
 void Tweener::Advance() {
-    elapsed_ += unscaled_ ? Time::kStep : Time::Delta();
+    elapsed_ += Time::Delta();
     const double time = elapsed_ - delay_;
     if (time < -Time::kTolerance) return;
     if (duration_ <= 0 || (loops_ != kForever && time >= double{duration_} * loops_ - Time::kTolerance))

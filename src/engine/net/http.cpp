@@ -41,11 +41,9 @@ public:
     QUINTARO_CURL(easy_setopt);
     QUINTARO_CURL(easy_getinfo);
     QUINTARO_CURL(easy_strerror);
-    QUINTARO_CURL(easy_escape);
     QUINTARO_CURL(easy_cleanup);
     QUINTARO_CURL(slist_append);
     QUINTARO_CURL(slist_free_all);
-    QUINTARO_CURL(free);
 #undef QUINTARO_CURL
 };
 
@@ -115,10 +113,6 @@ float HttpCall::progress() const {
     return length > 0 ? static_cast<float>(body_.size()) / length : 0;
 }
 
-void HttpCall::Abort() {
-    if (!done_) Finish("aborted");
-}
-
 void HttpCall::Finish(std::string error) {
     constexpr int kFirstErrorStatus = 400;
     long status = 0;
@@ -145,14 +139,6 @@ void HttpCall::PollAll() {
 
 bool HttpCall::AnyPending() {
     return pendingCalls > 0;
-}
-
-std::string UrlEncode(std::string_view text) {
-    if (text.empty()) return "";
-    const Curl& curl = Curl::Get();
-    const std::unique_ptr<char, decltype(curl.free)> escaped(curl.easy_escape(nullptr, text.data(), text.size()),
-                                                             curl.free);
-    return escaped.get();
 }
 
 }  // namespace quintaro

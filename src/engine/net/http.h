@@ -32,7 +32,6 @@ public:
     const std::string& body() const { return body_; }
     /// Of the download, from 0 to 1.
     float progress() const;
-    void Abort();
 
     /// Advances every call.
     static void PollAll();
@@ -50,8 +49,5 @@ private:
     int status_ = 0;
     bool done_ = false;
 };
-
-/// Percent-encodes a value for a form or a query.
-std::string UrlEncode(std::string_view text);
 
 }  // namespace quintaro

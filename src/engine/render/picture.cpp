@@ -78,15 +78,6 @@ bool Picture::Exists(std::string_view name) {
     return Catalogue::Get().Find(name) != nullptr;
 }
 
-std::vector<std::string> Picture::AllNames() {
-    for (const std::string& file : Resources::List(kAtlasFolder, ".index")) {
-        Catalogue::Get().ReadAtlas(std::filesystem::path(file).stem().string());
-    }
-    std::vector<std::string> names;
-    for (const auto& [name, info] : Catalogue::Get().pictures) names.push_back(name);
-    return names;
-}
-
 Picture Picture::FromImageBytes(std::string_view bytes) {
     using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
     const Surface loaded(bytes.empty() ? nullptr : IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), bytes.size()), 1),

@@ -78,10 +78,6 @@ Ref<Object> Object::child(int index) const {
     return children_[index];
 }
 
-int Object::siblingIndex() const {
-    return IndexOf(World::Get().SiblingsOf(*this), this);
-}
-
 void Object::SetSiblingIndex(int index) {
     auto& siblings = World::Get().SiblingsOf(*this);
     std::erase(siblings, this);
@@ -223,16 +219,6 @@ Ref<Object> FindObject(std::string_view name) {
     for (Object* root : World::Get().roots()) {
         root->Visit(Inactive::Skip, [&](Object& object) {
             if (!found && object.name == name) found = object;
-        });
-    }
-    return found;
-}
-
-std::vector<Ref<Object>> FindObjectsWithTag(std::string_view tag) {
-    std::vector<Ref<Object>> found;
-    for (Object* root : World::Get().roots()) {
-        root->Visit(Inactive::Skip, [&](Object& object) {
-            if (object.tag == tag) found.push_back(object);
         });
     }
     return found;

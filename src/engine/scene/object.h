@@ -50,7 +50,6 @@ public:
     Ref<Object> child(int index) const;
     /// A copy, safe to walk while the family changes.
     std::vector<Ref<Object>> children() const { return {children_.begin(), children_.end()}; }
-    int siblingIndex() const;
     /// Later siblings are drawn in front. The index is clamped.
     void SetSiblingIndex(int index);
     void MoveToFront();
@@ -198,7 +197,6 @@ void KeepAcrossScenes(Ref<Object> object);
 
 /// Searches of the active objects, in tree order. They walk the whole scene.
 Ref<Object> FindObject(std::string_view name);
-std::vector<Ref<Object>> FindObjectsWithTag(std::string_view tag);
 std::vector<Ref<Object>> RootObjects();
 
 template <class T>

@@ -4,7 +4,6 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
-#include "engine/ui/canvas.h"
 
 namespace quintaro::Input {
 namespace {
@@ -146,15 +145,6 @@ Vec2 PointerPosition() {
 
 Vec2 PointerWorld() {
     return PointerPosition() + Screen::CameraOffset();
-}
-
-Vec2 PointerDelta() {
-    return State().event.delta;
-}
-
-bool PointerOverCanvas() {
-    const Ref<Object> hit = HitTest(PointerPosition());
-    return hit && hit->GetInParents<Canvas>();
 }
 
 bool BackPressed() {

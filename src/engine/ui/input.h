@@ -16,10 +16,6 @@ bool PointerReleased();
 Vec2 PointerPosition();
 /// The point of the world under the pointer.
 Vec2 PointerWorld();
-/// The movement since the last frame.
-Vec2 PointerDelta();
-/// Whether the topmost thing under the pointer belongs to a canvas.
-bool PointerOverCanvas();
 
 /// The back key went down in this frame.
 bool BackPressed();

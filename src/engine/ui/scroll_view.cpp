@@ -46,11 +46,6 @@ Vec2 ScrollView::Limits() const {
     return {showsEnd, showsStart};
 }
 
-float ScrollView::normalizedPosition() const {
-    const Vec2 limits = Limits();
-    return limits.x == limits.y ? 0 : (limits.y - Offset()) / (limits.y - limits.x);
-}
-
 void ScrollView::SetNormalizedPosition(float position) {
     StopMovement();
     MoveTo(Lerp(Limits().y, Limits().x, Clamp01(position)));

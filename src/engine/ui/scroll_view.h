@@ -19,7 +19,6 @@ public:
     void OnScroll(const PointerEvent& event) override;
 
     /// 0 shows the content's bottom or left end, 1 its top or right end.
-    float normalizedPosition() const;
     void SetNormalizedPosition(float position);
     /// Moves the content back at once if it lies beyond an end.
     void ClampContent();

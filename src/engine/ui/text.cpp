@@ -65,6 +65,19 @@ TextLayout BreakLines(std::u32string_view text, float room) {
     return layout;
 }
 
+/// Breaks as narrowly as the same count of lines allows, so that a centred text ends in no stray word.
+TextLayout BreakEvenly(std::u32string_view text, float room) {
+    constexpr int kSearchSteps = 12;
+    TextLayout layout = BreakLines(text, room);
+    if (layout.lines.size() < 2) return layout;
+    float narrow = 0, wide = layout.width;
+    for (int step = 0; step < kSearchSteps; ++step) {
+        const float middle = (narrow + wide) / 2;
+        (BreakLines(text, middle).lines.size() > layout.lines.size() ? narrow : wide) = middle;
+    }
+    return BreakLines(text, wide);
+}
+
 float HeightOf(const TextLayout& layout, float lineSpacing) {
     return (layout.lines.size() - 1) * lineSpacing + 1;
 }
@@ -86,7 +99,9 @@ void Text::Bind(Binder& bind) {
 
 TextLayout Text::LayoutAt(float size) const {
     const float width = object()->size().x;
-    TextLayout layout = BreakLines(DecodeUtf8(text_), wrap && width > 0 ? width / size - 2 * outlineWidth : INFINITY);
+    const float room = wrap && width > 0 ? width / size - 2 * outlineWidth : INFINITY;
+    const std::u32string characters = DecodeUtf8(text_);
+    TextLayout layout = align == Align::Centre ? BreakEvenly(characters, room) : BreakLines(characters, room);
     layout.fontSize = size;
     return layout;
 }
@@ -96,21 +111,30 @@ Vec2 Text::PreferredSize() const {
     return Vec2(layout.width + 2 * outlineWidth, layout.lines.size() * lineSpacing) * fontSize;
 }
 
-const TextLayout& Text::FittedLayout() const {
+bool Text::FitsAt(const TextLayout& layout) const {
     const Vec2 box = object()->size();
-    const TextLayout::Key key{text_, box, fontSize, wrap, Fonts::LanguageFont()};
+    const Vec2 needed = Vec2(layout.width + 2 * outlineWidth, HeightOf(layout, lineSpacing)) * layout.fontSize;
+    return (box.x <= 0 || needed.x <= box.x + 0.5f) && (box.y <= 0 || needed.y <= box.y + 0.5f);
+}
+
+const TextLayout& Text::FittedLayout() const {
+    const TextLayout::Key key{text_, object()->size(), fontSize, wrap, Fonts::LanguageFont()};
     if (layout_ && layout_->key == key) return *layout_;
 
-    const auto fits = [&](const TextLayout& layout) {
-        const Vec2 needed = Vec2(layout.width + 2 * outlineWidth, HeightOf(layout, lineSpacing)) * layout.fontSize;
-        return (box.x <= 0 || needed.x <= box.x + 0.5f) && (box.y <= 0 || needed.y <= box.y + 0.5f);
-    };
     TextLayout layout = LayoutAt(fontSize);
-    while (!fits(layout) && layout.fontSize > fontSize * kSmallestShare)
+    while (!FitsAt(layout) && layout.fontSize > fontSize * kSmallestShare)
         layout = LayoutAt(layout.fontSize * kShrinkStep);
     layout.key = key;
     layout_ = std::make_shared<const TextLayout>(std::move(layout));
     return *layout_;
+}
+
+float Text::FittedSize() const {
+    return FittedLayout().fontSize;
+}
+
+bool Text::Fits() const {
+    return FitsAt(FittedLayout());
 }
 
 void Text::Draw(DrawList& list) const {

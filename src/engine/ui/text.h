@@ -26,6 +26,10 @@ public:
 
     /// The size that the text takes unshrunk, wrapped at the rectangle's width if it wraps.
     Vec2 PreferredSize() const;
+    /// The font size at which the text is drawn: `fontSize`, or smaller where that would overflow the rectangle.
+    float FittedSize() const;
+    /// Whether the text fits its rectangle at `FittedSize`, which stops shrinking at a fifth of `fontSize`.
+    bool Fits() const;
 
     float fontSize = 64;
     Colour outline{0.16f, 0.1f, 0.4f, 1};
@@ -41,6 +45,7 @@ public:
 
 private:
     TextLayout LayoutAt(float size) const;
+    bool FitsAt(const TextLayout& layout) const;
     const TextLayout& FittedLayout() const;
 
     std::string text_;

@@ -121,14 +121,6 @@ const std::string& userId() {
     return TheClient()._userId;
 }
 
-int TimeOut() {
-    return TheClient()._timeOut;
-}
-
-void SetTimeOut(int seconds) {
-    TheClient()._timeOut = seconds;
-}
-
 void GetKey(int attempts) {
     SendMsg(GET_SECURITY_KEY, {}, [attempts](int code, const ReplyText& key) {
         if (code == SUCCESS && key && SecurityUtil::IsUsableKey(*key)) {

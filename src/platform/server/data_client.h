@@ -43,9 +43,6 @@ void Init(std::string_view url, std::string_view userId);
 void Login(std::string_view userId);
 bool IsPlayerLogin();
 const std::string& userId();
-/// In seconds of real time.
-int TimeOut();
-void SetTimeOut(int seconds);
 void GetKey(int attempts);
 
 void SetData(std::string_view dataId, std::string_view data, OnCode callback = {});

@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "screens/double_sweet_bowl.h"
 #include "screens/screen_parts.h"
+#include "screens/won/choice_panel.h"
 #include "screens/won/victory_hero.h"
 #include "toolkit/popup_animator.h"
 #include "toolkit/screen_basics.h"
@@ -63,6 +64,17 @@ Routine WonPopup::IShowChocie() {
 
 void WonPopup::ShowNewTheme() {
     m_NewTheme->SetActive(_isNewTheme);
+}
+
+void WonPopupWithSale::Bind(Binder& bind) {
+    WonPopup::Bind(bind);
+    bind.Field("buttons", buttons_);
+    bind.Field("choices", choices_);
+}
+
+void WonPopupWithSale::ShowChoice() {
+    if (!IsSaleOn()) return buttons_->SetActive(true);
+    choices_->InitChoiceItemNew(win, [this] { buttons_->SetActive(true); });
 }
 
 }  // namespace quintaro

@@ -5,6 +5,7 @@
 
 namespace quintaro {
 
+class ChoicePanel;
 class DoubleSweetBowl;
 
 /// What the three won popups share. The win is recorded once, when the popup starts.
@@ -42,6 +43,18 @@ private:
     Ref<Object> m_NewTheme;
     Ref<Image> m_NewThemeIcon;
     Ref<DoubleSweetBowl> bowl_;
+};
+
+/// A won popup whose buttons wait for the cards of Lily's sale while the sale runs.
+class WonPopupWithSale : public WonPopup {
+public:
+    void Bind(Binder& bind) override;
+
+protected:
+    void ShowChoice() final;
+
+    Ref<Object> buttons_;
+    Ref<ChoicePanel> choices_;
 };
 
 }  // namespace quintaro

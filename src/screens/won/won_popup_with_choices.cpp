@@ -7,7 +7,6 @@
 #include "level/hud/score_bar.h"
 #include "level/hud/score_manager.h"
 #include "screens/screen_parts.h"
-#include "screens/won/choice_panel.h"
 #include "screens/won/victory_hero.h"
 #include "toolkit/screen_basics.h"
 #include "toolkit/shop_requests.h"
@@ -29,11 +28,9 @@ constexpr Places kWithoutSale{340, -260};
 }  // namespace
 
 void PopupManager_Victory::Bind(Binder& bind) {
-    WonPopup::Bind(bind);
+    WonPopupWithSale::Bind(bind);
     bind.Field("stars", stars_);
-    bind.Field("buttons", buttons_);
     bind.Field("backgroundRectTrans", backgroundRectTrans);
-    bind.Field("choices", choices_);
     bind.Field("_starScale", _starScale);
     bind.Action("ui_btnNext", &PopupManager_Victory::ui_btnNext);
     bind.Action("ui_btnQuit", &PopupManager_Victory::ui_btnQuit);
@@ -64,11 +61,6 @@ Routine PopupManager_Victory::lightingAStar(int count) {
         star->SetOrder(std::nullopt);
         star->Get<EvaluateAnim>()->setVictoryStar();
     }
-}
-
-void PopupManager_Victory::ShowChoice() {
-    if (!IsSaleOn()) return buttons_->SetActive(true);
-    choices_->InitChoiceItemNew(win, [this] { buttons_->SetActive(true); });
 }
 
 bool PopupManager_Victory::AcceptClick() const {

@@ -7,11 +7,9 @@
 
 namespace quintaro {
 
-class ChoicePanel;
-
 /// A won popup that can stand in for the usual one: the stars light one by one, Lily's sale comes before the buttons,
 /// and Next opens the next level's start popup without leaving the scene.
-class PopupManager_Victory final : public WonPopup {
+class PopupManager_Victory final : public WonPopupWithSale {
 public:
     void Bind(Binder& bind) override;
     void OnDestroy() override;
@@ -25,7 +23,6 @@ public:
 
 private:
     void OnRecorded() override;
-    void ShowChoice() override;
     /// Makes room for the sale's cards, or closes the gap.
     void RefreshUIState();
     Routine lightingAStar(int count);
@@ -37,8 +34,7 @@ private:
     /// Whether a tap on a button counts; plays its click if so.
     bool AcceptClick() const;
 
-    Ref<Object> stars_, buttons_, backgroundRectTrans;
-    Ref<ChoicePanel> choices_;
+    Ref<Object> stars_, backgroundRectTrans;
     float _starScale = 1;
 };
 

@@ -11,7 +11,6 @@
 #include "platform/rewarded_video.h"
 #include "platform/while_alive.h"
 #include "screens/screen_parts.h"
-#include "screens/won/choice_panel.h"
 #include "screens/won/money_flight.h"
 #include "toolkit/screen_basics.h"
 
@@ -36,8 +35,7 @@ int DoublesToday() {
 }  // namespace
 
 void PopupManager_Victory_New::Bind(Binder& bind) {
-    WonPopup::Bind(bind);
-    bind.Field("buttons", buttons_);
+    WonPopupWithSale::Bind(bind);
     bind.Field("m_DoubleAdsButton", m_DoubleAdsButton);
     bind.Field("m_DoubleAdsProgress", m_DoubleAdsProgress);
     bind.Field("m_MoneyIcon", m_MoneyIcon);
@@ -45,7 +43,6 @@ void PopupManager_Victory_New::Bind(Binder& bind) {
     bind.Field("m_ExtraMoneyBegin", m_ExtraMoneyBegin);
     bind.Field("m_LevelMoneyAmount", m_LevelMoneyAmount);
     bind.Field("m_UserAllMoney", m_UserAllMoney);
-    bind.Field("choices", choices_);
     bind.Action("next", &PopupManager_Victory_New::OnNextButtonClick);
     bind.Action("double", &PopupManager_Victory_New::OnDoubleAdsButtonClick);
 }
@@ -99,11 +96,6 @@ Routine PopupManager_Victory_New::ExtraMoneyFly() {
     co_await Seconds(kSwellSeconds);
     ShowLevelMoney(CurrenLevelMoney);
     BurstOver(PoolType::fx_win_bomb02, amount);
-}
-
-void PopupManager_Victory_New::ShowChoice() {
-    if (!IsSaleOn()) return buttons_->SetActive(true);
-    choices_->InitChoiceItemNew(win, [this] { buttons_->SetActive(true); });
 }
 
 void PopupManager_Victory_New::OnDoubleAdsButtonClick() {

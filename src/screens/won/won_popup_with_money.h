@@ -6,11 +6,9 @@
 
 namespace quintaro {
 
-class ChoicePanel;
-
 /// A won popup that can stand in for the usual one: it shows the island money that the win is worth, doubles it for a
 /// video up to five times a day, and on Next flies it to the counter.
-class PopupManager_Victory_New final : public WonPopup {
+class PopupManager_Victory_New final : public WonPopupWithSale {
 public:
     void Bind(Binder& bind) override;
     void Awake() override;
@@ -19,7 +17,6 @@ private:
     static constexpr int kDoublesPerDay = 5;
 
     void OnRecorded() override;
-    void ShowChoice() override;
     int GetLevelMoney() const;
     void ShowLevelMoney(int money) const;
     void ChangeDoubleAdsProgress() const;
@@ -30,12 +27,10 @@ private:
     void OnNextButtonClick();
     void FlyMoney();
 
-    Ref<Object> buttons_;
     Ref<Button> m_DoubleAdsButton;
     std::array<Ref<Object>, kDoublesPerDay> m_DoubleAdsProgress;
     Ref<Object> m_MoneyIcon, m_MoneyEndTransform, m_ExtraMoneyBegin;
     Ref<Text> m_LevelMoneyAmount, m_UserAllMoney;
-    Ref<ChoicePanel> choices_;
 
     Ref<Object> Win_loop;
     int CurrenLevelMoney = 0;

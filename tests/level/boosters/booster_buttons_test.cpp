@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "board/engine/board_boosters.h"
 #include "core/save/game_data.h"
 #include "core/util/constants.h"
 #include "level/boosters/booster_bar.h"

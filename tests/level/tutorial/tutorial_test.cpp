@@ -76,13 +76,16 @@ TEST(Tutorial, SkipsAStepWhoseSwapIsNotOnTheBoard) {
 
 TEST(Tutorial, TeachesEachBoosterToAPlayerWhoHasNone) {
     using enum M_Tool_Type;
-    // Each on another shape of screen, since the step has to find the button on all of them.
-    for (const auto& [number, booster, height] :
-         {std::tuple{7, Hammer, 1920}, {10, FlyBroom, 2400}, {16, MagicCap, 1440}}) {
-        SCOPED_TRACE(number);
+    // Each on another shape of screen, since the step has to find the button on all of them. A damaged save may
+    // hold fewer than none.
+    for (const auto& [number, booster, height, held] :
+         {std::tuple{7, Hammer, 1920, 0}, {10, FlyBroom, 2400, 0}, {16, MagicCap, 1440, 0}, {7, Hammer, 1920, -2}}) {
+        SCOPED_TRACE(fmt::format("level {} holding {}", number, held));
         const M_Tool_Type kind = booster;
-        Play play(Teaching(kOnButton + InCorner(GuideEnd::Booster)),
-                  {.number = number, .before = [kind] { M_GameData::ResetTool(kind, 0); }, .height = height});
+        const int count = held;
+        Play play(
+            Teaching(kOnButton + InCorner(GuideEnd::Booster)),
+            {.number = number, .before = [kind, count] { M_GameData::ResetTool(kind, count); }, .height = height});
         AwaitOverlay(play);
         play.game().PressWhenReady(EnumName(kind));
         ASSERT_EQ(play.State(), M_GameState::useTools);

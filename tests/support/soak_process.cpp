@@ -1,0 +1,132 @@
+#include "support/soak_process.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "engine/base/strings.h"
+#include "engine/io/resources.h"
+
+namespace quintaro {
+namespace {
+
+namespace fs = std::filesystem;
+
+void WriteAll(int descriptor, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) Fail("the driver no longer takes commands: {}", std::strerror(errno));
+        bytes.remove_prefix(written);
+    }
+}
+
+}  // namespace
+
+DriveProcess::DriveProcess(const fs::path& dataFolder, const std::vector<std::string>& options)
+    : logFile_(logFolder_.path() / "log") {
+    // A write to a program that was killed must fail, not end the test.
+    signal(SIGPIPE, SIG_IGN);
+    const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "quintaro-drive";
+    std::vector<std::string> words{program, "--data-dir", dataFolder};
+    words.insert(words.end(), options.begin(), options.end());
+    std::vector<char*> arguments;
+    for (std::string& word : words) arguments.push_back(word.data());
+    arguments.push_back(nullptr);
+
+    int toChild[2], fromChild[2];
+    if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0) Fail("no pipe: {}", std::strerror(errno));
+    const int log = open(logFile_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (log < 0) Fail("cannot write {}: {}", logFile_.string(), std::strerror(errno));
+    pid_ = fork();
+    if (pid_ == 0) {
+        dup2(toChild[0], STDIN_FILENO);
+        dup2(fromChild[1], STDOUT_FILENO);
+        dup2(log, STDERR_FILENO);
+        execv(arguments[0], arguments.data());
+        _exit(127);
+    }
+    close(toChild[0]);
+    close(fromChild[1]);
+    close(log);
+    input_ = toChild[1];
+    output_ = fromChild[0];
+    if (pid_ < 0) Fail("cannot start {}: {}", program.string(), std::strerror(errno));
+}
+
+DriveProcess::~DriveProcess() {
+    if (pid_ > 0) Kill();
+    if (input_ >= 0) close(input_);
+    if (output_ >= 0) close(output_);
+}
+
+void DriveProcess::Send(std::string_view command) {
+    WriteAll(input_, std::string(command) + "\n");
+}
+
+Json DriveProcess::Ask(std::string_view command) {
+    Send(command);
+    const std::string line = ReadLine();
+    Json answer = Json::parse(line, nullptr, false);
+    if (answer.is_discarded() || !answer.value("ok", false)) Fail("\"{}\" was answered {}", command, line);
+    return answer;
+}
+
+std::string DriveProcess::ReadLine() {
+    for (size_t end; (end = unread_.find('\n')) == std::string::npos;) {
+        char bytes[4096];
+        const ssize_t count = read(output_, bytes, sizeof bytes);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0)
+            Fail("the driver stopped answering; its log ends:\n{}",
+                 log().substr(log().size() > 4000 ? log().size() - 4000 : 0));
+        unread_.append(bytes, count);
+    }
+    const size_t end = unread_.find('\n');
+    std::string line = unread_.substr(0, end);
+    unread_.erase(0, end + 1);
+    return line;
+}
+
+void DriveProcess::Kill() {
+    Reap(SIGKILL);
+}
+
+int DriveProcess::Finish() {
+    if (pid_ <= 0) Fail("the driver has already gone");
+    close(std::exchange(input_, -1));
+    int status = 0;
+    waitpid(std::exchange(pid_, -1), &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+void DriveProcess::Reap(int signal) {
+    if (pid_ <= 0) return;
+    kill(pid_, signal);
+    waitpid(std::exchange(pid_, -1), nullptr, 0);
+}
+
+std::string DriveProcess::log() const {
+    return ReadFile(logFile_).value_or("");
+}
+
+std::string FindReportedFault(const std::string& log, std::string_view expectedError) {
+    for (const char* mark : {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:"}) {
+        if (const size_t at = log.find(mark); at != std::string::npos) return log.substr(at, 2000);
+    }
+    // Lines begin with the time of day, as "12:00:00.000 error …".
+    constexpr std::string_view kErrorLevel = " error ";
+    constexpr size_t kTimeLength = 12;
+    for (const std::string_view line : Split(log, '\n')) {
+        if (line.size() > kTimeLength && line.substr(kTimeLength).starts_with(kErrorLevel) &&
+            (expectedError.empty() || line.find(expectedError) == std::string_view::npos))
+            return std::string(line);
+    }
+    return "";
+}
+
+}  // namespace quintaro

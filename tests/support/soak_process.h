@@ -1,0 +1,55 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/binder.h"
+#include "support/temporary_folder.h"
+
+namespace quintaro {
+
+/// The driver program in a process of its own, on a data folder that outlives it, so that it can be killed as a
+/// player's machine may kill the game. Its log, with any sanitizer reports, goes to a file elsewhere.
+class DriveProcess {
+public:
+    DriveProcess(const std::filesystem::path& dataFolder, const std::vector<std::string>& options);
+    DriveProcess(const DriveProcess&) = delete;
+    /// Kills it if it still runs.
+    ~DriveProcess();
+
+    /// Sends a command and waits for its answer. Throws when the program has gone or the answer is not "ok".
+    Json Ask(std::string_view command);
+    /// Sends a command without waiting for its answer.
+    void Send(std::string_view command);
+    /// SIGKILL, at once, whatever it is doing.
+    void Kill();
+    /// Ends its input and waits for it to quit; answers its exit status.
+    int Finish();
+    bool running() const { return pid_ > 0; }
+
+    std::string log() const;
+    const std::filesystem::path& logFile() const { return logFile_; }
+
+private:
+    std::string ReadLine();
+    void Reap(int signal);
+
+    pid_t pid_ = -1;
+    int input_ = -1;
+    int output_ = -1;
+    std::string unread_;
+    TemporaryFolder logFolder_;
+    std::filesystem::path logFile_;
+};
+
+/// What a sanitizer reported in a log, or the first error the game logged other than one that holds
+/// `expectedError`; empty when it is clean.
+std::string FindReportedFault(const std::string& log, std::string_view expectedError = {});
+
+}  // namespace quintaro
