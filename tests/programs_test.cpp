@@ -9,6 +9,7 @@
 namespace quintaro {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::HasSubstr;
 
 struct Outcome {
@@ -88,6 +89,26 @@ TEST(Programs, TheDriverPlaysALevelDrawsItAndKeepsTheSave) {
     const auto read = Drive(options, "get note\nget Dader3_LastLevel\nget nothing\n");
     EXPECT_EQ(Json(read),
               Json::parse(R"([{"ok":true,"value":"two words"}, {"ok":true,"value":2}, {"ok":true,"value":null}])"));
+}
+
+// The installed tree must stand on its own: the game finds its files from its own place, and the desktop entry names
+// it.
+TEST(Programs, AnInstalledGameRunsFromAnotherFolderWithItsIconAndEntry) {
+    const TemporaryFolder prefix;
+    const fs::path root = prefix.path();
+    const Outcome installed = RunCommand(fmt::format("cmake --install . --prefix '{}'", root.string()));
+    ASSERT_EQ(installed.status, 0) << installed.log;
+
+    const Outcome version = RunCommand(fmt::format("cd / && '{}' --version", (root / "bin/quintaro").string()));
+    EXPECT_EQ(version.status, 0) << version.log;
+    EXPECT_THAT(version.output, HasSubstr("Quintaro "));
+
+    for (const char* file : {"share/quintaro/assets/Scenes/Title.json", "share/quintaro/assets/icon.svg",
+                             "share/quintaro/baked/fonts/latin.otf", "share/icons/hicolor/scalable/apps/quintaro.svg"})
+        EXPECT_TRUE(fs::is_regular_file(root / file)) << file;
+    const std::string entry = ReadFile(root / "share/applications/quintaro.desktop").value_or("");
+    EXPECT_THAT(entry, HasSubstr(fmt::format("\nExec=\"{}\"\n", (root / "bin/quintaro").string())));
+    EXPECT_THAT(entry, HasSubstr("\nIcon=quintaro\n"));
 }
 
 }  // namespace

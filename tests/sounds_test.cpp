@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "core/sound/level_sounds.h"
+#include "support/bot.h"
 #include "support/game.h"
 #include "support/play.h"
 #include "support/source_tree.h"
@@ -73,7 +74,8 @@ double Decibels(double amplitude) {
     return 20 * std::log10(std::max(amplitude, 1e-9));
 }
 
-/// The dB of the loudest twentieth of a second, the measure by which the sounds are baked.
+/// The dB of the loudest twentieth of a second, in a window that slides by a hundredth. A sharp hit reads a little
+/// louder on it than on the baker's meter, which is slower.
 double LoudestDecibels(const Wave& wave) {
     constexpr size_t kWindow = kSampleRate / 20 * 2;
     constexpr size_t kHop = kSampleRate / 100 * 2;
@@ -96,19 +98,21 @@ std::vector<float> Channel(const Wave& wave, int channel, double from = 0, doubl
     return out;
 }
 
-/// The frequencies, from 150 Hz to 4 kHz, whose share of the spectrum is at least a third of the strongest's.
+/// The frequencies, from 150 Hz to 4 kHz, at which the spectrum peaks with at least a third of the strongest
+/// peak's amplitude.
 std::vector<double> Tones(const std::vector<float>& samples) {
     constexpr double kLowest = 150, kHighest = 4000, kStep = 1.006;  // a tenth of a semitone
-    std::vector<std::pair<double, double>> spectrum;
     const size_t n = samples.size();
+    std::vector<double> windowed(n);  // by a Hann window
+    for (size_t i = 0; i < n; ++i)
+        windowed[i] = samples[i] * (0.5 - 0.5 * std::cos(2 * std::numbers::pi * double(i) / double(n - 1)));
+    std::vector<std::pair<double, double>> spectrum;
     for (double frequency = kLowest; frequency < kHighest; frequency *= kStep) {
-        // Goertzel's recurrence, over a Hann window.
-        const double turn = 2 * std::numbers::pi * frequency / kSampleRate;
-        const double c = 2 * std::cos(turn);
+        // Goertzel's recurrence
+        const double c = 2 * std::cos(2 * std::numbers::pi * frequency / kSampleRate);
         double s1 = 0, s2 = 0;
-        for (size_t i = 0; i < n; ++i) {
-            const double window = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * double(i) / double(n - 1));
-            const double s0 = samples[i] * window + c * s1 - s2;
+        for (double sample : windowed) {
+            const double s0 = sample + c * s1 - s2;
             s2 = s1;
             s1 = s0;
         }
@@ -160,6 +164,21 @@ TEST(SoundFiles, EveryValueOfAParameterHasASoundOfItsOwn) {
     }
 }
 
+// Played without its parameter, an event that has a sound of its own for that plays it: a rocket that leaves the board
+// is not the hammer.
+TEST(SoundFiles, WithoutItsParameterAnEventPlaysItsOwnSound) {
+    using namespace M_AudioName;
+    Game game;
+    const auto file = [](std::string_view event, std::optional<float> value = {}) {
+        return *Audio::FileOf(event, value);
+    };
+    EXPECT_EQ(file(ToolItem), "sounds/ToolItem.ogg");
+    EXPECT_EQ(file(ToolItem, 0), "sounds/ToolItem.0.ogg");
+    EXPECT_EQ(file(ToolItem, 1), "sounds/ToolItem.0.ogg");
+    EXPECT_EQ(file(Clean), "sounds/Clean.0.ogg");
+    EXPECT_EQ(file(PopShow, 2), "sounds/PopShow.ogg");
+}
+
 TEST(SoundFiles, AnUnknownEventIsACountedError) {
     Game game;
     LevelSounds::PlayAudio("Kazoo");
@@ -176,6 +195,20 @@ TEST(SoundFiles, PeakBelowFullScaleWithRoomToSpare) {
     ASSERT_TRUE(decoder.open()) << Mix_GetError();
     for (const std::string& path : Resources::List("sounds", ".ogg"))
         EXPECT_LT(Decibels(Peak(decoder.Read(path))), -kLeastHeadroom) << path;
+}
+
+// An effect cut off while it still rings ends in a click.
+TEST(SoundFiles, EffectsDieAwayBeforeTheyEnd) {
+    constexpr double kTail = 0.005, kSilence = -60;
+    Game game;
+    Decoder decoder;
+    ASSERT_TRUE(decoder.open()) << Mix_GetError();
+    for (const std::string& path : Resources::List("sounds", ".ogg")) {
+        if (path.starts_with("sounds/Music.")) continue;
+        const Wave& wave = decoder.Read(path);
+        const auto tail = std::min(static_cast<std::ptrdiff_t>(kTail * kSampleRate) * 2, std::ssize(wave));
+        EXPECT_LT(Decibels(Peak(Wave(wave.end() - tail, wave.end()))), kSilence) << path;
+    }
 }
 
 // The effects are made to sit under the tunes and among one another: the one that happens most must not be lost, and
@@ -247,6 +280,10 @@ TEST(Tunes, LoopWithoutASeamAndLastLongEnough) {
     for (int tune : {0, 1}) {
         const Wave& wave = decoder.Read(*Audio::FileOf("Music", static_cast<float>(tune)));
         EXPECT_GE(double(wave.size()) / 2 / kSampleRate, kLeastSeconds) << tune;
+        // Nor does the music fall silent on either side of the seam, as a tail cut short or a late start would.
+        const auto edge = static_cast<std::ptrdiff_t>(kEdge * kSampleRate) * 2;
+        EXPECT_GT(LoudestDecibels(Wave(wave.begin(), wave.begin() + edge)), kSilence) << tune;
+        EXPECT_GT(LoudestDecibels(Wave(wave.end() - edge, wave.end())), kSilence) << tune;
         for (int channel : {0, 1}) {
             const std::vector<float> x = Channel(wave, channel);
             ASSERT_GT(x.size(), size_t(kSampleRate)) << tune;
@@ -261,21 +298,12 @@ TEST(Tunes, LoopWithoutASeamAndLastLongEnough) {
             const float sharp = bends[bends.size() * 999 / 1000];
             EXPECT_LT(bend(0), sharp) << tune;
             EXPECT_LT(bend(x.size() - 1), sharp) << tune;
-            // Nor does the music fall silent on either side of it, as a tail cut short or a late start would.
-            const auto rms = [](std::span<const float> part) {
-                double sum = 0;
-                for (float s : part) sum += double(s) * s;
-                return Decibels(std::sqrt(sum / double(part.size())));
-            };
-            const size_t edge = static_cast<size_t>(kEdge * kSampleRate);
-            EXPECT_GT(rms(std::span(x).first(edge)), kSilence) << tune;
-            EXPECT_GT(rms(std::span(x).last(edge)), kSilence) << tune;
         }
     }
 }
 
 /// What the mixer would make of the sounds that the game asked for: each at its gain, a voice for as long as the file
-/// lasts, with as many voices as the mixer has and as many copies as it lets through; the level's tune under them.
+/// lasts, with as many voices as the mixer has and as many copies as it lets through.
 class Mixdown {
 public:
     explicit Mixdown(Decoder& decoder) : decoder_(decoder) {
@@ -284,18 +312,11 @@ public:
         });
     }
 
-    /// The loudest sample of the mix, over the tune at whichever of its seconds makes it loudest.
+    /// The most that the mix can reach: the loudest sample of the effects, with the level's tune at its own loudest
+    /// sample under it.
     float Peak() {
-        const Wave effects = Effects();
         const Wave& tune = decoder_.Read(*Audio::FileOf("Music", 1));
-        float peak = 0;
-        for (size_t offset = 0; offset < tune.size(); offset += kSampleRate * 2) {
-            for (size_t i = 0; i < effects.size(); ++i) {
-                const float sample = effects[i] + Audio::Mixing::kMusicGain * tune[(offset + i) % tune.size()];
-                peak = std::max(peak, std::abs(sample));
-            }
-        }
-        return peak;
+        return quintaro::Peak(Effects()) + Audio::Mixing::kMusicGain * quintaro::Peak(tune);
     }
 
     size_t asked() const { return asked_.size(); }
@@ -357,7 +378,7 @@ Level SpecialsEverywhere(const std::string& middle) {
                          "G- B| R+ G- B| R+ G- B| R+"});
 }
 
-TEST(Mix, AHeavyCascadeOverTheTuneDoesNotClip) {
+TEST(Mix, HeavyMovesOverTheTuneDoNotClip) {
     constexpr size_t kHeavy = 100;  // sounds asked for in one move
     Decoder decoder;
     ASSERT_TRUE(decoder.open()) << Mix_GetError();
@@ -372,6 +393,24 @@ TEST(Mix, AHeavyCascadeOverTheTuneDoesNotClip) {
         RecordProperty(middle, fmt::format("{:.1f} dBFS", Decibels(peak)));
         EXPECT_LT(peak, 1.0f) << middle << ": " << mixdown.voicesUsed() << " voices";
     }
+}
+
+// A coconut field struck by a line: its knock, its crunch and the blast start in one frame. The loudest level of those
+// that the bot has played through.
+TEST(Mix, ALevelOfCoconutFieldsDoesNotClip) {
+    constexpr int kLevel = 1639;
+    Decoder decoder;
+    ASSERT_TRUE(decoder.open()) << Mix_GetError();
+    Game game;
+    BoardDriver driver(game);
+    driver.OpenLevel(kLevel, 7);
+    Mixdown mixdown(decoder);
+    Bot bot(driver, {.boosterShare = 0.3f, .usesHiddenBoosters = true, .seed = 3});
+    bot.PlayLevel();
+    const float peak = mixdown.Peak();
+    RecordProperty("peak", fmt::format("{:.1f} dBFS", Decibels(peak)));
+    EXPECT_LT(peak, 1.0f) << mixdown.voicesUsed() << " voices";
+    EXPECT_EQ(Errors::Count(), 0);
 }
 
 }  // namespace

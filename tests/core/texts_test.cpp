@@ -75,20 +75,19 @@ TEST_F(Texts, ExistForEveryIdAndEveryLabel) {
 }
 
 TEST_F(Texts, FitTheirLabelsInEveryLanguageWithoutShrinkingFarBelowTheirSize) {
-    // Labels shrink to fit; one drawn at less than this share of its size is too small to read beside its neighbours.
-    constexpr float kLeastShare = 0.6f;
     LanguageUtil& texts = LanguageUtil::instance();
     for (const std::string& path : AllTemplatePaths()) {
         for (const Ref<LanguageUITxt> label : Template(path).Prototype()->GetAllInChildren<LanguageUITxt>()) {
             const Ref<Text> text = label->text();
             if (label->key().empty() || !text) continue;
+            const std::string shown = text->text();  // the prototype serves the rest of the run
             for (const LanguageType language : EnumValues<LanguageType>()) {
                 texts.SetLanguageType(language);
                 text->SetText(texts.GetGameText(label->key()));
-                EXPECT_TRUE(text->Fits() && text->FittedSize() >= kLeastShare * text->fontSize)
-                    << path << ": " << label->key() << " in " << EnumName(language) << " at "
-                    << text->FittedSize() / text->fontSize;
+                EXPECT_TRUE(IsReadable(*text)) << path << ": " << label->key() << " in " << EnumName(language) << " at "
+                                               << text->FittedSize() / text->fontSize;
             }
+            text->SetText(shown);
         }
     }
 }

@@ -66,6 +66,18 @@ const ScreenCase kScreens[] = {
     {"gum", PopupManager_TatagumTips::Open, {"Ok"}},
 };
 
+/// Opens the screen over a level, with every event running, and lets it come to rest.
+void Show(Game& game, const ScreenCase& screen) {
+    game.AddAsset("LevelRes/Maps/100.txt", LastMove::Text().WithChance().Text());
+    game.StartServices();
+    StartEvents();
+    setMapLevel(LastMove::kLevel);
+    game.Open("LevelScene");
+    game.Wait(2);
+    screen.open();
+    game.Wait(7);
+}
+
 TEST(ScreenLayouts, EveryButtonLiesWhollyOnTheScreenInEveryShape) {
     const GameOptions devices[] = {{.width = 405, .height = 720, .locale = "ja"},
                                    {.width = 324, .height = 720, .locale = "de"},
@@ -74,14 +86,7 @@ TEST(ScreenLayouts, EveryButtonLiesWhollyOnTheScreenInEveryShape) {
         for (const ScreenCase& screen : kScreens) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", screen.name, device.width, device.height));
             Game game(device);
-            game.AddAsset("LevelRes/Maps/100.txt", LastMove::Text().WithChance().Text());
-            game.StartServices();
-            StartEvents();
-            setMapLevel(LastMove::kLevel);
-            game.Open("LevelScene");
-            game.Wait(2);
-            screen.open();
-            game.Wait(7);
+            Show(game, screen);
 
             const Rect view{-Screen::ViewSize() / 2.0f, Screen::ViewSize() / 2.0f};
             for (const char* name : screen.buttons) {
@@ -90,6 +95,18 @@ TEST(ScreenLayouts, EveryButtonLiesWhollyOnTheScreenInEveryShape) {
                 const Rect box = button->object->worldRect();
                 EXPECT_EQ(view.Intersection(box), box) << name;
             }
+        }
+    }
+}
+
+TEST(ScreenLayouts, EveryShownTextFitsWithoutShrinkingFarInEveryLanguage) {
+    for (const char* locale : {"en", "de", "fr", "es", "it", "ru", "ja", "zh_CN", "zh_TW"}) {
+        for (const ScreenCase& screen : kScreens) {
+            SCOPED_TRACE(fmt::format("{} in {}", screen.name, locale));
+            Game game({.width = 540, .height = 960, .locale = locale});
+            Show(game, screen);
+            for (const Ref<Text> text : game.ShownTexts())
+                EXPECT_TRUE(IsReadable(*text)) << text->text() << " at " << text->FittedSize() / text->fontSize;
         }
     }
 }

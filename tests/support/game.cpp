@@ -16,6 +16,7 @@ using Kind = Input::Event::Kind;
 /// Frames take no real time here, so a server on loopback is given a moment in each.
 constexpr auto kNetworkPatience = std::chrono::milliseconds(1);
 constexpr float kLeastVisibleAlpha = 0.05f;
+constexpr float kLeastReadableShare = 0.6f;
 constexpr int kFramesAtRest = 6;
 
 Rect View() {
@@ -56,6 +57,10 @@ std::string LabelOf(Object& button) {
 }
 
 }  // namespace
+
+bool IsReadable(const Text& text) {
+    return text.Fits() && text.FittedSize() >= kLeastReadableShare * text.fontSize;
+}
 
 std::optional<double> ParseClock(std::string_view text) {
     std::tm moment{};
@@ -226,16 +231,22 @@ std::optional<ReachableButton> Game::FindButton(std::string_view name) const {
     return buttons.empty() ? std::nullopt : std::optional(buttons.back());
 }
 
-std::vector<std::string> Game::Texts() const {
-    std::vector<std::string> texts;
+std::vector<Ref<Text>> Game::ShownTexts() const {
+    std::vector<Ref<Text>> texts;
     WalkScene(WalkFor::Drawing, [&](Object& object, const Placement& placement) {
         const Ref<Text> text = object.Get<Text>();
         if (!text || !text->enabled() || text->text().empty() || placement.alpha * text->colour.a < kLeastVisibleAlpha)
             return;
         const Vec2 middle = placement.flat()(object.rect().centre());
         if (placement.flat().Undo(middle) && placement.clip.value_or(View()).Intersection(View()).Contains(middle))
-            texts.push_back(text->text());
+            texts.push_back(text);
     });
+    return texts;
+}
+
+std::vector<std::string> Game::Texts() const {
+    std::vector<std::string> texts;
+    for (const Ref<Text> text : ShownTexts()) texts.push_back(text->text());
     return texts;
 }
 

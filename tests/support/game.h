@@ -17,6 +17,9 @@ class Display;
 /// Seconds on the wall clock for "2024-03-05T12:00:00"; nothing when the text is not such a moment.
 std::optional<double> ParseClock(std::string_view text);
 
+/// Whether a text fits its box without shrinking so far that it looks too small beside its neighbours.
+bool IsReadable(const Text& text);
+
 struct GameOptions {
     /// A fresh temporary one when empty.
     std::filesystem::path dataFolder = {};
@@ -84,6 +87,8 @@ public:
     std::optional<ReachableButton> FindButton(std::string_view name) const;
     /// The texts on the screen, in tree order, covered or not.
     std::vector<std::string> Texts() const;
+    /// The text components behind `Texts`, in the same order.
+    std::vector<Ref<Text>> ShownTexts() const;
     bool Shows(std::string_view partOfText) const;
     int ObjectCount() const;
 

@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <lzf.h>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -23,6 +25,8 @@ constexpr int kBorder = 2;
 constexpr int kOwnPagePixels = 400'000;
 constexpr int kMaskSide = 16;
 constexpr uint32_t kLeastSolidAlpha = 26;
+/// How far filtering reaches, in pixels of the fine page: a texel of the halved one, and its neighbour.
+constexpr int kFilterReach = 4;
 
 /// Which cells of a coarse grid over the picture are solid, as hexadecimal rows from the top.
 std::string AlphaMask(const Bitmap& bitmap) {
@@ -36,6 +40,24 @@ std::string AlphaMask(const Bitmap& bitmap) {
         }
         mask += fmt::format("{:04x}", bits);
     }
+    return mask;
+}
+
+/// Which cells of the grid hold a pixel that is not wholly clear, or lie within filtering reach of one: outside them
+/// the picture adds nothing to the screen, at either fineness.
+std::string CoverMask(const Bitmap& bitmap) {
+    std::array<unsigned, kMaskSide> rows{};
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (bitmap.at(x, y) >> 24 == 0) continue;
+            const auto cellOf = [](int at, int side) { return std::clamp(at * kMaskSide / side, 0, kMaskSide - 1); };
+            const int left = cellOf(x - kFilterReach, bitmap.width), right = cellOf(x + kFilterReach, bitmap.width);
+            const int top = cellOf(y - kFilterReach, bitmap.height), bottom = cellOf(y + kFilterReach, bitmap.height);
+            for (int row = top; row <= bottom; ++row) rows[row] |= (2u << right) - (1u << left);
+        }
+    }
+    std::string mask;
+    for (const unsigned bits : rows) mask += fmt::format("{:04x}", bits);
     return mask;
 }
 
@@ -92,8 +114,13 @@ void WriteAtlas(const std::vector<BakedPicture>& pictures, const fs::path& stem)
             const auto& [name, viewBox, slice, bitmap] = pictures[rect.id];
             const int x = 2 * rect.x + kBorder, y = 2 * rect.y + kBorder;
             page.Paste(bitmap, x, y, kBorder);
-            index["pictures"].push_back(
-                {name, number, {x, y, bitmap.width, bitmap.height}, viewBox, slice, AlphaMask(bitmap)});
+            index["pictures"].push_back({name,
+                                         number,
+                                         {x, y, bitmap.width, bitmap.height},
+                                         viewBox,
+                                         slice,
+                                         AlphaMask(bitmap),
+                                         CoverMask(bitmap)});
         }
         index["pages"].push_back({width, height});
         WritePage(page, fmt::format("{}.{}.fine", stem.string(), number));

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/lists.h"
+#include "moves_needed.h"
 
 namespace quintaro::levels {
 namespace {
@@ -14,36 +15,6 @@ constexpr int kSpareMoves = 4;
 constexpr int kScoreStep = 500;
 /// Of the lowest winning score.
 constexpr float kFirstStarShare = 0.5f;
-
-/// The value below which that share of further samples can be expected to lie.
-float Quantile(std::vector<int> samples, float share) {
-    std::ranges::sort(samples);
-    const float last = static_cast<float>(samples.size() - 1);
-    const float place = std::clamp(share * (last + 2) - 1, 0.0f, last);
-    const float below = std::floor(place);
-    return std::lerp(static_cast<float>(samples[static_cast<size_t>(below)]),
-                     static_cast<float>(samples[static_cast<size_t>(std::ceil(place))]), place - below);
-}
-
-/// The limit whose share of won games comes nearest to the aim, from the moves that each game needed. Moves come in
-/// whole numbers, so many games need the same; a quantile would then land on a limit that wins far more than the aim.
-int NearestLimit(std::vector<int> needed, int aim) {
-    std::ranges::sort(needed);
-    const int games = SizeOf(needed);
-    // Misses are in hundredths of a game. Below the fewest moves that any game needed, none is won.
-    int best = needed.front() - 1;
-    int bestMiss = aim * games;
-    for (int game = 0; game < games; ++game) {
-        const bool isLastWithItsMoves = game + 1 == games || needed[game + 1] != needed[game];
-        if (!isLastWithItsMoves || needed[game] > kMostMoves) continue;
-        const int miss = std::abs(100 * (game + 1) - aim * games);
-        if (miss < bestMiss) {
-            best = needed[game];
-            bestMiss = miss;
-        }
-    }
-    return best;
-}
 
 int RoundScore(float score) {
     return std::max(1, static_cast<int>(std::lround(score / kScoreStep))) * kScoreStep;
@@ -64,9 +35,9 @@ void Tuner::PlayUpTo(int games) {
 
 int Tuner::MovesForAim() const {
     if (band_.aim == 100) return std::ranges::max(needed_) + kSpareMoves;
-    // Rounded down, since a limit also wins the games that need exactly that many moves.
+    // A quantile above the most moves tells that no allowed limit comes near the aim.
     const int rough = static_cast<int>(Quantile(needed_, static_cast<float>(band_.aim) / 100));
-    return rough > kMostMoves ? rough : NearestLimit(needed_, band_.aim);
+    return rough > kMostMoves ? rough : NearestLimit(needed_, band_.aim, kMostMoves);
 }
 
 Tuner::Outcome Tuner::PlayWith(int moves) const {

@@ -21,15 +21,19 @@ std::string_view EventOf(std::string_view name) {
     return name.substr(name.rfind('/') + 1);
 }
 
+SoundHandle Play(std::string_view name, std::optional<float> value) {
+    if (!M_GameData::getIsAudioOpen()) return {};
+    return Audio::Play(EventOf(name), value);
+}
+
 }  // namespace
 
 SoundHandle PlayAudio(std::string_view name) {
-    return PlayAudio(name, {}, 0);
+    return Play(name, {});
 }
 
 SoundHandle PlayAudio(std::string_view name, std::string_view, float value) {
-    if (!M_GameData::getIsAudioOpen()) return {};
-    return Audio::Play(EventOf(name), value);
+    return Play(name, value);
 }
 
 void PlayTagAudio(std::string_view name, std::string_view tag) {

@@ -29,17 +29,26 @@ constexpr int kMusicFadeMilliseconds = 600;
 constexpr int kMusicFadeOutMilliseconds = 250;
 constexpr int kStopFadeMilliseconds = 60;
 
-/// The baked files "sounds/<event>.ogg" and "sounds/<event>.<parameter>.ogg".
+/// The sounds of one event: "sounds/<event>.ogg", and "sounds/<event>.<value>.ogg" for values of its parameter.
+struct EventSounds {
+    std::string plain;
+    std::map<int, std::string> byValue;
+};
+
 struct Catalogue {
     Catalogue() {
         for (const std::string& path : Resources::List("sounds", ".ogg")) {
             const std::filesystem::path stem = std::filesystem::path(path).stem();
             const std::string extension = stem.extension();
-            events[stem.stem()][extension.empty() ? 0 : ParseInt(extension.substr(1)).value_or(0)] = path;
+            EventSounds& sounds = events[stem.stem()];
+            if (extension.empty())
+                sounds.plain = path;
+            else
+                sounds.byValue[ParseInt(extension.substr(1)).value_or(0)] = path;
         }
     }
 
-    std::map<std::string, std::map<int, std::string>, std::less<>> events;
+    std::map<std::string, EventSounds, std::less<>> events;
     Signal<const std::string&, float> onPlayed;
 };
 
@@ -131,14 +140,14 @@ std::string_view NameOf(std::string_view event) {
 }
 
 /// Tells the listeners, and answers the event's file for that value.
-const std::string* Announce(std::string_view event, float parameter) {
-    PerRun<Catalogue>().onPlayed(std::string(NameOf(event)), parameter);
+const std::string* Announce(std::string_view event, std::optional<float> parameter) {
+    PerRun<Catalogue>().onPlayed(std::string(NameOf(event)), parameter.value_or(0));
     const std::string* file = Audio::FileOf(event, parameter);
     if (!file) Errors::Report(fmt::format("there is no sound \"{}\"", event));
     return file;
 }
 
-SoundHandle Start(std::string_view event, float parameter, bool loop) {
+SoundHandle Start(std::string_view event, std::optional<float> parameter, bool loop) {
     const std::string* path = Announce(event, parameter);
     return {std::string(event), path ? PerRun<Device>().Play(*path, loop) : 0};
 }
@@ -155,12 +164,12 @@ void SoundHandle::Stop() {
     PerRun<Device>().Stop(std::exchange(voice_, 0));
 }
 
-SoundHandle Audio::Play(std::string_view event, float parameter) {
+SoundHandle Audio::Play(std::string_view event, std::optional<float> parameter) {
     return Start(event, parameter, false);
 }
 
 SoundHandle Audio::Loop(std::string_view event) {
-    return Start(event, 0, true);
+    return Start(event, {}, true);
 }
 
 void Audio::PlayMusic(std::string_view event, float parameter) {
@@ -175,13 +184,16 @@ bool Audio::HasEvent(std::string_view event) {
     return PerRun<Catalogue>().events.contains(NameOf(event));
 }
 
-/// The file for the greatest value that is not above the one given, or else for the least.
-const std::string* Audio::FileOf(std::string_view event, float parameter) {
+/// Without a value, the event's own sound if it has one. Otherwise the file for the greatest value that is not above
+/// the one given, or else for the least.
+const std::string* Audio::FileOf(std::string_view event, std::optional<float> parameter) {
     const auto& events = PerRun<Catalogue>().events;
     const auto found = events.find(NameOf(event));
     if (found == events.end()) return nullptr;
-    auto file = found->second.upper_bound(RoundToInt(parameter));
-    if (file != found->second.begin()) --file;
+    const EventSounds& sounds = found->second;
+    if (sounds.byValue.empty() || (!parameter && !sounds.plain.empty())) return &sounds.plain;
+    auto file = sounds.byValue.upper_bound(RoundToInt(parameter.value_or(0)));
+    if (file != sounds.byValue.begin()) --file;
     return &file->second;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,7 +27,8 @@ private:
 /// parameter, the value picks one of its sounds. Without a sound device all of this is silent.
 namespace Audio {
 
-SoundHandle Play(std::string_view event, float parameter = 0);
+/// Without a value for the parameter, an event that has a sound of its own for that plays it.
+SoundHandle Play(std::string_view event, std::optional<float> parameter = {});
 SoundHandle Loop(std::string_view event);
 
 /// Fades over to the looping tune of that event and parameter; does nothing when it is playing already.
@@ -35,7 +37,7 @@ void StopMusic();
 
 bool HasEvent(std::string_view event);
 /// The resource path of the sound that the event plays for that value of its parameter, or null when it has none.
-const std::string* FileOf(std::string_view event, float parameter = 0);
+const std::string* FileOf(std::string_view event, std::optional<float> parameter = {});
 
 /// How the mixer shares itself out. It adds its voices without a limiter, so the sounds are made for these gains.
 namespace Mixing {

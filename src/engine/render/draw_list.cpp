@@ -14,6 +14,8 @@ constexpr float kLeastGlowArea = 160 * 160;
 /// So many glows on one spot are drawn in full; from there they fade, and from the second number on they are left out.
 constexpr float kGlowsInFull = 1.5f;
 constexpr float kMostGlows = 3;
+/// On a quad of fewer pixels than this, leaving its clear parts out saves less than the corners cost.
+constexpr float kLeastPartedPixels = 48 * 48;
 
 const TexturePage kPlainPage{2, 2, "", std::vector<uint32_t>(4, UINT32_MAX)};
 
@@ -70,7 +72,8 @@ void DrawList::AddPicture(Picture picture, const Affine& transform, const Paint&
     if (!picture) return;
     Corners corners = CornersOf(picture.bounds());
     for (Vec2& corner : corners) corner = transform(corner);
-    AddQuad(*picture.info()->page, corners, CornersOf({UvOf(picture, {0, 0}), UvOf(picture, {1, 1})}), paint);
+    AddQuad(*picture.info()->page, corners, CornersOf({UvOf(picture, {0, 0}), UvOf(picture, {1, 1})}), paint,
+            picture.info()->covered);
 }
 
 void DrawList::AddPart(Picture picture, const Rect& box, const Rect& part, const Paint& paint) {
@@ -79,7 +82,8 @@ void DrawList::AddPart(Picture picture, const Rect& box, const Rect& part, const
             paint);
 }
 
-void DrawList::AddQuad(const TexturePage& page, const Corners& corners, const Corners& uvs, const Paint& paint) {
+void DrawList::AddQuad(const TexturePage& page, const Corners& corners, const Corners& uvs, const Paint& paint,
+                       std::span<const Corners> parts) {
     float alpha = Clamp01(paint.colour.a * placement_->alpha);
     if (alpha < kLeastVisibleAlpha) return;
     const Affine toView = placement_->flat();
@@ -95,9 +99,21 @@ void DrawList::AddQuad(const TexturePage& page, const Corners& corners, const Co
     if (alpha < kLeastVisibleAlpha) return;
 
     auto& vertices = BatchFor(page, box).vertices;
+    if (box.size().x * box.size().y * pixelsPerUnit_ * pixelsPerUnit_ < kLeastPartedPixels) parts = {};
     const auto add = [&](Colour colour) {
         const auto bytes = Bytes(colour);
-        for (size_t i = 0; i < placed.size(); ++i) vertices.push_back({placed[i], bytes, uvs[i]});
+        if (parts.empty()) {
+            for (size_t i = 0; i < placed.size(); ++i) vertices.push_back({placed[i], bytes, uvs[i]});
+        }
+        // The quad is a parallelogram, so a part's corners lie at the same fractions of it in the view and in the page.
+        const auto at = [](const Corners& quad, Vec2 fraction) {
+            return quad[0] + (quad[1] - quad[0]) * fraction.x + (quad[3] - quad[0]) * fraction.y;
+        };
+        for (const Corners& part : parts) {
+            for (const Vec2& fraction : part) {
+                vertices.push_back({at(placed, fraction), bytes, at(uvs, fraction)});
+            }
+        }
     };
     const Vec3 tint = Vec3(paint.colour) * alpha;
     add(Colour(tint * (1 + std::min(paint.brightness, 0.0f)), paint.additive ? 0 : alpha));

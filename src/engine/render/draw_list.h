@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/picture.h"
@@ -45,7 +46,10 @@ public:
     void AddPicture(Picture picture, const Affine& transform, const Paint& paint);
     /// A part of the picture, given as fractions from its bottom left, stretched over `box`; plain colour without one.
     void AddPart(Picture picture, const Rect& box, const Rect& part, const Paint& paint);
-    void AddQuad(const TexturePage& page, const Corners& corners, const Corners& uvs, const Paint& paint);
+    /// Of a large quad only the `parts`, given by their corners as fractions of it from its corner `min`, are drawn
+    /// when there are any.
+    void AddQuad(const TexturePage& page, const Corners& corners, const Corners& uvs, const Paint& paint,
+                 std::span<const Corners> parts = {});
 
     /// Screen pixels for a unit of the object being drawn.
     float PixelScale() const;

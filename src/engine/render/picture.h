@@ -19,6 +19,7 @@ public:
     explicit Picture(std::string_view name);
 
     static bool Exists(std::string_view name);
+    static std::vector<std::string> AllNames();
     /// Decodes a PNG or JPEG file's bytes, one unit a pixel; empty when they are no picture.
     static Picture FromImageBytes(std::string_view bytes);
 

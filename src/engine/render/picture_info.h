@@ -32,6 +32,10 @@ struct PictureInfo {
     Vec4 slice;
     /// A bit for each cell of a coarse grid that is not clear, rows from the top.
     std::array<uint16_t, kMaskSide> solid{};
+    /// Quads, as fractions from its bottom left, outside which the picture is wholly clear; empty when it has too
+    /// little clear margin to be worth leaving out. They meet corner to corner, so that no pixel is drawn twice or left
+    /// out.
+    std::vector<std::array<Vec2, 4>> covered;
 };
 
 inline uint32_t PremultipliedPixel(uint32_t argb) {

@@ -65,6 +65,19 @@ TextLayout BreakLines(std::u32string_view text, float room) {
     return layout;
 }
 
+/// Breaks as narrowly as the same count of lines allows, so that a centred text ends in no stray word.
+TextLayout BreakEvenly(std::u32string_view text, float room) {
+    constexpr int kSearchSteps = 12;
+    TextLayout layout = BreakLines(text, room);
+    if (layout.lines.size() < 2) return layout;
+    float narrow = 0, wide = layout.width;
+    for (int step = 0; step < kSearchSteps; ++step) {
+        const float middle = (narrow + wide) / 2;
+        (BreakLines(text, middle).lines.size() > layout.lines.size() ? narrow : wide) = middle;
+    }
+    return BreakLines(text, wide);
+}
+
 float HeightOf(const TextLayout& layout, float lineSpacing) {
     return (layout.lines.size() - 1) * lineSpacing + 1;
 }
@@ -86,7 +99,9 @@ void Text::Bind(Binder& bind) {
 
 TextLayout Text::LayoutAt(float size) const {
     const float width = object()->size().x;
-    TextLayout layout = BreakLines(DecodeUtf8(text_), wrap && width > 0 ? width / size - 2 * outlineWidth : INFINITY);
+    const float room = wrap && width > 0 ? width / size - 2 * outlineWidth : INFINITY;
+    const std::u32string characters = DecodeUtf8(text_);
+    TextLayout layout = align == Align::Centre ? BreakEvenly(characters, room) : BreakLines(characters, room);
     layout.fontSize = size;
     return layout;
 }

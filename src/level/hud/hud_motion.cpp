@@ -20,7 +20,6 @@ namespace {
 constexpr float kAway = 600;
 constexpr float kBoardRise = 500;
 constexpr float kMoveSeconds = 0.6f;
-constexpr float kHeroBowSeconds = 0.5f;
 constexpr float kVictoryDelay = 0.5f;
 constexpr float kSkipLingerSeconds = 0.5f;
 
@@ -108,7 +107,8 @@ void UIHandler_Level::MoveTopsOut() {
 }
 
 void UIHandler_Level::MoveBottomsOut() {
-    SlideTo(_ui_Hero, _ui_Hero->anchoredPosition().y - 1.5f * kAway, kHeroBowSeconds);
+    // The character rides its stand, which leaves first, out of sight before the victory show brings it back large.
+    SlideTo(_ui_Hero, _ui_Hero->anchoredPosition().y - 1.5f * kAway, 0);
     float delay = 0;
     for (BottomPart& part : bottoms_ | std::views::reverse) {
         part.isIn = true;  // an entrance that is still due must not bring it back

@@ -199,6 +199,16 @@ TEST(HudMotion, AWinLiftsTheBoardAndTheBonusPhaseCanBeSkipped) {
     EXPECT_FALSE(play.game().FindButton("Hammer"));
 }
 
+TEST(HudMotion, TheSkillCharacterLeavesWithTheBottomBarBeforeTheVictoryShow) {
+    Play play(Level().Line("CS 12/0/20/1").Moves(60).Goal(Red, 3).Pieces({". . R", "R R ."}));
+    const Ref<Object> hero = FindObject("SkillMan");
+    const float standing = hero->anchoredPosition().y;
+    play.StartSwap({2, 1}, {2, 0});
+    play.WaitUntil([&] { return play.game().FindButton("Skip").has_value(); });
+    // The victory show brings the same character on large; the small one must be gone by then.
+    EXPECT_LT(hero->anchoredPosition().y, standing - 600);
+}
+
 TEST(GoalsBanner, ShowsTheGoalsAndLeaves) {
     Play play(Level().Goal(Red, 37));
     const Ref<LevelTargetManager> banner = LevelTargetManager::Create(13);
