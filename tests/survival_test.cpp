@@ -52,6 +52,16 @@ void PlayOn(DriveProcess& game) {
     game.Ask("wait 3");
 }
 
+void PressIfShown(DriveProcess& game, const std::string& name) {
+    const Json state = game.Ask("state");
+    for (const Json& button : state["buttons"]) {
+        if (button["name"] == name) {
+            game.Ask("press " + name);
+            return;
+        }
+    }
+}
+
 /// A save and how it was made: by play, from an empty one, through the driver.
 struct SaveRecipe {
     std::string name;
@@ -80,13 +90,16 @@ std::vector<SaveRecipe> Recipes() {
          }},
         {"no lives, a refill pending", "en",
          [](DriveProcess& game) {
-             game.Ask("start");
-             // A level left after a swap costs its life.
-             for (int tries = 0; tries < 40 && SavedInt(game, "Dader3_HeartLeft", 5) > 0; ++tries) {
-                 game.Ask("level 40");
-                 game.Ask("monkey 12");
+             // The bot loses some of the late levels, and the map takes the life of each.
+             for (int tries = 0; tries < 80 && SavedInt(game, "Dader3_HeartLeft", 5) > 0; ++tries) {
+                 game.Ask(fmt::format("level {}", 1600 + tries));
+                 game.Ask("autoplay");
                  game.Ask("start");
+                 game.Ask("wait 2");
+                 for (const char* button : {"Accept", "Guest"}) PressIfShown(game, button);
+                 game.Ask("wait 3");
              }
+             EXPECT_EQ(SavedInt(game, "Dader3_HeartLeft", 5), 0);
          }},
         {"rich", "en",
          [](DriveProcess& game) {
@@ -113,7 +126,7 @@ std::vector<SaveRecipe> Recipes() {
              }
          },
          true},
-        {"damaged", "en", wins(1), true,
+        {"damaged", "en", wins(1), false,
          [](const fs::path& data) {
              fs::create_directories(data);
              std::ofstream(data / "save.db") << std::string(5000, 'x');
