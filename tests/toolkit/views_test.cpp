@@ -31,6 +31,38 @@ TEST(CanvasFitting, ALayoutIsAsTallAsTheScreenUnlessThatIsTwiceItsWidth) {
     EXPECT_FLOAT_EQ(FindObject("Itself")->scale().x, 0.75f);
 }
 
+TEST(CanvasFitting, ATallScreenSharesItsExtraHeightAmongTheGapsAboveTheReserve) {
+    // With 730 reserved, 2000 of a 9:16 layout are spread; a view 2683 tall above the reserve stretches gaps by 1.3415.
+    struct Case {
+        float height, anchor, viewHeight, expected;
+    };
+    for (const Case& c : std::initializer_list<Case>{{-200, 1, kLayoutSize.y, -200},
+                                                     {465, 0.5f, kLayoutSize.y, 465},
+                                                     {465, 0.5f, 2000, 465},
+                                                     {-200, 1, 3413, -268.3f},
+                                                     {465, 0.5f, 3413, 499.15f},
+                                                     {365, 0.5f, 3413, 365},
+                                                     {930, 0, 3413, 998.3f}}) {
+        EXPECT_NEAR(TallSpread::Spread(c.height, c.anchor, 730, c.viewHeight), c.expected, 0.1f)
+            << c.height << " anchored at " << c.anchor << " in " << c.viewHeight;
+    }
+
+    Game game({.width = 540, .height = 1200});
+    game.AddAsset("Scenes/Spread.json", R"({"children": [
+        {"name": "Camera", "Camera": {}},
+        {"name": "Popup", "extends": "UI/Canvas", "TallSpread": {"reserve": 730}, "children": [
+          {"name": "Top", "anchor": "top", "pos": [40, -200]},
+          {"name": "Middle", "pos": [0, 465]},
+          {"name": "Filled", "anchor": "fill", "pos": [0, 50]}]}]})");
+    game.Open("Spread");
+    game.Step(1);
+    EXPECT_NEAR(Screen::ViewSize().y, 3413, 1);
+    EXPECT_NEAR(FindObject("Top")->anchoredPosition().y, -268.3f, 1);
+    EXPECT_FLOAT_EQ(FindObject("Top")->anchoredPosition().x, 40);
+    EXPECT_NEAR(FindObject("Middle")->anchoredPosition().y, 499.15f, 1);
+    EXPECT_FLOAT_EQ(FindObject("Filled")->anchoredPosition().y, 50);
+}
+
 TEST(CanvasFitting, ANotchPullsOnlyTheTopEdgeDownUpToTheLimit) {
     Game game;
     const auto panel = CreateObject("Panel");

@@ -33,6 +33,26 @@ void WholeLayout::Fit() {
     object()->SetSize(Screen::ViewSize() / scale);
 }
 
+void TallSpread::Bind(Binder& bind) {
+    bind.Field("reserve", reserve_);
+}
+
+float TallSpread::Spread(float height, float anchor, float reserve, float viewHeight) {
+    const float stretch = std::max(1.0f, (viewHeight - reserve) / (kLayoutSize.y - reserve));
+    // The point that stays put: the top edge, the middle or the bottom edge of the band above the reserve.
+    const float fixed = reserve * (1 - anchor);
+    return fixed + (height - fixed) * stretch;
+}
+
+void TallSpread::Awake() {
+    const float viewHeight = Screen::ViewSize().y;
+    for (const Ref<Object> child : object()->children()) {
+        if (child->anchorMin.y != child->anchorMax.y) continue;
+        const Vec2 at = child->anchoredPosition();
+        child->SetAnchoredPosition({at.x, Spread(at.y, child->anchorMin.y, reserve_, viewHeight)});
+    }
+}
+
 void CanvasAdjust::Start() {
     FitToAspect(object()->Find("Scaler"));
 }
@@ -69,6 +89,7 @@ void SafeAreaContent::Fit(float unsafeHeight) {
 }
 
 REGISTER_COMPONENT(WholeLayout);
+REGISTER_COMPONENT(TallSpread);
 REGISTER_COMPONENT(CanvasAdjust);
 REGISTER_COMPONENT(CanvasAdjust2);
 REGISTER_COMPONENT(CanvasAdjust3);

@@ -18,6 +18,21 @@ private:
     void Fit();
 };
 
+/// Spreads its children apart on a screen taller than 9:16, so that the height it adds is shared among the gaps of a
+/// composition instead of lying in one band. "reserve" is the height at the bottom edge that keeps its size (a pile, a
+/// margin): what is set out above it keeps its proportions from the edges of what is left.
+class TallSpread final : public Component {
+public:
+    void Bind(Binder& bind) override;
+    void Awake() override;
+
+    /// Where a child at `height` goes, for the edge or middle that it is anchored to at `anchor` (0 bottom, 1 top).
+    static float Spread(float height, float anchor, float reserve, float viewHeight);
+
+private:
+    float reserve_ = 0;
+};
+
 /// Scales the child "Scaler" by `AspectScale` when it starts.
 class CanvasAdjust final : public Component {
 public:
