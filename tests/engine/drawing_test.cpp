@@ -59,5 +59,26 @@ TEST(Drawing, BreaksCentredTextIntoEvenLinesAndOtherTextGreedily) {
     EXPECT_GT(centred->PreferredSize().y, even.y);
 }
 
+TEST(Drawing, KeepsWordsJoinedByANoBreakSpaceOnOneLine) {
+    Game game;
+    game.AddAsset("Label.json", R"({"size": [0, 0], "Text": {"size": 60, "wrap": true}})");
+    const Ref<Text> label = Instantiate(Template("Label"))->Get<Text>();
+    const auto measure = [&](const char* text, float width) {
+        label->SetText(text);
+        label->object()->sizeDelta.x = width;
+        return label->PreferredSize();
+    };
+    const Vec2 joined = measure("Play\u00a0on", 0), spaced = measure("Play on", 0);
+    EXPECT_FLOAT_EQ(joined.x, spaced.x) << "a no-break space is as wide as a space";
+
+    // Room for "Out of moves! Play" but not for the whole, broken greedily: only the plain spaces may break.
+    label->align = Align::Left;
+    const float room = measure("Out of moves! Play", 0).x + 1;
+    const Vec2 loose = measure("Out of moves! Play on", room);
+    const Vec2 kept = measure("Out of moves! Play\u00a0on", room);
+    EXPECT_EQ(kept.y, loose.y);
+    EXPECT_LT(kept.x, loose.x) << "the first line ends before the joined phrase";
+}
+
 }  // namespace
 }  // namespace quintaro
