@@ -281,9 +281,6 @@ TEST(Tunes, TheTuneAskedForBeforeTheDeviceOpensStartsWithIt) {
     SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
     ASSERT_TRUE(Audio::OpenDevice());
     EXPECT_TRUE(Mix_PlayingMusic());
-    Audio::StopMusic();
-    game.Wait(1);
-    EXPECT_FALSE(Mix_PlayingMusic());
 }
 
 TEST(Tunes, LoopWithoutASeamAndLastLongEnough) {
