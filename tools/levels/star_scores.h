@@ -15,8 +15,8 @@ inline constexpr int kScoreStep = 500;
 bool StarsStandApart(const StarScores& stars);
 
 /// The stars with the first two lowered, by as little as whole steps allow, until they stand apart; the third stays.
-/// Lower scores are still reached by every game that reached the old ones. The first star is 0 when the third is too
-/// low to leave room for two steps below it.
+/// Lower scores are still reached by every game that reached the old ones. The first star is 0 when the second leaves
+/// no room below it; otherwise the result stands apart.
 StarScores SpreadStars(StarScores stars);
 
 }  // namespace quintaro::levels

@@ -72,7 +72,7 @@ Limits Tuner::Finish() const {
     const int second = std::max(first + kScoreStep, RoundScore(Quantile(scores, 0.3f)));
     const int third = std::max(second + kScoreStep, RoundScore(Quantile(scores, 0.75f)));
     const StarScores stars = SpreadStars({first, second, third});
-    if (!StarsStandApart(stars) || stars[0] <= 0)
+    if (stars[0] <= 0)
         Fail("the scores won with {} moves leave no room for three stars apart: {}", outcome.moves,
              fmt::join(stars, "/"));
     return {outcome.moves, stars};
