@@ -4,6 +4,7 @@
 
 #include "engine/base/lists.h"
 #include "mechanisms.h"
+#include "star_scores.h"
 #include "trial.h"
 
 namespace quintaro::levels {
@@ -101,6 +102,7 @@ struct Rule {
 constexpr Rule kRules[] = {
     {"it needs 15 to 45 moves", [](const LevelFile& f) { return f.LimitType == 0 && f.LevelStep >= kLeastMoves && f.LevelStep <= kMostMoves; }},
     {"the star scores must rise", [](const LevelFile& f) { return 0 < f.StarScores[0] && f.StarScores[0] < f.StarScores[1] && f.StarScores[1] < f.StarScores[2]; }},
+    {"the star scores must lie a marker apart on the score bar", [](const LevelFile& f) { return StarsStandApart(f.StarScores); }},
     {"it needs a first goal", [](const LevelFile& f) { return f.needCounts[0] > 0; }},
     {"no rule credits one of its goals", [](const LevelFile& f) { return !HasGoalThatNeverFills(f); }},
     {"colour and book goals need mode 1 or 4, and the colour must drop", HasSoundColourGoals},

@@ -5,6 +5,7 @@
 
 #include "engine/base/lists.h"
 #include "moves_needed.h"
+#include "star_scores.h"
 
 namespace quintaro::levels {
 namespace {
@@ -12,7 +13,6 @@ namespace {
 constexpr int kNeverWon = 2 * kMostMoves;
 /// A level that should always be won gets these on top of what its slowest game needed.
 constexpr int kSpareMoves = 4;
-constexpr int kScoreStep = 500;
 /// Of the lowest winning score.
 constexpr float kFirstStarShare = 0.5f;
 
@@ -71,7 +71,11 @@ Limits Tuner::Finish() const {
     const int first = RoundScore(kFirstStarShare * Quantile(scores, 0));
     const int second = std::max(first + kScoreStep, RoundScore(Quantile(scores, 0.3f)));
     const int third = std::max(second + kScoreStep, RoundScore(Quantile(scores, 0.75f)));
-    return {outcome.moves, {first, second, third}};
+    const StarScores stars = SpreadStars({first, second, third});
+    if (stars[0] <= 0)
+        Fail("the scores won with {} moves leave no room for three stars apart: {}", outcome.moves,
+             fmt::join(stars, "/"));
+    return {outcome.moves, stars};
 }
 
 }  // namespace quintaro::levels

@@ -8,6 +8,7 @@
 #include "level/hud/goals_banner.h"
 #include "level/hud/score_bar.h"
 #include "level/hud/score_manager.h"
+#include "levels/star_scores.h"
 #include "platform/native/stand_in.h"
 #include "support/game.h"
 #include "support/play.h"
@@ -81,6 +82,28 @@ TEST(ScoreBar, OffersOneStarInAChallenge) {
     Hud().scoreBar.initChallengeMod(500);
     Hud().scoreBar.showScore(9000);
     EXPECT_EQ(Hud().scoreBar.lightStar, 1);
+}
+
+TEST(ScoreBar, MarkersClearEachOtherExactlyWhenTheLevelToolSaysTheStarsStandApart) {
+    // The level tool's rule holds the marker's width and the bar's length; this is where they must agree.
+    const levels::StarScores cases[]{
+        {23000, 28000, 33000},  // a marker's width apart
+        {23000, 28500, 33000},  // the second a step too close to the third
+        {22500, 23000, 33000},  // the first a step too close to the second
+    };
+    for (const levels::StarScores& stars : cases) {
+        Play play(Level().Stars(stars[0], stars[1], stars[2]));
+        // The markers are siblings on the bar, so their places along it compare directly.
+        const auto marker = [](int n) {
+            const Ref<Object> star = Hud().object()->FindDeep(fmt::format("Star{}", n));
+            const Rect own = star->rect();
+            return std::pair{star->anchoredPosition().x + own.min.x, star->anchoredPosition().x + own.max.x};
+        };
+        float narrowest = std::numeric_limits<float>::max();
+        for (int n = 1; n < 3; ++n) narrowest = std::min(narrowest, marker(n + 1).first - marker(n).second);
+        EXPECT_EQ(narrowest > -0.01f, levels::StarsStandApart(stars))
+            << fmt::format("{} gap {}", fmt::join(stars, "/"), narrowest);
+    }
 }
 
 TEST(Combos, ArePraisedFromFifteenAndMoreSoFromTwenty) {
