@@ -1,5 +1,6 @@
 #include "level/tutorial/tutorial_overlay.h"
 
+#include "board/blockers/cloud_cover.h"
 #include "board/engine/game_play.h"
 #include "board/engine/piece_swap.h"
 #include "board/model/geometry.h"
@@ -146,7 +147,14 @@ Rect GuideCanvasManager::WindowOf(const M_GuideInfo& step) const {
     if (IsBoosterStep(step)) {
         return OnScreen(Around(Guide().m_toolGuidePos, glm::max(size, kLeastButtonWindow) * ViewFitScale()));
     }
-    return OnScreen(Around(PointInView(step.WindowPos), step.WindowPos.y > kDisplayRow ? size * ViewFitScale() : size));
+    if (step.WindowPos.y > kDisplayRow || step.WindowPos.y < -1) {
+        return OnScreen(
+            Around(PointInView(step.WindowPos), step.WindowPos.y > kDisplayRow ? size * ViewFitScale() : size));
+    }
+    // Clouds puff out past their cells; a window that shows them holds them whole.
+    const Rect cells = M_GamePlay::Instance->cloudCover.Covering(Around(IndexToPixel(step.WindowPos), size));
+    const Vec2 offset = M_Functions::State().GamePosOffset;
+    return OnScreen({cells.min + offset, cells.max + offset});
 }
 
 void GuideCanvasManager::PlaceWindow(Rect window) {

@@ -121,6 +121,21 @@ TEST(Tutorial, ABoosterThatTheBackKeyPutBackCanBeArmedAgain) {
     EXPECT_TRUE(play.level().guide.isGuidingOver);
 }
 
+TEST(Tutorial, AWindowOverCloudsHoldsTheirWholePuffs) {
+    Level level = Teaching(InCorner(GuideEnd::TapAnywhere)).Line("PEND 1/0/0/1/1");
+    for (Cell cell : CellsOfRectangle({0, 0}, 2, 2)) level.Main(cell, M_SquareState::Pending_Normal);
+    Play play(level);
+    AwaitOverlay(play);
+    const Ref<Object> cloud = FindObject("PendItem_Cloud(Clone)");
+    ASSERT_TRUE(cloud);
+    const Rect puff = Picture("blockers/sky/cloud_body").bounds();
+    const Vec2 middle = cloud->position();
+    const Rect drawn{middle + puff.min, middle + puff.max};
+    const Rect frame = FindComponent<GuideCanvasManager>()->object()->FindDeep("Image_Active")->worldRect();
+    EXPECT_EQ(frame.Intersection(drawn), drawn);
+    ExpectFrameOnScreen();
+}
+
 TEST(Tutorial, SkipsBoosterStepsInALevelThatHasNoBoosters) {
     Play play(Teaching(kOnButton + InCorner(GuideEnd::Booster)), {.number = 3});
     play.WaitUntil([&] { return play.level().guide.isGuidingOver; }, 5);
