@@ -53,12 +53,16 @@ Rect Around(Vec2 centre, Vec2 size) {
 
 /// Where a point that a level file gives in cells lies in the view. The head-up display and the bottom bar keep to
 /// the edges of the screen, whatever its shape and wherever the board is.
+bool IsOnBoard(Vec2 cells) {
+    return cells.y >= -1 && cells.y <= kDisplayRow;
+}
+
 Vec2 PointInView(Vec2 cells) {
     const Vec2 point = IndexToPixel(cells);
+    if (IsOnBoard(cells)) return point + M_Functions::State().GamePosOffset;
     const float edge = Screen::ViewSize().y / 2;
     if (cells.y > kDisplayRow) return Vec2(0, edge) + (point - Vec2(0, kScreenTop)) * ViewFitScale();
-    if (cells.y < -1) return Vec2(0, -edge) + (point + Vec2(0, kScreenTop)) * ViewFitScale();
-    return point + M_Functions::State().GamePosOffset;
+    return Vec2(0, -edge) + (point + Vec2(0, kScreenTop)) * ViewFitScale();
 }
 
 /// A window that would run off the screen, as one around a button at the bottom edge does, is cut at the edge, so
@@ -147,14 +151,13 @@ Rect GuideCanvasManager::WindowOf(const M_GuideInfo& step) const {
     if (IsBoosterStep(step)) {
         return OnScreen(Around(Guide().m_toolGuidePos, glm::max(size, kLeastButtonWindow) * ViewFitScale()));
     }
-    if (step.WindowPos.y > kDisplayRow || step.WindowPos.y < -1) {
-        return OnScreen(
-            Around(PointInView(step.WindowPos), step.WindowPos.y > kDisplayRow ? size * ViewFitScale() : size));
-    }
+    const Rect window =
+        Around(PointInView(step.WindowPos), step.WindowPos.y > kDisplayRow ? size * ViewFitScale() : size);
+    if (!IsOnBoard(step.WindowPos)) return OnScreen(window);
     // Clouds puff out past their cells; a window that shows them holds them whole.
-    const Rect cells = M_GamePlay::Instance->cloudCover.Covering(Around(IndexToPixel(step.WindowPos), size));
     const Vec2 offset = M_Functions::State().GamePosOffset;
-    return OnScreen({cells.min + offset, cells.max + offset});
+    const Rect covered = M_GamePlay::Instance->cloudCover.Covering({window.min - offset, window.max - offset});
+    return OnScreen({covered.min + offset, covered.max + offset});
 }
 
 void GuideCanvasManager::PlaceWindow(Rect window) {
