@@ -272,6 +272,17 @@ TEST(SoundFiles, ACascadeRaisesTheComboStepByStep) {
     EXPECT_EQ(steps, (std::vector<float>{1, 2, 3}));
 }
 
+// The window opens the device only after the title's first frame, which has asked for its tune by then.
+TEST(Tunes, TheTuneAskedForBeforeTheDeviceOpensStartsWithIt) {
+    Game game;
+    game.Start();
+    game.Wait(0.5);
+    ASSERT_FALSE(Mix_PlayingMusic());
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    ASSERT_TRUE(Audio::OpenDevice());
+    EXPECT_TRUE(Mix_PlayingMusic());
+}
+
 TEST(Tunes, LoopWithoutASeamAndLastLongEnough) {
     constexpr double kLeastSeconds = 45, kEdge = 0.1, kSilence = -50;
     Game game;

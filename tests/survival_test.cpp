@@ -1,7 +1,6 @@
 // The real program killed at random moments, started again on the same save under another clock, and run on a disk
 // that fills up.
 #include <gmock/gmock.h>
-#include <signal.h>
 #include <sys/mount.h>
 #include <unistd.h>
 

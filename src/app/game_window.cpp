@@ -50,7 +50,6 @@ Surface LoadIcon() {
 }  // namespace
 
 GameWindow::GameWindow(RunOptions options) : run_(FittedToDesktop(std::move(options))) {
-    if (!Audio::OpenDevice()) Log::Warning("there is no sound device, so the game plays silently");
     OpenWindowAndTitle();
     FollowSize();
     ReportDamagedSave();
@@ -86,6 +85,9 @@ void GameWindow::Run() {
 }
 
 void GameWindow::RunFrame() {
+    // Opening the sound library and device takes a while, which the title's first frame does not wait for.
+    if (shownFrame_ && !std::exchange(soundOpened_, true) && !Audio::OpenDevice())
+        Log::Warning("there is no sound device, so the game plays silently");
     std::this_thread::sleep_until(nextFrameDue_ + (minimised_ ? kMinimisedNap : -kEarliness));
     TakeEvents();
     const auto now = Clock::now();
@@ -95,6 +97,7 @@ void GameWindow::RunFrame() {
     if (minimised_) return;
     display_->Draw();
     display_->Present();
+    shownFrame_ = true;
 }
 
 void GameWindow::TakeEvents() {

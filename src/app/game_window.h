@@ -40,6 +40,8 @@ private:
     Vec2 pointer_;
     bool minimised_ = false;
     bool saveFailing_ = false;
+    bool shownFrame_ = false;
+    bool soundOpened_ = false;
 };
 
 }  // namespace quintaro

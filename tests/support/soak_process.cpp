@@ -93,7 +93,9 @@ std::string DriveProcess::ReadLine() {
 }
 
 void DriveProcess::Kill() {
-    Reap(SIGKILL);
+    if (pid_ <= 0) return;
+    kill(pid_, SIGKILL);
+    waitpid(std::exchange(pid_, -1), nullptr, 0);
 }
 
 int DriveProcess::Finish() {
@@ -102,12 +104,6 @@ int DriveProcess::Finish() {
     int status = 0;
     waitpid(std::exchange(pid_, -1), &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
-
-void DriveProcess::Reap(int signal) {
-    if (pid_ <= 0) return;
-    kill(pid_, signal);
-    waitpid(std::exchange(pid_, -1), nullptr, 0);
 }
 
 std::string DriveProcess::log() const {

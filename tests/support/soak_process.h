@@ -34,11 +34,9 @@ public:
     bool running() const { return pid_ > 0; }
 
     std::string log() const;
-    const std::filesystem::path& logFile() const { return logFile_; }
 
 private:
     std::string ReadLine();
-    void Reap(int signal);
 
     pid_t pid_ = -1;
     int input_ = -1;

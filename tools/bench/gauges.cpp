@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -70,15 +71,28 @@ ProgramCost RunProgram(const std::string& name, std::vector<std::string> argumen
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 
+    // What the program writes comes through a pipe, so that its first word can be timed.
+    int words[2];
+    if (pipe(words) != 0) Fail("cannot make a pipe for {}", program);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, words[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, words[0]);
+
     const Stopwatch watch;
     pid_t child = 0;
+    const bool spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(words[1]);
+    char word = 0;
+    while (spawned && read(words[0], &word, 1) < 0 && errno == EINTR) {
+    }
+    const double firstWord = watch.Elapsed();
+    close(words[0]);
     int status = 0;
     rusage usage{};
-    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, argv.data(), environ) != 0 ||
-        wait4(child, &status, 0, &usage) != child || status != 0) {
-        Fail("{} failed", program);
-    }
-    return {watch.Elapsed(), usage.ru_maxrss / kKilobytesPerMegabyte};
+    if (!spawned || wait4(child, &status, 0, &usage) != child || status != 0) Fail("{} failed", program);
+    return {watch.Elapsed(), firstWord, usage.ru_maxrss / kKilobytesPerMegabyte};
 }
 
 }  // namespace quintaro::bench

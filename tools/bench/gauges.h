@@ -34,7 +34,10 @@ double PeakMegabytes();
 void AwaitDrawing(SDL_Renderer* renderer);
 
 struct ProgramCost {
+    /// From the start to the end.
     double milliseconds = 0;
+    /// From the start to the program's first word on its standard output, or to its end if it says nothing.
+    double firstWordMilliseconds = 0;
     double peakMegabytes = 0;
 };
 

@@ -10,6 +10,9 @@ void ShowFirstFrameAndExit(const std::string& dataFolder) {
     GameWindow window({.dataFolder = dataFolder, .windowWidth = kWidth, .windowHeight = kHeight});
     window.RunFrame();
     AwaitDrawing(window.display().renderer());
+    // The measure stops at this word; the end of the process is no part of the start.
+    std::fputs("shown\n", stdout);
+    std::fflush(stdout);
     std::_Exit(Errors::Count() > 0);
 }
 
@@ -20,8 +23,8 @@ Rows MeasureStartUp() {
     const TemporaryFolder data;
     std::vector<double> starts, floors;
     for (int i = 0; i < kStarts; ++i) {
-        starts.push_back(RunProgram("quintaro-bench", {kFirstFrameOption, data.path()}).milliseconds);
-        floors.push_back(RunProgram(kBareWindowProgram).milliseconds);
+        starts.push_back(RunProgram("quintaro-bench", {kFirstFrameOption, data.path()}).firstWordMilliseconds);
+        floors.push_back(RunProgram(kBareWindowProgram).firstWordMilliseconds);
     }
     const double start = Median(starts), floor = Median(floors);
     return {{.what = "Start to the title's first frame",

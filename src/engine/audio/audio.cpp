@@ -7,6 +7,8 @@
 #include <map>
 
 #include "engine/base/errors.h"
+#include "engine/base/loaded_library.h"
+#include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/base/strings.h"
 #include "engine/base/time.h"
@@ -52,30 +54,79 @@ struct Catalogue {
     Signal<const std::string&, float> onPlayed;
 };
 
+/// The mixer, and the many decoders and synthesisers that it brings, are loaded when the device opens, after the first
+/// frame: loading them with the program made the start slower.
+struct Mixer {
+    // Before the functions, which are looked up in it.
+    LoadedLibrary library{"libSDL2_mixer-2.0.so.0"};
+
+    static const Mixer& Get() {
+        static const Mixer mixer;
+        return mixer;
+    }
+
+#define QUINTARO_MIX(name) \
+    decltype(&Mix_##name) name = library.loaded() ? library.Find<decltype(&Mix_##name)>("Mix_" #name) : nullptr
+    QUINTARO_MIX(OpenAudio);
+    QUINTARO_MIX(CloseAudio);
+    QUINTARO_MIX(AllocateChannels);
+    QUINTARO_MIX(Volume);
+    QUINTARO_MIX(VolumeMusic);
+    QUINTARO_MIX(LoadWAV);
+    QUINTARO_MIX(FreeChunk);
+    QUINTARO_MIX(PlayChannel);
+    QUINTARO_MIX(FadeOutChannel);
+    QUINTARO_MIX(HaltChannel);
+    QUINTARO_MIX(Playing);
+    QUINTARO_MIX(GetChunk);
+    QUINTARO_MIX(Pause);
+    QUINTARO_MIX(Resume);
+    QUINTARO_MIX(LoadMUS);
+    QUINTARO_MIX(FreeMusic);
+    QUINTARO_MIX(FadeInMusic);
+    QUINTARO_MIX(FadeOutMusic);
+    QUINTARO_MIX(FadingMusic);
+    QUINTARO_MIX(HaltMusic);
+    QUINTARO_MIX(PlayingMusic);
+    QUINTARO_MIX(PauseMusic);
+    QUINTARO_MIX(ResumeMusic);
+#undef QUINTARO_MIX
+};
+
 class Device {
 public:
     ~Device() {
         if (!open_) return;
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-        Mix_FreeMusic(std::exchange(music_, nullptr));
-        for (const auto& [path, sound] : sounds_) Mix_FreeChunk(sound.chunk);
-        Mix_CloseAudio();
+        mix_->HaltChannel(-1);
+        mix_->HaltMusic();
+        mix_->FreeMusic(std::exchange(music_, nullptr));
+        for (const auto& [path, sound] : sounds_) mix_->FreeChunk(sound.chunk);
+        mix_->CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
     bool Open() {
+        if (open_) return true;
+        const Mixer& mixer = Mixer::Get();
+        if (!mixer.library.loaded()) {
+            Log::Warning("the sound library cannot be loaded: {}", mixer.library.error());
+            return false;
+        }
+        mix_ = &mixer;
         open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                Mix_OpenAudio(Audio::Mixing::kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
+                mix_->OpenAudio(Audio::Mixing::kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
         if (!open_) return false;
-        Mix_AllocateChannels(kVoices);
-        Mix_Volume(-1, kVoiceVolume);
-        Mix_VolumeMusic(kMusicVolume);
-        App::OnPause().Connect(LastingOwner(), [](bool paused) {
-            paused ? Mix_Pause(-1) : Mix_Resume(-1);
-            paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+        mix_->AllocateChannels(kVoices);
+        mix_->Volume(-1, kVoiceVolume);
+        mix_->VolumeMusic(kMusicVolume);
+        App::OnPause().Connect(LastingOwner(), [mix = mix_](bool paused) {
+            paused ? mix->Pause(-1) : mix->Resume(-1);
+            paused ? mix->PauseMusic() : mix->ResumeMusic();
         });
         App::OnReplies().Connect(LastingOwner(), [] { PerRun<Device>().StartTuneWhenQuiet(); });
+        // The tune asked for before the device was open.
+        tuneWaits_ = !tune_.empty();
+        StartTuneWhenQuiet();
         return true;
     }
 
@@ -83,34 +134,36 @@ public:
     int Play(const std::string& path, bool loop) {
         if (!open_) return 0;
         Sound& sound = sounds_[path];
-        if (!sound.chunk) sound.chunk = Mix_LoadWAV(Resources::Locate(path)->c_str());
-        if (!sound.chunk) Fail("cannot read {}: {}", path, Mix_GetError());
+        if (!sound.chunk) sound.chunk = mix_->LoadWAV(Resources::Locate(path)->c_str());
+        if (!sound.chunk) Fail("cannot read {}: {}", path, SDL_GetError());
         if (!loop && !Audio::Mixing::TakesCopy(Time::Real() - sound.lastStart, VoicesOf(sound))) return 0;
         sound.lastStart = Time::Real();
-        const int channel = Mix_PlayChannel(-1, sound.chunk, loop ? -1 : 0);
+        const int channel = mix_->PlayChannel(-1, sound.chunk, loop ? -1 : 0);
         return channel < 0 ? 0 : voices_[channel] = ++lastVoice_;
     }
 
     void Stop(int voice) {
         const auto channel = std::ranges::find(voices_, voice);
         if (voice != 0 && channel != voices_.end())
-            Mix_FadeOutChannel(channel - voices_.begin(), kStopFadeMilliseconds);
+            mix_->FadeOutChannel(channel - voices_.begin(), kStopFadeMilliseconds);
     }
 
     /// Fades the tune that plays out and then the one asked for in. An empty path is silence.
+    /// Until the device is open, the tune is only remembered.
     void PlayMusic(const std::string& path) {
-        if (!open_ || std::exchange(tune_, path) == path) return;
-        if (Mix_FadingMusic() != MIX_FADING_OUT) Mix_FadeOutMusic(kMusicFadeOutMilliseconds);
+        if (std::exchange(tune_, path) == path || !open_) return;
+        if (mix_->FadingMusic() != MIX_FADING_OUT) mix_->FadeOutMusic(kMusicFadeOutMilliseconds);
         tuneWaits_ = true;
         StartTuneWhenQuiet();
     }
 
     /// Once in every frame. The mixer would hold up the caller until a fade-out ends, so the next tune waits for it.
     void StartTuneWhenQuiet() {
-        if (!tuneWaits_ || Mix_PlayingMusic()) return;
+        if (!tuneWaits_ || mix_->PlayingMusic()) return;
         tuneWaits_ = false;
-        Mix_FreeMusic(std::exchange(music_, tune_.empty() ? nullptr : Mix_LoadMUS(Resources::Locate(tune_)->c_str())));
-        if (music_) Mix_FadeInMusic(music_, -1, kMusicFadeMilliseconds);
+        mix_->FreeMusic(
+            std::exchange(music_, tune_.empty() ? nullptr : mix_->LoadMUS(Resources::Locate(tune_)->c_str())));
+        if (music_) mix_->FadeInMusic(music_, -1, kMusicFadeMilliseconds);
     }
 
 private:
@@ -119,13 +172,14 @@ private:
         double lastStart = -1;
     };
 
-    static int VoicesOf(const Sound& sound) {
+    int VoicesOf(const Sound& sound) const {
         int count = 0;
         for (int channel = 0; channel < kVoices; ++channel)
-            count += Mix_Playing(channel) && Mix_GetChunk(channel) == sound.chunk;
+            count += mix_->Playing(channel) && mix_->GetChunk(channel) == sound.chunk;
         return count;
     }
 
+    const Mixer* mix_ = nullptr;
     bool open_ = false;
     std::map<std::string, Sound> sounds_;
     std::array<int, kVoices> voices_{};

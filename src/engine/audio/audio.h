@@ -57,7 +57,8 @@ bool TakesCopy(double sinceLastStart, int copiesPlaying);
 /// Raised with the event's name and parameter for every sound and tune asked for.
 Signal<const std::string&, float>& OnPlayed();
 
-/// For the window: false when there is no sound device.
+/// For the window, once its first frame is shown: false when there is no sound device or library. Until then nothing
+/// sounds, and the last tune asked for starts with the device.
 bool OpenDevice();
 
 }  // namespace Audio

@@ -1,10 +1,9 @@
 #include "engine/net/http.h"
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 #include <fmt/format.h>
 
-#include "engine/base/errors.h"
+#include "engine/base/loaded_library.h"
 
 namespace quintaro {
 namespace {
@@ -13,17 +12,8 @@ constexpr long kMostRedirects = 5;
 
 /// The library and the many that it needs are loaded with the first call, since loading them makes the start slower.
 class Curl {
-    static constexpr const char* kLibrary = "libcurl.so.4";
     // Before the functions, which are looked up in it.
-    void* library_ = dlopen(kLibrary, RTLD_NOW | RTLD_LOCAL);
-
-    template <class Function>
-    Function Find(const char* name) const {
-        if (!library_) Fail("cannot load {}: {}", kLibrary, dlerror());
-        void* found = dlsym(library_, name);
-        if (!found) Fail("{} lacks {}", kLibrary, name);
-        return reinterpret_cast<Function>(found);
-    }
+    LoadedLibrary library_{"libcurl.so.4"};
 
 public:
     static const Curl& Get() {
@@ -31,7 +21,7 @@ public:
         return curl;
     }
 
-#define QUINTARO_CURL(name) decltype(&curl_##name) name = Find<decltype(&curl_##name)>("curl_" #name)
+#define QUINTARO_CURL(name) decltype(&curl_##name) name = library_.Find<decltype(&curl_##name)>("curl_" #name)
     QUINTARO_CURL(multi_init);
     QUINTARO_CURL(multi_add_handle);
     QUINTARO_CURL(multi_remove_handle);

@@ -20,7 +20,8 @@ private:
 
 /// Spreads its children apart on a screen taller than 9:16, so that the height it adds is shared among the gaps of a
 /// composition instead of lying in one band. "reserve" is the height at the bottom edge that keeps its size (a pile, a
-/// margin): what is set out above it keeps its proportions from the edges of what is left.
+/// margin): what is set out above it keeps its proportions from the edges of what is left. It acts once, when the
+/// object wakes, on the children that are anchored to one height; those stretched between anchors stay as they are.
 class TallSpread final : public Component {
 public:
     void Bind(Binder& bind) override;

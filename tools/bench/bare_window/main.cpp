@@ -1,6 +1,7 @@
 // The floor of the benchmark's start-up and memory rows: an SDL window that shows one empty frame.
 #include <SDL.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 int main() {
@@ -13,5 +14,8 @@ int main() {
     const SDL_Rect corner{0, 0, 1, 1};
     Uint32 pixel = 0;
     SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ARGB8888, &pixel, sizeof pixel);
+    // The benchmark's clock stops at this word, as it does at the game's.
+    std::fputs("shown\n", stdout);
+    std::fflush(stdout);
     std::_Exit(0);
 }
