@@ -10,7 +10,8 @@ namespace quintaro {
 
 namespace {
 constexpr float kCloudLift = 20;
-}
+constexpr char kCloudPicture[] = "blockers/sky/cloud_body";
+}  // namespace
 
 void CloudCover::Load(const LevelFile& level) {
     for (Cell cell : level.clouds) {
@@ -30,6 +31,17 @@ void CloudCover::CreateSun(Cell corner) {
 
 void CloudCover::CheckSun() {
     if (PendingItemInLevel) PendingItemInLevel->CheckFree();
+}
+
+Rect CloudCover::Covering(Rect area) const {
+    const Rect puff = Picture(kCloudPicture).bounds();
+    Rect covered = area;
+    for (const Ref<PendItemManager>& cloud : m_CloudObjs) {
+        const Vec2 middle = cloud->object()->localPosition();
+        if (!area.Contains(middle)) continue;
+        covered = {glm::min(covered.min, middle + puff.min), glm::max(covered.max, middle + puff.max)};
+    }
+    return covered;
 }
 
 void CloudCover::StartPending() {

@@ -23,6 +23,8 @@ public:
     void CheckSun();
     /// Sends every cloud away.
     void StartPending();
+    /// `area` grown to hold the whole puffs of the clouds whose middles lie in it, in the board's space.
+    Rect Covering(Rect area) const;
 
     /// Set while revealed cells are being filled; the match check waits for it.
     bool isPendingSpace = false;

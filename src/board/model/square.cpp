@@ -222,7 +222,15 @@ void SquareManager::Flash(Colour colour, float inSeconds, Ease in, float outSeco
 
 void SquareManager::FloorShine(M_ItemColor colour) {
     constexpr float kSeconds = 0.1f;
-    if (const auto flash = FlashColour(colour)) Flash(*flash, kSeconds, Ease::OutCubic, kSeconds, Ease::InCubic);
+    constexpr float kSwellFrom = 0.8f;
+    const auto flash = FlashColour(colour);
+    if (!flash) return;
+    Flash(*flash, kSeconds, Ease::OutCubic, kSeconds, Ease::InCubic);
+    // The light swells over the tile as the wave passes.
+    const Ref<Object> light = flash_->object();
+    tween::Kill(light);
+    light->SetScale(kSwellFrom);
+    tween::Scale(light, 1, 2 * kSeconds).SetEase(Ease::OutBack);
 }
 
 void SquareManager::MultyCreateShine() {

@@ -1,5 +1,6 @@
 #include "level/tutorial/tutorial_overlay.h"
 
+#include "board/blockers/cloud_cover.h"
 #include "board/engine/game_play.h"
 #include "board/engine/piece_swap.h"
 #include "board/model/geometry.h"
@@ -22,6 +23,8 @@ constexpr float kScreenTop = 1400;
 constexpr float kLeastButtonWindow = 290;
 /// The frame lies just outside the cells that it shows.
 constexpr float kFrameMargin = 12;
+/// How far the frame keeps from the edges of the screen.
+constexpr float kEdgeGap = 24;
 
 constexpr float kBubbleBottom = 170;
 constexpr float kBubblePadding = 200;
@@ -50,12 +53,23 @@ Rect Around(Vec2 centre, Vec2 size) {
 
 /// Where a point that a level file gives in cells lies in the view. The head-up display and the bottom bar keep to
 /// the edges of the screen, whatever its shape and wherever the board is.
+bool IsOnBoard(Vec2 cells) {
+    return cells.y >= -1 && cells.y <= kDisplayRow;
+}
+
 Vec2 PointInView(Vec2 cells) {
     const Vec2 point = IndexToPixel(cells);
+    if (IsOnBoard(cells)) return point + M_Functions::State().GamePosOffset;
     const float edge = Screen::ViewSize().y / 2;
     if (cells.y > kDisplayRow) return Vec2(0, edge) + (point - Vec2(0, kScreenTop)) * ViewFitScale();
-    if (cells.y < -1) return Vec2(0, -edge) + (point + Vec2(0, kScreenTop)) * ViewFitScale();
-    return point + M_Functions::State().GamePosOffset;
+    return Vec2(0, -edge) + (point + Vec2(0, kScreenTop)) * ViewFitScale();
+}
+
+/// A window that would run off the screen, as one around a button at the bottom edge does, is cut at the edge, so
+/// that its frame shows whole and still holds what lies on the screen.
+Rect OnScreen(Rect window) {
+    const Vec2 inset = Vec2(kFrameMargin + kEdgeGap);
+    return window.Intersection(Around(Vec2(0), Screen::ViewSize() - 2.0f * inset));
 }
 
 Cell CellOfStep(Vec2 cells) {
@@ -105,7 +119,7 @@ void GuideCanvasManager::InitGuideCanvas(const M_GuideInfo& step) {
 
     const Rect window = WindowOf(step);
     PlaceWindow(window);
-    ShowFinger(step, window);
+    ShowFinger(step);
     ListenForEnd(EndOf(step));
     if (EndOf(step) == GuideEnd::Swap && step.FingerMod == kFingerSlides) {
         StartRoutine(SkipIfSwapIsGone(CellOfStep(step.FingerStartPos), CellOfStep(step.FingerStopPos)));
@@ -134,8 +148,16 @@ Routine GuideCanvasManager::SkipIfSwapIsGone(Cell from, Cell to) {
 
 Rect GuideCanvasManager::WindowOf(const M_GuideInfo& step) const {
     const Vec2 size = step.WindowScale * UnitScale;
-    if (IsBoosterStep(step)) return Around(Guide().m_toolGuidePos, glm::max(size, kLeastButtonWindow) * ViewFitScale());
-    return Around(PointInView(step.WindowPos), step.WindowPos.y > kDisplayRow ? size * ViewFitScale() : size);
+    if (IsBoosterStep(step)) {
+        return OnScreen(Around(Guide().m_toolGuidePos, glm::max(size, kLeastButtonWindow) * ViewFitScale()));
+    }
+    const Rect window =
+        Around(PointInView(step.WindowPos), step.WindowPos.y > kDisplayRow ? size * ViewFitScale() : size);
+    if (!IsOnBoard(step.WindowPos)) return OnScreen(window);
+    // Clouds puff out past their cells; a window that shows them holds them whole.
+    const Vec2 offset = M_Functions::State().GamePosOffset;
+    const Rect covered = M_GamePlay::Instance->cloudCover.Covering({window.min - offset, window.max - offset});
+    return OnScreen({covered.min + offset, covered.max + offset});
 }
 
 void GuideCanvasManager::PlaceWindow(Rect window) {
@@ -209,14 +231,14 @@ Routine GuideCanvasManager::MoveDialogText(std::string text, Rect window) {
     }
 }
 
-void GuideCanvasManager::ShowFinger(const M_GuideInfo& step, Rect window) {
+void GuideCanvasManager::ShowFinger(const M_GuideInfo& step) {
     const Ref<Object> finger = m_fingerAnimation->object();
     tween::Kill(finger);
     finger->SetActive(step.FingerMod != 0);
     if (step.FingerMod == 0) return;
 
     // Below a button there is no room for the hand, and on its middle it would hide the booster.
-    const Vec2 start = IsBoosterStep(step) ? window.centre() + kBesideButton : PointInView(step.FingerStartPos);
+    const Vec2 start = IsBoosterStep(step) ? Guide().m_toolGuidePos + kBesideButton : PointInView(step.FingerStartPos);
     finger->SetAngle(IsBoosterStep(step) ? kSidewaysAngle : 0);
     if (step.FingerMod == kFingerSlides) {
         StartRoutine(FingerMove(start, PointInView(step.FingerStopPos)));

@@ -47,7 +47,7 @@ private:
     void FinishStep();
     Routine MoveDialogText(std::string text, Rect window);
     Routine FingerMove(Vec2 from, Vec2 to);
-    void ShowFinger(const M_GuideInfo& step, Rect window);
+    void ShowFinger(const M_GuideInfo& step);
 
     Ref<Object> shade_;
     Ref<Object> Image_Active;

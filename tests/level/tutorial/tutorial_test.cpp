@@ -30,6 +30,14 @@ void AwaitOverlay(Play& play) {
     play.Wait(1);
 }
 
+/// The frame around the step's window shows whole, even around a button at the edge of the screen.
+void ExpectFrameOnScreen() {
+    const Ref<GuideCanvasManager> overlay = FindComponent<GuideCanvasManager>();
+    const Rect screen = overlay->object()->worldRect();
+    const Rect frame = overlay->object()->FindDeep("Image_Active")->worldRect();
+    EXPECT_EQ(frame.Intersection(screen), frame) << "the screen is " << screen.size().x << " by " << screen.size().y;
+}
+
 void TapAndWait(Play& play, Cell cell) {
     play.driver().TapCell(cell);
     play.Wait(1);
@@ -87,6 +95,7 @@ TEST(Tutorial, TeachesEachBoosterToAPlayerWhoHasNone) {
             Teaching(kOnButton + InCorner(GuideEnd::Booster)),
             {.number = number, .before = [kind, count] { M_GameData::ResetTool(kind, count); }, .height = height});
         AwaitOverlay(play);
+        ExpectFrameOnScreen();
         play.game().PressWhenReady(EnumName(kind));
         ASSERT_EQ(play.State(), M_GameState::useTools);
 
@@ -110,6 +119,21 @@ TEST(Tutorial, ABoosterThatTheBackKeyPutBackCanBeArmedAgain) {
     play.game().PressWhenReady("Hammer");
     play.Tap({1, 0});
     EXPECT_TRUE(play.level().guide.isGuidingOver);
+}
+
+TEST(Tutorial, AWindowOverCloudsHoldsTheirWholePuffs) {
+    Level level = Teaching(InCorner(GuideEnd::TapAnywhere)).Line("PEND 1/0/0/1/1");
+    for (Cell cell : CellsOfRectangle({0, 0}, 2, 2)) level.Main(cell, M_SquareState::Pending_Normal);
+    Play play(level);
+    AwaitOverlay(play);
+    const Ref<Object> cloud = FindObject("PendItem_Cloud(Clone)");
+    ASSERT_TRUE(cloud);
+    const Rect puff = Picture("blockers/sky/cloud_body").bounds();
+    const Vec2 middle = cloud->position();
+    const Rect drawn{middle + puff.min, middle + puff.max};
+    const Rect frame = FindComponent<GuideCanvasManager>()->object()->FindDeep("Image_Active")->worldRect();
+    EXPECT_EQ(frame.Intersection(drawn), drawn);
+    ExpectFrameOnScreen();
 }
 
 TEST(Tutorial, SkipsBoosterStepsInALevelThatHasNoBoosters) {
