@@ -1,8 +1,10 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "engine/render/draw_list.h"
 #include "engine/ui/text.h"
 #include "support/game.h"
+#include "support/temporary_folder.h"
 
 namespace quintaro {
 namespace {
@@ -78,6 +80,25 @@ TEST(Drawing, KeepsWordsJoinedByANoBreakSpaceOnOneLine) {
     const Vec2 kept = measure("Out of moves! Play\u00a0on", room);
     EXPECT_EQ(kept.y, loose.y);
     EXPECT_LT(kept.x, loose.x) << "the first line ends before the joined phrase";
+}
+
+// Pages are kept in the order the renderer takes them; a slip there swaps red and blue on the whole screen.
+TEST(Drawing, APictureReachesTheScreenInItsOwnColours) {
+    Game game;
+    game.AddAsset("Heart.json", R"({"scale": 6, "Sprite": {"picture": "ui/icons/heart"}})");
+    Instantiate(Template("Heart"));
+    const TemporaryFolder folder;
+    game.Shot(folder.path() / "heart.png");
+
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> shot(IMG_Load((folder.path() / "heart.png").c_str()),
+                                                                        SDL_FreeSurface);
+    ASSERT_TRUE(shot);
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> argb(
+        SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+    const uint32_t middle = static_cast<const uint32_t*>(argb->pixels)[argb->h / 2 * argb->pitch / 4 + argb->w / 2];
+    const int red = middle >> 16 & 0xff, blue = middle & 0xff;
+    EXPECT_GT(red, 150);
+    EXPECT_LT(blue, red / 2);
 }
 
 }  // namespace

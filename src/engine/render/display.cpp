@@ -37,6 +37,9 @@ TexturePage Unpack(const TexturePage& baked, bool fine) {
     page.pixels.resize(static_cast<size_t>(page.width) * page.height);
     const size_t bytes = page.pixels.size() * sizeof(uint32_t);
     if (lzf_decompress(packed.data(), packed.size(), page.pixels.data(), bytes) != bytes) Fail("{} is damaged", path);
+    // Baked pages hold ARGB words; the renderer takes red in the lowest byte, and converting here, on the unpacking
+    // thread, costs far less than its own conversion while uploading.
+    for (uint32_t& pixel : page.pixels) pixel = (pixel & 0xff00ff00u) | (pixel >> 16 & 0xffu) | (pixel & 0xffu) << 16;
     return page;
 }
 
@@ -167,7 +170,7 @@ SDL_Texture* Display::TextureOf(const TexturePage& page) {
 void Display::Upload(Texture& held, const TexturePage& page) {
     if (!held.texture) {
         held.texture =
-            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, page.width, page.height);
+            SDL_CreateTexture(renderer_, kPagePixelFormat, SDL_TEXTUREACCESS_STATIC, page.width, page.height);
         if (!held.texture) Fail("cannot make a texture of {} by {}: {}", page.width, page.height, SDL_GetError());
         SDL_SetTextureBlendMode(held.texture, premultiplies_ ? PremultipliedBlending() : SDL_BLENDMODE_BLEND);
     }

@@ -83,7 +83,7 @@ Picture Picture::FromImageBytes(std::string_view bytes) {
     const Surface loaded(bytes.empty() ? nullptr : IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), bytes.size()), 1),
                          SDL_FreeSurface);
     if (!loaded || std::max(loaded->w, loaded->h) > kLargestDecodedSide) return {};
-    const Surface argb(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+    const Surface argb(SDL_ConvertSurfaceFormat(loaded.get(), kPagePixelFormat, 0), SDL_FreeSurface);
     if (!argb) return {};
 
     TexturePage& page = Catalogue::Get().pages.emplace_back(TexturePage{argb->w, argb->h});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL_pixels.h>
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -9,7 +11,11 @@
 
 namespace quintaro {
 
-/// The pixels behind a texture: premultiplied ARGB words, rows from the top.
+/// How texture pages hold their pixels: see `TexturePage`.
+inline constexpr uint32_t kPagePixelFormat = SDL_PIXELFORMAT_ABGR8888;
+
+/// The pixels behind a texture: premultiplied words with alpha in the top byte and red in the lowest, the order in
+/// which the renderer takes them without converting, rows from the top.
 struct TexturePage {
     int width = 0;
     int height = 0;
