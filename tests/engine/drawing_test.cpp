@@ -85,7 +85,7 @@ TEST(Drawing, KeepsWordsJoinedByANoBreakSpaceOnOneLine) {
 // Pages are kept in the order the renderer takes them; a slip there swaps red and blue on the whole screen.
 TEST(Drawing, APictureReachesTheScreenInItsOwnColours) {
     Game game;
-    game.AddAsset("Heart.json", R"({"scale": 6, "Sprite": {"picture": "ui/icons/heart"}})");
+    game.AddAsset("Heart.json", R"({"scale": 2, "Sprite": {"picture": "ui/icons/heart"}})");
     Instantiate(Template("Heart"));
     const TemporaryFolder folder;
     game.Shot(folder.path() / "heart.png");
