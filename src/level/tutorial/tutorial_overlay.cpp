@@ -51,12 +51,14 @@ Rect Around(Vec2 centre, Vec2 size) {
     return {centre - size / 2.0f, centre + size / 2.0f};
 }
 
-/// Where a point that a level file gives in cells lies in the view. The head-up display and the bottom bar keep to
-/// the edges of the screen, whatever its shape and wherever the board is.
+/// Whether a point that a level file gives in cells lies on the board, rather than on the head-up display above it or
+/// the bottom bar below.
 bool IsOnBoard(Vec2 cells) {
     return cells.y >= -1 && cells.y <= kDisplayRow;
 }
 
+/// Where a point that a level file gives in cells lies in the view. The head-up display and the bottom bar keep to
+/// the edges of the screen, whatever its shape and wherever the board is.
 Vec2 PointInView(Vec2 cells) {
     const Vec2 point = IndexToPixel(cells);
     if (IsOnBoard(cells)) return point + M_Functions::State().GamePosOffset;
