@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <lzf.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -39,10 +40,16 @@ std::string AlphaMask(const Bitmap& bitmap) {
     return mask;
 }
 
+/// A page is written with red in the lowest byte of each premultiplied word, the order in which the game's renderer
+/// takes its textures.
 void WritePage(const Bitmap& page, const std::string& file) {
-    const size_t bytes = page.pixels.size() * sizeof(uint32_t);
+    std::vector<uint32_t> pixels(page.pixels.size());
+    std::ranges::transform(page.pixels, pixels.begin(), [](uint32_t argb) {
+        return (argb & 0xff00ff00u) | (argb >> 16 & 0xffu) | (argb & 0xffu) << 16;
+    });
+    const size_t bytes = pixels.size() * sizeof(uint32_t);
     std::string packed(bytes + bytes / 16 + 64, '\0');
-    packed.resize(lzf_compress(page.pixels.data(), bytes, packed.data(), packed.size()));
+    packed.resize(lzf_compress(pixels.data(), bytes, packed.data(), packed.size()));
     if (!(std::ofstream(file, std::ios::binary) << packed).flush()) throw std::runtime_error("cannot write " + file);
 }
 

@@ -31,20 +31,12 @@ bool NeedsFinePages() {
     return PixelsPerUnit() > kCoarsePixelsPerUnit;
 }
 
-/// Turns a page's word into an ARGB one, or back.
-uint32_t SwapRedAndBlue(uint32_t pixel) {
-    return (pixel & 0xff00ff00u) | (pixel >> 16 & 0xffu) | (pixel & 0xffu) << 16;
-}
-
 TexturePage Unpack(const TexturePage& baked, bool fine) {
     const std::string path = baked.resource + (fine ? ".fine" : ".coarse"), packed = Resources::Read(path);
     TexturePage page{baked.width / (fine ? 1 : 2), baked.height / (fine ? 1 : 2)};
     page.pixels.resize(static_cast<size_t>(page.width) * page.height);
     const size_t bytes = page.pixels.size() * sizeof(uint32_t);
     if (lzf_decompress(packed.data(), packed.size(), page.pixels.data(), bytes) != bytes) Fail("{} is damaged", path);
-    // Baked pages hold ARGB words; OpenGL takes red in the lowest byte, and converting here, on the unpacking thread,
-    // costs far less than the renderer's own conversion while uploading.
-    std::ranges::transform(page.pixels, page.pixels.begin(), SwapRedAndBlue);
     return page;
 }
 
@@ -62,7 +54,7 @@ Display::UnpackedPages UnpackPages(const DrawList& list, const std::function<boo
 
 /// The ARGB word, not premultiplied, of a page's word.
 uint32_t StraightPixel(uint32_t pagePixel) {
-    const uint32_t argb = SwapRedAndBlue(pagePixel);
+    const uint32_t argb = (pagePixel & 0xff00ff00u) | (pagePixel >> 16 & 0xffu) | (pagePixel & 0xffu) << 16;
     const uint32_t alpha = argb >> 24;
     const auto part = [&](int shift) { return std::min((argb >> shift & 0xff) * 0xff / alpha, 0xffu) << shift; };
     return alpha == 0 ? 0 : alpha << 24 | part(16) | part(8) | part(0);
@@ -176,8 +168,9 @@ SDL_Texture* Display::TextureOf(const TexturePage& page) {
 
 void Display::Upload(Texture& held, const TexturePage& page) {
     if (!held.texture) {
+        // The software renderer cannot blend premultiplied pixels, so it gets straight ARGB words, made below; drawn
+        // from textures in the pages' own order, it swapped red and blue.
         held.texture =
-            // The software renderer, which cannot take premultiplied pixels, draws triangles only from ARGB textures.
             SDL_CreateTexture(renderer_, premultiplies_ ? kPagePixelFormat : uint32_t{SDL_PIXELFORMAT_ARGB8888},
                               SDL_TEXTUREACCESS_STATIC, page.width, page.height);
         if (!held.texture) Fail("cannot make a texture of {} by {}: {}", page.width, page.height, SDL_GetError());
