@@ -265,8 +265,8 @@ TEST(SoundFiles, ACascadeRaisesTheComboStepByStep) {
                            ". . R B",  //
                            "G G R ."}));
     std::vector<float> steps;
-    Audio::OnPlayed().Connect(LastingOwner(), [&](const std::string& event, float value) {
-        if (event == M_AudioName::Combo && (steps.empty() || steps.back() != value)) steps.push_back(value);
+    Audio::OnPlayed().Connect(LastingOwner(), [&](const std::string& event, std::optional<float> value) {
+        if (event == M_AudioName::Combo && (steps.empty() || steps.back() != value)) steps.push_back(value.value_or(0));
     });
     play.Swap({3, 2}, {2, 2});
     EXPECT_EQ(steps, (std::vector<float>{1, 2, 3}));
@@ -318,7 +318,7 @@ TEST(Tunes, LoopWithoutASeamAndLastLongEnough) {
 class Mixdown {
 public:
     explicit Mixdown(Decoder& decoder) : decoder_(decoder) {
-        Audio::OnPlayed().Connect(LastingOwner(), [this](const std::string& event, float value) {
+        Audio::OnPlayed().Connect(LastingOwner(), [this](const std::string& event, std::optional<float> value) {
             if (event != "Music") asked_.push_back({Time::Real() - start_, event, value});
         });
     }
@@ -337,7 +337,7 @@ private:
     struct Asked {
         double seconds;
         std::string event;
-        float value;
+        std::optional<float> value;
     };
     struct Voice {
         const std::string* file;

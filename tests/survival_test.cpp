@@ -9,6 +9,7 @@
 #include <fstream>
 #include <thread>
 
+#include "core/util/wall_clock.h"
 #include "platform/native/products.h"
 #include "support/bot.h"
 #include "support/phone.h"
@@ -21,7 +22,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-constexpr int kSecondsPerDay = 86'400;
 constexpr const char* kLastLevel = "Dader3_LastLevel";
 /// A Sunday, two minutes before midnight: the first minutes of play cross a day's and a week's end.
 constexpr double kSundayBeforeMidnight = 1'709'510'280;
@@ -180,7 +180,7 @@ fs::path KeepCopy(const fs::path& data) {
     return pattern;
 }
 
-/// Makes the save, then kills the game on it again and again. Answers the kills it survived.
+/// Lays the recipe's save in `data` and plays it to its point.
 void MakeSave(const SaveRecipe& recipe, const fs::path& data) {
     recipe.lay(data);
     DriveProcess maker(data, {"--locale", recipe.locale});
@@ -190,6 +190,7 @@ void MakeSave(const SaveRecipe& recipe, const fs::path& data) {
     }
 }
 
+/// Makes the save, then kills the game on it again and again. Answers the kills it survived.
 int KillOver(const SaveRecipe& recipe, int kills, RandomSource& chance, int firstSeed) {
     const TemporaryFolder folder;
     const fs::path data = folder.path() / "data", before = folder.path() / "before";

@@ -131,8 +131,8 @@ using Sounds = CoreTest;
 
 TEST_F(Sounds, PlayOnlyWhileSoundIsOn) {
     Strings played;
-    Audio::OnPlayed().Connect(LastingOwner(), [&](const std::string& event, float value) {
-        played.push_back(fmt::format("{} {}", event, value));
+    Audio::OnPlayed().Connect(LastingOwner(), [&](const std::string& event, std::optional<float> value) {
+        played.push_back(fmt::format("{} {}", event, value.value_or(0)));
     });
     LevelSounds::PlayAudio(M_AudioName::Clean, "cleanindex", 2);
     LevelSounds::PlayAudio("event:/UI/PopShow");

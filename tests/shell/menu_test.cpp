@@ -16,7 +16,8 @@ TEST(Menu, SwitchesMusicAndSoundAndAMoveClosesIt) {
     Play play(Level{});
     Game& game = play.game();
     std::vector<std::string> played;
-    Audio::OnPlayed().Connect(LastingOwner(), [&](const std::string& event, float) { played.push_back(event); });
+    Audio::OnPlayed().Connect(LastingOwner(),
+                              [&](const std::string& event, std::optional<float>) { played.push_back(event); });
     EXPECT_FALSE(game.FindButton("Music"));
     game.PressWhenReady("Menu");
     game.PressWhenReady("Music");

@@ -51,7 +51,7 @@ struct Catalogue {
     }
 
     std::map<std::string, EventSounds, std::less<>> events;
-    Signal<const std::string&, float> onPlayed;
+    Signal<const std::string&, std::optional<float>> onPlayed;
 };
 
 /// The mixer, and the many decoders and synthesisers that it brings, are loaded when the device opens, after the first
@@ -195,7 +195,7 @@ std::string_view NameOf(std::string_view event) {
 
 /// Tells the listeners, and answers the event's file for that value.
 const std::string* Announce(std::string_view event, std::optional<float> parameter) {
-    PerRun<Catalogue>().onPlayed(std::string(NameOf(event)), parameter.value_or(0));
+    PerRun<Catalogue>().onPlayed(std::string(NameOf(event)), parameter);
     const std::string* file = Audio::FileOf(event, parameter);
     if (!file) Errors::Report(fmt::format("there is no sound \"{}\"", event));
     return file;
@@ -255,7 +255,7 @@ bool Audio::Mixing::TakesCopy(double sinceLastStart, int copiesPlaying) {
     return sinceLastStart >= kLeastRepeatSeconds && copiesPlaying < kMostVoicesOfOneSound;
 }
 
-Signal<const std::string&, float>& Audio::OnPlayed() {
+Signal<const std::string&, std::optional<float>>& Audio::OnPlayed() {
     return PerRun<Catalogue>().onPlayed;
 }
 

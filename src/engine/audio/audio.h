@@ -54,8 +54,9 @@ bool TakesCopy(double sinceLastStart, int copiesPlaying);
 
 }  // namespace Mixing
 
-/// Raised with the event's name and parameter for every sound and tune asked for.
-Signal<const std::string&, float>& OnPlayed();
+/// Raised with the event's name and parameter, none where it was played without one, for every sound and tune asked
+/// for.
+Signal<const std::string&, std::optional<float>>& OnPlayed();
 
 /// For the window, once its first frame is shown: false when there is no sound device or library. Until then nothing
 /// sounds, and the last tune asked for starts with the device.
