@@ -83,7 +83,7 @@ TEST_F(Texts, FitTheirLabelsInEveryLanguageWithoutShrinkingFarBelowTheirSize) {
             const std::string shown = text->text();  // the prototype serves the rest of the run
             for (const LanguageType language : EnumValues<LanguageType>()) {
                 texts.SetLanguageType(language);
-                text->SetText(texts.GetGameText(label->key()));
+                label->Refresh();
                 EXPECT_TRUE(IsReadable(*text)) << path << ": " << label->key() << " in " << EnumName(language) << " at "
                                                << text->FittedSize() / text->fontSize;
             }
