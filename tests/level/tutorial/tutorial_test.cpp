@@ -30,11 +30,15 @@ void AwaitOverlay(Play& play) {
     play.Wait(1);
 }
 
+/// The frame around the step's window, in the world.
+Rect GuideFrame() {
+    return FindComponent<GuideCanvasManager>()->object()->FindDeep("Image_Active")->worldRect();
+}
+
 /// The frame around the step's window shows whole, even around a button at the edge of the screen.
 void ExpectFrameOnScreen() {
-    const Ref<GuideCanvasManager> overlay = FindComponent<GuideCanvasManager>();
-    const Rect screen = overlay->object()->worldRect();
-    const Rect frame = overlay->object()->FindDeep("Image_Active")->worldRect();
+    const Rect screen = FindComponent<GuideCanvasManager>()->object()->worldRect();
+    const Rect frame = GuideFrame();
     EXPECT_EQ(frame.Intersection(screen), frame) << "the screen is " << screen.size().x << " by " << screen.size().y;
 }
 
@@ -131,7 +135,7 @@ TEST(Tutorial, AWindowOverCloudsHoldsTheirWholePuffs) {
     const Rect puff = Picture("blockers/sky/cloud_body").bounds();
     const Vec2 middle = cloud->position();
     const Rect drawn{middle + puff.min, middle + puff.max};
-    const Rect frame = FindComponent<GuideCanvasManager>()->object()->FindDeep("Image_Active")->worldRect();
+    const Rect frame = GuideFrame();
     EXPECT_EQ(frame.Intersection(drawn), drawn);
     ExpectFrameOnScreen();
 }
