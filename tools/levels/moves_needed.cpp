@@ -15,6 +15,10 @@ float Quantile(std::vector<int> samples, float share) {
                      static_cast<float>(samples[static_cast<size_t>(std::ceil(place))]), place - below);
 }
 
+int WinsAboveAim(int won, int games, int aim) {
+    return 100 * won - aim * games;
+}
+
 int NearestLimit(std::vector<int> needed, int aim, int most) {
     std::ranges::sort(needed);
     const int games = static_cast<int>(needed.size());
@@ -24,7 +28,7 @@ int NearestLimit(std::vector<int> needed, int aim, int most) {
     for (int game = 0; game < games; ++game) {
         const bool isLastWithItsMoves = game + 1 == games || needed[game + 1] != needed[game];
         if (!isLastWithItsMoves || needed[game] > most) continue;
-        const int miss = std::abs(100 * (game + 1) - aim * games);
+        const int miss = std::abs(WinsAboveAim(game + 1, games, aim));
         if (miss < bestMiss) {
             best = needed[game];
             bestMiss = miss;

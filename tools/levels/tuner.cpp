@@ -51,7 +51,7 @@ Tuner::Outcome Tuner::PlayWith(int moves) const {
 }
 
 int Tuner::Miss(const Outcome& outcome) const {
-    return std::abs(100 * SizeOf(outcome.scores) - band_.aim * SizeOf(needed_));
+    return std::abs(WinsAboveAim(SizeOf(outcome.scores), SizeOf(needed_), band_.aim));
 }
 
 Limits Tuner::Finish() const {
@@ -59,7 +59,7 @@ Limits Tuner::Finish() const {
     // The game eases the drops of a level's last moves, which games with the most moves seldom reach; so the limit is
     // moved a move at a time while the games played with it come nearer the aim.
     if (band_.aim < 100) {
-        const int step = 100 * SizeOf(outcome.scores) > band_.aim * SizeOf(needed_) ? -1 : 1;
+        const int step = WinsAboveAim(SizeOf(outcome.scores), SizeOf(needed_), band_.aim) > 0 ? -1 : 1;
         for (int moves = outcome.moves + step; moves >= kLeastMoves && moves <= kMostMoves; moves += step) {
             Outcome next = PlayWith(moves);
             if (Miss(next) >= Miss(outcome)) break;
