@@ -9,6 +9,9 @@
 #include <fstream>
 #include <thread>
 
+#include "core/save/coins.h"
+#include "core/save/lives.h"
+#include "core/save/progress.h"
 #include "core/util/wall_clock.h"
 #include "platform/native/products.h"
 #include "support/bot.h"
@@ -22,7 +25,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 
-constexpr const char* kLastLevel = "Dader3_LastLevel";
+namespace keys = M_GameData::keys;
 /// A Sunday, two minutes before midnight: the first minutes of play cross a day's and a week's end.
 constexpr double kSundayBeforeMidnight = 1'709'510'280;
 
@@ -35,9 +38,11 @@ std::string ClockText(double seconds) {
     return text;
 }
 
-int SavedInt(DriveProcess& game, const std::string& key, int otherwise = 0) {
-    const Json value = game.Ask("get " + key)["value"];
-    return value.is_number_integer() ? value.get<int>() : otherwise;
+/// The key's value in the game's save, or `otherwise` (the key's own default unless given) where it has none.
+template <class T>
+int ReadSaved(DriveProcess& game, const SavedKey<T>& key, std::optional<int> otherwise = {}) {
+    const Json value = game.Ask(fmt::format("get {}", key.name))["value"];
+    return value.is_number_integer() ? value.get<int>() : otherwise.value_or(static_cast<int>(key.fallback));
 }
 
 void ExpectClean(DriveProcess& game) {
@@ -46,7 +51,7 @@ void ExpectClean(DriveProcess& game) {
 
 /// Plays the level the player has reached to its end, and leaves the popup there.
 void PlayOn(DriveProcess& game) {
-    game.Ask(fmt::format("level {}", SavedInt(game, kLastLevel, 1)));
+    game.Ask(fmt::format("level {}", ReadSaved(game, keys::LastLevel)));
     game.Ask("autoplay");
     game.Ask("wait 3");
 }
@@ -90,7 +95,7 @@ std::vector<SaveRecipe> Recipes() {
         {"no lives, a refill pending", "en",
          [](DriveProcess& game) {
              // The bot loses some of the late levels, and the map takes the life of each.
-             for (int tries = 0; tries < 80 && SavedInt(game, "Dader3_HeartLeft", 5) > 0; ++tries) {
+             for (int tries = 0; tries < 80 && ReadSaved(game, keys::HeartLeft, 5) > 0; ++tries) {
                  game.Ask(fmt::format("level {}", 1600 + tries));
                  game.Ask("autoplay");
                  game.Ask("start");
@@ -98,11 +103,11 @@ std::vector<SaveRecipe> Recipes() {
                  for (const char* button : {"Accept", "Guest"}) PressIfShown(game, button);
                  game.Ask("wait 3");
              }
-             EXPECT_EQ(SavedInt(game, "Dader3_HeartLeft", 5), 0);
+             EXPECT_EQ(ReadSaved(game, keys::HeartLeft, 5), 0);
          }},
         {"rich", "en",
          [](DriveProcess& game) {
-             game.Ask("set Dader3_PlayerGold 60000");
+             game.Ask(fmt::format("set {} 60000", keys::PlayerGold.name));
              PlayOn(game);
              game.Ask("start");
              game.Ask("monkey 300");
@@ -110,7 +115,7 @@ std::vector<SaveRecipe> Recipes() {
         {"left in a level", "en",
          [](DriveProcess& game) {
              PlayOn(game);
-             game.Ask(fmt::format("level {}", SavedInt(game, kLastLevel)));
+             game.Ask(fmt::format("level {}", ReadSaved(game, keys::LastLevel, 0)));
              game.Ask("monkey 20");
              game.Kill();
          }},
@@ -147,8 +152,8 @@ struct Holdings {
 };
 
 Holdings HoldingsOf(DriveProcess& game) {
-    return {SavedInt(game, kLastLevel, 1), SavedInt(game, "Dader3_PlayerGold"), SavedInt(game, "Dader3_HeartLeft", 5),
-            SavedInt(game, "Dader3_HeartUse") != 0};
+    return {ReadSaved(game, keys::LastLevel), ReadSaved(game, keys::PlayerGold), ReadSaved(game, keys::HeartLeft, 5),
+            ReadSaved(game, keys::HeartUse) != 0};
 }
 
 /// Commands that run long enough to be killed in the middle.
@@ -236,7 +241,7 @@ int KillOver(const SaveRecipe& recipe, int kills, RandomSource& chance, int firs
             }
             for (int step = chance.Range(0, 4); step > 0; --step) {
                 if (chance.Range(0, 2) == 0) ask(fmt::format("clock {}", ClockJump(chance)));
-                for (const std::string& command : LongCommands(chance, SavedInt(game, kLastLevel, 1))) ask(command);
+                for (const std::string& command : LongCommands(chance, ReadSaved(game, keys::LastLevel))) ask(command);
             }
             ExpectClean(game);
             kept = HoldingsOf(game);
@@ -252,7 +257,7 @@ int KillOver(const SaveRecipe& recipe, int kills, RandomSource& chance, int firs
         }
     }
     DriveProcess last(data, options);
-    EXPECT_GE(SavedInt(last, kLastLevel, 1), kept.lastLevel);
+    EXPECT_GE(ReadSaved(last, keys::LastLevel), kept.lastLevel);
     PlayOn(last);
     ExpectClean(last);
     EXPECT_EQ(last.Finish(), 0) << last.log();
@@ -288,7 +293,7 @@ TEST(Survival, TheBotPlaysOnFromEverySave) {
                           {"--locale", recipe.locale, "--clock", ClockText(kSundayBeforeMidnight)});
         try {
             for (int i = 0; i < games; ++i, ++played) {
-                const int level = SavedInt(game, kLastLevel, 1);
+                const int level = ReadSaved(game, keys::LastLevel);
                 game.Ask(fmt::format("level {}", level));
                 won += game.Ask("autoplay")["result"] == "won";
                 game.Ask("wait 2");
@@ -353,13 +358,13 @@ TEST(Survival, PlaysOnThroughAFullDiskAndKeepsWhatItCommitted) {
         }
         if (when != Filled::DuringPlay) disk.Fill();
         DriveProcess game(disk.data(), {});
-        const int committed = SavedInt(game, kLastLevel, 1);
+        const int committed = ReadSaved(game, keys::LastLevel);
         game.Ask("start");
         if (when == Filled::DuringPlay) disk.Fill();
         PlayOn(game);
         PlayOn(game);
         ExpectClean(game);
-        const int reached = SavedInt(game, kLastLevel);
+        const int reached = ReadSaved(game, keys::LastLevel, 0);
         EXPECT_EQ(reached, committed + 2);
         EXPECT_EQ(CountOf(game.log(), "cannot write the save"), 1) << game.log();
 
@@ -369,7 +374,7 @@ TEST(Survival, PlaysOnThroughAFullDiskAndKeepsWhatItCommitted) {
         PlayOn(game);
         game.Kill();
         DriveProcess after(disk.data(), {});
-        EXPECT_EQ(SavedInt(after, kLastLevel), reached + 1);
+        EXPECT_EQ(ReadSaved(after, keys::LastLevel, 0), reached + 1);
 
         // A kill while the disk is full loses only what could not be written.
         disk.Fill();
@@ -377,7 +382,7 @@ TEST(Survival, PlaysOnThroughAFullDiskAndKeepsWhatItCommitted) {
         after.Kill();
         disk.Empty();
         DriveProcess last(disk.data(), {});
-        EXPECT_EQ(SavedInt(last, kLastLevel), reached + 1);
+        EXPECT_EQ(ReadSaved(last, keys::LastLevel, 0), reached + 1);
         PlayOn(last);
         ExpectClean(last);
         EXPECT_EQ(last.Finish(), 0);
