@@ -11,3 +11,10 @@ install(CODE "
     get_filename_component(PREFIX \"\${CMAKE_INSTALL_PREFIX}\" ABSOLUTE)
     configure_file(\"${CMAKE_SOURCE_DIR}/cmake/quintaro.desktop.in\" \"${CMAKE_BINARY_DIR}/quintaro.desktop\" @ONLY)")
 install(FILES ${CMAKE_BINARY_DIR}/quintaro.desktop DESTINATION share/applications)
+
+# The manual page and the description that software centres show, both with the project's version.
+configure_file(cmake/quintaro.6.in quintaro.6 @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/quintaro.6 DESTINATION share/man/man6)
+set(APPSTREAM_ID example.quintaro.Quintaro)
+configure_file(cmake/quintaro.metainfo.xml.in ${APPSTREAM_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/${APPSTREAM_ID}.metainfo.xml DESTINATION share/metainfo)

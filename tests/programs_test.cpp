@@ -57,6 +57,18 @@ TEST(Programs, RefuseBadInputWithAMessageThatNamesIt) {
     }
 }
 
+// The sound system is told of a device that no machine has, so that it fails to open here as on a machine without
+// sound.
+TEST(Programs, WithoutASoundDeviceTheGameSaysSoOnceInItsOwnWords) {
+    const TemporaryFolder data;
+    const Outcome outcome = RunCommand(fmt::format(
+        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=alsa AUDIODEV=nowhere timeout -s INT 4 ./quintaro --data-dir '{}' "
+        "--size 180x320",
+        data.path().string()));
+    EXPECT_EQ(Split(outcome.log, '\n').size(), 1u) << outcome.log;
+    EXPECT_THAT(outcome.log, HasSubstr("there is no sound device"));
+}
+
 TEST(Programs, TheDriverAnswersEveryLineAndGoesOnAfterABadOne) {
     const std::pair<std::string, std::string> cases[] = {
         {"dance", "unknown command \"dance\""},
@@ -67,6 +79,9 @@ TEST(Programs, TheDriverAnswersEveryLineAndGoesOnAfterABadOne) {
         {"press Play", "\"Play\""},
         {"swap 0 0 0 1", "level"},
         {"shot /nowhere/a.png", "/nowhere/a.png"},
+        {"video broken", "\"broken\""},
+        {"video failing maybe", "\"maybe\""},
+        {"store", "missing"},
     };
     std::string commands;
     for (const auto& [command, message] : cases) commands += command + "\n";
@@ -109,6 +124,45 @@ TEST(Programs, AnInstalledGameRunsFromAnotherFolderWithItsIconAndEntry) {
     const std::string entry = ReadFile(root / "share/applications/quintaro.desktop").value_or("");
     EXPECT_THAT(entry, HasSubstr(fmt::format("\nExec=\"{}\"\n", (root / "bin/quintaro").string())));
     EXPECT_THAT(entry, HasSubstr("\nIcon=quintaro\n"));
+}
+
+// The checks that a Debian desktop's tools make of what it shows of the game, and a manual page that lists every
+// option the game takes.
+TEST(Programs, TheInstalledManualEntryAndDescriptionPassTheDesktopsChecks) {
+    const TemporaryFolder prefix;
+    const fs::path root = prefix.path();
+    const Outcome installed = RunCommand(fmt::format("cmake --install . --prefix '{}'", root.string()));
+    ASSERT_EQ(installed.status, 0) << installed.log;
+
+    const fs::path manual = root / "share/man/man6/quintaro.6";
+    // Those that say nothing when all is well.
+    const std::pair<std::string, bool> checks[] = {
+        {fmt::format("desktop-file-validate '{}'", (root / "share/applications/quintaro.desktop").string()), true},
+        // Also whether the description names an entry that is installed.
+        {fmt::format("appstreamcli validate-tree --no-net '{}'", root.string()), false},
+        {fmt::format("LC_ALL=C.UTF-8 groff -man -ww -z -Tutf8 '{}'", manual.string()), true},
+        {fmt::format("lexgrog '{}'", manual.string()), false},
+    };
+    for (const auto& [check, quiet] : checks) {
+        const Outcome outcome = RunCommand(check);
+        EXPECT_EQ(outcome.status, 0) << check << "\n" << outcome.output << outcome.log;
+        if (quiet) {
+            EXPECT_EQ(outcome.output + outcome.log, "") << check;
+        }
+    }
+
+    std::string page = ReadFile(manual).value_or("");
+    for (size_t at; (at = page.find("\\-")) != std::string::npos;) page.replace(at, 2, "-");
+    const Outcome help = RunCommand("./quintaro --help");
+    int options = 0;
+    for (const std::string_view line : Split(help.output, '\n')) {
+        const size_t at = line.find("--");
+        if (at == std::string_view::npos) continue;
+        const std::string_view option = line.substr(at, line.find_first_of(" ,", at) - at);
+        ++options;
+        EXPECT_THAT(page, HasSubstr(std::string(option))) << "the manual page does not tell of " << option;
+    }
+    EXPECT_GE(options, 5);
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ namespace fs = std::filesystem;
 /// The rooms of `src` from the bottom up. A room includes only itself and the rooms below it; board and level are one
 /// storey and use each other.
 const std::vector<std::vector<std::string>> kStoreys{
-    {"engine"}, {"core"}, {"toolkit"},  {"platform"}, {"board", "level"}, {"shell"}, {"screens"},
-    {"map"},    {"shop"}, {"devtools"}, {"app"},
+    {"engine"}, {"core"}, {"toolkit"}, {"platform"}, {"board", "level"}, {"shell"}, {"screens"},
+    {"map"},    {"shop"}, {"island"},  {"events"},   {"devtools"},       {"app"},
 };
 
 std::map<std::string, int> StoreyOfEachRoom() {

@@ -1,17 +1,24 @@
 // The real program killed at random moments, started again on the same save under another clock, and run on a disk
 // that fills up.
 #include <gmock/gmock.h>
+#include <pwd.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <map>
 #include <thread>
 
+#include "core/island/archive.h"
 #include "core/save/coins.h"
+#include "core/save/collection_events.h"
 #include "core/save/lives.h"
+#include "core/save/offers.h"
 #include "core/save/progress.h"
+#include "core/save/solo_event.h"
+#include "core/save/win_streak.h"
 #include "core/util/wall_clock.h"
 #include "platform/native/products.h"
 #include "support/bot.h"
@@ -56,14 +63,15 @@ void PlayOn(DriveProcess& game) {
     game.Ask("wait 3");
 }
 
-void PressIfShown(DriveProcess& game, const std::string& name) {
+bool PressIfShown(DriveProcess& game, const std::string& name) {
     const Json state = game.Ask("state");
     for (const Json& button : state["buttons"]) {
         if (button["name"] == name) {
             game.Ask("press " + name);
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 /// A save and how it was made: by play, from an empty one, through the driver.
@@ -76,6 +84,45 @@ struct SaveRecipe {
     /// Lays files in the data folder before the game first opens it.
     std::function<void(const fs::path&)> lay = [](const fs::path&) {};
 };
+
+/// The local day of the clock at which saves are made.
+constexpr int kSaveDay = static_cast<int>(kSundayBeforeMidnight / 86400);
+
+/// A player far enough for the events, in a solo ladder (Ice unless told) that runs for days; the day's draw is done.
+std::vector<std::string> IceLadderRunning(int kind = 0) {
+    return {"set Dader3_LastLevel 100",
+            fmt::format("set {} {}", keys::CurrentActivityIndex.name, kind),
+            fmt::format("set {} 0", keys::ActivityMap[kind].name),
+            fmt::format("set {} \"{}\"", keys::ActivityEndTimeStamp.name,
+                        static_cast<int64_t>(kSundayBeforeMidnight) + 3 * 86400),
+            fmt::format("set {} \"{}\"", keys::ActivityChallengeStartTime.name,
+                        static_cast<int64_t>(kSundayBeforeMidnight) - 600),
+            fmt::format("set {} {}", keys::ActivityRefreshNew.name, kSaveDay)};
+}
+
+/// An island with land, roads, buildings and plants, as a player builds it over many levels.
+std::string BuiltIsland() {
+    BHArchiveEntity island;
+    island.lv = 120;
+    for (int x = 20; x < 40; ++x) {
+        for (int y = 26; y < 46; ++y) island.map.ground.SetNode({x, y}, x < 30 ? "meadow" : "sand", 7 * x + y);
+    }
+    for (int x = 22; x < 38; ++x) island.map.road.SetNode({x, 35}, "gravel_path", x);
+    island.map.building.SetNode({28, 37}, "pingfang", {3, 3}, false);
+    island.map.building.SetNode({22, 28}, "windmill", {3, 3}, true);
+    island.map.building.SetNode({33, 29}, "lighthouse", {2, 2}, false);
+    island.map.grass.SetNode({25, 40}, "daisies", {1, 1}, false);
+    island.map.grass.SetNode({35, 40}, "palm", {1, 1}, false);
+    using enum MapTileType;
+    const std::tuple<const char*, MapTileType, int> owned[] = {
+        {"meadow", Ground, 200},     {"sand", Ground, 200}, {"gravel_path", Road, 30}, {"windmill", Building, 1},
+        {"lighthouse", Building, 1}, {"daisies", Grass, 3}, {"palm", Grass, 2}};
+    for (const auto& [name, type, count] : owned) {
+        island.tileBag.AddTile(name, type, count);
+        island.tileBag.SetTileUnlock(name, type, true);
+    }
+    return island.ToJson();
+}
 
 std::vector<SaveRecipe> Recipes() {
     const auto wins = [](int count) {
@@ -119,6 +166,122 @@ std::vector<SaveRecipe> Recipes() {
              game.Ask("monkey 20");
              game.Kill();
          }},
+        {"in a daily bonus", "en",
+         [](DriveProcess& game) {
+             game.Ask("set Dader3_LastLevel 12");
+             game.Ask("video ready accept");
+             PlayOn(game);
+             game.Ask("start");
+             game.Ask("wait 2");
+             for (const char* button : {"Accept", "Guest"}) PressIfShown(game, button);
+             game.Ask("wait 4");
+             PressIfShown(game, "Claim");
+             game.Ask("wait 1.5");
+             PressIfShown(game, "Video");
+             game.Ask("wait 0.5");
+             game.Kill();
+         }},
+        {"a piggy bank ready to open", "en",
+         [](DriveProcess& game) {
+             game.Ask("set Dader3_LastLevel 40");
+             PlayOn(game);
+             game.Ask("clock 600");  // into the new week, which the map then starts, emptying the pig
+             // Then the pig is filled, and a purchase of it left pending.
+             for (const int coins : {0, 900}) {
+                 if (coins > 0) game.Ask(fmt::format("set {} {}", keys::GoldenPigCoinNum.name, coins));
+                 game.Ask("start");
+                 for (const char* button : {"Accept", "Guest"}) {
+                     game.Ask("wait 2");
+                     PressIfShown(game, button);
+                 }
+                 game.Ask("wait 5");
+             }
+             // The day's bonus, the day's VIP offer and whatever else the arrival shows come first.
+             for (int look = 0; look < 8 && !PressIfShown(game, "GoldPig"); ++look) {
+                 if (!PressIfShown(game, "Claim") && !PressIfShown(game, "Button_Close")) game.Ask("back");
+                 game.Ask("wait 3");
+             }
+             game.Ask("wait 1.5");
+             game.Ask("store silent");
+             EXPECT_TRUE(PressIfShown(game, "BuyPig"));
+             game.Ask("wait 0.5");
+             EXPECT_EQ(ReadSaved(game, keys::GoldenPigCoinNum), 900);
+             game.Kill();
+         }},
+        {"in an Ice ladder", "en",
+         [](DriveProcess& game) {
+             for (const std::string& line : IceLadderRunning()) game.Ask(line);
+             game.Ask(fmt::format("set {} 2", keys::ActivityLevel.name));
+             // A level of the ladder, won, and the map not yet seen since.
+             game.Ask(fmt::format("set {} 1", keys::IsInActivity.name));
+             game.Ask("level 100");
+             game.Ask("autoplay");
+             game.Ask("wait 3");
+         }},
+        {"on a Pearl ladder with its first gift waiting", "en",
+         [](DriveProcess& game) {
+             for (const std::string& line : IceLadderRunning(1)) game.Ask(line);
+             game.Ask(fmt::format("set {} 5", keys::ActivityLevel.name));
+             game.Ask(fmt::format("set {} 1", keys::ActivityIsTakePrize.name));
+         }},
+        {"on a Rich-man board short of its first prize", "en",
+         [](DriveProcess& game) {
+             for (const std::string& line : IceLadderRunning(2)) game.Ask(line);
+             game.Ask("set Dader3_LastLevel 150");
+             game.Ask(fmt::format("set {} 5", keys::LastPoint_RichMan.name));
+             game.Ask(fmt::format("set {} 1", keys::CompleteLastLevel_RichMan.name));
+         }},
+        {"with the win streak's gifts due", "en",
+         [](DriveProcess& game) {
+             game.Ask("set Dader3_LastLevel 100");
+             for (const auto& [key, value] : {std::pair{keys::CurrentActivityEnergyIndex.name, 1},
+                                              {keys::IsInActivityEnergy.name, 1},
+                                              {keys::ActivityEnergyOneWinCurLv.name, 2},
+                                              {keys::ActivityEnergyOneWinBefLv.name, 2},
+                                              {keys::ActivityEnergyOneWinGetReward.name, 1}}) {
+                 game.Ask(fmt::format("set {} {}", key, value));
+             }
+             game.Ask(fmt::format("set {} \"{}\"", keys::ActivityEnergyEndTimeStamp.name,
+                                  static_cast<int64_t>(kSundayBeforeMidnight) + 2 * 86400));
+             game.Ask("level 100");
+             game.Ask("wait 1");
+         }},
+        {"with a box of the total wins waiting", "en",
+         [](DriveProcess& game) {
+             game.Ask("set Dader3_LastLevel 100");
+             for (const auto& [key, value] : {std::pair{keys::CurrentActivityEnergyIndex.name, 2},
+                                              {keys::IsInActivityEnergy.name, 1},
+                                              {keys::ActivityEnergyTotalWinCurLv.name, 8},
+                                              {keys::ActivityEnergyTotalWinBefLv.name, 7},
+                                              {keys::ActivityEnergyIsTakePrize.name, 1}}) {
+                 game.Ask(fmt::format("set {} {}", key, value));
+             }
+             game.Ask(fmt::format("set {} \"{}\"", keys::ActivityEnergyEndTimeStamp.name,
+                                  static_cast<int64_t>(kSundayBeforeMidnight) + 2 * 86400));
+         }},
+        // The valentine week lies in the past of this clock: what it leaves behind is hearts, an unclaimed prize and
+        // free pre-level gifts, which the level-start popup still spends.
+        {"with valentine hearts, a prize unclaimed and free gifts left", "en",
+         [](DriveProcess& game) {
+             game.Ask("set Dader3_LastLevel 100");
+             game.Ask(fmt::format("set {} 5", keys::ValentineDayProgress.name));
+             game.Ask(fmt::format("set {} 1", keys::ValentineDayPrize[0].name));
+             game.Ask(fmt::format("set {} 3", keys::ValentineDayFreeToolTime.name));
+         }},
+        {"an event's prize waiting", "en",
+         [](DriveProcess& game) {
+             for (const std::string& line : IceLadderRunning()) game.Ask(line);
+             for (const auto& [key, value] : {std::pair{keys::ActivityLevel.name, 6},
+                                              {keys::ActivityIsTakePrize.name, 1},
+                                              {keys::DeliciousCandyActiveDay.name, kSaveDay},
+                                              {keys::DeliciousCandyCollectCount.name, 40}}) {
+                 game.Ask(fmt::format("set {} {}", key, value));
+             }
+             game.Ask("start");
+             game.Ask("wait 2");
+             for (const char* button : {"Accept", "Guest"}) PressIfShown(game, button);
+             game.Ask("wait 3");
+         }},
         {"odd values", "en",
          [](DriveProcess& game) {
              for (const char* line :
@@ -130,6 +293,13 @@ std::vector<SaveRecipe> Recipes() {
              }
          },
          true},
+        {"built island", "en",
+         [](DriveProcess& game) {
+             PlayOn(game);
+             game.Ask("set _vidide_data " + Json(BuiltIsland()).dump());
+             game.Ask("start");
+             game.Ask("monkey 200");
+         }},
         {"damaged", "en", wins(1), false,
          [](const fs::path& data) {
              fs::create_directories(data);
@@ -189,6 +359,11 @@ fs::path KeepCopy(const fs::path& data) {
 void MakeSave(const SaveRecipe& recipe, const fs::path& data) {
     recipe.lay(data);
     DriveProcess maker(data, {"--locale", recipe.locale});
+    // Play goes straight into levels, past the island's first guide: the save says so, as a returning player's does.
+    if (recipe.name != "empty") {
+        maker.Ask("set RepeatPutHouse 2");
+        maker.Ask("set ShowFirstDialogKey 1");
+    }
     recipe.play(maker);
     if (maker.running()) {
         EXPECT_EQ(maker.Finish(), 0) << maker.log();
@@ -391,6 +566,72 @@ TEST(Survival, PlaysOnThroughAFullDiskAndKeepsWhatItCommitted) {
     }
 }
 
+/// Another user than the one who made the save: nobody, where this process is root and may become them.
+uid_t AnotherUser() {
+    const passwd* nobody = getpwnam("nobody");
+    return geteuid() == 0 && nobody ? nobody->pw_uid : geteuid();
+}
+
+// Root may write any file, so the game runs as another user, who owns the save but may not write it; a read-only
+// mount would need a filesystem to mount, which a container may not allow, where changing user works wherever root
+// runs.
+TEST(Survival, PlaysOnWithASaveThatMayOnlyBeReadAndSavesOnceItMay) {
+    enum class ReadOnly { File, Folder, FolderOfAKilledGame, HomeWithoutTheFolder };
+    const std::pair<ReadOnly, const char*> cases[] = {
+        {ReadOnly::File, "the save file is read-only"},
+        {ReadOnly::Folder, "the data folder is read-only"},
+        {ReadOnly::FolderOfAKilledGame, "the data folder is read-only"},
+        {ReadOnly::HomeWithoutTheFolder, "the data folder cannot be made"},
+    };
+    for (const auto& [what, trouble] : cases) {
+        SCOPED_TRACE(trouble);
+        const TemporaryFolder folder;
+        const fs::path home = folder.path() / "home", data = home / "data";
+        int reached = 1;
+        if (what == ReadOnly::HomeWithoutTheFolder) {
+            fs::create_directories(home);
+        } else {
+            DriveProcess first(data, {});
+            PlayOn(first);
+            ++reached;
+            // A killed game leaves its last frames in the log beside the save.
+            if (what == ReadOnly::FolderOfAKilledGame) {
+                first.Kill();
+            } else {
+                ASSERT_EQ(first.Finish(), 0) << first.log();
+            }
+        }
+        const uid_t user = AnotherUser();
+        fs::permissions(folder.path(), fs::perms::others_exec, fs::perm_options::add);
+        for (const auto& entry : fs::recursive_directory_iterator(home))
+            ASSERT_EQ(chown(entry.path().c_str(), user, -1), 0);
+        ASSERT_EQ(chown(home.c_str(), user, -1), 0);
+        const fs::path locked = what == ReadOnly::File                   ? data / "save.db"
+                                : what == ReadOnly::HomeWithoutTheFolder ? home
+                                                                         : data;
+        const fs::perms usual = fs::status(locked).permissions();
+        fs::permissions(locked, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+
+        DriveProcess game(data, {}, user);
+        EXPECT_EQ(ReadSaved(game, keys::LastLevel), reached);
+        EXPECT_THAT(game.log(), HasSubstr(fmt::format("progress cannot be saved, as {}", trouble)));
+        game.Ask("start");
+        PlayOn(game);
+        ExpectClean(game);
+        EXPECT_EQ(ReadSaved(game, keys::LastLevel), reached + 1);
+
+        fs::permissions(locked, usual);
+        game.Ask("wait 2");
+        EXPECT_THAT(game.log(), HasSubstr("the save has been written again"));
+        game.Kill();
+        DriveProcess after(data, {}, user);
+        EXPECT_EQ(ReadSaved(after, keys::LastLevel), reached + 1);
+        EXPECT_EQ(after.Finish(), 0) << after.log();
+        for (const DriveProcess* run : {&game, &after}) EXPECT_EQ(FindReportedFault(run->log()), "");
+    }
+}
+
 class SurvivalOfASheet : public Phone {};
 
 TEST_F(SurvivalOfASheet, ALevelOpenedOverAPurchaseAnswersItFirstAndCanBePlayed) {
@@ -400,6 +641,85 @@ TEST_F(SurvivalOfASheet, ALevelOpenedOverAPurchaseAnswersItFirstAndCanBePlayed) 
     driver.OpenLevel(1, 1);
     EXPECT_EQ(heard, (Texts{"cancelled"}));
     EXPECT_EQ(Bot(driver, {}).PlayLevel().result, LevelResult::Won);
+}
+
+}  // namespace
+}  // namespace quintaro
+
+namespace quintaro {
+namespace {
+
+/// What the island holds of each item of the bag: owned (placed ones included) and placed.
+std::map<std::string, std::pair<int, int>> IslandHoldings(DriveProcess& game) {
+    const Json value = game.Ask("get _vidide_data")["value"];
+    std::map<std::string, std::pair<int, int>> held;
+    if (!value.is_string()) return held;
+    const std::optional<BHArchiveEntity> island = BHArchiveEntity::FromJson(value.get<std::string>());
+    EXPECT_TRUE(island) << "the loader takes the island whole";
+    if (!island) return held;
+    for (const TileEntity& tile : island->tileBag.list) {
+        const BHMapEntity& map = island->map;
+        int placed = 0;
+        switch (tile.type) {
+            case MapTileType::Ground: placed = map.ground.CountCells(tile.name); break;
+            case MapTileType::Road: placed = map.road.CountCells(tile.name); break;
+            case MapTileType::Grass: placed = map.grass.CountMainCells(tile.name); break;
+            case MapTileType::Building: placed = map.building.CountMainCells(tile.name); break;
+            default: break;
+        }
+        held[tile.name] = {tile.count, placed};
+    }
+    return held;
+}
+
+/// QUINTARO_KILLS also says how many kills the island's editing gets.
+TEST(Survival, KillsInTheMiddleOfIslandEditsAndPurchasesLoseNoItemAndDuplicateNone) {
+    const int kills = Setting("QUINTARO_KILLS", 3) * 2;
+    RandomSource chance(Setting("QUINTARO_KILL_SEED", 1));
+    const TemporaryFolder folder;
+    const fs::path data = folder.path() / "data";
+    {
+        DriveProcess maker(data, {"--locale", "en"});
+        maker.Ask("set RepeatPutHouse 2");
+        maker.Ask("set ShowFirstDialogKey 1");
+        maker.Ask(fmt::format("set {} 40", keys::LastLevel.name));
+        maker.Ask(fmt::format("set {} 90000", keys::PlayerGold.name));
+        maker.Ask("set _vidide_data " + Json(BuiltIsland()).dump());
+        EXPECT_EQ(maker.Finish(), 0) << maker.log();
+    }
+    int edited = 0;
+    // Whether a kill lands after an edit was saved depends on the machine's load, so rounds go on, a few more at most,
+    // until one has.
+    constexpr int kMostRoundsPerKill = 4;
+    for (int round = 0; round < kills || (edited == 0 && round < kills * kMostRoundsPerKill); ++round) {
+        DriveProcess game(data, {"--locale", "en", "--seed", std::to_string(round + 1)});
+        const auto before = IslandHoldings(game);
+        ASSERT_FALSE(before.empty());
+        game.Ask("start");
+        for (const char* button : {"Accept", "Guest", "Switch", "Hammer"}) {
+            game.Ask("wait 2");
+            PressIfShown(game, button);
+        }
+        game.Ask(fmt::format("monkey {}", chance.Range(10, 120)));
+        ExpectClean(game);
+        game.Send(fmt::format("monkey {}", chance.Range(100, 400)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(chance.Range(0, 600)));
+        game.Kill();
+        EXPECT_EQ(FindReportedFault(game.log()), "");
+
+        DriveProcess after(data, {"--locale", "en"});
+        const auto now = IslandHoldings(after);
+        edited += now != before;
+        for (const auto& [name, held] : now) {
+            const auto& [owned, placed] = held;
+            EXPECT_LE(placed, owned) << name << " is placed more often than owned, round " << round;
+            if (before.contains(name)) {
+                EXPECT_GE(owned, before.at(name).first) << name << " was lost, round " << round;
+            }
+        }
+        EXPECT_EQ(after.Finish(), 0) << after.log();
+    }
+    EXPECT_GT(edited, 0) << "the island was edited and saved before some kill";
 }
 
 }  // namespace

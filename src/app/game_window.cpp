@@ -1,7 +1,6 @@
 #include "app/game_window.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <chrono>
 #include <future>
@@ -9,6 +8,7 @@
 
 #include "app/options.h"
 #include "engine/engine.h"
+#include "engine/render/image_files.h"
 
 namespace quintaro {
 namespace {
@@ -38,13 +38,11 @@ RunOptions FittedToDesktop(RunOptions options) {
     return options;
 }
 
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-Surface LoadIcon() {
+void SetIcon(SDL_Window* window) {
     const auto file = Resources::Locate("icon.svg");
-    Surface icon(file ? IMG_Load(file->c_str()) : nullptr, SDL_FreeSurface);
-    if (!icon) Log::Warning("the window's icon cannot be read");
-    return icon;
+    const SurfacePtr icon = file ? ImageFiles::Read(*file) : SurfacePtr(nullptr, SDL_FreeSurface);
+    if (!icon) return Log::Warning("the window's icon cannot be read");
+    SDL_SetWindowIcon(window, icon.get());
 }
 
 }  // namespace
@@ -64,12 +62,10 @@ void GameWindow::OpenWindowAndTitle() {
         run_.StartServices();
         Scenes::Load(kFirstScene);
         Scenes::SwitchIfDue();
-        return std::pair(Display::UnpackShownPages(), LoadIcon());
+        return Display::UnpackShownPages();
     });
     display_.emplace(Display::Kind::Window, kTitle, size.x, size.y);
-    const auto [pages, icon] = title.get();
-    display_->Preload(pages);
-    if (icon) SDL_SetWindowIcon(display_->window(), icon.get());
+    display_->Preload(title.get());
 }
 
 void GameWindow::ReportDamagedSave() {
@@ -85,9 +81,12 @@ void GameWindow::Run() {
 }
 
 void GameWindow::RunFrame() {
-    // Opening the sound library and device takes a while, which the title's first frame does not wait for.
-    if (shownFrame_ && !std::exchange(soundOpened_, true) && !Audio::OpenDevice())
-        Log::Warning("there is no sound device, so the game plays silently");
+    // Opening the sound library and device, and the image library for the icon, takes a while, which the title's first
+    // frame does not wait for.
+    if (shownFrame_ && !std::exchange(soundOpened_, true)) {
+        if (!Audio::OpenDevice()) Log::Warning("there is no sound device, so the game plays silently");
+        SetIcon(display_->window());
+    }
     std::this_thread::sleep_until(nextFrameDue_ + (minimised_ ? kMinimisedNap : -kEarliness));
     TakeEvents();
     const auto now = Clock::now();
@@ -117,6 +116,16 @@ void GameWindow::Take(const SDL_Event& event) {
             pointer_ = Vec2(event.button.x, event.button.y) * pixelsPerPoint_;
             return Input::Post({event.type == SDL_MOUSEBUTTONDOWN ? Kind::Down : Kind::Up, pointer_});
         case SDL_MOUSEWHEEL: return Input::Post({Kind::Wheel, pointer_, event.wheel.preciseY});
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            // The first finger also comes as the mouse; these give the camera its pinch.
+            const Kind kind = event.type == SDL_FINGERDOWN ? Kind::FingerDown
+                              : event.type == SDL_FINGERUP ? Kind::FingerUp
+                                                           : Kind::FingerMove;
+            const Vec2 pixel = Vec2(event.tfinger.x, event.tfinger.y) * Screen::WindowPixels();
+            return Input::Post({.kind = kind, .pixel = pixel, .finger = event.tfinger.fingerId});
+        }
         case SDL_TEXTINPUT: return Input::Post({.kind = Kind::Type, .text = event.text.text});
         case SDL_KEYDOWN:
             if (event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat) Input::Post({Kind::Back});
@@ -143,8 +152,8 @@ void GameWindow::FollowSize() {
 
 void GameWindow::ReportSaveTrouble() {
     if (std::exchange(saveFailing_, Prefs().failing()) == Prefs().failing()) return;
-    SDL_SetWindowTitle(display_->window(),
-                       saveFailing_ ? "Quintaro: progress cannot be saved. Is the disk full?" : kTitle);
+    const std::string title = fmt::format("{}: progress cannot be saved, as {}", kTitle, Prefs().trouble());
+    SDL_SetWindowTitle(display_->window(), saveFailing_ ? title.c_str() : kTitle);
 }
 
 }  // namespace quintaro

@@ -1,11 +1,13 @@
 #include "map/level_reveal.h"
 
+#include "core/save/calendar.h"
 #include "core/save/chapters.h"
 #include "core/save/progress.h"
 #include "engine/engine.h"
 #include "map/arrival_chain.h"
 #include "map/level_button.h"
 #include "map/map_panels.h"
+#include "map/map_requests.h"
 #include "map/maps_manager.h"
 #include "map/new_item_tag.h"
 
@@ -27,6 +29,7 @@ void LevelReveal::OpenNextLevel() {
 }
 
 Routine LevelReveal::StepToNextLevel(int newLevel) {
+    const bool unlocksCalendar = M_GameData::IsNewShowMonthlyActivityCalendarBtn();
     owner().panels.SetScrollable(false);
     co_await Seconds(kLeadInSeconds);
 
@@ -43,6 +46,13 @@ Routine LevelReveal::StepToNextLevel(int newLevel) {
     co_await Seconds(kPauseSeconds);
     M_GameData::setIsOpenNewLevel(false);
     if (button) button->Unlock();
+    if (M_GameData::GetIsShowMonthlyActivityCalendar()) {
+        Ref<Object> calendar;
+        PerRun<MapRequests>().calendarDue(calendar);
+        while (calendar) co_await NextFrame();
+    }
+    // The arrival that unlocks the calendar skipped the event draw at its start.
+    if (unlocksCalendar) PerRun<MapRequests>().eventDrawDue();
 
     if (!handsOver) {
         M_GameData::setTurnNextLevel(false);

@@ -10,6 +10,7 @@
 #include "map/level_button.h"
 #include "map/level_reveal.h"
 #include "map/map_panels.h"
+#include "map/map_requests.h"
 #include "platform/native/facade.h"
 #include "platform/native/sdk_agent.h"
 #include "screens/gum_notice.h"
@@ -27,6 +28,9 @@ using namespace M_GameData;
 
 constexpr SavedFlag kCompensateTips{"CompensateTips"};
 constexpr SavedInt kRepeatPutHouse{"RepeatPutHouse"};
+constexpr SavedInt kShowFirstDialogKey{"ShowFirstDialogKey"};
+constexpr int kGuideAgainLevel = 2;
+constexpr float kGuideDelay = 0.5f;
 constexpr int kHousePlaced = 1;
 constexpr int kHandShown = 2;
 constexpr float kHandSeconds = 3;
@@ -87,8 +91,9 @@ void MapsManager::Start() {
     UseGuideHands();
     LoadingManager::endLoading();
 
-    kCompensateTips.Set(true);
-    arrival.Begin();
+    // On the arrival that unlocks the calendar, the reveal runs the draw once the calendar has been seen.
+    if (!IsNewShowMonthlyActivityCalendarBtn()) PerRun<MapRequests>().eventDrawDue();
+    Open();
     ShowGumNoticeIfDue();
     LF_SDKAgent::Instance().FirebaseEvent("ui_screen_home");
 }
@@ -104,6 +109,9 @@ void MapsManager::OnDisable() {
 void MapsManager::OnBtnLevelClick(const Map_BtnLevel& button) {
     if (reveal.isGoingNextLevel() || (button.level() > getLastLevel() && !M_Functions::IsTestMod())) return;
     PlayClick();
+    // A level of the map never plays in an event's mode.
+    State().isModGrow = false;
+    State().isChallengeMod = false;
     OpenNextLevelPopup(button.level());
 }
 
@@ -116,6 +124,42 @@ void MapsManager::OpenNextLevelPopup(int level) {
 
 void MapsManager::OnEnterLvClick() {
     if (!arrival.IsClickLockedByPopupShow()) OpenNextLevelPopup(getLastLevel());
+}
+
+void MapsManager::SetIslandIntro(IslandIntro intro) {
+    PerRun<IslandIntro>() = std::move(intro);
+}
+
+bool MapsManager::NeedShowFirstDialog() {
+    if (getLastLevel() == kGuideAgainLevel && kShowFirstDialogKey.Get() == 0) {
+        kShowFirstDialogKey.Set(1);
+        return true;
+    }
+    return kRepeatPutHouse.Get() == 0;
+}
+
+void MapsManager::Open() {
+    const IslandIntro& intro = PerRun<IslandIntro>();
+    // Without an island hung on the map there is nothing to introduce.
+    if (!intro.owner) {
+        kCompensateTips.Set(true);
+        return arrival.Begin();
+    }
+    if (NeedShowFirstDialog()) {
+        delayCall(this, kGuideDelay, [] {
+            if (const IslandIntro& hung = PerRun<IslandIntro>(); hung.owner) hung.guide();
+        });
+        return;
+    }
+    if (kCompensateTips.Get() || intro.money() <= 0) {
+        kCompensateTips.Set(true);
+        return arrival.Begin();
+    }
+    intro.compensation();
+}
+
+void MapsManager::ShowFirstDialogEnd() {
+    arrival.Begin();
 }
 
 void MapsManager::UseGuideHands() {

@@ -28,15 +28,35 @@ public:
 
     /// Shows the hand that points at the build button for a while, once the first house stands.
     void UseGuideHands();
+    /// Whether the island's first guide runs on this arrival. At level 2 it runs once even when the house stands.
+    static bool NeedShowFirstDialog();
+    /// The island guide has ended: the arrival chain starts.
+    void ShowFirstDialogEnd();
+
+    /// What the island hangs on the arrival: its guide and its notice of island money turned into coins. Each is
+    /// called with the arrival chain waiting; the guide calls `ShowFirstDialogEnd` when it is over.
+    struct IslandIntro {
+        Owner owner;
+        Callback guide;
+        Callback compensation;
+        /// The island money of an old save, which the notice turns into coins.
+        std::function<int()> money;
+    };
+    static void SetIslandIntro(IslandIntro intro);
     void UpdateHeadFrameImage();
     /// The curtain's load when the map asks for itself anew.
     static void LoadNewScene();
+
+    /// A once-more pack is open.
+    bool bIsInAdsPackGift = false;
 
     MapPanels& panels;
     ArrivalChain& arrival;
     LevelReveal& reveal;
 
 private:
+    /// The map's three ways to open: the guide, the arrival chain, or the notice of island money.
+    void Open();
     void ShowHands();
     void HideHands();
     void glbScaleAni(float from, float to, float seconds);

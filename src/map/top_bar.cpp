@@ -1,9 +1,16 @@
 #include "map/top_bar.h"
 
+#include "core/island/island_store.h"
+
 #include "core/save/game_data.h"
+#include "core/tuning/vals.h"
+#include "core/util/analytics_names.h"
+#include "core/util/formatting.h"
+#include "core/util/time_locks.h"
 #include "engine/engine.h"
 #include "map/maps_manager.h"
 #include "platform/native/facade.h"
+#include "platform/native/maker_sdk.h"
 #include "toolkit/coin_flight.h"
 #include "toolkit/screen_basics.h"
 #include "toolkit/shop_requests.h"
@@ -48,8 +55,51 @@ void HeadInMap::Bind(Binder& bind) {
     bind.Field("Lerp_Origin", Lerp_Origin);
     bind.Field("Lerp_End", Lerp_End);
     bind.Field("m_root", m_root);
+    bind.Field("_heartTrans", _heartTrans);
+    bind.Field("_goldTrans", _goldTrans);
+    bind.Field("_flyAddItemPosTrans", _flyAddItemPosTrans);
+    bind.Field("_addCountPosTrans", _addCountPosTrans);
+    bind.Field("_addCountReturnPosTrans", _addCountReturnPosTrans);
     bind.Action("gold", &HeadInMap::OnGoldClick);
+    bind.Field("GoldAdsButton", GoldAdsButton);
+    bind.Field("goldAdsTimeText", goldAdsTimeText);
+    bind.Field("goldAdsTimeGo", goldAdsTimeGo);
+    bind.Field("AdsRedPoint", AdsRedPoint);
     bind.Action("heart", &HeadInMap::OnHeartClick);
+    bind.Action("goldAds", &HeadInMap::GoldAdsClick);
+    bind.Field("_goldPig", _goldPig);
+    bind.Field("goldenPigButtonCurve", goldenPigButtonCurve);
+    bind.Field("goldenPigButtonScaleAppear", goldenPigButtonScaleAppear);
+    bind.Field("_MoveCurve", _MoveCurve);
+    bind.Field("_ScaleCurve", _ScaleCurve);
+    bind.Field("_ColorCurve", _ColorCurve);
+    bind.Field("noviceButton", noviceButton);
+    bind.Field("noviceTimeText", noviceTimeText);
+    bind.Field("weeklyButton", weeklyButton);
+    bind.Field("weeklyTimeText", weeklyTimeText);
+    bind.Field("skinButtonSummer", skinButtonSummer);
+    bind.Field("saleSkinTimeText", saleSkinTimeText);
+    bind.Field("SpecialOfferButton", SpecialOfferButton);
+    bind.Field("MonthlyActivityCalendarBtn", MonthlyActivityCalendarBtn);
+    bind.Field("GetGoldenPigCanvas", GetGoldenPigCanvas);
+    bind.Field("NoviceCanvas", NoviceCanvas);
+    bind.Field("WeeklyCanvas", WeeklyCanvas);
+    bind.Field("SkinSaleSummerCanvas", SkinSaleSummerCanvas);
+    bind.Field("FreeCoin", FreeCoin);
+    bind.Field("m_SpecialOffer", m_SpecialOffer);
+    bind.Field("MonthlyActivityCalendar", MonthlyActivityCalendar);
+    bind.Action("pig", &HeadInMap::ClickGoldenPigBtn);
+    bind.Action("novice", &HeadInMap::ClickNoviceButton);
+    bind.Action("weekly", &HeadInMap::ClickWeeklyButton);
+    bind.Action("skinSale", &HeadInMap::ClickSkinSaleSummerButton);
+    bind.Action("specialOffer", &HeadInMap::OnSpecialOfferClick);
+    bind.Field("RoleHeadUI", RoleHeadUI);
+    bind.Field("RoleHeadTargetBubble", RoleHeadTargetBubble);
+    bind.Field("m_WishListProGressRate_Text", m_WishListProGressRate_Text);
+    bind.Field("m_WishListProGressRare_Image", m_WishListProGressRare_Image);
+    bind.Field("m_TargetIcon", m_TargetIcon);
+    bind.Field("BuildingIcon", BuildingIcon);
+    bind.Action("wishHead", &HeadInMap::HeadWishListButtonClick);
 }
 
 void HeadInMap::Awake() {
@@ -67,8 +117,42 @@ void HeadInMap::Awake() {
 }
 
 void HeadInMap::Start() {
+    // The wish's display must not keep the coins and lives from being drawn.
+    Guarded([this] { SetUpWishList(); });
     refreshGold();
     checkTime();
+    SetUpGoldenPig();
+    SetUpOfferButtons();
+    const bool freeCoins = getLastLevel() >= Vals::Inst()._goldAdsStartLevel;
+    GoldAdsButton->SetActive(freeCoins);
+    if (freeCoins) {
+        UpdateGoldAdsTime();
+        Aux_CorvaneAndroid::Instance().GAEvent(M_Functions::Event_Count_AdsAppear_Video_GoldAds);
+        LF_NimboSDK::evt_showRewardVideoButton(M_Functions::Event_Count_AdsShow_Video_GoldAds);
+    }
+}
+
+void HeadInMap::UpdateGoldAdsTime() {
+    goldAdsTimer_.Stop();
+    const bool ready = IsGoldAdsReady();
+    goldAdsTimeGo->SetActive(!ready);
+    AdsRedPoint->SetActive(ready);
+    if (!ready) goldAdsTimer_ = StartRoutine(TimerGoldAdsCount(), "TimerGoldAdsCount");
+}
+
+Routine HeadInMap::TimerGoldAdsCount() {
+    while (GoldAdsTimeCountDownInSeconds() > 0) {
+        goldAdsTimeText->SetText(M_Functions::GetTimerInHMS(GoldAdsTimeCountDownInSeconds()));
+        co_await Seconds(1);
+    }
+    goldAdsTimeGo->SetActive(false);
+    AdsRedPoint->SetActive(true);
+}
+
+void HeadInMap::GoldAdsClick() {
+    if (Common_Expand::isTimeLock("GoldAdsClick", 1)) return;
+    PlayClick();
+    Instantiate(FreeCoin);
 }
 
 void HeadInMap::Update() {
@@ -84,8 +168,12 @@ void HeadInMap::refreshWithGold(int coins) {
 }
 
 void HeadInMap::checkTime() {
+    if (!GetLifeUnlimitedTime()) UpdateHeart();
+    ShowLives();
+}
+
+void HeadInMap::ShowLives() {
     const auto unlimitedTime = GetLifeUnlimitedTime();
-    if (!unlimitedTime) UpdateHeart();
     const bool full = !unlimitedTime && getHeart() == GetHeartUpperLimitCount();
     m_heart->SetNumber(getHeart());
     m_heart->object()->SetActive(!unlimitedTime);
@@ -112,6 +200,10 @@ void HeadInMap::OnGoldClick() {
 
 void HeadInMap::OnHeartClick() {
     if (TakesTap() && !IsLifeUnlimited()) OpenLivesOffer();
+}
+
+void HeadInMap::OnSpecialOfferClick() {
+    if (TakesTap()) ClickSpecialOfferButton();
 }
 
 void HeadInMap::AddGoldFly(int total, ResourceItemType itemType, int bonusId, Callback onLanded, bool credit) {
@@ -141,6 +233,7 @@ Routine HeadInMap::CountCoinsIn(CoinFlight flight, Vec3 from, int shown, Callbac
 }
 
 void HeadInMap::TakeIcon(Ref<Object> icon) {
+    if (getLastLevel() == Vals::Inst()._goldenPigLevel && _goldPig) return UnlockGoldPig(icon);
     icon->SetParent(object());
     tween::Move(icon, Vec2(GetEffectPos(0)), kIconFlightSeconds).SetEase(Ease::InOutCubic);
     tween::Scale(icon, 0, kIconFlightSeconds).SetEase(Ease::InBack).OnComplete(icon, [icon] { Destroy(icon); });
@@ -158,8 +251,15 @@ void HeadInMap::MoveInCamera(bool shown) {
     m_root->SetAnchoredPosition(shown ? m_ori_pos : kOutOfSight);
 }
 
+void HeadInMap::OnDestroy() {
+    RemoveMonthlyEffect();
+}
+
 void HeadInMap::ClearData() {
+    RemoveMonthlyEffect();
     Prefs().DeleteAll();
+    // The island held in memory would be written back by its next save: it goes with the store.
+    VIdideData::instance().ReLoad();
     delayCall(this, kReloadSeconds, MapsManager::LoadNewScene);
 }
 

@@ -1,14 +1,28 @@
 #pragma once
 
+#include <array>
+#include <functional>
+
+#include "core/effects/pool_master.h"
 #include "core/save/resource_types.h"
+#include "core/tasks/fly_process.h"
 #include "engine/scene/component.h"
+#include "engine/scene/template.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
 
 namespace quintaro {
 
 struct CoinFlight;
 
-/// The top bar of the map: coins, and lives with their clock. It keeps no count of its own; all it shows is read from
-/// the save. Rooms below the map reach it through `TopBarRequests`.
+/// The top bar of the map: coins, and lives with their clock, the golden pig and the buttons of the offers that come
+/// and go. It keeps no count of its own; all it shows is read from the save. Rooms below the map reach it through
+/// `TopBarRequests`; the offers' popups live in the shop and are opened here by their templates.
+/// How many of the month's calendar events are running now. The events tell it; without them nothing is counted.
+struct MonthlyEventsInTime {
+    std::function<int()> count;
+};
+
 class HeadInMap : public Component {
 public:
     static inline Ref<HeadInMap> Instance;
@@ -17,29 +31,110 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     void refreshGold(float delay = 0);
     void refreshWithGold(int coins);
     /// Lets the save regain lives from the clock, and shows them.
     void checkTime();
+    /// Shows the saved lives as they are, without regaining any.
+    void ShowLives();
 
     /// Coins burst out of the coin icon and return, counting the balance up. With `credit` they are all added at once.
     /// `onLanded` is called for each flying coin. A flight that is still running stops.
     void AddGoldFly(int total, ResourceItemType itemType, int bonusId, Callback onLanded, bool credit);
-    /// Flies a newly unlocked feature's icon into the bar.
+    /// Shows the coins-for-videos button's wait, or its ready dot.
+    void UpdateGoldAdsTime();
+
+    /// Flies a newly unlocked feature's icon into the bar: the pig's into the pig button, which then appears and opens
+    /// its offer.
     void TakeIcon(Ref<Object> icon);
+
+    // The golden pig (top_bar_pig.cpp).
+    /// Redraws the pig by its state; with `pulse` it starts breathing. A pig that may no longer show is removed.
+    void InitializeGoldenPig(bool pulse);
+    /// The bounce of the pig as a flight of coins lands in it.
+    void FlyGoldPig(Curve curve);
+    /// Removes the pig button after `delay` seconds, for the rest of this scene.
+    void DestroyGoldenPigBtn(float delay);
+    void ClickGoldenPigBtn();
+    void UnlockGoldPig(Ref<Object> icon);
+    /// The calendar's button stays hidden until its own screen exists; its icon only flies into the bar.
+    void UnlockMonthlyActivityCalendar(Ref<Object> icon) { TakeIcon(icon); }
+    void MonthlyActivityCalendarFirstAppear() {}
+    /// Whether the pig waits for the flight that brings it onto the bar.
+    bool WaitsForGoldenPig() const { return m_bNewShowGoldenPigBtn; }
+    Ref<Object> GoldenPigButton() const { return _goldPig; }
+
+    // The offer buttons (top_bar_offers.cpp).
+    /// Show or hide the button by its offer; with `timer` a shown button counts down.
+    void UpdateNoiceBtnState(bool timer);
+    void UpdateWeeklyBtnState(bool timer);
+    /// The button shrinks and fades away after `delay` seconds; the novice and weekly ones then show again if their
+    /// offer still may.
+    void DisappearNoviceBtn(float delay);
+    void DisappearWeeklyBtn(float delay);
+    void DisappearSaleSkinBtn(float delay);
+    void refreshSpecialOffer();
+    /// Opens the VIP offer without a sound or a lock: the arrival chain's daily offer.
+    void ClickSpecialOfferButton();
+    /// Opens the month's calendar; the bar's own button for it stays hidden.
+    void ClickMonthlyActivityCalendarBtn();
+    /// Highlights the calendar's place while one of its prizes can be taken.
+    void CheckShowMonthlyActivityEffect();
+    bool ShowsMonthlyEffect() const { return static_cast<bool>(m_kMonthlyEffect); }
+    /// Where the calendar's hidden button stands: the calendar's notice lands there.
+    Ref<Object> MonthlyCalendarButton() const { return MonthlyActivityCalendarBtn; }
+
+    /// The places of a progress flight of this kind: where it lands, where its added count shows, and where that count
+    /// goes back to.
+    Ref<Object> FlyTarget(LF_FlyItemType kind) const { return _flyAddItemPosTrans.at(Index(kind)); }
+    Ref<Object> AddCountPlace(LF_FlyItemType kind) const { return _addCountPosTrans.at(Index(kind)); }
+    Ref<Object> AddCountReturnPlace(LF_FlyItemType kind) const { return _addCountReturnPosTrans.at(Index(kind)); }
+    /// The lives area and the coin area.
+    Ref<Object> HeartArea() const { return _heartTrans; }
+    Ref<Object> GoldArea() const { return _goldTrans; }
 
     Vec2 GetHeartPos() const;
     /// A point on the bar's line of effects, from 0 at its left end to 1 at its right.
     Vec3 GetEffectPos(float fraction) const;
     void MoveInCamera(bool shown);
+    /// Draws the current wish; true when more wishes are complete than at the last call.
+    bool RefershWishListStatus();
+    void SetWishListProGressRateCount(int current, int total);
+    void SetWishListProGressRateImage(const std::string& name);
+    void CompleteWishListProGressRateCount();
+    /// A trail from the bar to the head, as build mode closes.
+    void WishListFly();
+    void HeadWishListButtonClick();
+
     /// Wipes the save and loads the map anew.
     void ClearData();
 
+    static constexpr std::size_t kFlyKinds = static_cast<std::size_t>(LF_FlyItemType::SkillTime) + 1;
+    using Anchors = std::array<Ref<Object>, kFlyKinds>;
+
 private:
+    static std::size_t Index(LF_FlyItemType kind) { return static_cast<std::size_t>(kind); }
     void ShowTimer();
     void OnGoldClick();
     void OnHeartClick();
+    void GoldAdsClick();
+    void SetUpGoldenPig();
+    void SetInformation(int coins);
+    void GoldenPigJump();
+    void GoldenPigFirstAppear();
+    Routine BounceGoldPig(Curve curve);
+    void SetUpOfferButtons();
+    void ClickNoviceButton();
+    void ClickWeeklyButton();
+    void ClickSkinSaleSummerButton();
+    void OnSpecialOfferClick();
+    /// The shrinking and fading of an offer button, after which `then` runs.
+    void Disappear(Ref<Object> button, float delay, Callback then);
+    /// Shows an offer's time left each second; when it runs out the button goes.
+    Routine OfferTimer(Ref<Text> label, int (*secondsLeft)(), void (HeadInMap::*disappear)(float));
+    Routine TimerGoldAdsCount();
     Routine CountCoinsIn(CoinFlight flight, Vec3 from, int shown, Callback onLanded);
     void StartFlight(CoinFlight flight, Vec3 from, int shown, Callback onLanded);
 
@@ -53,6 +148,41 @@ private:
     Ref<Object> Lerp_Origin;
     Ref<Object> Lerp_End;
     Ref<Object> m_root;
+    Ref<Object> _heartTrans;
+    Ref<Object> _goldTrans;
+    Anchors _flyAddItemPosTrans;
+    Anchors _addCountPosTrans;
+    Anchors _addCountReturnPosTrans;
+    Ref<Object> GoldAdsButton;
+    Ref<Text> goldAdsTimeText;
+    Ref<Object> goldAdsTimeGo;
+    Ref<Object> AdsRedPoint;
+    RoutineHandle goldAdsTimer_;
+
+    Ref<Object> _goldPig;
+    Curve goldenPigButtonCurve{Ease::InOutSine};
+    Curve goldenPigButtonScaleAppear{Ease::OutBack};
+    Curve _MoveCurve{Ease::InOutQuad};
+    Curve _ScaleCurve{Ease::OutQuad};
+    Curve _ColorCurve{Ease::InQuad};
+    bool m_bNewShowGoldenPigBtn = false;
+    Ref<Object> noviceButton, weeklyButton, skinButtonSummer, SpecialOfferButton, MonthlyActivityCalendarBtn;
+    Ref<Text> noviceTimeText, weeklyTimeText, saleSkinTimeText;
+    RoutineHandle noviceTimer_, weeklyTimer_, skinSaleTimer_;
+    Template GetGoldenPigCanvas, NoviceCanvas, WeeklyCanvas, SkinSaleSummerCanvas, FreeCoin, m_SpecialOffer,
+        MonthlyActivityCalendar;
+    PoolLease m_kMonthlyEffect;
+    void RemoveMonthlyEffect();
+
+    void SetUpWishList();
+    Routine RockBubble();
+
+    Ref<Object> RoleHeadUI, RoleHeadTargetBubble;
+    Ref<Text> m_WishListProGressRate_Text;
+    Ref<Image> m_WishListProGressRare_Image, m_TargetIcon;
+    Picture BuildingIcon;
+    int WishListRecord = 0;
+    float forward2 = 1;
 
     Vec2 m_ori_pos;
     /// Seconds of the wall clock: when the timer was last drawn, and when the lives must be checked again.

@@ -53,6 +53,8 @@ void PlatformConfig::Bind(Binder& bind) {
     bind.Field("iosStoreId", iosStoreId);
     bind.Field("levelOperationUrl", levelOperationUrl);
     bind.Field("openCollect", openCollect);
+    bind.Field("termsOfServiceUrl", termsOfServiceUrl);
+    bind.Field("privacyPolicyUrl", privacyPolicyUrl);
 }
 
 }  // namespace quintaro

@@ -44,6 +44,9 @@ struct PlatformConfig {
     /// The server that plays levels in auto-play mode; empty when there is none.
     std::string levelOperationUrl;
     bool openCollect = true;
+    /// The pages that the VIP offer links to.
+    std::string termsOfServiceUrl;
+    std::string privacyPolicyUrl;
 };
 
 }  // namespace quintaro

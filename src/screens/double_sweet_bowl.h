@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/save/monthly_events.h"
 #include "engine/scene/component.h"
 
 namespace quintaro {
@@ -8,7 +9,7 @@ namespace quintaro {
 /// hidden.
 class DoubleSweetBowl : public Component {
 public:
-    static constexpr int kTopStage = 3;
+    static constexpr int kTopStage = M_GameData::kDoubleSweetTopStage;
 
     void Awake() override;
 

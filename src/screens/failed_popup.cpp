@@ -1,6 +1,7 @@
 #include "screens/failed_popup.h"
 
 #include "board/engine/game_play.h"
+#include "core/events/level_events.h"
 #include "core/save/game_data.h"
 #include "core/tasks/task_manager.h"
 #include "core/tuning/config.h"
@@ -15,7 +16,6 @@
 #include "screens/double_sweet_bowl.h"
 #include "screens/screen_parts.h"
 #include "screens/streak_strip.h"
-#include "shell/event_progress.h"
 #include "toolkit/fades.h"
 #include "toolkit/loading_curtain.h"
 #include "toolkit/popup_animator.h"
@@ -68,16 +68,15 @@ void PopupManager_Fail::Bind(Binder& bind) {
 }
 
 void PopupManager_Fail::Start() {
-    const bool inEvent = M_GameData::GetIsInActivity();
     const int skill = LevelManager::Instance->skill.Index();
     m_level = M_GameData::getMapLevel();
     UIHeadManager::Instance->extraMoves.CloseAddOneMoves();
     RecordLoss();
 
-    adsButton->SetActive(!inEvent);
+    adsButton->SetActive(loss_.offersVideo);
     DressHero(*LoseMan, skill);
     Text_Level->SetText(LevelTitle(m_level));
-    Text_TryAgain->SetText(Words(inEvent ? LanguageText::Fail_ActivityAgain : LanguageText::Fail_TryAgian));
+    Text_TryAgain->SetText(Words(loss_.retryText));
     ShowEvents();
     object()->Child("Scaler")->SetActive(true);
     UIMovement::UI_MoveIn_Popup(object()->Child("Scaler"), isBannerShow);
@@ -86,13 +85,11 @@ void PopupManager_Fail::Start() {
     StartRoutine(ShowHero());
 }
 
-void PopupManager_Fail::RecordLoss() const {
+void PopupManager_Fail::RecordLoss() {
     using namespace M_GameData;
-    if (GetIsInActivity() && GetActivityLevel() > 1) {
-        SetActivityWin(false);
-    } else {
-        SetFailTimes(FailTimes() + 1);
-    }
+    loss_ = {.level = m_level, .isEventLevel = GetIsInActivity()};
+    LevelEvents().lost(loss_);
+    if (loss_.countsAsFailure) SetFailTimes(FailTimes() + 1);
     SetWinLevel(0);
     ReportLevelEnd(m_level, Aux_CorvaneAndroid::eUmengLevelState::Fail);
     if (m_level == getLastLevel()) setLevelStar(m_level, 0);
@@ -102,9 +99,8 @@ void PopupManager_Fail::RecordLoss() const {
 }
 
 void PopupManager_Fail::ShowEvents() {
-    if (EventProgress::CountsForDoubleSweet(m_level)) {
-        delayCall(this, kBowlDelay, [this, stage = M_GameData::DoubleSweetStage()] { bowl_->ShowLoss(stage); });
-        M_GameData::SetDoubleSweetStage(0);
+    if (loss_.bowlStageLost) {
+        delayCall(this, kBowlDelay, [this, stage = *loss_.bowlStageLost] { bowl_->ShowLoss(stage); });
     }
     isBannerShow = !PopupCanvas_Start_Bottom::IsDue();
     if (isBannerShow) return;

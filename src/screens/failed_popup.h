@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/events/level_events.h"
 #include "engine/scene/component.h"
 
 namespace quintaro {
@@ -23,7 +24,7 @@ public:
     void OnDestroy() override;
 
 private:
-    void RecordLoss() const;
+    void RecordLoss();
     void ShowEvents();
     Routine ShowHero();
     Routine ShowHearts();
@@ -45,6 +46,8 @@ private:
     Ref<DoubleSweetBowl> bowl_;
 
     int m_level = 0;
+    /// What the timed events made of the loss.
+    LevelLoss loss_;
     bool isEnd = false;
     bool hasAddStepAdsAwarded = false;
     bool isBannerShow = true;

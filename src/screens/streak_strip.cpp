@@ -1,11 +1,11 @@
 #include "screens/streak_strip.h"
 
 #include "core/events/activity_config.h"
+#include "core/events/level_events.h"
 #include "core/save/game_data.h"
 #include "core/util/analytics_names.h"
 #include "engine/engine.h"
 #include "platform/native/facade.h"
-#include "shell/event_progress.h"
 
 namespace quintaro {
 namespace {
@@ -42,7 +42,9 @@ float OffsetInRow(int index, int count) {
 }  // namespace
 
 bool PopupCanvas_Start_Bottom::IsDue() {
-    return !M_GameData::GetIsInActivity() && EventProgress::StreakEvent() == ActivityEnergyName::OneWin;
+    bool due = false;
+    LevelEvents().stripDue(due);
+    return due;
 }
 
 void PopupCanvas_Start_Bottom::Bind(Binder& bind) {

@@ -1,6 +1,5 @@
 #include "shell/progress_rows.h"
 
-#include "core/save/solo_event.h"
 #include "engine/engine.h"
 #include "toolkit/screen_basics.h"
 
@@ -10,16 +9,6 @@ namespace {
 constexpr int kRowsPerLine = 3;
 constexpr float kRowScale = 0.855f;
 const Vec2 kRowSpacing{420, 340};
-
-struct SoloEventLook {
-    std::string_view icon;
-    LanguageText name;
-};
-constexpr std::array<SoloEventLook, 3> kSoloEvents{{
-    {"ice", LanguageText::Month_Ice},
-    {"pearl", LanguageText::Month_Pearl},
-    {"dice", LanguageText::Month_RichMan},
-}};
 
 int LinesFor(int count) {
     return (count + kRowsPerLine - 1) / kRowsPerLine;
@@ -37,11 +26,6 @@ void ProgressRows::Add(std::string_view icon, LanguageText name) {
 
 void ProgressRows::AddCount(std::string_view icon, int count) {
     if (count > 0) Add(icon, std::to_string(count));
-}
-
-void ProgressRows::AddSoloEvent() {
-    const int index = M_GameData::GetActivityIndex();
-    if (index >= 0 && index < SizeOf(kSoloEvents)) Add(kSoloEvents[index].icon, kSoloEvents[index].name);
 }
 
 int ProgressRows::lines() const {

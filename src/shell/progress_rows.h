@@ -21,8 +21,6 @@ public:
     void Add(std::string_view icon, LanguageText name);
     /// Nothing for a count of 0.
     void AddCount(std::string_view icon, int count);
-    /// The running solo event, if it is one with levels to climb.
-    void AddSoloEvent();
 
     bool empty() const { return rows_.empty(); }
     /// How many lines of three the rows take.

@@ -1,5 +1,6 @@
 #include "shell/quit_level_popup.h"
 
+#include "core/events/level_events.h"
 #include "core/save/game_data.h"
 #include "core/tasks/task_manager.h"
 #include "core/tuning/config.h"
@@ -9,7 +10,6 @@
 #include "level/boosters/booster_bar.h"
 #include "level/rules/level_manager.h"
 #include "platform/native/facade.h"
-#include "shell/event_progress.h"
 #include "shell/progress_rows.h"
 #include "toolkit/loading_curtain.h"
 #include "toolkit/screen_basics.h"
@@ -24,19 +24,10 @@ constexpr float kNextLineHeight = 340;
 constexpr int kLastAdvertFreeLevel = 10;
 
 ProgressRows Losses() {
-    using namespace M_GameData;
+    std::vector<EventLine> lines;
+    LevelEvents().lossLines(lines);
     ProgressRows rows;
-    if (GetIsInActivity() && getHeartUse() && GetActivityLevel() > 1) {
-        rows.AddSoloEvent();
-    } else if (GetIsInActivityEnergy() && EventProgress::StreakEvent() == ActivityEnergyName::OneWin &&
-               GetActivityEnergyOneWinBefLv() > 0 && IsNewLevel()) {
-        rows.Add("streak", LanguageText::Month_OneWin);
-    }
-    rows.AddCount("watering", EventProgress::Watering());
-    rows.AddCount("fertilizer", EventProgress::Fertilizer());
-    rows.AddCount("sweet", EventProgress::DeliciousCandy());
-    if (EventProgress::EarnsLuckyEgg(getMapLevel())) rows.Add("lucky_egg", LanguageText::Month_LuckEggs);
-    if (EventProgress::CandyBoom() > 0) rows.Add("candy_boom", LanguageText::Month_CandyBoom);
+    for (const EventLine& line : lines) rows.Add(line.icon, line.text);
     return rows;
 }
 

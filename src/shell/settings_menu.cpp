@@ -1,6 +1,7 @@
 #include "shell/settings_menu.h"
 
 #include "board/engine/game_play.h"
+#include "core/events/level_events.h"
 #include "core/save/game_data.h"
 #include "core/tuning/config.h"
 #include "core/tuning/vals.h"
@@ -11,7 +12,6 @@
 #include "level/rules/level_guide.h"
 #include "level/rules/level_manager.h"
 #include "platform/native/facade.h"
-#include "shell/event_progress.h"
 #include "shell/quit_level_popup.h"
 #include "toolkit/loading_curtain.h"
 #include "toolkit/music.h"
@@ -24,9 +24,8 @@ constexpr float kFanOpenDegrees = -179;
 constexpr float kFanSeconds = 0.8f;
 constexpr float kMenuLockSeconds = 0.25f;
 constexpr int kOpeningsPerAdvert = 2;
-constexpr float kBadgeDelay = 4.5f;
 constexpr float kBadgeSeconds = 0.5f;
-constexpr int kDoubleSweetStages = 3;
+constexpr int kBadgeMarks = 3;
 constexpr float kFlierDelay = 2;
 constexpr float kFlierRise = 200;
 constexpr float kFlierRiseSeconds = 0.5f;
@@ -75,8 +74,13 @@ void MeunManager::Awake() {
 
 void MeunManager::Start() {
     isInLevel = Scenes::Current() == Config::Scenes_LevelReplay;
-    if (isInLevel && EventProgress::CountsForDoubleSweet(M_GameData::getMapLevel())) {
-        doubleSweetDue_ = delayCall(this, kBadgeDelay, [this] { ShowDoubleSweet(); });
+    if (isInLevel) {
+        // The menu holds one badge: the first that the running events give it.
+        LevelBadges badges{BadgePlace::LevelMenu, M_GameData::getMapLevel()};
+        LevelEvents().badges(badges);
+        if (!badges.shown.empty()) {
+            badgeDue_ = delayCall(this, badges.shown[0].delay, [this, badge = badges.shown[0]] { ShowBadge(badge); });
+        }
     }
     CheckButtonState();
     if (testTools_) testTools_->SetActive(M_Functions::IsTestMod());
@@ -169,18 +173,17 @@ void MeunManager::OfferActiveGifts() {
     PerRun<MenuSignals>().activeGiftsDue();
 }
 
-void MeunManager::ShowDoubleSweet() {
-    const int stage = M_GameData::DoubleSweetStage();
-    m_DoubleSweetTimes->SetText("Lv " + std::to_string(stage));
-    for (int mark = 1; mark <= kDoubleSweetStages; ++mark) {
-        m_DoubleSweetGo->Child("bg/Mark" + std::to_string(mark))->SetActive(stage >= mark);
+void MeunManager::ShowBadge(const LevelBadge& badge) {
+    m_DoubleSweetTimes->SetText(badge.caption);
+    for (int mark = 1; mark <= kBadgeMarks; ++mark) {
+        m_DoubleSweetGo->Child("bg/Mark" + std::to_string(mark))->SetActive(badge.stage >= mark);
     }
     m_DoubleSweetGo->SetActive(true);
     tween::Scale(m_DoubleSweetGo, 0.0f, kBadgeSeconds).From().SetEase(Ease::OutCubic);
 }
 
 void MeunManager::CloseDoubleSweetUI() {
-    if (doubleSweetDue_) doubleSweetDue_->Kill();
+    if (badgeDue_) badgeDue_->Kill();
     m_DoubleSweetGo->SetActive(false);
 }
 

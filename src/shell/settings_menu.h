@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/level_events.h"
 #include "level/hud/level_menu.h"
 
 namespace quintaro {
@@ -40,7 +41,7 @@ private:
 
     void Quit();
     void CheckButtonState();
-    void ShowDoubleSweet();
+    void ShowBadge(const LevelBadge& badge);
     Routine FlyDoubleSweet();
 
     Ref<Object> corner_;
@@ -55,7 +56,7 @@ private:
     bool isHide = true;
     bool isInLevel = false;
     Ref<ExitLevelManager> m_exitPop;
-    Ref<Tweener> doubleSweetDue_;
+    Ref<Tweener> badgeDue_;
 };
 
 }  // namespace quintaro

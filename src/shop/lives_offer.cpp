@@ -233,14 +233,13 @@ void GetMoreManager::OnHalfHourBought() {
 }
 
 void GetMoreManager::VerifyTamsiTest() {
-    Vals& vals = Vals::Inst();
-    if (!vals._testForTamsi) return;
+    if (!Vals::Inst()._testForTamsi) return;
     const bool quick = lastHeartTap_ && Time::Real() - *lastHeartTap_ < kQuickTapSeconds;
     lastHeartTap_ = Time::Real();
     quickHeartTaps_ = quick ? quickHeartTaps_ + 1 : 0;
     if (quickHeartTaps_ < kQuickTapsForTestMode) return;
     quickHeartTaps_ = 0;
-    vals._isTestMod = !vals._isTestMod;
+    M_Functions::SwitchTestMod();
 }
 
 void GetMoreManager::Close() {

@@ -12,10 +12,16 @@ namespace {
 
 constexpr int kTipCount = 12;
 constexpr float kGoalsSeconds = 2;
+constexpr float kGoalsBehindCurtainSeconds = 0.15f;
 constexpr float kMostBackdropSeconds = 1;
 constexpr int kLeastDots = 4;
 constexpr int kDotSteps = 4;
 constexpr float kSpinDegreesPerSecond = -270;
+
+/// The goals that the closing copy shows, for the opening copy to take away with the rest.
+struct GoalsOnTheCurtain {
+    TaskTargetData goals;
+};
 
 Ref<LoadingManager> NewCurtain() {
     return Instantiate(Template("LevelRes/LoadingCanvas"))->Get<LoadingManager>();
@@ -45,6 +51,7 @@ void LoadingManager::startLoading(M_LoadingSence reason, Callback load, const Ta
     Log::Debug("Closing the curtain: {}", EnumName(reason));
     M_GameData::SetLoadingIndex(tipIndex >= 0 && tipIndex < kTipCount ? tipIndex : kNoTip);
     Instance = NewCurtain();
+    PerRun<GoalsOnTheCurtain>().goals = goals;
     if (!goals.IsNull()) Instance->goalsShowing_ = Instance->StartRoutine(Instance->ShowGoals(goals));
     Instance->StartRoutine(Instance->CycleDots());
     Instance->StartRoutine(Instance->Close(std::move(load)));
@@ -76,19 +83,36 @@ Routine LoadingManager::Open() {
     const Ref<TrackEntry> opening = m_animation->Play("TC");
     PerRun<CurtainSignals>().opening(std::min(opening->length(), kMostBackdropSeconds));
     MyGlidexAdd::FadeTo(content_, 0, opening->length(), Ease::OutQuint);
+    // The goals stay as the closing copy showed them, and leave with the rest.
+    if (const TaskTargetData goals = std::exchange(PerRun<GoalsOnTheCurtain>().goals, {}); !goals.IsNull()) {
+        FillGoals(goals);
+        for (const Ref<Animation> popIn : G_taskTarget->parent()->GetAllInChildren<Animation>(Inactive::Skip)) {
+            const std::string clip(popIn->DefaultClip());
+            popIn->Stop();
+            popIn->Sample(clip, popIn->ClipLength(clip));
+        }
+        MyGlidexAdd::FadeTo(G_taskTarget->parent(), 0, opening->length(), Ease::OutQuint);
+    }
     while (!opening->finished()) co_await NextFrame();
     Destroy(object());
 }
 
+// The goals do not fade with the rest: they pop up whole once the curtain has risen over their place, and the hold
+// counts from then.
 Routine LoadingManager::ShowGoals(TaskTargetData goals) {
-    G_taskTarget->parent()->SetActive(true);
+    co_await Seconds(kGoalsBehindCurtainSeconds);
+    FillGoals(goals);
+    co_await Seconds(kGoalsSeconds);
+}
+
+void LoadingManager::FillGoals(const TaskTargetData& goals) {
     for (int i = 0; i < SizeOf(goals.sprites) && goals.sprites[i]; ++i) {
         const Ref<Object> slot = G_taskTarget->child(i);
         slot->Get<Image>("Icon")->picture = goals.sprites[i];
         slot->Get<Text>("Count")->SetNumber(goals.counts[i]);
         slot->SetActive(true);
     }
-    co_await Seconds(kGoalsSeconds);
+    G_taskTarget->parent()->SetActive(true);
 }
 
 Routine LoadingManager::CycleDots() {

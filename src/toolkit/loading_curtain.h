@@ -39,7 +39,7 @@ public:
 
     /// Closes the cover, holds, and then runs `load`, which starts the scene load. The asker may be gone by then, so
     /// `load` captures values only. A held load is activated once it is ready and any `goals` have been shown for two
-    /// seconds. While a switch is under way further requests are ignored.
+    /// seconds, at full strength from the start. While a switch is under way further requests are ignored.
     static void startLoading(M_LoadingSence reason, Callback load, const TaskTargetData& goals = {},
                              int tipIndex = kNoTip);
     /// Opens the cover in the new scene and empties the effect pool.
@@ -51,11 +51,12 @@ private:
     Routine Close(Callback load);
     Routine Open();
     Routine ShowGoals(TaskTargetData goals);
+    void FillGoals(const TaskTargetData& goals);
     Routine CycleDots();
 
     Ref<Skeleton> m_animation;
     Ref<Text> m_LoadText;
-    /// The text, the spinner and the goals, which fade with the cover.
+    /// The text, the spinner and the hero, which fade with the cover.
     Ref<Object> content_;
     Ref<Object> G_taskTarget;
     float _stayTime = 1;

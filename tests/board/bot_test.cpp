@@ -33,8 +33,7 @@ TEST(Bot, FollowsEveryKindOfTutorialStep) {
     const std::string tapAnywhere = "/0/0/4/4/2/2/0/0/0/0/0/0";
     const std::string tapInWindow = "/0/0/7/7/0/0/1/7/7/7/7/1";
     const std::string swap = "/0/0/1/0.5/2/1/2/2/1/2/0/2";
-    Play play(
-        Level().Moves(1).Goal(Red, 3).Line("GUIDE 1" + tapAnywhere + tapInWindow + swap).Pieces({". . R", "R R ."}));
+    Play play(Level().Moves(1).Goal(Red, 3).Guide(tapAnywhere + tapInWindow + swap).Pieces({". . R", "R R ."}));
     ASSERT_TRUE(play.level().guide.isGuiding);
     EXPECT_EQ(Bot(play.driver()).PlayLevel().result, LevelResult::Won);
     EXPECT_TRUE(play.level().guide.isGuidingOver);

@@ -35,5 +35,15 @@ TEST(Soak, MixedMechanismsWithBoosters) {
     Soak(true, 40);
 }
 
+// Each of these once ended in a fault: a dog torn apart by a conveyor, and balloons that no goal counted taking the
+// place of another goal's collectables or lining up as a match that nothing clears.
+TEST(Soak, GamesThatOnceFailed) {
+    constexpr int kSeeds[] = {27933, 26495, 71408, 63819, 68086, 80330, 81895, 87920, 52817, 73913, 89570, 63449};
+    for (const int seed : kSeeds) {
+        const SoakOutcome outcome = SoakOnce(seed, true);
+        EXPECT_EQ(outcome.failure, "") << seed;
+    }
+}
+
 }  // namespace
 }  // namespace quintaro

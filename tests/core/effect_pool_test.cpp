@@ -13,12 +13,24 @@ using namespace PoolMaster;
 
 /// A kind whose template the tests replace.
 constexpr PoolType kKind = PoolType::fx_qiehuan;
+/// A common kind, made in advance, whose template the tests replace too. Five copies are kept across scenes.
+constexpr PoolType kCommonKind = PoolType::FX_duoxiao_guang;
+constexpr int kCommonSpares = 5;
 
 class EffectPool : public CoreTest {
 protected:
     EffectPool() {
         game.AddAsset("LevelRes/Effects/fx_qiehuan.json", R"({"scale": 2, "CommonPoolObj": {}})");
+        game.AddAsset("LevelRes/Effects/FX_duoxiao_guang.json", R"({"children": [{"name": "Glow"}]})");
         game.AddAsset("Scenes/Empty.json", R"({"children": []})");
+    }
+
+    /// Hands out that many copies at once, as a busy turn does, and takes them back.
+    static std::vector<Ref<Object>> Burst(PoolType kind, int count) {
+        std::vector<Ref<Object>> copies;
+        for (int i = 0; i < count; ++i) copies.push_back(SpawnItem(kind, {}));
+        for (const Ref<Object> copy : copies) DespawnItem(copy);
+        return copies;
     }
 };
 
@@ -81,6 +93,32 @@ TEST_F(EffectPool, OutlivesScenesAndCopiesDestroyedFromOutside) {
     EXPECT_TRUE(SpawnItem(kKind, {})->active());
 }
 
+TEST_F(EffectPool, KeepsWhatTheBusiestTurnNeededUntilTheSceneEnds) {
+    const std::vector<Ref<Object>> first = Burst(kKind, 40);
+    Burst(kCommonKind, 20);
+    game.Step();
+    const int withSpares = game.ObjectCount();
+    EXPECT_EQ(Burst(kKind, 40), (std::vector(first.rbegin(), first.rend()))) << "a second burst reuses the spares";
+    game.Step();
+    EXPECT_EQ(game.ObjectCount(), withSpares);
+    for (const Ref<Object> copy : first) EXPECT_FALSE(copy->parent()->active()) << "a walk of the scene passes spares";
+
+    // Another scene keeps only the common effects, as many as one busy turn needs, however busy the scenes before.
+    game.Open("Empty");
+    const int kept = game.ObjectCount();
+    EXPECT_LT(kept, withSpares);
+    for (int scene = 1; scene <= 3; ++scene) {
+        Burst(kKind, 20 * scene);
+        Burst(kCommonKind, 10 * scene);
+        game.Open("Empty");
+        EXPECT_EQ(game.ObjectCount(), kept);
+    }
+    const int common = game.ObjectCount();
+    Burst(kCommonKind, kCommonSpares);
+    game.Step();
+    EXPECT_EQ(game.ObjectCount(), common) << "the common spares are there for the next busy turn";
+}
+
 TEST_F(EffectPool, AKindWithoutATemplateIsReported) {
     EXPECT_FALSE(SpawnItem(static_cast<PoolType>(45), {}));
     EXPECT_EQ(Errors::Count(), 1);
@@ -125,6 +163,9 @@ TEST_F(Previews, ShowTheWholeNeedOfEachGoalAndTheHardTag) {
     M_GameData::setMapLevel(7001);
     EXPECT_TRUE(ShareManager::GetTaskTarget().IsNull());
     EXPECT_FALSE(Common_Expand::isHardLevel(7001));
+
+    game.AddAsset("LevelRes/Maps/7002.txt", "GM 3\nLMT 0/20\nBOSS 0/30/10/3\nCIN1 13/6/0\nHARD 1\n1 1 1\n");
+    EXPECT_TRUE(Common_Expand::isHardLevel(7002)) << "a boss level can be hard";
 }
 
 using Sounds = CoreTest;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "levels/curve.h"
 #include "levels/moves_needed.h"
 #include "levels/star_scores.h"
 
@@ -56,6 +57,27 @@ TEST(LevelLimits, StarScoresLieAMarkerApartOnTheBar) {
         }
     }
     EXPECT_FALSE(StarsStandApart({23000, 28000, 33001})) << "a marker's width short by one point";
+}
+
+int AimAt(int level, bool followsHard = false) {
+    return BandOf({.level = level, .role = Role::Ordinary, .followsHard = followsHard}).aim;
+}
+
+TEST(LevelCurve, OrdinaryLevelsGetHarderWithARhythm) {
+    EXPECT_NEAR(AimAt(61), 70, 3) << "near level 60";
+    EXPECT_NEAR(AimAt(1650), 50, 3) << "the last chapters";
+    for (int chapter : {3, 20, 40, 56}) {
+        const int first = chapter * kChapterLength + 1, last = first + kChapterLength - 1;
+        EXPECT_LT(AimAt(last), AimAt(first)) << "a chapter's last level is harder than its first, from " << first;
+        EXPECT_LE(AimAt(last + 1), AimAt(first)) << "the next chapter starts no easier than this one began";
+        EXPECT_GT(AimAt(first + 5, true), AimAt(first + 4)) << "the level after a hard one gives release";
+    }
+    for (int level = 61; level < 1700; level += 7) {
+        const Band band = BandOf({.level = level});
+        EXPECT_TRUE(band.least < band.aim && band.aim < band.most && band.most <= 100) << level;
+    }
+    const Band hard = BandOf({.level = 300, .role = Role::Hard, .followsHard = true});
+    EXPECT_LT(hard.most, BandOf({.level = 300}).least + 5) << "a hard level stays hard";
 }
 
 }  // namespace

@@ -21,18 +21,22 @@ void Pile(const char* original, int count, Vec2 place = {}) {
     for (int i = 0; i < count; ++i) Instantiate(Template(original), Vec3(place, 0));
 }
 
-TEST(Drawing, LeavesOutGlowsOnlyWhereTheyPileUp) {
-    Game game;
-    game.AddAsset("Glow.json", R"({"scale": 2, "Sprite": {"picture": "fx/parts/glow", "additive": true}})");
-    game.AddAsset("Solid.json", R"({"scale": 2, "Sprite": {"picture": "fx/parts/glow"}})");
-    Pile("Glow", 30);
-    const int piled = QuadsDrawn();
-    EXPECT_GE(piled, 2);
-    EXPECT_LE(piled, 5);
+TEST(Drawing, LeavesOutGlowsAndCrowdingEffectsOnlyWhereTheyPileUp) {
+    for (const std::string_view kind : {R"("additive": true)", R"("fadesInCrowds": true)"}) {
+        SCOPED_TRACE(kind);
+        Game game;
+        game.AddAsset("Glow.json",
+                      fmt::format(R"({{"scale": 2, "Sprite": {{"picture": "fx/parts/glow", {}}}}})", kind));
+        game.AddAsset("Solid.json", R"({"scale": 2, "Sprite": {"picture": "fx/parts/glow"}})");
+        Pile("Glow", 30);
+        const int piled = QuadsDrawn();
+        EXPECT_GE(piled, 2);
+        EXPECT_LE(piled, 5);
 
-    Pile("Glow", 1, {0, 800});
-    Pile("Solid", 30);
-    EXPECT_EQ(QuadsDrawn(), piled + 31);
+        Pile("Glow", 1, {0, 800});
+        Pile("Solid", 30);
+        EXPECT_EQ(QuadsDrawn(), piled + 31);
+    }
 }
 
 TEST(Drawing, ThinsBurstsOnlyWhileTheyCrowd) {
@@ -82,23 +86,37 @@ TEST(Drawing, KeepsWordsJoinedByANoBreakSpaceOnOneLine) {
     EXPECT_LT(kept.x, loose.x) << "the first line ends before the joined phrase";
 }
 
-// Pages are kept in the order the renderer takes them; a slip there swaps red and blue on the whole screen.
+/// The colour in the middle of a shot of the screen, as ARGB.
+uint32_t MiddleOfShot(Game& game) {
+    const TemporaryFolder folder;
+    game.Shot(folder.path() / "shot.png");
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> shot(IMG_Load((folder.path() / "shot.png").c_str()),
+                                                                        SDL_FreeSurface);
+    EXPECT_TRUE(shot);
+    if (!shot) return 0;
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> argb(
+        SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+    return static_cast<const uint32_t*>(argb->pixels)[argb->h / 2 * argb->pitch / 4 + argb->w / 2];
+}
+
+// Pages are kept in the order the renderer takes them; a slip there swaps red and blue on the whole screen. A page
+// first goes up in the rows that its first frame draws from, and a picture elsewhere on it must still arrive whole.
 TEST(Drawing, APictureReachesTheScreenInItsOwnColours) {
     Game game;
     game.AddAsset("Heart.json", R"({"scale": 2, "Sprite": {"picture": "ui/icons/heart"}})");
-    Instantiate(Template("Heart"));
-    const TemporaryFolder folder;
-    game.Shot(folder.path() / "heart.png");
+    game.AddAsset("Coin.json", R"({"scale": 2, "Sprite": {"picture": "ui/icons/coin"}})");
+    const Ref<Object> heart = Instantiate(Template("Heart"));
+    const uint32_t red = MiddleOfShot(game);
+    EXPECT_GT(red >> 16 & 0xff, 150);
+    EXPECT_LT(red & 0xff, (red >> 16 & 0xff) / 2);
 
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> shot(IMG_Load((folder.path() / "heart.png").c_str()),
-                                                                        SDL_FreeSurface);
-    ASSERT_TRUE(shot);
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> argb(
-        SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
-    const uint32_t middle = static_cast<const uint32_t*>(argb->pixels)[argb->h / 2 * argb->pitch / 4 + argb->w / 2];
-    const int red = middle >> 16 & 0xff, blue = middle & 0xff;
-    EXPECT_GT(red, 150);
-    EXPECT_LT(blue, red / 2);
+    Destroy(heart);
+    Instantiate(Template("Coin"));
+    game.Step();
+    const uint32_t gold = MiddleOfShot(game);
+    EXPECT_GT(gold >> 16 & 0xff, 150);
+    EXPECT_GT(gold >> 8 & 0xff, 100);
+    EXPECT_LT(gold & 0xff, gold >> 16 & 0xff);
 }
 
 }  // namespace

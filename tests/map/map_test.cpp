@@ -1,7 +1,11 @@
 #include "map_test.h"
 
+#include "core/island/island_access.h"
+#include "core/island/island_store.h"
+
 #include "core/tuning/vals.h"
 #include "map/arrival_chain.h"
+#include "map/decorations/chapter_panel.h"
 #include "map/top_bar.h"
 #include "screens/start/start_popup.h"
 
@@ -17,6 +21,8 @@ int StartPopups() {
 }
 
 TEST_F(WorldMap, OpensWithTheFurthestLevelInReachWhereverThatLies) {
+    game.StartServices();
+    HaveSeenTheDaysVipOffer();
     for (const int level : {1, 2, 15, 30, 31, 400, 1710}) {
         Arrive(level);
         game.Wait(2);
@@ -39,6 +45,8 @@ TEST_F(WorldMap, ShowsStarsHardLevelsAndTheChaptersTheme) {
 }
 
 TEST_F(WorldMap, ScrollsByDragAndWheelAndOpensOnlyOpenLevelsOnce) {
+    game.StartServices();
+    HaveSeenTheDaysVipOffer();
     Arrive(29);
     game.Wait(2);
     for (int i = 0; i < 6; ++i) game.Wheel({540, 900}, -10);
@@ -53,6 +61,33 @@ TEST_F(WorldMap, ScrollsByDragAndWheelAndOpensOnlyOpenLevelsOnce) {
     game.Tap(open);
     game.Tap(open);
     EXPECT_EQ(StartPopups(), 1);
+}
+
+// A hill far off comes out of the mist: while it is still faint, mist stands in front of it, or it would show the sea
+// through its palms and houses.
+TEST_F(WorldMap, FarHillsAreHiddenByMistUntilTheyAreWhole) {
+    constexpr float kSolid = 0.9f, kFaintest = 0.15f;
+    Arrive(12);
+    game.Wait(2);
+    const Ref<Object> map = MapsManager::_inst->object();
+    int faintHills = 0;
+    for (int step = 0; step < 40; ++step) {
+        game.Wheel({540, 900}, step < 20 ? 0.3f : -0.3f);
+        game.Wait(0.3);
+        for (const Ref<Map_BgCloud> hill : map->GetAllInChildren<Map_BgCloud>(Inactive::Skip)) {
+            const float alpha = hill->object()->alpha;
+            if (alpha <= 0 || alpha >= kSolid) continue;
+            ++faintHills;
+            float clear = 1;
+            for (const char* name : {"Haze1", "Haze2", "Haze3"}) {
+                const Ref<Object> haze = map->FindDeep(name);
+                if (haze->order() > hill->object()->order()) clear *= 1 - haze->Get<Image>()->colour.a;
+            }
+            EXPECT_LT(alpha * clear, kFaintest)
+                << "step " << step << ": a hill of strength " << alpha << " shows " << clear << " of it";
+        }
+    }
+    EXPECT_GT(faintHills, 0);
 }
 
 TEST_F(WorldMap, GivesEveryLevelOfALongerLastChapterAButton) {
@@ -85,9 +120,14 @@ TEST_F(WorldMap, RevealsANewLevelOnceAndThenOffersIt) {
 }
 
 TEST_F(WorldMap, HandsTheMapBackAtANewChapterAndAtLevelsThatOpenAFeature) {
+    game.StartServices();
+    HaveSeenTheDaysVipOffer();
     for (const int level : {18, 31, 75}) {
         Arrive(level, News::LevelOpened);
         game.Wait(5);
+        // The golden pig flies into the bar on its level and offers itself.
+        if (level == Vals::Inst()._goldenPigLevel) game.Press("Button_Close");
+        game.Wait(1);
         EXPECT_EQ(StartPopups(), 0) << level;
         EXPECT_FALSE(Panels().ButtonOf(level)->NewItemTag()) << level;
         game.Press(fmt::format("Level{}", level));
@@ -123,6 +163,21 @@ TEST_F(WorldMap, EndsATemporaryVipAndShowsTheBuildHintOnce) {
 }
 
 using TopBar = MapTest;
+
+TEST_F(TopBar, GivesEveryKindOfProgressFlightItsOwnPlacesToLand) {
+    Arrive(30);
+    std::set<Object*> places;
+    for (int kind = 0; kind < static_cast<int>(HeadInMap::kFlyKinds); ++kind) {
+        const auto fly = static_cast<LF_FlyItemType>(kind);
+        for (const Ref<Object> place : {HeadInMap::Instance->FlyTarget(fly), HeadInMap::Instance->AddCountPlace(fly),
+                                        HeadInMap::Instance->AddCountReturnPlace(fly)}) {
+            ASSERT_TRUE(place) << kind;
+            places.insert(place.get());
+        }
+    }
+    EXPECT_EQ(places.size(), 3 * HeadInMap::kFlyKinds);
+    EXPECT_TRUE(HeadInMap::Instance->HeartArea() && HeadInMap::Instance->GoldArea());
+}
 
 TEST_F(TopBar, CountsDownToEachLifeByTheWallClock) {
     UpdateHeart();
@@ -174,15 +229,21 @@ TEST_F(TopBar, ACoinFlightCreditsAtOnceAndCountsUp) {
 }
 
 TEST_F(TopBar, MovesOutOfSightAndBackAndCanWipeTheSave) {
+    game.StartServices();
+    HaveSeenTheDaysVipOffer();
     Arrive(40);
     game.Wait(2);
     HeadInMap::Instance->MoveInCamera(false);
     EXPECT_FALSE(game.FindButton("Golds"));
     HeadInMap::Instance->MoveInCamera(true);
     EXPECT_TRUE(game.FindButton("Golds"));
+    BHMapDao::SetBuilding({28, 37}, "pingfang", {3, 3}, false);
     HeadInMap::Instance->ClearData();
+    EXPECT_TRUE(VIdideData::Data().map.building.Nodes().empty());
     game.Wait(2);
-    EXPECT_TRUE(game.FindButton("Level1"));
+    // A new player is greeted by the island's guide.
+    EXPECT_TRUE(game.FindButton("GuideNext"));
+    EXPECT_TRUE(VIdideData::Data().map.building.Nodes().empty());
 }
 
 }  // namespace

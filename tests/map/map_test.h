@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "core/save/game_data.h"
+#include "core/util/wall_clock.h"
 #include "map/level_button.h"
 #include "map/map_panels.h"
 #include "map/maps_manager.h"
@@ -20,8 +21,21 @@ protected:
         M_GameData::keys::LastLevel.Set(lastLevel);
         M_GameData::SetGameMapID(M_GameData::GetMapIdFromMapLevel(news == News::None ? lastLevel : lastLevel - 1));
         M_GameData::keys::IsOpenNewLevel.Set(news == News::LevelOpened);
+        // The month's calendar is already running and the day's events were drawn: no notice or event popup covers the
+        // map.
+        M_GameData::SetMonthlyActivityCalendarRefreshTime(M_Functions::CurrentMonth());
+        if (dayDrawn) M_GameData::SetRefreshActivityDay(M_Functions::GetTodaysDate());
+        // A returning player: the island's first guide is behind them.
+        if (!Prefs().Has("RepeatPutHouse")) Prefs().SetInt("RepeatPutHouse", 2);
+        if (!Prefs().Has("ShowFirstDialogKey")) Prefs().SetInt("ShowFirstDialogKey", 1);
         game.Open("MapSence");
     }
+
+    /// Whether the day's events count as drawn already on arrival.
+    bool dayDrawn = true;
+
+    /// The map offers the VIP membership once a day on an arrival that shows nothing else; this marks it offered.
+    static void HaveSeenTheDaysVipOffer() { M_GameData::SetShowVipTimeInDay(M_Functions::GetTodaysDate()); }
 
     static MapPanels& Panels() { return MapsManager::_inst->panels; }
     static Ref<Object> ButtonOf(int level) { return Panels().ButtonOf(level)->object(); }

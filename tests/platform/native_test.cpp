@@ -85,7 +85,7 @@ TEST_F(Adverts, AWatchedVideoEndsAndASkippedOneOnlyCancels) {
 }
 
 TEST_F(Adverts, WithoutAVideoOneNoticeShowsAndNobodyIsCalled) {
-    script().videoReady = false;
+    script().videoState = StandIn::Video::NotReady;
     const int objects = game.ObjectCount();
     AskForVideo();
     game.Wait(1);
@@ -95,6 +95,15 @@ TEST_F(Adverts, WithoutAVideoOneNoticeShowsAndNobodyIsCalled) {
     game.Wait(1.7);
     EXPECT_EQ(game.ObjectCount(), objects);
     EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(Adverts, AVideoThatFailsToPlayIsClosedWithoutAReward) {
+    script().videoState = StandIn::Video::Failing;
+    EXPECT_TRUE(facade().hasAdVideo());
+    AskForVideo();
+    game.Wait(1);
+    EXPECT_EQ(std::exchange(heard, {}), (Texts{"cancel"}));
+    EXPECT_FALSE(game.FindButton("VideoSkip"));
 }
 
 TEST_F(Adverts, TheAllowanceComesBackOnAnyOtherDayAlsoAtNewYear) {
@@ -221,6 +230,15 @@ TEST_F(Login, FriendsAndTheirPicturesComeOnlyAfterIt) {
     SignIn();
     ask();
     EXPECT_EQ(heard, (Texts{"none", R"({"data":[]})", "picture"}));
+
+    heard.clear();
+    StandIn::Instance().script.friends = {{"amy-1", "Amy"}, {"bo_2", "Bo"}};
+    ask();
+    ASSERT_EQ(heard.size(), 2u);
+    const nlohmann::json friends = nlohmann::json::parse(heard.front()).at("data");
+    ASSERT_EQ(friends.size(), 2u);
+    EXPECT_EQ(friends[1].at("id"), "bo_2");
+    EXPECT_EQ(friends[1].at("name"), "Bo");
 }
 
 }  // namespace

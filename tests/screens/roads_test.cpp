@@ -26,6 +26,13 @@ TEST(Roads, ANewPlayerWinsTheFirstLevelOpensAnEggAndReachesTheMap) {
     EXPECT_NE(VIdideData::Data().tileBag, bag);
     game.PressWhenReady("Next");
     EXPECT_TRUE(ArrivesAt(game, "MapSence"));
+    // The island's guide comes first, and the house stands when it is over.
+    ASSERT_TRUE(Offers(game, "GuideNext"));
+    for (int tap = 0; tap < 20 && game.FindButton("GuideNext"); ++tap) {
+        game.Press("GuideNext");
+        game.Wait(1.2);
+    }
+    EXPECT_EQ(VIdideData::Data().map.building.CountMainCells("pingfang"), 1);
     EXPECT_TRUE(Offers(game, "Play"));
     game.Wait(1);
     EXPECT_TRUE(game.Shows("Level 2"));

@@ -140,7 +140,7 @@ TEST_F(StartPopup, OfflineTheGiftOnlySaysSo) {
 
 TEST_F(StartPopup, AFreeChargeOpensTheGiftWithoutAVideo) {
     SetValentineDayFreeToolTime(2);
-    script().videoReady = false;
+    script().videoState = StandIn::Video::NotReady;
     Open();
     TapGift();
     EXPECT_EQ(GetValentineDayFreeToolTime(), 1);

@@ -96,7 +96,7 @@ TEST_F(LivesOffer, TheHalfHourEndsTheNeedForARefill) {
 }
 
 TEST_F(LivesOffer, WithFullLivesAndNoVideoNothingIsForSale) {
-    script().videoReady = false;
+    script().videoState = StandIn::Video::NotReady;
     PerRun<ShopRequests>().livesOfferClosed.Connect(LastingOwner(), Hear("closed"));
     OpenWith(5, 500);
     EXPECT_TRUE(game.Shows("Your lives are full!"));

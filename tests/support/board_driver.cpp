@@ -32,10 +32,6 @@ constexpr float kPopupEntranceSeconds = 1;
 constexpr int kCoveredSecondsOfPopup = 6;
 constexpr float kButtonPatienceSeconds = 4;
 
-bool IsMoving(Ref<ItemManager> piece) {
-    return piece && (piece->HasFallQueued() || piece->isDrop() || !piece->object()->activeSelf());
-}
-
 bool TakesInput(const M_GamePlay& board) {
     const LevelManager& level = board.level();
     const LevelGuide& guide = level.guide;
@@ -47,11 +43,7 @@ bool TakesInput(const M_GamePlay& board) {
 }
 
 bool IsQuiet(const M_GamePlay& board, bool toTheLastMotion) {
-    if (!TakesInput(board) || std::ranges::any_of(board.flyItems, [](Ref<Object> flier) { return bool(flier); }))
-        return false;
-    const Score& score = board.level().score;
-    if (toTheLastMotion && score.m_scoreInLevel() != score.scoreWithPending()) return false;
-    return std::ranges::none_of(board.ItemPool, IsMoving);
+    return TakesInput(board) && (toTheLastMotion ? board.IsAtRest() : board.NothingMoves());
 }
 
 /// Whether something that is no part of the board catches the pointer over it.

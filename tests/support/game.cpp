@@ -119,6 +119,7 @@ void Game::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         if (HttpCall::AnyPending()) std::this_thread::sleep_for(kNetworkPatience);
         run_->Step();
+        if (watchFrame_) watchFrame_();
     }
 }
 

@@ -62,6 +62,8 @@ public:
     bool quitAsked() const { return run_->quitAsked(); }
 
     void Step(int frames = 1);
+    /// Calls `watch` after the step of each frame from now on; nothing when it is empty.
+    void WatchFrames(std::function<void()> watch) { watchFrame_ = std::move(watch); }
     void Wait(double seconds);
     /// Runs frames until `done` holds; false when it still does not after `seconds`.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& done, double seconds = 30);
@@ -107,6 +109,7 @@ private:
     RandomSource monkey_;
     std::unique_ptr<Display> display_;
     std::unique_ptr<EngineRun> run_;
+    std::function<void()> watchFrame_;
 };
 
 }  // namespace quintaro

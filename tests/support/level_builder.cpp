@@ -103,6 +103,11 @@ Level& Level::Line(std::string line) {
     return *this;
 }
 
+Level& Level::Guide(const std::string& steps) {
+    teaches_ = true;
+    return Line("GUIDE 1" + steps);
+}
+
 Level& Level::Drops(int x, const std::string& pieces) {
     int y = 0;
     for (std::string_view token : Split(pieces, ' ')) drops_.push_back(ParsePiece(std::string(token), {x, y++}));

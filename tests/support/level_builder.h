@@ -43,6 +43,9 @@ public:
     Level& Mark(const std::string& heading, Cell cell, int code);
     /// A keyword line as it stands, such as "BOMB 1/5/2". These lines come after the goals and before the matrices.
     Level& Line(std::string line);
+    /// A tutorial of these steps, "/…" for each, with words that the game finds for every one of them. A GUIDE line
+    /// given by `Line` has none, as in a level file that came from elsewhere.
+    Level& Guide(const std::string& steps);
     /// Has these drop into column `x` before anything else does, the first one lowest. Tokens as in `Pieces`.
     Level& Drops(int x, const std::string& pieces);
 
@@ -62,6 +65,7 @@ public:
 
     // For `Play`.
     bool hasChance() const { return hasChance_; }
+    bool teaches() const { return teaches_; }
     std::vector<M_ItemColor> FillerColours() const;
     struct Piece {
         M_ItemType kind;
@@ -93,6 +97,7 @@ private:
     int moves_ = 20;
     int dragonEggs_ = 0;
     bool hasChance_ = false;
+    bool teaches_ = false;
 };
 
 }  // namespace quintaro

@@ -21,6 +21,8 @@ Play::Play(const Level& level, Options options)
     }
     game_.AddAsset(fmt::format("LevelRes/Maps/{}.txt", options.number), text);
     game_.AddAsset("LevelRes/Maps/MapLevelInfo/LevelOffset.txt", "");
+    // One text serves every step; the file's name is the start of its keys.
+    if (level.teaches()) game_.AddAsset("Language/en/Guide.txt", fmt::format("Level_{}=Match here!\n", options.number));
     game_.StartServices();
     M_GameData::setLastLevel(options.number);
     if (options.before) options.before();

@@ -13,8 +13,9 @@ constexpr int kMostLooks = 120;
 constexpr double kSecondsBetweenLooks = 0.7;
 
 /// The buttons that lead on, the best first.
-constexpr std::string_view kWaysOn[] = {"StoreCancel", "VideoSkip", "GuideNext", "Accept",   "Guest",
-                                        "Play",        "Next",      "Egg1",      "TryAgain", "QuitButton"};
+constexpr std::string_view kWaysOn[] = {"StoreCancel", "VideoSkip", "GuideNext", "Accept", "Guest",
+                                        "Claim",       "Box",       "Open",      "Play",   "Next",
+                                        "Egg1",        "TryAgain",  "QuitButton"};
 constexpr std::string_view kWaysBack[] = {"Button_Close", "Ok", "PlayOn", "Cancel", "Exit"};
 
 bool LevelTakesMoves(const BoardDriver& driver) {
@@ -39,6 +40,8 @@ bool PressFirstOf(Game& game, std::span<const std::string_view> names) {
 
 /// Any open level will do when the furthest one has been scrolled away.
 bool PressLevelButton(Game& game) {
+    // A newly won level is revealed and offered by the map itself, once the popups of the arrival have gone.
+    if (M_GameData::getIsOpenNewLevel()) return false;
     const std::string furthest = fmt::format("Level{}", M_GameData::getLastLevel());
     std::optional<ReachableButton> choice;
     for (const ReachableButton& button : game.Buttons()) {

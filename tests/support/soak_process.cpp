@@ -1,6 +1,8 @@
 #include "support/soak_process.h"
 
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,7 +29,7 @@ void WriteAll(int descriptor, std::string_view bytes) {
 
 }  // namespace
 
-DriveProcess::DriveProcess(const fs::path& dataFolder, const std::vector<std::string>& options)
+DriveProcess::DriveProcess(const fs::path& dataFolder, const std::vector<std::string>& options, uid_t user)
     : logFile_(logFolder_.path() / "log") {
     // A write to a program that was killed must fail, not end the test.
     signal(SIGPIPE, SIG_IGN);
@@ -38,6 +40,8 @@ DriveProcess::DriveProcess(const fs::path& dataFolder, const std::vector<std::st
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
 
+    const passwd* account = getpwuid(user);
+    const gid_t group = account ? account->pw_gid : getegid();
     int toChild[2], fromChild[2];
     if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0) Fail("no pipe: {}", std::strerror(errno));
     const int log = open(logFile_.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
@@ -47,6 +51,9 @@ DriveProcess::DriveProcess(const fs::path& dataFolder, const std::vector<std::st
         dup2(toChild[0], STDIN_FILENO);
         dup2(fromChild[1], STDOUT_FILENO);
         dup2(log, STDERR_FILENO);
+        if (user != geteuid() &&
+            (setgroups(0, nullptr) != 0 || setresgid(group, group, group) != 0 || setresuid(user, user, user) != 0))
+            _exit(126);
         execv(arguments[0], arguments.data());
         _exit(127);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -18,7 +19,9 @@ namespace quintaro {
 /// player's machine may kill the game. Its log, with any sanitizer reports, goes to a file elsewhere.
 class DriveProcess {
 public:
-    DriveProcess(const std::filesystem::path& dataFolder, const std::vector<std::string>& options);
+    /// A `user` other than this process's runs it as that user, which takes root.
+    DriveProcess(const std::filesystem::path& dataFolder, const std::vector<std::string>& options,
+                 uid_t user = geteuid());
     DriveProcess(const DriveProcess&) = delete;
     /// Kills it if it still runs.
     ~DriveProcess();

@@ -122,6 +122,21 @@ TEST_F(Popups, AListenerKeepsOneHandlerARelayMany) {
 
 using Curtain = Phone;
 
+/// How strongly the object is drawn, with the fades of all that hold it.
+float DrawnAlpha(Ref<Object> object) {
+    float alpha = 1;
+    for (; object; object = object->parent()) alpha *= object->alpha;
+    return alpha;
+}
+
+TEST_F(Curtain, ShowsTheGoalsWholeWhileTheRestFadesIn) {
+    LoadingManager::startLoading(M_LoadingSence::LoadingFromMap, [] {}, {{25, 0, 0}, {Picture("ui/icons/star")}});
+    game.Wait(0.35);
+    const Ref<Object> curtain = LoadingManager::Instance->object();
+    EXPECT_EQ(DrawnAlpha(curtain->FindDeep("Goal1")->FindDeep("Count")), 1);
+    EXPECT_LT(DrawnAlpha(curtain->FindDeep("Text_Loading")), 0.5f);
+}
+
 TEST_F(Curtain, HoldsTheNewSceneUntilTheGoalsHaveBeenSeenEveryTime) {
     game.AddAsset("Scenes/Next.json", R"({"children": []})");
     const TaskTargetData goals{{25, 0, 0}, {Picture("ui/icons/star")}};
@@ -133,7 +148,7 @@ TEST_F(Curtain, HoldsTheNewSceneUntilTheGoalsHaveBeenSeenEveryTime) {
         };
         LoadingManager::startLoading(M_LoadingSence::LoadingFromMap, load, goals);
         LoadingManager::startLoading(M_LoadingSence::LoadingTitle, Hear("second request"));
-        game.Wait(1.9);
+        game.Wait(2.05);
         EXPECT_TRUE(oldScene);
         EXPECT_TRUE(game.Shows("25"));
         game.Wait(0.2);

@@ -12,7 +12,7 @@ Rows MeasureBotPlay() {
     Game game;
     BoardDriver driver(game);
     const Stopwatch watch;
-    for (const int number : SampleOfLevels(kGames)) PlayLevel(driver, number);
+    for (const int number : SampleOfLevels(kGames)) PlayLevel(driver, number, number);
     const double worked = watch.Worked(), speed = Time::Real() * 1000 / worked;
     return {{.what = "Bot play without drawing, one core",
              .measured = fmt::format("{:.0f} times real time, {:.0f} ms a game", speed, worked / kGames),

@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "gauges.h"
 #include "measures.h"
@@ -10,52 +11,17 @@ namespace quintaro::bench {
 namespace {
 
 constexpr int kCascades = 3;
-constexpr double kMostTimesFloor = 3;
+constexpr double kMostTimesFloor = 1.2;
 constexpr int kMostDrawCalls = 40;
+constexpr double kMostScreens = 5;
+constexpr int kLevelsWatched = 12;
 
-/// Plain blended quads in one call: one fills the screen, the others are as large as a cell.
-class PlainQuads {
-public:
-    PlainQuads() {
-        AddQuad({0, 0}, {kWidth, kHeight});
-        RandomSource chance(1);
-        for (int i = 1; i < kQuads; ++i) {
-            const Vec2 corner{chance.Range(0, kWidth - kCellPixels), chance.Range(0, kHeight - kCellPixels)};
-            AddQuad(corner, corner + Vec2(kCellPixels));
-        }
-    }
-
-    /// Always with the same renderer, which owns the texture.
-    void Draw(SDL_Renderer* renderer) {
-        if (!texture_) MakeTexture(renderer);
-        SDL_RenderSetClipRect(renderer, nullptr);
-        SDL_RenderClear(renderer);
-        SDL_RenderGeometry(renderer, texture_, vertices_.data(), SizeOf(vertices_), nullptr, 0);
-        AwaitDrawing(renderer);
-    }
-
-private:
-    static constexpr int kQuads = 650;
-    static constexpr int kCellPixels = 56;
-
-    void AddQuad(Vec2 min, Vec2 max) {
-        for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 0), Vec2(1, 1), Vec2(0, 1)}) {
-            const Vec2 position = min + (max - min) * corner;
-            vertices_.push_back({{position.x, position.y}, {255, 255, 255, 255}, {corner.x, corner.y}});
-        }
-    }
-
-    void MakeTexture(SDL_Renderer* renderer) {
-        const std::vector<uint32_t> pixels(kCellPixels * kCellPixels, 0x80c04080);
-        texture_ =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kCellPixels, kCellPixels);
-        SDL_UpdateTexture(texture_, nullptr, pixels.data(), kCellPixels * sizeof(uint32_t));
-        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
-    }
-
-    std::vector<SDL_Vertex> vertices_;
-    SDL_Texture* texture_ = nullptr;
-};
+/// The pixels that a frame's quads cover, overlaps counted as often as they are drawn, in screens: a figure that no
+/// machine's load changes.
+double ScreensDrawn(const DrawList& list) {
+    const Vec2 view = Screen::ViewSize();
+    return list.AreaDrawn() / (static_cast<double>(view.x) * view.y);
+}
 
 /// The milliseconds of many frames.
 struct Samples {
@@ -69,40 +35,69 @@ struct Samples {
 };
 
 Row FrameRow(std::string_view clock, const std::vector<double>& frames, const std::vector<double>& floors) {
-    const double slow = Percentile(frames, 0.99), floor = Median(floors);
+    const double slow = Percentile(frames, 0.99), floor = Percentile(floors, 0.99);
     return {.what = fmt::format("Drawn frame in the heaviest cascade, 99th percentile, {}", clock),
-            .measured = fmt::format("{:.1f} ms, {:.1f} times (median {:.1f} ms)", slow, slow / floor, Median(frames)),
+            .measured = fmt::format("{:.1f} ms, {:.2f} times (median {:.1f} ms)", slow, slow / floor, Median(frames)),
             .floor = fmt::format("{:.1f} ms", floor),
             .target = fmt::format("at most {} times", kMostTimesFloor),
             .holds = slow <= kMostTimesFloor * floor};
+}
+
+Row ScreensRow(std::string_view where, const std::vector<double>& screens, std::string target, bool holds) {
+    return {.what = fmt::format("Pixels drawn in a frame {}, in screens", where),
+            .measured = fmt::format("{:.1f} at the 99th percentile, {:.1f} at worst", Percentile(screens, 0.99),
+                                    *std::ranges::max_element(screens)),
+            .target = std::move(target),
+            .holds = holds};
+}
+
+/// Every frame of the bot's games on levels from all over the map, undrawn: the draw list alone tells the pixels.
+std::vector<double> ScreensOfLevels() {
+    Game game({.width = kWidth, .height = kHeight});
+    BoardDriver driver(game);
+    std::vector<double> screens;
+    DrawList list;
+    game.WatchFrames([&] {
+        list.Build(Screen::Viewport().size().x / Screen::ViewSize().x);
+        screens.push_back(ScreensDrawn(list));
+    });
+    for (const int number : SampleOfLevels(kLevelsWatched)) PlayLevel(driver, number, number);
+    return screens;
 }
 
 }  // namespace
 
 Rows MeasureDrawnFrames() {
     Samples frames, floors;
+    std::vector<double> screens;
     int drawCalls = 0;
     for (int cascade = 0; cascade < kCascades; ++cascade) {
-        PlainQuads quads;
         // The two take turns, so that whatever else the machine does weighs on both alike.
         PlayHeaviestCascade([&](Game& game) {
+            Display& display = game.display();
             const Stopwatch frame;
             RunDrawnFrame(game);
             frames.Add(frame);
-            drawCalls = std::max(drawCalls, game.display().drawCalls());
+            drawCalls = std::max(drawCalls, display.drawCalls());
+            screens.push_back(display.PixelsDrawn() / (kWidth * kHeight));
 
             const Stopwatch floor;
-            quads.Draw(game.display().renderer());
+            display.ReplayLastFrame();
+            AwaitDrawing(display.renderer());
             floors.Add(floor);
         });
     }
-    return {FrameRow("by the clock", frames.elapsed, floors.elapsed),
-            FrameRow("processor time", frames.worked, floors.worked),
-            {.what = "Draw calls for a level's frame",
-             .measured = fmt::format("{} at most", drawCalls),
-             .floor = "1",
-             .target = fmt::format("at most {}", kMostDrawCalls),
-             .holds = drawCalls <= kMostDrawCalls}};
+    return {
+        FrameRow("by the clock", frames.elapsed, floors.elapsed),
+        FrameRow("processor time", frames.worked, floors.worked),
+        ScreensRow("of the heaviest cascade", screens, fmt::format("at most {} at the 99th percentile", kMostScreens),
+                   Percentile(screens, 0.99) <= kMostScreens),
+        ScreensRow(fmt::format("of the bot's games on {} levels", kLevelsWatched), ScreensOfLevels(), "", true),
+        {.what = "Draw calls for a level's frame",
+         .measured = fmt::format("{} at most", drawCalls),
+         .floor = "1",
+         .target = fmt::format("at most {}", kMostDrawCalls),
+         .holds = drawCalls <= kMostDrawCalls}};
 }
 
 }  // namespace quintaro::bench

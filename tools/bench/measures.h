@@ -28,6 +28,8 @@ Rows MeasureSceneLoads();
 Rows MeasurePeakMemory();
 Rows MeasureGrowth();
 Rows MeasureMinimised();
+Rows MeasureIslandFrames();
+Rows MeasurePathSearch();
 
 /// What `MeasureStartUp` times in a new process: it opens the game's window, shows the first frame and exits.
 [[noreturn]] void ShowFirstFrameAndExit(const std::string& dataFolder);

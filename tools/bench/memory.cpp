@@ -25,16 +25,6 @@ void PlayDrawnLevel(Game& game, int number) {
     RunDrawnSeconds(game, 2);
 }
 
-Row GrowthRow(std::string_view what, double early, double late) {
-    constexpr double kMostPercent = 5;
-    const double percent = (late / early - 1) * 100;
-    return {.what = fmt::format("{} after 200 levels", what),
-            .measured = fmt::format("{:.0f}, {:+.1f}%", late, percent),
-            .floor = fmt::format("{:.0f} after 20", early),
-            .target = fmt::format("within {}%", kMostPercent),
-            .holds = percent <= kMostPercent};
-}
-
 }  // namespace
 
 Rows MeasurePeakMemory() {
@@ -48,27 +38,6 @@ Rows MeasurePeakMemory() {
              .floor = fmt::format("{:.0f} MB", floor),
              .target = fmt::format("at most {} MB above", kMostAboveFloor),
              .holds = peak - floor <= kMostAboveFloor}};
-}
-
-Rows MeasureGrowth() {
-    constexpr int kLevelsARound = 20;
-    constexpr int kRounds = 10;
-
-    Game game({.width = kWidth, .height = kHeight});
-    BoardDriver driver(game);
-    // Every round plays the same levels, so that what grows is a leak and not a mechanism met for the first time.
-    const auto playRound = [&] {
-        for (const int number : SampleOfLevels(kLevelsARound)) {
-            PlayLevel(driver, number);
-            RunDrawnFrame(game);
-        }
-        driver.OpenLevel(1, 1);
-    };
-    playRound();
-    const double earlyMemory = ResidentMegabytes(), earlyObjects = game.ObjectCount();
-    for (int round = 1; round < kRounds; ++round) playRound();
-    return {GrowthRow("Megabytes", earlyMemory, ResidentMegabytes()),
-            GrowthRow("Live objects", earlyObjects, game.ObjectCount())};
 }
 
 }  // namespace quintaro::bench

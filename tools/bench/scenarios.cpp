@@ -28,8 +28,8 @@ Level CascadeLevel() {
 
 }  // namespace
 
-void PlayLevel(BoardDriver& driver, int number) {
-    driver.OpenLevel(number, number);
+void PlayLevel(BoardDriver& driver, int number, uint64_t seed) {
+    driver.OpenLevel(number, seed);
     Bot(driver).PlayLevel();
 }
 

@@ -6,8 +6,8 @@
 
 namespace quintaro::bench {
 
-/// Has the bot play the level of that number, to its won or lost popup.
-void PlayLevel(BoardDriver& driver, int number);
+/// Has the bot play the level of that number, with the rules seeded by `seed`, to its won or lost popup.
+void PlayLevel(BoardDriver& driver, int number, uint64_t seed);
 
 /// The numbers of `count` levels, spread evenly over all that the game has.
 std::vector<int> SampleOfLevels(int count);

@@ -18,7 +18,7 @@ void ShowFirstFrameAndExit(const std::string& dataFolder) {
 
 Rows MeasureStartUp() {
     constexpr int kStarts = 11;
-    constexpr double kMostTimesFloor = 1.5;
+    constexpr double kMostTimesFloor = 1.3;
 
     const TemporaryFolder data;
     std::vector<double> starts, floors;

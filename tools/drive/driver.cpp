@@ -1,5 +1,7 @@
 #include "driver.h"
 
+#include "platform/native/stand_in.h"
+
 namespace quintaro {
 namespace {
 
@@ -38,6 +40,10 @@ Vec2 Arguments::Point() {
     return Vec2{Number(), Number()};
 }
 
+std::string Arguments::Optional() {
+    return rest_.empty() ? std::string() : Word();
+}
+
 std::string Arguments::Rest() {
     if (rest_.empty()) Fail("an argument is missing");
     return std::string(std::exchange(rest_, {}));
@@ -51,6 +57,7 @@ Driver::Driver(Game& game) : game_(game) {
     AddSaveCommands();
     AddInputCommands();
     AddBoardCommands();
+    AddPlatformCommands();
     commands_["start"] = [this](Arguments& arguments, Json&) {
         arguments.End();
         game_.Start();
@@ -72,6 +79,50 @@ Driver::Driver(Game& game) : game_(game) {
         DescribeLevel(answer);
     };
     commands_["shot"] = [this](Arguments& arguments, Json&) { game_.Shot(arguments.Rest()); };
+}
+
+namespace {
+
+using enum StandIn::Answer;
+const std::map<std::string, StandIn::Answer, std::less<>> kAnswers{
+    {"ask", Ask}, {"accept", Accept}, {"refuse", Refuse}, {"silent", Silence}};
+
+StandIn::Answer AnswerNamed(std::string_view name) {
+    const auto found = kAnswers.find(name);
+    if (found == kAnswers.end()) Fail("\"{}\" is not ask, accept, refuse or silent", name);
+    return found->second;
+}
+
+}  // namespace
+
+void Driver::AddPlatformCommands() {
+    commands_["video"] = [](Arguments& arguments, Json&) {
+        static const std::map<std::string, StandIn::Video, std::less<>> kStates{{"ready", StandIn::Video::Ready},
+                                                                                {"unready", StandIn::Video::NotReady},
+                                                                                {"failing", StandIn::Video::Failing}};
+        const std::string state = arguments.Word();
+        const auto found = kStates.find(state);
+        if (found == kStates.end()) Fail("\"{}\" is not ready, unready or failing", state);
+        const std::string answer = arguments.Optional();
+        arguments.End();
+        StandIn::Instance().script.videoState = found->second;
+        StandIn::Instance().script.video = answer.empty() ? Ask : AnswerNamed(answer);
+    };
+    commands_["friends"] = [](Arguments& arguments, Json& answer) {
+        std::vector<StandIn::Friend> friends;
+        for (std::string word = arguments.Optional(); !word.empty(); word = arguments.Optional()) {
+            const size_t colon = word.find(':');
+            if (colon == std::string::npos || colon == 0) Fail("\"{}\" is not ID:NAME", word);
+            friends.push_back({word.substr(0, colon), word.substr(colon + 1)});
+        }
+        answer["friends"] = friends.size();
+        StandIn::Instance().script.friends = std::move(friends);
+    };
+    commands_["store"] = [](Arguments& arguments, Json&) {
+        const std::string answer = arguments.Word();
+        arguments.End();
+        StandIn::Instance().script.purchase = AnswerNamed(answer);
+    };
 }
 
 void Driver::AddSaveCommands() {

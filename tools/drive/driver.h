@@ -19,6 +19,8 @@ public:
     int Integer();
     float Number();
     Vec2 Point();
+    /// The next word, or nothing when none is left.
+    std::string Optional();
     /// All that is left, blanks included.
     std::string Rest();
     /// Throws when anything is left.
@@ -42,6 +44,8 @@ private:
     void AddSaveCommands();
     void AddInputCommands();
     void AddBoardCommands();
+    /// What the simulated store and adverts answer.
+    void AddPlatformCommands();
     /// At the end of a level, also waits until its popup takes taps.
     void Settle();
     void Describe(Json& answer) const;

@@ -21,10 +21,10 @@ std::vector<int> LevelsToDo(const Request& request, const Table& done) {
 }
 
 /// A hand-made level's file is its source, so the result goes straight there.
-void TuneByHand(const Request& request, int level) {
+void TuneByHand(const Request& request, const Band& band, int level) {
     const std::string text = ReadText(LevelPath(level));
     Trials trials(level);
-    Tuner tuner(trials, text, BandOf(request.plan, level, Parsed(text).isMod_Hard));
+    Tuner tuner(trials, text, band);
     tuner.PlayUpTo(request.games);
     fmt::print("{}: wants {} moves\n", level, tuner.MovesForAim());
     WriteText(LevelPath(level), WithLimits(text, tuner.Finish()));
@@ -37,6 +37,18 @@ bool IsProvenWinnable(const Table& ratings, int level) {
 }
 
 void Ignore(int, const Row&) {}
+
+/// Composed levels are hard as the schedule makes them, hand-made ones as their files say. Read before any worker
+/// starts, since workers write the files.
+std::set<int> HardLevels(const Plan& plan, const Composer& composer) {
+    std::set<int> hard;
+    for (int level = 1; level <= plan.levelCount; ++level) {
+        const bool isHard = plan.byHand.contains(level) ? Parsed(ReadText(LevelPath(level))).isMod_Hard
+                                                        : composer.themes().at(level).isHard;
+        if (isHard) hard.insert(level);
+    }
+    return hard;
+}
 
 }  // namespace
 
@@ -53,18 +65,17 @@ int ComposeLevels(const Request& request) {
 int TuneLevels(const Request& request) {
     const Composer composer(request.plan);
     Table table = ReadTable(kTuningFile);
+    const std::set<int> hard = HardLevels(request.plan, composer);
     const auto tune = [&](int level) -> Row {
+        const Band band = BandOf(PlaceOf(request.plan, hard, level));
         if (request.plan.byHand.contains(level)) {
-            TuneByHand(request, level);
+            TuneByHand(request, band, level);
             return {};
         }
         Variant start = TuningOf(composer, table, level).variant;
         start.layout += request.newLayout;
         // The band of a hard level is half as wide.
-        const bool isHard = composer.themes().at(level).isHard;
-        return SearchVariant(composer, level, BandOf(request.plan, level, isHard), start,
-                             request.games * (isHard ? 2 : 1))
-            .ToRow();
+        return SearchVariant(composer, level, band, start, request.games * (hard.contains(level) ? 2 : 1)).ToRow();
     };
     return ForEachLevel(LevelsToDo(request, table), request.jobs, tune, [&](int level, const Row& row) {
         if (row.empty()) return;
@@ -76,7 +87,10 @@ int TuneLevels(const Request& request) {
 
 int RateLevels(const Request& request) {
     Table table = ReadTable(kRatesFile);
-    const auto rate = [&](int level) { return Rate(request.plan, level, request.games).ToRow(); };
+    const std::set<int> hard = HardLevels(request.plan, Composer(request.plan));
+    const auto rate = [&](int level) {
+        return Rate(BandOf(PlaceOf(request.plan, hard, level)), level, request.games).ToRow();
+    };
     return ForEachLevel(LevelsToDo(request, table), request.jobs, rate, [&](int level, const Row& row) {
         const Rating rating = Rating::FromRow(row);
         fmt::print("{}: {} moves, won {}%{}\n", level, rating.moves, rating.percent,

@@ -12,7 +12,8 @@ struct Request {
     Plan plan;
     std::vector<int> levels;
     int jobs = 1;
-    int games = 20;
+    /// For each level; 0 for the command's own number.
+    int games = 0;
     /// Leave out the levels that the command's table has already.
     bool resume = false;
     /// Tuning gives up a composed level's present layout.

@@ -109,7 +109,7 @@ constexpr Rule kRules[] = {
     {"kittens and clowns must be the first goal", [](const LevelFile& f) { return f.SpecialNeeds[1] == 0 && f.SpecialNeeds[2] == 0; }},
     {"the drop rates need three colours and a sum of 100", HasSoundRates},
     {"it needs a skill that works, with a need of 3 or more", HasSoundSkill},
-    {"magic bottles cannot be filled", [](const LevelFile& f) { return !f.isMod_MagicBottle && !Holds(f, State::MagicBottle); }},
+    {"magic bottles are pre-placed pieces: the PC line and code 28 make none", [](const LevelFile& f) { return !f.isMod_MagicBottle && !Holds(f, State::MagicBottle); }},
     {"it has a code that makes nothing", [](const LevelFile& f) { return !Holds(f, State::Boss) && !Holds(f, State::Bottle_Item) && !Holds(f, State::IceBlock) && !Holds(f, State::Extend); }},
     {"bears need ice", [](const LevelFile& f) { return !f.isModKey || !CellsWith(f, State::Frozen1, State::Frozen3).empty() || Holds(f, State::Frozen4); }},
     {"the sun needs two by two cells of ice", HasIceForTheSun},

@@ -31,6 +31,8 @@ int main(int argc, char** argv) {
 
     try {
         Log::SetLevel(Log::Level::Error);
+        // A rate from 200 games is good to about seven points either way.
+        if (request.games == 0) request.games = name == "rate" ? 200 : 20;
         request.plan = Plan::Read();
         if (ranges.empty()) ranges = {fmt::format("1-{}", request.plan.levelCount)};
         const std::vector<int> levels = NumbersIn(ranges);

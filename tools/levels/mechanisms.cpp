@@ -46,6 +46,13 @@ void AddLocks(Site& site) {
         site.level.Cover(mark.cell, Plus(Lock1, site.Layers(mark, 3) - 1));
 }
 
+/// Green ones: only they burst when full.
+void AddMagicBottles(Site& site) {
+    constexpr int kLowestRow = 2, kHighestRow = 6;
+    for (Cell cell : site.TakeRectangles(1, 1, 1, kLowestRow, kHighestRow))
+        site.level.Put(cell, M_ItemType::Specail, Num(M_ItemColor::Color_G));
+}
+
 void AddBears(Site& site) {
     constexpr int kIcePerBear = 7;
     site.Want(Goal::Key_S, Pave(site, "fields", Frozen1, 3) / kIcePerBear + 1);
@@ -93,20 +100,25 @@ const Mechanism kMechanisms[] = {
     {"hens", Goal::Item_Dragon, kBars | kBreeds | kStirs, [](Site& s) { Plant(s, "spots", Item_Hen); s.Want(Goal::Item_Dragon, s.Scaled(1, 5)); }},
     {"cream-boxes", Goal::Book, kBars | kBreeds, [](Site& s) { s.Line("CHEMICAL {}", Num(Book1)); s.Want(Goal::Book, Plant(s, "spots", CreamBox) * s.Scaled(3, 8)); }},
     {"sweet-jars", Goal::AccBottle_Item, kBars, [](Site& s) { s.Want(Goal::AccBottle_Item, Plant(s, "spots", AccSantaGift1) * s.Scaled(3, 9)); }},
+    {"mint-jars", Goal::AccBottle_Item, kBars, [](Site& s) { s.Want(Goal::AccBottle_Item, Plant(s, "spots", AccSantaGift2) * s.Scaled(6, 16)); }},
     {"puddings", Goal::Pudding, kBreeds | kPaves, [](Site& s) { Pave(s, "spots", Pudding_Mechine, 1, kWhole); s.Want(Goal::Pudding, s.Scaled(9, 33)); }},
     {"rockets", Goal::NoCollection, kBars, AddRockets},
     {"jump-collectors", Goal::NoCollection, kBars | kStirs, AddJumpCollectors},
     {"gophers", Goal::GopherCandy, kBars | kHeaps, [](Site& s) { s.Line("GOPHERCANDY 4/3/1"); Plant(s, "dots", GopherBaseHole); s.Want(Goal::GopherCandy, s.Scaled(6, 20)); }},
+    {"awake-gophers", Goal::GopherCandy, kBars | kHeaps, [](Site& s) { s.Line("GOPHERCANDY 4/3/1"); Plant(s, "dots", GopherBaseCandy); s.Want(Goal::GopherCandy, s.Scaled(8, 24)); }},
     {"coloured-stones", Goal::Stone_G, 0, [](Site& s) { s.Want(Goal::Stone_G, StandInColours(s, "dots", Stone_G)); }},
     {"pearls", Goal::PearlShell, 0, [](Site& s) { s.Want(Goal::PearlShell, Stand(s, "dots", PearlShell)); }},
     {"gem-chests", Goal::GemBox, 0, [](Site& s) { s.Want(Goal::GemBox, Stand(s, "dots", GemBoxClose, 2)); }},
     {"lamps", Goal::Lamp, 0, [](Site& s) { s.Want(Goal::Lamp, Stand(s, "dots", Lamp)); }},
     {"bird-eggs", Goal::BirdEgg, kBreeds, [](Site& s) { s.Line("EGG 0.04"); s.Want(Goal::BirdEgg, Stand(s, "dots", BirdEgg) + s.Scaled(0, 6)); }},
     {"doughnuts", Goal::Doughnut, kBreeds, [](Site& s) { s.Line("DOUGHNUT 0.03"); s.Want(Goal::Doughnut, Stand(s, "dots", Doughnut) + s.Scaled(0, 5)); }},
+    {"coloured-doughnuts", Goal::Doughnut, 0, [](Site& s) { s.Want(Goal::Doughnut, StandInColours(s, "dots", Doughnut_G)); }},
+    {"pudding-lines", Goal::Pudding, kBreeds | kPaves | kHeaps, [](Site& s) { Pave(s, "spots", Pudding_Mechine, 1, kWhole); s.Want(Goal::Pudding, Stand(s, "dots", Pudding) + s.Scaled(9, 30)); }},
     {"cookie-jars", Goal::CookieMaker, kPaves, [](Site& s) { s.Want(Goal::CookieMaker, Stand(s, "dots", CookieMaker)); }},
     {"yellow-flowers", Goal::YellowFlower, kStirs | kHeaps | kBars, [](Site& s) { s.Line("COCOFIELD 4/3/2/1"); s.Want(Goal::YellowFlower, Stand(s, "spots", YellowFlower)); }},
     {"surprise-bags", Goal::NoCollection, kBreeds, [](Site& s) { s.Line("DERIVE 0.02/1030/3/1040/3/1020/2/1010/1/22/3"); Stand(s, "dots", DeriveBox); }},
     {"locks", Goal::NoCollection, 0, AddLocks},
+    {"magic-bottles", Goal::NoCollection, 0, AddMagicBottles},
     {"jam", Goal::Jam, kPaves, [](Site& s) { AddJam(s, Jam, s.Scaled(65, 90)); }},
     {"coloured-jam", Goal::Jam, kPaves, [](Site& s) { AddJam(s, Plus(Jam, s.Colour()), s.Scaled(35, 60)); }},
     {"scorched-floor", Goal::NoCollection, kPaves | kBreeds, [](Site& s) { Pave(s, "spots", ScorchedPlace, 1, kWhole); }},

@@ -27,13 +27,18 @@ bool Plan::Introduces(int level) const {
     return std::ranges::count(introductions, level, &Introduction::level) > 0;
 }
 
-Band BandOf(const Plan& plan, int level, bool isHard) {
+Place PlaceOf(const Plan& plan, const std::set<int>& hardLevels, int level) {
     constexpr int kLastFirstStep = 10;
     constexpr int kLastEarlyLevel = 60;
-    if (isHard) return {10, 22, 35};
-    if (level <= kLastFirstStep) return {90, 100, 100};
-    if (level <= kLastEarlyLevel || plan.Introduces(level)) return {60, 92, 100};
-    return {35, 58, 85};
+    Place place{.level = level, .followsHard = hardLevels.contains(level - 1)};
+    if (hardLevels.contains(level)) {
+        place.role = Role::Hard;
+    } else if (level <= kLastFirstStep) {
+        place.role = Role::FirstSteps;
+    } else if (level <= kLastEarlyLevel || plan.Introduces(level)) {
+        place.role = Role::Teaching;
+    }
+    return place;
 }
 
 }  // namespace quintaro::levels

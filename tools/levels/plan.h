@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "curve.h"
+
 namespace quintaro::levels {
 
 /// When a mechanism enters, and how often it comes back compared with the others.
@@ -24,13 +26,7 @@ struct Plan {
     std::vector<Introduction> introductions;
 };
 
-/// The win rates, in percent, that a level may have, and the one that tuning aims for.
-struct Band {
-    int least = 0;
-    int aim = 0;
-    int most = 0;
-};
-
-Band BandOf(const Plan& plan, int level, bool isHard);
+/// Where a level stands on the curve, given the levels that are hard.
+Place PlaceOf(const Plan& plan, const std::set<int>& hardLevels, int level);
 
 }  // namespace quintaro::levels

@@ -6,18 +6,26 @@
 namespace quintaro::levels {
 
 Rating Rating::FromRow(const Row& row) {
-    return {row.at(0), row.at(1), row.at(2), row.at(3), row.at(4), row.at(5), row.at(6), row.at(7)};
+    // Rows written before the weak player's columns lack them.
+    const auto at = [&](size_t column) { return column < row.size() ? row[column] : 0; };
+    return {row.at(0), row.at(1), row.at(2), row.at(3), row.at(4), row.at(5),
+            row.at(6), row.at(7), at(8),     at(9),     at(10),    at(11)};
 }
 
 Row Rating::ToRow() const {
-    return {moves, percent, least, most, games, wins, winsWithAStar, winsWithThreeStars};
+    return {moves,    percent,          least, most, games, wins, winsWithAStar, winsWithThreeStars, aim, weakGames,
+            weakWins, weakWinsWithAStar};
 }
 
-Rating Rate(const Plan& plan, int level, int games) {
+Rating Rate(const Band& band, int level, int games) {
     const std::string text = ReadText(LevelPath(level));
     const LevelFile file = Parsed(text);
-    const Band band = BandOf(plan, level, file.isMod_Hard);
-    Rating rating{.moves = file.LevelStep, .least = band.least, .most = band.most, .games = games};
+    Rating rating{.moves = file.LevelStep,
+                  .least = band.least,
+                  .most = band.most,
+                  .games = games,
+                  .aim = band.aim,
+                  .weakGames = games / kGamesPerWeakGame};
     Trials trials(level);
     for (int index = 0; index < games; ++index) {
         const BotGame game = trials.Play(text, Series::Rating, index, Until::End);
@@ -25,6 +33,12 @@ Rating Rate(const Plan& plan, int level, int games) {
         ++rating.wins;
         rating.winsWithAStar += game.score >= file.StarScores.front();
         rating.winsWithThreeStars += game.score >= file.StarScores.back();
+    }
+    for (int index = 0; index < rating.weakGames; ++index) {
+        const BotGame game = trials.Play(text, Series::Rating, index, Until::End, Player::Weak);
+        if (game.result != LevelResult::Won) continue;
+        ++rating.weakWins;
+        rating.weakWinsWithAStar += game.score >= file.StarScores.front();
     }
     rating.percent = 100 * rating.wins / games;
     return rating;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plan.h"
+#include "curve.h"
 #include "workers.h"
 
 namespace quintaro::levels {
@@ -8,8 +8,8 @@ namespace quintaro::levels {
 /// A row of docs/level-win-rates.txt.
 struct Rating {
     static constexpr const char* kHeading =
-        "level, moves, win rate in percent, its band (least, most), games, wins, wins with a star, wins with three. "
-        "Written by `quintaro-levels rate`.";
+        "level, moves, win rate in percent, its band (least, most), games, wins, wins with a star, wins with three, "
+        "the aim, a weak player's games, its wins, its wins with a star. Written by `quintaro-levels rate`.";
     static Rating FromRow(const Row& row);
     Row ToRow() const;
 
@@ -23,9 +23,17 @@ struct Rating {
     int wins = 0;
     int winsWithAStar = 0;
     int winsWithThreeStars = 0;
+    int aim = 0;
+    /// Of a player who makes any swap that matches.
+    int weakGames = 0;
+    int weakWins = 0;
+    int weakWinsWithAStar = 0;
 };
 
+/// The weak player plays a level this many times fewer than the bot.
+inline constexpr int kGamesPerWeakGame = 8;
+
 /// Plays the level's file as it stands, on seeds that tuning never uses.
-Rating Rate(const Plan& plan, int level, int games);
+Rating Rate(const Band& band, int level, int games);
 
 }  // namespace quintaro::levels

@@ -25,7 +25,7 @@ Trials::Trials(int number) : number_(number) {
     firstSave_ = Prefs().values();
 }
 
-BotGame Trials::PlaySeed(const std::string& text, uint64_t seed, Until until) {
+BotGame Trials::PlaySeed(const std::string& text, uint64_t seed, Until until, Player player) {
     // The game remembers tutorials, and eases a level that was failed.
     const PrefStore::Values played = Prefs().values();
     for (const auto& [key, value] : played) {
@@ -37,16 +37,18 @@ BotGame Trials::PlaySeed(const std::string& text, uint64_t seed, Until until) {
     BoardDriver driver(game_);
     driver.OpenLevel(number_, seed);
     if (!M_GamePlay::Instance) Fail("the board could not be laid out");
-    return Bot(driver, {.stopAtWin = until == Until::GoalsMet, .seed = seed}).PlayLevel();
+    const BotOptions options{
+        .carelessness = player == Player::Weak ? 1.0f : 0.0f, .stopAtWin = until == Until::GoalsMet, .seed = seed};
+    return Bot(driver, options).PlayLevel();
 }
 
-BotGame Trials::Play(const std::string& text, Series series, int index, Until until) {
+BotGame Trials::Play(const std::string& text, Series series, int index, Until until, Player player) {
     constexpr uint64_t kSeedsPerSeries = 1000;
     constexpr uint64_t kSeedsPerLevel = 10 * kSeedsPerSeries;
     const uint64_t seed = number_ * kSeedsPerLevel + static_cast<int>(series) * kSeedsPerSeries + index;
     BotGame game;
     Errors::Reset();
-    Guarded([&] { game = PlaySeed(text, seed, until); });
+    Guarded([&] { game = PlaySeed(text, seed, until, player); });
     if (Errors::Count() == 0) return game;
 
     const auto kept = std::filesystem::temp_directory_path() / fmt::format("quintaro-level-{}.txt", seed);

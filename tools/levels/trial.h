@@ -23,6 +23,8 @@ std::string WithLimits(const std::string& text, const Limits& limits);
 /// No game is in two of these, so a level is never rated on the games that tuned it.
 enum class Series { Tuning, Rating, Proof };
 enum class Until { GoalsMet, End };
+/// The bot that tuning aims at, or a weak player who makes any swap that matches, picked at random.
+enum class Player { Bot, Weak };
 
 /// Has the bot play one level, without boosters and each time as a player who meets it for the first time. A process
 /// has one at a time.
@@ -32,10 +34,10 @@ public:
 
     /// Plays game `index` of a series on the text. A stall or a counted error throws, and the text is then kept in the
     /// temporary folder.
-    BotGame Play(const std::string& text, Series series, int index, Until until);
+    BotGame Play(const std::string& text, Series series, int index, Until until, Player player = Player::Bot);
 
 private:
-    BotGame PlaySeed(const std::string& text, uint64_t seed, Until until);
+    BotGame PlaySeed(const std::string& text, uint64_t seed, Until until, Player player);
 
     int number_;
     /// Kept from game to game, since starting it costs more than playing.

@@ -13,11 +13,17 @@ namespace {
 constexpr int kNeverWon = 2 * kMostMoves;
 /// A level that should always be won gets these on top of what its slowest game needed.
 constexpr int kSpareMoves = 4;
-/// Of the lowest winning score.
+/// Of the bot's lowest winning score.
 constexpr float kFirstStarShare = 0.5f;
+/// Of the weak player's: its wins on other boards score lower still now and then.
+constexpr float kWeakFirstStarShare = 0.9f;
 
 int RoundScore(float score) {
     return std::max(1, static_cast<int>(std::lround(score / kScoreStep))) * kScoreStep;
+}
+
+int RoundScoreDown(float score) {
+    return std::max(1, static_cast<int>(score / kScoreStep)) * kScoreStep;
 }
 
 }  // namespace
@@ -40,11 +46,11 @@ int Tuner::MovesForAim() const {
     return rough > kMostMoves ? rough : NearestLimit(needed_, band_.aim, kMostMoves);
 }
 
-Tuner::Outcome Tuner::PlayWith(int moves) const {
+Tuner::Outcome Tuner::PlayWith(int moves, Player player) const {
     const std::string text = WithLimits(text_, {.moves = moves});
     Outcome outcome{.moves = moves};
     for (int game = 0; game < SizeOf(needed_); ++game) {
-        const BotGame played = trials_.Play(text, Series::Tuning, game, Until::End);
+        const BotGame played = trials_.Play(text, Series::Tuning, game, Until::End, player);
         if (played.result == LevelResult::Won) outcome.scores.push_back(played.score);
     }
     return outcome;
@@ -68,7 +74,10 @@ Limits Tuner::Finish() const {
     }
     const std::vector<int>& scores = outcome.scores;
     if (scores.empty()) Fail("the bot never won within {} moves", outcome.moves);
-    const int first = RoundScore(kFirstStarShare * Quantile(scores, 0));
+    // A win without a star should be rare for a weak player too.
+    int first = RoundScore(kFirstStarShare * Quantile(scores, 0));
+    const std::vector<int> weakScores = PlayWith(outcome.moves, Player::Weak).scores;
+    if (!weakScores.empty()) first = std::min(first, RoundScoreDown(kWeakFirstStarShare * Quantile(weakScores, 0)));
     const int second = std::max(first + kScoreStep, RoundScore(Quantile(scores, 0.3f)));
     const int third = std::max(second + kScoreStep, RoundScore(Quantile(scores, 0.75f)));
     const StarScores stars = SpreadStars({first, second, third});

@@ -21,7 +21,8 @@ public:
     /// Whether any game ended on a board that no shuffle could save.
     bool ranOutOfMatches() const { return ranOutOfMatches_; }
     /// Plays the games again with the chosen moves to their end, bonus phase and all, for the moves that come nearest
-    /// the aim and the star scores.
+    /// the aim and the star scores; then has a weak player play them, whose wins should almost all reach the first
+    /// star.
     Limits Finish() const;
 
 private:
@@ -31,7 +32,7 @@ private:
         std::vector<int> scores;
     };
 
-    Outcome PlayWith(int moves) const;
+    Outcome PlayWith(int moves, Player player = Player::Bot) const;
     /// How far the games' win rate lies from the aim, in hundredths of a game.
     int Miss(const Outcome& outcome) const;
 

@@ -52,9 +52,28 @@ void PassLines::PassLine_OnAfterInitFloor() {
     for (const PassLineMove& move : Level_PassLineMoves) owner().FloorPool[move.belt.cell]->isPassLine = true;
 }
 
+const PassLines::PassLineMove* PassLines::BeltAt(Cell cell) const {
+    const auto found =
+        std::ranges::find(Level_PassLineMoves, cell, [](const PassLineMove& move) { return move.belt.cell; });
+    return found == Level_PassLineMoves.end() ? nullptr : &*found;
+}
+
+// The dog stands in its left cell and blocks the one to its right. The belts carry it only where both cells go on
+// side by side, as on a straight belt across or two that run together.
+bool PassLines::CarriesWhole(Cell cell) const {
+    const M_GamePlay& board = owner();
+    if (board.FloorPool[cell]->SquareState != M_SquareState::CookieDog) return true;
+    const Ref<ItemManager> piece = board.ItemPool[cell];
+    const Cell left = piece && piece->ItemType == M_ItemType::CookieDog ? cell : Towards(cell, Forward::Left);
+    const PassLineMove* under = BeltAt(left);
+    const PassLineMove* beside = BeltAt(Towards(left, Forward::Right));
+    return under && beside && beside->belt.nextGridPos == Towards(under->belt.nextGridPos, Forward::Right);
+}
+
 bool PassLines::CheckPasslineMove() const {
     return std::ranges::none_of(Level_PassLineMoves, [this](const PassLineMove& move) {
-        return owner().FloorPool[move.belt.cell]->SquareState == M_SquareState::CocoField;
+        return owner().FloorPool[move.belt.cell]->SquareState == M_SquareState::CocoField ||
+               !CarriesWhole(move.belt.cell);
     });
 }
 

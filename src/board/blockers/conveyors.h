@@ -19,7 +19,7 @@ public:
     void Load(const LevelFile& level);
     void PassLine_OnAfterInitFloor();
 
-    /// Arms the belts for this turn, unless a coconut field lies on one.
+    /// Arms the belts for this turn, unless a coconut field lies on one, or a dog that they would tear apart.
     void OnSwap() { isCheckPassLine = CheckPasslineMove(); }
     /// Starts the belts' step when it is due; true when it did.
     bool RunEndOfTurn();
@@ -34,6 +34,9 @@ private:
     struct Cargo;
 
     bool CheckPasslineMove() const;
+    const PassLineMove* BeltAt(Cell cell) const;
+    /// Whether the belts would carry all of what covers the cell, when it lies on one.
+    bool CarriesWhole(Cell cell) const;
     Routine IPassLineMove();
     void Deliver(const PassLineMove& move, const Cargo& cargo);
     void Carry(const PassLineMove& move, Ref<Object> rider, Vec2 rest);

@@ -86,6 +86,13 @@ int OrderAboveBoard() {
     return Random::Looks().Range(250, 350);
 }
 
+float Growth(float full) {
+    constexpr size_t kFliersInFull = 12, kCrowdedFliers = 40;
+    constexpr float kCrowdedShare = 0.3f;
+    const float crowding = Crowding(TheBoard().flyItems.size(), kFliersInFull, kCrowdedFliers);
+    return 1 + (full - 1) * Lerp(1.0f, kCrowdedShare, crowding);
+}
+
 void Register(Ref<Object> flier) {
     AddUnique(TheBoard().flyItems, flier);
 }

@@ -35,6 +35,9 @@ void Spin(Ref<Object> flier, float seconds);
 /// A sorting order above everything on the board, different for each flier.
 int OrderAboveBoard();
 
+/// How far a flier that would grow to `full` grows: less while very many fly at once.
+float Growth(float full);
+
 /// Keeps the level from ending while `flier` is under way.
 void Register(Ref<Object> flier);
 /// Takes `flier` off the board's `flyItems`; false when it was not listed.

@@ -54,7 +54,7 @@ Routine Fly(Ref<ItemManager> piece, Cell cell, float waitTime, int slot, bool is
     } else {
         tween::MoveAlong(object, flight::GoalPath(object->position(), slot), seconds)
             .SetEase(curves::CollectCurveOfRow(row));
-        tween::Scale(object, 1.5f, 1.2f * seconds).SetEase(curves::Curve_CollectScale);
+        tween::Scale(object, flight::Growth(1.5f), 1.2f * seconds).SetEase(curves::Curve_CollectScale);
     }
     flight::Spin(object, seconds);
     co_await Seconds(seconds);

@@ -1,5 +1,7 @@
 #include "board/engine/explosion_looks.h"
 
+#include <deque>
+
 #include "board/effects/explosion_effect.h"
 #include "board/effects/move_effect_manager.h"
 #include "board/effects/ripple.h"
@@ -57,6 +59,10 @@ constexpr std::array kBlasts{
 };
 
 constexpr float kSideways = 90;
+/// While this many blasts from the last while still show, the next ones go off lighter: narrower beams, no waves. A
+/// cascade of dozens then shows each blast without washing the board out.
+constexpr int kBlastsInFull = 2;
+constexpr double kBlastSeconds = 0.6;
 constexpr float kParticleSeconds = 2;
 constexpr float kCrossSoundGap = 0.25f;
 constexpr float kJumpEffectSeconds = 5;
@@ -81,16 +87,29 @@ void StartRipple(Cell cell, int range, Code code) {
     MoveEffectManager::Instance->ripple.Explosion({MoveTerm{ToVec2(cell), range}}, code);
 }
 
+/// When the recent blasts went off, in game time.
+struct RecentBlasts {
+    std::deque<double> times;
+
+    /// Counts a blast that goes off now; true when enough others still show.
+    bool Crowded() {
+        const double now = Time::Game();
+        while (!times.empty() && now - times.front() > kBlastSeconds) times.pop_front();
+        times.push_back(now);
+        return SizeOf(times) > kBlastsInFull;
+    }
+};
+
 bool CrossSoundIsFree() {
     return !Common_Expand::isTimeLock("Explosion_Cross", kCrossSoundGap);
 }
 
 }  // namespace
 
-std::string GetAnimationName(M_ItemColor colour, AnimationType type) {
+std::string GetAnimationName(M_ItemColor colour, AnimationType type, bool crowded) {
     static constexpr std::array kStems{"lie_baozha", "L_baozha", "lie_baozha", "5_baozha", "5xiao_guang"};
     return std::string(kStems.at(static_cast<size_t>(type))) + LooksOf(colour).suffix +
-           (type == BaoZha_Lie_X3 ? "2" : "");
+           (type == BaoZha_Lie_X3 ? "2" : "") + (crowded ? "_busy" : "");
 }
 
 void PlayExplosionSound(ExplosionSound sound) {
@@ -104,7 +123,7 @@ bool ShowExplosion(Code code, Cell cell, M_ItemColor colour) {
     if (looks == kBlasts.end()) return true;
 
     const Vec3 position = EffectPosition(cell);
-    const std::string clip = GetAnimationName(colour, looks->clip);
+    const std::string clip = GetAnimationName(colour, looks->clip, PerRun<RecentBlasts>().Crowded());
     if (looks->upright) MultyExPlosionEffect::Play(clip, position)->object()->SetScale(looks->scale);
     if (looks->sideways) MultyExPlosionEffect::Play(clip, position, kSideways)->object()->SetScale(looks->scale);
     if (const PoolType particles = GetEffectPoolType(colour, code); particles != PoolType::Null) {

@@ -10,7 +10,8 @@ namespace quintaro {
 enum class AnimationType { BaoZha_Lie, BaoZha_Cross, BaoZha_Lie_X3, BaoZha_5, BaoZha_5_Guang };
 
 /// The clip of that family in a piece's colour; yellow for a colour that has none.
-std::string GetAnimationName(M_ItemColor colour, AnimationType type);
+/// With `crowded`, the lighter clip of a line or cross blast that goes off among many.
+std::string GetAnimationName(M_ItemColor colour, AnimationType type, bool crowded = false);
 
 /// The values of the explosion sound's parameter.
 enum class ExplosionSound { Line, Cross, ColourBurst, Ray, Five };

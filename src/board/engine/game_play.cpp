@@ -12,6 +12,7 @@
 #include "board/engine/swap_input.h"
 #include "board/engine/turn_cycle.h"
 #include "board/model/board_builder.h"
+#include "board/model/piece.h"
 #include "core/save/adverts.h"
 #include "core/save/progress.h"
 #include "core/save/run_state.h"
@@ -25,6 +26,7 @@
 #include "level/hud/hud_motion.h"
 #include "level/rules/level_guide.h"
 #include "level/rules/level_manager.h"
+#include "level/rules/score.h"
 #include "level/skill/skill_character.h"
 #include "platform/native/facade.h"
 #include "toolkit/loading_curtain.h"
@@ -146,6 +148,19 @@ void M_GamePlay::UpdateHarvest() {
 
 Ref<ItemManager> M_GamePlay::CheckGetItem(Cell cell) const {
     return ItemPool.ValueOr(cell);
+}
+
+bool M_GamePlay::NothingMoves() const {
+    const auto moves = [](Ref<ItemManager> piece) {
+        return piece && (piece->HasFallQueued() || piece->isDrop() || !piece->object()->activeSelf());
+    };
+    return std::ranges::none_of(flyItems, [](Ref<Object> flier) { return bool(flier); }) &&
+           std::ranges::none_of(ItemPool, moves);
+}
+
+bool M_GamePlay::IsAtRest() const {
+    const Score& score = level().score;
+    return NothingMoves() && score.m_scoreInLevel() == score.scoreWithPending();
 }
 
 Ref<SquareManager> M_GamePlay::CheckGetSquare(Cell cell) const {

@@ -104,6 +104,10 @@ public:
 
     /// Absent for an empty cell and outside the board.
     Ref<ItemManager> CheckGetItem(Cell cell) const;
+    /// No piece falls, waits to fall or is hidden on its way in, and nothing flies to a goal slot.
+    bool NothingMoves() const;
+    /// Besides, every score that was won has reached the bar.
+    bool IsAtRest() const;
     /// Absent outside the board.
     Ref<SquareManager> CheckGetSquare(Cell cell) const;
     /// Empties a cell and makes sure that a refill follows, even while the player is on the move.

@@ -34,9 +34,10 @@ struct Matches {
     std::vector<OrderGroup> groups;
 };
 
-/// Whether pieces of this colour form runs: the plain colours, and dragons of one age.
+/// Whether pieces of this colour form runs: the plain colours, and dragons of one age. Pieces without a colour form
+/// none.
 constexpr bool IsRunColour(M_ItemColor colour) {
-    return colour <= M_ItemColor::Color_Bless ||
+    return Between(colour, M_ItemColor::Color_G, M_ItemColor::Color_Bless) ||
            Between(colour, M_ItemColor::Color_Dragon1, M_ItemColor::Color_Dragon3);
 }
 

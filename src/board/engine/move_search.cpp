@@ -83,7 +83,7 @@ private:
             const Cell from = Towards(cell, kArms[mover]);
             if (!IsMovable(from)) continue;
             const M_ItemColor colour = faces_[from].colour;
-            if (colour == M_ItemColor::Color_Null || !IsRunColour(colour)) continue;
+            if (!IsRunColour(colour)) continue;
             const ArmLengths arms = Arms(cell, colour);
             const int worth = Worth(RunLengths(arms, mover));
             if (worth <= bestWorth || !CanSwap(cell, from)) continue;

@@ -32,7 +32,7 @@ public:
     /// Gives the cells under a large blocker its code, and keeps first pieces off them.
     void OccupyFootprint(M_SquareState code, Cell corner);
 
-    /// The colour (51 to 53) by which a collectable of that goal kind finds its slot.
+    /// The colour (51 to 53) by which a collectable of that goal kind finds its slot; none when no goal counts it.
     M_ItemColor SlotColour(Collections kind) const;
     /// Notes that a collectable of that goal kind has entered the board, and gives its slot colour.
     M_ItemColor CountCollectableIn(Collections kind);

@@ -95,9 +95,10 @@ const Template* ColouredTemplate(M_ItemType kind, M_ItemColor colour) {
     return &Templates().m_Items[Num(colour) - 1];
 }
 
-int SlotIndex(const LevelManager& level, Collections kind) {
+/// The goal slot that counts the kind, from 0; none when no goal does.
+std::optional<int> SlotIndex(const LevelManager& level, Collections kind) {
     const int slot = level.goals.SlotOf(kind);
-    return slot > 0 ? slot - 1 : kind == Collections::Specail_P ? 0 : 1;
+    return slot > 0 ? std::optional(slot - 1) : std::nullopt;
 }
 
 }  // namespace
@@ -159,13 +160,18 @@ void BoardBuilder::OccupyFootprint(State code, Cell corner) {
     }
 }
 
+// A collectable that no goal counts stays on the board like any blocker: it must neither take the place of another
+// goal's collectables nor be credited to that goal.
 M_ItemColor BoardBuilder::SlotColour(Collections kind) const {
-    return Plus(M_ItemColor::Color_specail_Pos1, SlotIndex(owner().level(), kind));
+    const std::optional<int> slot = SlotIndex(owner().level(), kind);
+    return slot ? Plus(M_ItemColor::Color_specail_Pos1, *slot) : M_ItemColor::Color_Null;
 }
 
 M_ItemColor BoardBuilder::CountCollectableIn(Collections kind) {
     LevelManager& level = owner().level();
-    --level.SpecialNeeds[SlotIndex(level, kind)];
+    const std::optional<int> slot = SlotIndex(level, kind);
+    if (!slot) return M_ItemColor::Color_Null;
+    --level.SpecialNeeds[*slot];
     ++level.m_specailItemInGame;
     return SlotColour(kind);
 }
@@ -266,7 +272,9 @@ void BoardBuilder::CreateAnItemInStart(const PreLoadItem& item, float delay, boo
     } else if (kind == Specail) {
         const auto piece = CreateANewItemInStart(Templates().m_SpecialItems.collectable, cell, delay, false, needAnim);
         piece->setSpecialAnim(colour);
-        piece->m_Color = SlotColour(As<Collections>(colour));
+        // A magic bottle keeps the colour that its look gave it, which its filling needs; a collectable is marked
+        // with its goal slot.
+        if (!IsPieceColour(As<M_ItemColor>(colour))) piece->m_Color = SlotColour(As<Collections>(colour));
     } else if (kind == Dragon) {
         const auto piece = CreateANewItemInStart(Templates().m_SpecialItems.dragon, cell, delay, false, needAnim);
         piece->m_Color = As<M_ItemColor>(colour);

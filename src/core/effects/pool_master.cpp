@@ -6,15 +6,18 @@
 
 #include "core/effects/follow_target.h"
 #include "engine/base/errors.h"
+#include "engine/base/lists.h"
 #include "engine/motion/delay.h"
 #include "engine/motion/tween.h"
+#include "engine/scene/scenes.h"
 
 namespace quintaro {
 namespace {
 
 constexpr int kKindCount = static_cast<int>(PoolType::fx_tangguo_xiaoshi) + 1;
 
-/// How many copies of each kind from `first` to `last` one busy turn needs.
+/// How many copies of each kind from `first` to `last` one busy turn needs. They are made in advance, and as many
+/// spares are kept across scenes.
 struct Preload {
     PoolType first;
     PoolType last;
@@ -43,6 +46,15 @@ constexpr Preload kPreloads[] = {
     {FX_duoxiao_lizi, FX_duoxiao_lizi, 1},
 };
 
+/// The idle copies of a kind that are kept across scenes. Within a scene the pool keeps what its busiest turn needed;
+/// the next scene may need none of it.
+int KeptAcrossScenes(PoolType kind) {
+    for (const Preload& preload : kPreloads) {
+        if (kind >= preload.first && kind <= preload.last) return preload.count;
+    }
+    return 0;
+}
+
 struct SubPool {
     /// Absent until the kind is first asked for.
     Ref<Object> original;
@@ -58,6 +70,10 @@ struct CopyRecord {
 
 class Pool {
 public:
+    Pool() {
+        Scenes::OnLoaded().Connect(LastingOwner(), [] { PerRun<Pool>().KeepOnlyWhatScenesShare(); });
+    }
+
     SubPool& Of(PoolType kind) { return subPools_.at(static_cast<size_t>(kind)); }
 
     /// Null for an object that the pool did not make.
@@ -75,15 +91,11 @@ public:
         return true;
     }
 
-    /// The copy is made under an inactive parent, so that it first wakes when it is handed out.
+    /// The copy waits under an inactive parent, so that it first wakes when it is handed out, and so that a walk of
+    /// the scene passes all idle copies in one step.
     Ref<Object> MakeCopy(PoolType kind) {
-        if (!nursery_) {
-            nursery_ = CreateObject("Unused", Container());
-            nursery_->SetActive(false);
-        }
-        const Ref<Object> copy = Instantiate(Of(kind).original, nursery_);
+        const Ref<Object> copy = Instantiate(Of(kind).original, Nursery());
         copy->SetActive(false);
-        copy->SetParent(Container(), Keep::Local);
         records_[copy.id()].kind = kind;
         copies_.push_back(copy);
         return copy;
@@ -98,9 +110,27 @@ public:
         return MakeCopy(kind);
     }
 
+    /// Keeps an idle copy for the next user.
+    void Park(Ref<Object> copy, PoolType kind) {
+        if (copy->parent() != Nursery()) copy->SetParent(Nursery(), Keep::Local);
+        Of(kind).idle.push_back(copy);
+    }
+
+    /// Lets go of the spares that the last scene's busiest turns left, beyond what scenes share.
+    void KeepOnlyWhatScenesShare() {
+        for (int kind = 0; kind < kKindCount; ++kind) {
+            auto& idle = subPools_[kind].idle;
+            while (SizeOf(idle) > KeptAcrossScenes(static_cast<PoolType>(kind))) {
+                Forget(idle.back());
+                idle.pop_back();
+            }
+        }
+        SweepForgotten();
+    }
+
     /// Forgets the copies that were destroyed from outside.
     std::vector<Ref<Object>> LivingCopies() {
-        std::erase_if(copies_, [&](Ref<Object> copy) { return !copy && records_.erase(copy.id()); });
+        SweepForgotten();
         return copies_;
     }
 
@@ -113,6 +143,27 @@ public:
     }
 
 private:
+    Ref<Object> Nursery() {
+        if (!nursery_) {
+            nursery_ = CreateObject("Unused", Container());
+            nursery_->SetActive(false);
+        }
+        return nursery_;
+    }
+
+    void Forget(Ref<Object> copy) {
+        records_.erase(copy.id());
+        if (copy) Destroy(copy);
+    }
+
+    void SweepForgotten() {
+        std::erase_if(copies_, [&](Ref<Object> copy) {
+            if (copy && records_.contains(copy.id())) return false;
+            records_.erase(copy.id());
+            return true;
+        });
+    }
+
     std::array<SubPool, kKindCount> subPools_;
     std::unordered_map<uint64_t, CopyRecord> records_;
     std::vector<Ref<Object>> copies_;
@@ -162,6 +213,7 @@ Ref<Object> SpawnItem(PoolType kind, Vec3 position, float degrees) {
     CopyRecord& record = *pool.RecordOf(copy);
     record.isOut = true;
     ++record.handOut;
+    copy->SetParent(pool.Container(), Keep::Local);
     RestoreLooks(*copy, *pool.Of(kind).original);
     copy->SetPosition(position);
     copy->SetRotation({0, 0, degrees});
@@ -181,8 +233,7 @@ void DespawnItem(Ref<Object> copy) {
     if (const Ref<FollowTarget> follower = copy->Get<FollowTarget>()) follower->SetEnabled(false);
     tween::Kill(copy);
     copy->SetActive(false);
-    if (copy->parent() != pool.Container()) copy->SetParent(pool.Container(), Keep::Local);
-    pool.Of(record->kind).idle.push_back(copy);
+    pool.Park(copy, record->kind);
 }
 
 void DespawnItem(PoolLease lease) {

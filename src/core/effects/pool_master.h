@@ -18,7 +18,8 @@ struct PoolLease {
 
 /// The game-wide pool of short-lived effects. Copies outlive scenes and keep what their last user changed in their
 /// components (picture, time scale); scale, alpha and drawing order are restored. A copy that is destroyed from outside
-/// is simply forgotten.
+/// is simply forgotten. Within a scene the pool keeps as many idle copies as its busiest turn had out; when the next
+/// scene opens, only the common effects that are made in advance are kept, as many as one busy turn needs.
 namespace PoolMaster {
 
 /// Makes the frequent board effects in advance. Only an optimisation: any kind loads on its first spawn.

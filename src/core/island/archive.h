@@ -15,6 +15,7 @@ struct BHMapEntity {
     GridData ground, road, grass, building;
 
     bool operator==(const BHMapEntity&) const = default;
+    void Bind(Binder& bind);
 };
 
 struct WishListItemEntity {
@@ -23,6 +24,7 @@ struct WishListItemEntity {
     int mShowHead = 0;
 
     bool operator==(const WishListItemEntity&) const = default;
+    void Bind(Binder& bind);
 };
 
 struct WishListEntity {
@@ -30,7 +32,13 @@ struct WishListEntity {
     WishListItemEntity mItem1, mItem2, mItem3;
 
     bool operator==(const WishListEntity&) const = default;
+    void Bind(Binder& bind);
 };
+
+/// Letters, digits, "_" and "-" only, and not empty: a name that may become part of a path.
+bool IsPlainName(std::string_view name);
+/// The looks that an invited friend's character may have.
+inline constexpr std::array<std::string_view, 3> kFriendLooks{"FBPlayer1", "FBPlayer2", "FBPlayer3"};
 
 /// A friend or neighbour who walks on the island.
 struct FBPlayerEntity {
@@ -42,12 +50,17 @@ struct FBPlayerEntity {
     int mPicHeight = 0;
 
     bool operator==(const FBPlayerEntity&) const = default;
+    void Bind(Binder& bind);
+    /// Whether the record names one of the known looks and a picture name of letters, digits, "_" and "-" only: the
+    /// two become paths of files, so an archive from elsewhere must not steer them.
+    bool IsSafe() const;
 };
 
 struct FBPlayerBagEntity {
     std::vector<FBPlayerEntity> list;
 
     bool operator==(const FBPlayerBagEntity&) const = default;
+    void Bind(Binder& bind);
 };
 
 /// The whole state of an island. A layer has one form only, so nothing has to be rebuilt around saving or loading.
@@ -57,10 +70,13 @@ struct BHArchiveEntity {
 
     /// Compact JSON.
     std::string ToJson() const;
-    /// Nothing for a text that is not an archive. Missing members keep their defaults.
+    /// Nothing for a text that is not an archive. Missing members keep their defaults; visitors whose record is not
+    /// safe are dropped.
     static std::optional<BHArchiveEntity> FromJson(std::string_view text);
 
     bool operator==(const BHArchiveEntity&) const = default;
+    /// The saved members, in their saved order.
+    void Bind(Binder& bind);
 
     std::string saveTime;
     int money = 0;

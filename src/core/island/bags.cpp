@@ -61,4 +61,26 @@ void RoleBagEntity::AddRole(RoleEntity role) {
     if (!ContainsRole(role.name)) list.push_back(std::move(role));
 }
 
+void TileEntity::Bind(Binder& bind) {
+    bind.Field("name", name);
+    bind.Field("type", type);
+    bind.Field("count", count);
+    bind.Field("IsUnLock", IsUnLock);
+    bind.Field("IsShowNew", IsShowNew);
+}
+
+void TileBagEntity::Bind(Binder& bind) {
+    bind.Field("list", list);
+}
+
+void RoleEntity::Bind(Binder& bind) {
+    bind.Field("name", name);
+    bind.Field("isNew", isNew);
+    bind.Field("hasPut", hasPut);
+}
+
+void RoleBagEntity::Bind(Binder& bind) {
+    bind.Field("list", list);
+}
+
 }  // namespace quintaro

@@ -21,6 +21,7 @@ struct TileEntity {
     NewMarker IsShowNew = NewMarker::Never;
 
     bool operator==(const TileEntity&) const = default;
+    void Bind(Binder& bind);
 };
 
 /// The items that the player owns. Name and type together identify an entry.
@@ -42,6 +43,7 @@ struct TileBagEntity {
     void SetTileShowNew(std::string_view name, MapTileType type, NewMarker state);
 
     bool operator==(const TileBagEntity&) const = default;
+    void Bind(Binder& bind);
 
     std::vector<TileEntity> list;
 };
@@ -53,6 +55,7 @@ struct RoleEntity {
     bool hasPut = false;
 
     bool operator==(const RoleEntity&) const = default;
+    void Bind(Binder& bind);
 };
 
 /// The characters that the player owns, each name once.
@@ -65,6 +68,7 @@ struct RoleBagEntity {
     void AddRole(std::string_view name) { AddRole(RoleEntity{std::string(name), true, false}); }
 
     bool operator==(const RoleBagEntity&) const = default;
+    void Bind(Binder& bind);
 
     std::vector<RoleEntity> list;
 };

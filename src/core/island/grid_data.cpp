@@ -50,4 +50,33 @@ int GridData::CountMainCells(const std::string& value) const {
         nodes_, [&](const auto& entry) { return entry.second.value == value && entry.second.IsMainNode(); }));
 }
 
+void GridNode::Bind(Binder& bind) {
+    bind.Field("pos", pos);
+    bind.Field("value", value);
+    bind.Field("rIndex", rIndex);
+    bind.Field("leftBottom", leftBottom);
+}
+
+namespace {
+
+/// A layer in its saved form.
+struct LayerList {
+    std::vector<GridNode> _nodeList;
+
+    void Bind(Binder& bind) { bind.Field("_nodeList", _nodeList); }
+};
+
+}  // namespace
+
+void ReadField(const FieldSource& source, GridData& field) {
+    LayerList layer;
+    ReadField(source, layer);
+    field.Clear();
+    for (const GridNode& node : layer._nodeList) field.Set(node.pos, node);
+}
+
+void WriteField(FieldSink sink, const GridData& field) {
+    WriteField(sink, LayerList{field.Nodes()});
+}
+
 }  // namespace quintaro

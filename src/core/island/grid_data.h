@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/grid.h"
+#include "engine/scene/binder.h"
 
 namespace quintaro {
 
@@ -24,6 +25,7 @@ struct GridNode {
     bool IsNull() const { return value.empty(); }
     bool IsMainNode() const { return pos == leftBottom; }
     bool operator==(const GridNode&) const = default;
+    void Bind(Binder& bind);
 };
 
 /// One layer of the island.
@@ -49,5 +51,9 @@ public:
 private:
     std::map<Cell, GridNode> nodes_;
 };
+
+/// Saved as {"_nodeList": [node, ...]}, column by column.
+void ReadField(const FieldSource& source, GridData& field);
+void WriteField(FieldSink sink, const GridData& field);
 
 }  // namespace quintaro

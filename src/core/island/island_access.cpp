@@ -54,6 +54,10 @@ void SetGround(const GridNode& node) {
     SetCell(Ground, node);
 }
 
+void SetBuildingNode(const GridNode& node) {
+    SetCell(Building, node);
+}
+
 void SetRoad(Cell pos, const std::string& tileName, int index) {
     SetCell(Road, {pos, tileName, index});
 }

@@ -13,6 +13,8 @@ struct IslandSignals {
     /// Name, type, count.
     Signal<const std::string&, MapTileType, int> onAddTileEvent;
     Signal<const std::string&> onRolePutChangeEvent;
+    /// The player asked for the wish panel from outside the island, by a tap on the top bar's head.
+    Signal<> wishListWanted;
 };
 IslandSignals& IslandEvents();
 
@@ -27,6 +29,8 @@ void SetGrass(Cell mainPos, const std::string& grassName, Cell size);
 void DeleteGrass(Cell mainPos, Cell size);
 void SetBuilding(Cell mainPos, const std::string& buildingName, Cell size, bool IsReverse);
 void DeleteBuilding(Cell mainPos, Cell size);
+/// One node of the building layer as it is, such as a main node with its mirror sign changed.
+void SetBuildingNode(const GridNode& node);
 
 }  // namespace BHMapDao
 

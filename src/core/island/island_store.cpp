@@ -58,10 +58,12 @@ VIdideData::VIdideData() {
 void VIdideData::ReLoad() {
     std::optional<BHArchiveEntity> saved = VIdideDao::LoadData();
     _data = saved ? std::move(*saved) : NewIsland();
+    onReplaced();
 }
 
 void VIdideData::ReLoadFromNet(BHArchiveEntity entity) {
     _data = std::move(entity);
+    onReplaced();
 }
 
 BHArchiveEntity& VIdideData::Shown() {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/island/archive.h"
+#include "engine/base/signal.h"
 
 namespace quintaro {
 
@@ -28,6 +29,9 @@ public:
     std::optional<BHArchiveEntity> visited;
     /// The island on the screen: the visited one, else the player's own.
     static BHArchiveEntity& Shown();
+    /// Raised after the player's archive has been replaced by a reload or a cloud restore, so that whatever keeps a
+    /// view of it can take it afresh.
+    Signal<> onReplaced;
 
 private:
     BHArchiveEntity _data;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/util/settings_file.h"
+#include "engine/base/lists.h"
 
 namespace quintaro {
 namespace {
@@ -111,6 +112,29 @@ void MapItemInfo::Bind(Binder& bind) {
     bind.Field("icon", iconSet.sprite);
     bind.Field("iconPivot", iconSet.pivot);
     bind.Field("iconSizeRange", iconSet.sizeRange);
+    bind.Field("tilesSet", tilesSet);
+    bind.Field("sprites", sprites);
+}
+
+Picture MapItemInfo::GetMapTile(int mask, int rIndex) const {
+    if (mask <= 0 || mask >= SizeOf(tilesSet)) return {};
+    const std::vector<Picture>& tiles = tilesSet[mask].tiles;
+    if (tiles.empty()) return {};
+    // A visited island's numbers come from elsewhere and may be negative.
+    const int pick = (rIndex / mask) % SizeOf(tiles);
+    return tiles[pick < 0 ? pick + SizeOf(tiles) : pick];
+}
+
+void GroundTileSpritesSet::Bind(Binder& bind) {
+    bind.Field("tiles", tiles);
+}
+
+void ComplexGroundCornerSetting::Bind(Binder& bind) {
+    bind.Field("complexCorner", complexCorner);
+    bind.Field("left", left);
+    bind.Field("right", right);
+    bind.Field("top", top);
+    bind.Field("down", down);
 }
 
 void ItemGrant::Bind(Binder& bind) {
@@ -148,6 +172,7 @@ void WinMoneyAddSetting::Bind(Binder& bind) {
 void MapConfig::Bind(Binder& bind) {
     bind.Field("initData", initData);
     bind.Field("winMoneySet", winMoneySet);
+    bind.Field("complexGroundCornerSet", complexGroundCornerSet);
     bind.Field("themeSet", themeSet);
     bind.Field("groundTiles", groundTiles);
     bind.Field("roadTiles", roadTiles);

@@ -15,6 +15,13 @@ struct MapItemIconSetting {
     Vec2 sizeRange{160, 180};
 };
 
+/// The picture variants of one shape of a tile.
+struct GroundTileSpritesSet {
+    std::vector<Picture> tiles;
+
+    void Bind(Binder& bind);
+};
+
 /// Something that can stand or lie on the island: a ground or road tile, a plant, a building or a character.
 struct MapItemInfo {
     /// What the archive stores. The item's text is "bh_" + name.
@@ -31,6 +38,22 @@ struct MapItemInfo {
     /// A building that stands at most once, needs no copy in the bag and opens a screen; `lv` is where it unlocks.
     bool feature = false;
     int lv = 0;
+    /// A ground's pictures by corner mask (16 entries, the first unused); a road's centre and its arms up, down, left
+    /// and right (5 entries).
+    std::vector<GroundTileSpritesSet> tilesSet;
+    /// A building's or plant's picture on the island: several variants pick by the cell's random index. The icon when
+    /// empty.
+    std::vector<Picture> sprites;
+
+    void Bind(Binder& bind);
+    /// For a ground: the variant for corner mask `mask` and the cell's random number; empty when the shape has none.
+    Picture GetMapTile(int mask, int rIndex) const;
+};
+
+/// The seams where two grounds meet (16 entries by the seam value) and the shore strips on empty cells.
+struct ComplexGroundCornerSetting {
+    std::vector<GroundTileSpritesSet> complexCorner;
+    Picture left, right, top, down;
 
     void Bind(Binder& bind);
 };
@@ -109,6 +132,7 @@ struct MapConfig {
 
     InitSetting initData;
     WinMoneyAddSetting winMoneySet;
+    ComplexGroundCornerSetting complexGroundCornerSet;
     ThemeSetting themeSet;
     std::vector<MapItemInfo> groundTiles, roadTiles, buildings, grasses, roles;
 };

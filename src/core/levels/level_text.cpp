@@ -26,7 +26,8 @@ std::optional<std::string> BuiltInLevelText(int level, const std::string& folder
 std::optional<std::string> LevelText(int level, const std::string& folder) {
     level %= kLevelsPerEvent;
     if (const auto& downloaded = PerRun<LevelTextSources>().downloaded) {
-        std::string text = downloaded(fmt::format("{}.txt", level));
+        // An event keeps its folder, so that its levels do not take the place of the world's of the same number.
+        std::string text = downloaded(fmt::format("{}{}.txt", folder, level));
         if (text != "0") return text;
     }
     return BuiltInLevelText(level, folder);

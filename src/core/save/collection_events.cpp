@@ -92,12 +92,16 @@ void RefreshDeliciousCandy(int day) {
 }
 
 int GetDeliciousCandyTimeLeftInSeconds() {
-    return IsDeliciousCandyComplete() ? 0 : SecondsLeft(ActivityName::DeliciousCandy, DeliciousCandyActiveDay());
+    // The last stage is saved as its pack opens and the completion only as it closes: a game that ends in between
+    // has no stage left to collect for, so it counts as complete.
+    const bool complete = IsDeliciousCandyComplete() || DeliciousCandyLevel() >= kDeliciousCandyStages;
+    return complete ? 0 : SecondsLeft(ActivityName::DeliciousCandy, DeliciousCandyActiveDay());
 }
 
 void SetIsDeliciousCandyComplete(bool complete) {
-    Complete(keys::IsDeliciousCandyComplete, complete, keys::DeliciousCandyActiveDay,
-             GetDeliciousCandyTimeLeftInSeconds());
+    const int daysLeft =
+        IsDeliciousCandyComplete() ? 0 : SecondsLeft(ActivityName::DeliciousCandy, DeliciousCandyActiveDay());
+    Complete(keys::IsDeliciousCandyComplete, complete, keys::DeliciousCandyActiveDay, daysLeft);
 }
 
 void SetDeliciousCandyLevel(int stage) {
@@ -229,6 +233,16 @@ int CandyBoomTargetNeedCount() {
 
 float CandyBoomProgressRate() {
     return Progress(CandyBoomTargetCollectCount(), CandyBoomTargetNeedCount());
+}
+
+}  // namespace quintaro::M_GameData
+
+namespace quintaro::M_GameData {
+
+LF_TaskDataType DeliciousCandyCounter() {
+    const auto targets = GetDeliciousCandyTargetList();
+    const int stage = std::clamp(DeliciousCandyLevel(), 0, static_cast<int>(targets.size()) - 1);
+    return static_cast<LF_TaskDataType>(static_cast<int>(LF_TaskDataType::Collect_Item_G) + targets[stage]);
 }
 
 }  // namespace quintaro::M_GameData

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/save/saved_key.h"
+#include "core/tasks/task_data_type.h"
 
 /// The collection events that the daily draw starts. `Refresh…` starts one on that day; a time left that is not above
 /// 0 means that it is over.
@@ -33,6 +34,7 @@ inline constexpr SavedFlag IsCandyBoomPopupReadyShow{"IsCandyBoomPopupReadyShow"
 }  // namespace keys
 
 // Delicious Candy: six stages, each collecting one colour.
+inline constexpr int kDeliciousCandyStages = 6;
 void RefreshDeliciousCandy(int day);
 inline int DeliciousCandyActiveDay() {
     return keys::DeliciousCandyActiveDay.Get();
@@ -67,6 +69,8 @@ inline void SetIsDeliciousCandyPopupReadyShow(bool value) {
 }
 /// The colour index (0 to 5) of each stage.
 std::array<int, 6> GetDeliciousCandyTargetList();
+/// The counter that the present stage of Delicious Candy collects.
+LF_TaskDataType DeliciousCandyCounter();
 void refreshDeliciousCandyTargetList();
 int GetDeliciousCandyNeedCountByLevel(int stage);
 /// 0 to 1.

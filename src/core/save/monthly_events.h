@@ -140,6 +140,8 @@ inline int FertilizerMonthEndTime() {
 
 // Double Sweet: two days in which skill launches earn rewards.
 inline constexpr std::array m_NeedSkillTimes{40, 60, 100};
+/// The stages of the skill bowl, which a won furthest level fills one at a time.
+inline constexpr int kDoubleSweetTopStage = 3;
 void ResetDoubleSweetActivity();
 int GetDoubleSweetLeftTimeOfMonthSeconds();
 /// Negative once the two days are over; 0 outside the window.

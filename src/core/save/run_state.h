@@ -13,6 +13,9 @@ struct RunState {
     int curGameUseTool_Hammer = 0;
     int curGameUseTool_FlyBroom = 0;
     int curGameUseTool_MagicCap = 0;
+    /// The mode flags of the next level, which events may set: a grass-growing cell, a challenge of one star.
+    bool isModGrow = false;
+    bool isChallengeMod = false;
 
     // Popups that wait for the map.
     /// Set once a level has been opened in this run.

@@ -1,5 +1,7 @@
 #include "core/save/side_events.h"
 
+#include <algorithm>
+
 #include "core/save/calendar.h"
 #include "core/save/chapters.h"
 #include "core/save/event_rules.h"
@@ -84,6 +86,17 @@ void RefreshChallengeUnFullActivity(int day) {
 void SetHasChallengeUnFullCount(int count) {
     if (count == m_ChallengeCount) State().bCanShowChallengeUnFullLevel = true;
     keys::HasChallengeUnFullCount.Set(count);
+}
+
+std::array<int, 3> GetGoldChestTakeStates() {
+    constexpr int kDigit = 10;
+    int stored = std::max(GoldChestTakeState(), 0);
+    std::array<int, 3> states{};
+    for (int& state : states) {
+        state = stored % kDigit;
+        stored /= kDigit;
+    }
+    return states;
 }
 
 }  // namespace quintaro::M_GameData

@@ -54,6 +54,8 @@ inline int GoldChestTakeState() {
 inline void SetGoldChestTakeState(int value) {
     keys::goldChestTakeState.Set(value);
 }
+/// The state of each of the three chests, stored as the digits of the taken state: the first chest in the units.
+std::array<int, 3> GetGoldChestTakeStates();
 /// Whether the chests can start today. Lays them out ahead of the furthest level as it checks.
 bool CheckGoldChestReady();
 std::array<int, 3> GoldChestLevels();

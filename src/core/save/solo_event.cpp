@@ -29,7 +29,7 @@ void CheatingInTesting() {
     setActivityChallengeStartTime(now);
     SetIsInActivity(false);
     SetActivityWin(false);
-    SetActivityIsEnd(true);
+    SetActivityIsEnd(1);
     const ActivityInfo* event = Activity_Config::Inst().CurrentSoloActivity();
     const auto duration = static_cast<std::int64_t>(event ? event->duration * kSecondsPerHour : 0);
     SetActivityEndTimeStamp(now - now % kSecondsPerHour + duration);

@@ -15,11 +15,17 @@ inline constexpr SavedInt ActivityLevel{"ActivityLevel", 1};
 inline constexpr SavedFlag ActivityWin{"ActivityWin"};
 inline constexpr SavedInt ActivityNextRewardIndex{"ActivityNextRewardIndex"};
 inline constexpr SavedFlag ActivityIsUseHeart{"ActivityIsUseHeart"};
-inline constexpr SavedFlag ActivityIsEnd{"ActivityIsEnd"};
+inline constexpr SavedInt ActivityIsEnd{"ActivityIsEnd"};
 inline constexpr SavedFlag ActivityIsTakePrize{"IsTakePrize"};
 inline constexpr SavedStamp ActivityChallengeStartTime{"ChallengeStartTime"};
 inline constexpr SavedStamp ActivityEndTimeStamp{"ActivityEndTimeStamp"};
 inline constexpr SavedInt ActivityRefreshNew{"ActivityRefreshNew", -1};
+/// The board of the RichMan event: the point reached, whether its last level was won, and the prize points taken.
+inline constexpr SavedInt LastPoint_RichMan{"LastPoint_RichMan"};
+inline constexpr SavedFlag CompleteLastLevel_RichMan{"CompleteLastLevel_RichMan"};
+inline constexpr SavedInt PrizeLevelPoint_RichMan{"PrizeLevelPoint_RichMan"};
+/// The prize point whose reward is being claimed.
+inline constexpr SavedInt RichManCurrentPrizeLevel{"RichManCurrentPrizeLevel"};
 }  // namespace keys
 
 /// The event's place in the `Solo` group, which is also its `ActivityName`; -1 for none.
@@ -65,10 +71,11 @@ inline bool GetActivityIsUseHeart() {
 inline void SetActivityIsUseHeart(bool value) {
     keys::ActivityIsUseHeart.Set(value);
 }
-inline bool GetActivityIsEnd() {
+/// Not 0 once the event period is over. The value given is stored as it is.
+inline int GetActivityIsEnd() {
     return keys::ActivityIsEnd.Get();
 }
-inline void SetActivityIsEnd(bool value) {
+inline void SetActivityIsEnd(int value) {
     keys::ActivityIsEnd.Set(value);
 }
 inline bool GetActivityTakePrize() {

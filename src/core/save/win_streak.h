@@ -15,7 +15,7 @@ inline constexpr SavedInt CurrentActivityEnergyBefIndex{"CurrentActivityEnergyBe
 inline constexpr SavedFlag IsInActivityEnergy{"IsInActivityEnergy"};
 inline constexpr SavedFlag IsFirstIntoActivityEnergy{"IsFirstIntoActivityEnergy"};
 inline constexpr SavedStamp ActivityEnergyEndTimeStamp{"ActivityEnergyEndTimeStamp"};
-inline constexpr SavedFlag ActivityEnergyIsEnd{"ActivityEnergyIsEnd"};
+inline constexpr SavedInt ActivityEnergyIsEnd{"ActivityEnergyIsEnd"};
 inline constexpr SavedFlag ActivityEnergyIsTakePrize{"ActivityEnergyIsTakePrize"};
 inline constexpr SavedInt ActivityEnergyOneWinBefLv{"ActivityEnergyOneWinBefLv"};
 inline constexpr SavedInt ActivityEnergyOneWinCurLv{"ActivityEnergyOneWinCurLv"};
@@ -58,10 +58,11 @@ inline void SetActivityEnergyEndTimeStamp(std::int64_t value) {
 }
 /// Seconds left, never below 0.
 int GetActivityEnergyCountdown();
-inline bool GetActivityEnergyIsEnd() {
+/// Not 0 once the period is over. The value given is stored as it is.
+inline int GetActivityEnergyIsEnd() {
     return keys::ActivityEnergyIsEnd.Get();
 }
-inline void SetActivityEnergyIsEnd(bool value) {
+inline void SetActivityEnergyIsEnd(int value) {
     keys::ActivityEnergyIsEnd.Set(value);
 }
 inline bool GetActivityEnergyTakePrize() {
@@ -94,6 +95,10 @@ bool GetIsHaveMapsActivtyEnergyReward();
 std::vector<ActivityReward> GetMapsActivtyEnergyReward();
 
 /// The wins before and after the last level, at most 20.
+/// The reward step of a count of wins in all: 2 from 20, 1 from 8, 0 from 2, -1 below.
+inline int TotalWinRewardStep(int wins) {
+    return wins >= 20 ? 2 : wins >= 8 ? 1 : wins >= 2 ? 0 : -1;
+}
 inline int GetActivityEnergyTotalWinBefLv() {
     return keys::ActivityEnergyTotalWinBefLv.Get();
 }

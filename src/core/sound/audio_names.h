@@ -102,6 +102,7 @@ inline constexpr char TataGumActive[] = "TataGumActive";
 inline constexpr char VictoryCardShow[] = "VictoryCardShow";
 inline constexpr char JokerDropChest[] = "JokerDropChest";
 inline constexpr char Monthly_Refresh[] = "new_event_refreshed";
+inline constexpr char Valentine_HeartUnlock[] = "valentine_heart_unlock";
 inline constexpr char Skill_GreenBall_Hit[] = "skill_ball_hit";
 inline constexpr char Skill_BlueBall_Emit[] = "skill_baseball_hit";
 inline constexpr char Skill_VioletBall[] = "skill_bubble";

@@ -11,5 +11,6 @@ namespace quintaro::LanguageManager {
 std::string GetGameText(LanguageText id);
 /// The tutorial text of a level's step (from 1), else the level's only text, else empty.
 std::string GetGuideText(int level, int index);
+bool HasGuideText(int level, int index);
 
 }  // namespace quintaro::LanguageManager

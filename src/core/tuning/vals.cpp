@@ -108,6 +108,7 @@ void Vals::Bind(Binder& bind) {
     bind.Field("_adVideoMax", _adVideoMax);
     bind.Field("_adIconRect", _adIconRect);
     bind.Field("_noAdsGo", _noAdsGo);
+    bind.Field("_adsGiftPacks", _adsGiftPacks);
     bind.Field("_batSprCfg", _batSprCfg);
     bind.Field("_maxEndLightlingTime", _maxEndLightlingTime);
     bind.Field("_floatScoreColors", _floatScoreColors);
@@ -116,6 +117,30 @@ void Vals::Bind(Binder& bind) {
     bind.Field("passDoorInfo", passDoorInfo);
     bind.Field("passLineInfo", passLineInfo);
     bind.Field("StoneMakeSpeed", StoneMakeSpeed);
+}
+
+void AdsGiftPack::Bind(Binder& bind) {
+    bind.Field("level", level);
+    bind.Field("hammer", hammer);
+    bind.Field("hand", hand);
+    bind.Field("rocket", rocket);
+    bind.Field("mirror", mirror);
+    bind.Field("hat", hat);
+    bind.Field("gold", gold);
+    bind.Field("unlimitedlife", unlimitedlife);
+}
+
+std::vector<int> AdsGiftPack::getGiftList() const {
+    constexpr int kKinds = 7, kOffered = 3;
+    const std::array<bool, kKinds> set{hammer, hand, rocket, mirror, hat, gold, unlimitedlife};
+    std::vector<int> kinds;
+    for (int kind = 0; kind < kKinds; ++kind)
+        if (set[kind]) kinds.push_back(kind);
+    if (kinds.size() == 2 || kinds.size() == 3) return kinds;
+    kinds.resize(kKinds);
+    std::iota(kinds.begin(), kinds.end(), 0);
+    while (kinds.size() > kOffered) kinds.erase(kinds.begin() + Random::Range(0, static_cast<int>(kinds.size())));
+    return kinds;
 }
 
 }  // namespace quintaro

@@ -61,6 +61,17 @@ struct AdIconRect {
     void Bind(Binder& bind);
 };
 
+/// Which gifts a video gift may offer from a level on.
+struct AdsGiftPack {
+    int level = 0;
+    bool hammer = false, hand = false, rocket = false, mirror = false, hat = false, gold = false, unlimitedlife = false;
+
+    void Bind(Binder& bind);
+    /// The kinds set, in the order of the flags (0 `hammer` to 6 `unlimitedlife`), when two or three are; otherwise
+    /// three of all seven at random, in ascending order.
+    std::vector<int> getGiftList() const;
+};
+
 /// The game's tuning values, read once a run from "LevelRes/Vals".
 struct Vals {
     /// Throws "no Vals pfb" when the file is missing.
@@ -116,6 +127,7 @@ struct Vals {
     int _goldAdsDelayTimeInMin = 0;
     int _adVideoMax = 5;
     AdIconRect _adIconRect;
+    std::vector<AdsGiftPack> _adsGiftPacks;
     Template _noAdsGo;
 
     // The board.

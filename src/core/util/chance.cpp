@@ -18,6 +18,11 @@ int M_Functions::RandomInt(int n) {
     return Random::Range(0, kFoldedDraw) % n;
 }
 
+int M_Functions::RandomIntBySecond(int n) {
+    Random::Seed(DateTime::Now().second);
+    return n > 0 ? Random::Range(0, n) : 0;
+}
+
 int M_Functions::GetIndexByWeight(std::span<const int> weights) {
     Random::Seed(DateTime::Now().second);
     int left = Random::Range(1, std::accumulate(weights.begin(), weights.end(), 0) + 1);

@@ -10,6 +10,8 @@ namespace quintaro::M_Functions {
 int RandomInt(int n);
 /// An index drawn by weight; 0 for no weights. Reseeds the rules' generator with the clock's second first.
 int GetIndexByWeight(std::span<const int> weights);
+/// 0 to n - 1, from the rules' generator reseeded with the clock's second, as a throw of the dice is.
+int RandomIntBySecond(int n);
 /// Rescales `State().GrassAddRate` to a sum of 100.
 void RefreshGrassRate();
 int GetRandomPowerOfGrass();

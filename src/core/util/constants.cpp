@@ -16,6 +16,21 @@ bool IsTestMod() {
     return Vals::Inst()._isTestMod;
 }
 
+void SwitchTestMod() {
+    Vals::Inst()._isTestMod = !Vals::Inst()._isTestMod;
+    TestModeSwitched()();
+}
+
+namespace {
+struct TestModeSignals {
+    Signal<> switched;
+};
+}  // namespace
+
+Signal<>& TestModeSwitched() {
+    return PerRun<TestModeSignals>().switched;
+}
+
 std::string_view ABTestGroupName() {
     return State().isPlan_TestMap ? "Test003_LvUp1" : "Normal003";
 }

@@ -52,6 +52,8 @@ struct SharedState {
     bool isHardLevel = false;
     bool isShopOpen = false;
     bool IsScreenshotMod = false;
+    /// The developers' panel asks the map to start the card event when its arrival ends.
+    bool m_bShowJokerActivity = false;
     int ThemeIndex = 0;
     /// The chance, in percent, of each extra power that magic grass adds.
     std::array<float, 5> GrassAddRate{40, 30, 10, 10, 10};
@@ -62,6 +64,10 @@ SharedState& State();
 Vec3 GamePosOffsetV3();
 
 bool IsTestMod();
+/// Switches test mode at run time and raises `TestModeSwitched`.
+void SwitchTestMod();
+/// Raised after test mode was switched at run time; the developer panel follows it.
+Signal<>& TestModeSwitched();
 std::string_view ABTestGroupName();
 
 /// The chapter number, from 1, that picks a level's backdrop.

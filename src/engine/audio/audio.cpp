@@ -93,6 +93,28 @@ struct Mixer {
 #undef QUINTARO_MIX
 };
 
+/// ALSA tells standard error in many lines of its own that there is no sound card. While the device opens it is
+/// silenced, and the game says so once, in its own words.
+class QuietAlsa {
+public:
+    QuietAlsa() {
+        if (setHandler_) setHandler_(&Ignore);
+    }
+    ~QuietAlsa() {
+        if (setHandler_) setHandler_(nullptr);
+    }
+
+private:
+    using Handler = void (*)(const char* file, int line, const char* function, int error, const char* format, ...);
+    using SetHandler = int (*)(Handler);
+
+    static void Ignore(const char*, int, const char*, int, const char*, ...) {}
+
+    // Loaded only where SDL would load it too; a system without it has nothing to silence.
+    LoadedLibrary library_{"libasound.so.2"};
+    SetHandler setHandler_ = library_.loaded() ? library_.Find<SetHandler>("snd_lib_error_set_handler") : nullptr;
+};
+
 class Device {
 public:
     ~Device() {
@@ -113,8 +135,11 @@ public:
             return false;
         }
         mix_ = &mixer;
-        open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                mix_->OpenAudio(Audio::Mixing::kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
+        {
+            const QuietAlsa quiet;
+            open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                    mix_->OpenAudio(Audio::Mixing::kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
+        }
         if (!open_) return false;
         mix_->AllocateChannels(kVoices);
         mix_->Volume(-1, kVoiceVolume);

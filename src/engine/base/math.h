@@ -41,6 +41,12 @@ inline float Clamp01(float value) {
     return glm::clamp(value, 0.0f, 1.0f);
 }
 
+/// How crowded a moment is in which `count` things show at once: 0 up to `inFull`, rising to 1 at `crowded`. Effects
+/// that come by the dozen draw smaller from there, since nobody could tell them apart and their overlaps cost pixels.
+inline float Crowding(size_t count, size_t inFull, size_t crowded) {
+    return Clamp01((static_cast<float>(count) - inFull) / (static_cast<float>(crowded) - inFull));
+}
+
 /// The angle of a direction in degrees, anticlockwise from the x axis.
 inline float AngleOf(Vec2 direction) {
     return glm::degrees(std::atan2(direction.y, direction.x));

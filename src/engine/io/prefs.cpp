@@ -57,6 +57,11 @@ void PrefStore::Open(const std::filesystem::path& folder) {
     file_ = std::make_unique<SaveFile>(folder, values_);
     damagedCopy_ = file_->damagedCopy();
     if (!damagedCopy_.empty()) Log::Warning("the save was damaged; it has been kept as {}", damagedCopy_.string());
+    if (!file_->readOnly()) return;
+    failing_ = true;
+    trouble_ = file_->Problem().empty() ? "the save may not be written" : file_->Problem();
+    Log::Warning("progress cannot be saved, as {}; the game plays on and saves as soon as it may write there",
+                 trouble_);
 }
 
 void PrefStore::Commit() {
@@ -64,11 +69,13 @@ void PrefStore::Commit() {
 }
 
 void PrefStore::Flush() {
-    if (changed_.empty()) return;
+    // While failing, a try with nothing to write still finds out whether writing works again.
+    if (changed_.empty() && !failing_) return;
     const std::string problem = file_ ? file_->Write(values_, changed_) : "";
     if (!problem.empty() && !failing_) Log::Error("cannot write the save, and will keep trying: {}", problem);
     if (problem.empty() && failing_) Log::Info("the save has been written again");
     failing_ = !problem.empty();
+    if (failing_) trouble_ = file_->Problem().empty() ? "the disk may be full" : file_->Problem();
     commitsUntilRetry_ = kCommitsBetweenTries;
     if (!failing_) changed_.clear();
 }

@@ -36,7 +36,8 @@ public:
     void DeleteAll();
     const Values& values() const { return values_; }
 
-    /// Loads the save in `folder`. Throws when the folder cannot be written or another copy of the game uses it.
+    /// Loads the save in `folder`. A save that may only be read is read, and written as soon as it may be. Throws when
+    /// the folder cannot be made, the save cannot be read, or another copy of the game uses it.
     void Open(const std::filesystem::path& folder);
     /// Writes what has changed. After a failure the changes are kept, and tried again a little later.
     void Commit();
@@ -47,6 +48,8 @@ public:
     const std::filesystem::path& damagedCopy() const { return damagedCopy_; }
     /// The last write failed, and progress is only in memory for now.
     bool failing() const { return failing_; }
+    /// While failing, why, in words for the player: "the disk may be full", "the save file is read-only".
+    const std::string& trouble() const { return trouble_; }
 
 private:
     Values values_;
@@ -54,6 +57,7 @@ private:
     std::unique_ptr<SaveFile> file_;
     std::filesystem::path damagedCopy_;
     bool failing_ = false;
+    std::string trouble_;
     int commitsUntilRetry_ = 0;
 };
 

@@ -17,6 +17,17 @@ namespace fs = std::filesystem;
 constexpr const char* kLogWrites = "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL";
 constexpr const char* kMakeTable = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)";
 
+/// The system's answer when a file may be read but not written: its mode, a read-only disk, a file marked unchangeable.
+bool IsRefusal(int error) {
+    return error == EACCES || error == EPERM || error == EROFS;
+}
+
+/// SQLite's answer in the same case.
+bool IsSqliteRefusal(int result) {
+    const int kind = result & 0xff;
+    return kind == SQLITE_READONLY || kind == SQLITE_CANTOPEN || kind == SQLITE_PERM;
+}
+
 /// Also a file that may grow no further.
 bool IsDiskFull(int result) {
     return result == SQLITE_FULL || (result & 0xff) == SQLITE_IOERR;
@@ -51,18 +62,29 @@ struct Argument {
 /// The system lets go of it when the process dies, however that happens.
 class SaveFile::FolderLock {
 public:
-    explicit FolderLock(const fs::path& folder) {
-        std::error_code ignored;
-        fs::create_directories(folder, ignored);
-        descriptor_ = open((folder / "save.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        if (descriptor_ < 0) Fail("cannot write to the data folder {}: {}", folder.string(), std::strerror(errno));
-        if (flock(descriptor_, LOCK_EX | LOCK_NB) == 0) return;
-        close(descriptor_);
+    /// Nothing when the folder may not be written, or made, and holds no lock file yet: then no copy of the game can
+    /// write there either. Throws when another copy holds it, or the folder is no folder.
+    static std::unique_ptr<FolderLock> Take(const fs::path& folder) {
+        std::error_code made;
+        fs::create_directories(folder, made);
+        // Where it cannot be made, as in a home that may only be read, it is made once it can be.
+        if (made && IsRefusal(made.value())) return nullptr;
+        const fs::path file = folder / "save.lock";
+        int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        const int refusal = errno;
+        // A file that may only be read holds a lock just as well.
+        if (descriptor < 0 && IsRefusal(refusal)) descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0 && IsRefusal(refusal)) return nullptr;
+        if (descriptor < 0) Fail("cannot write to the data folder {}: {}", folder.string(), std::strerror(refusal));
+        if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return std::unique_ptr<FolderLock>(new FolderLock(descriptor));
+        close(descriptor);
         Fail("another copy of the game is using the data folder {}", folder.string());
     }
     ~FolderLock() { close(descriptor_); }
 
 private:
+    explicit FolderLock(int descriptor) : descriptor_(descriptor) {}
+
     int descriptor_;
 };
 
@@ -75,14 +97,61 @@ void SaveFile::Closer::operator()(sqlite3_stmt* statement) const {
 }
 
 SaveFile::SaveFile(const fs::path& folder, PrefStore::Values& values)
-    : path_(folder / "save.db"), lock_(std::make_unique<FolderLock>(folder)) {
-    int result = Load(values);
+    : folder_(folder), path_(folder / "save.db"), lock_(FolderLock::Take(folder)) {
+    if (lock_ && Problem().empty()) {
+        const int result = OpenForWriting(values);
+        if (result == SQLITE_OK) return;
+        if (!IsSqliteRefusal(result)) Fail("cannot open the save {}: {}", path_.string(), sqlite3_errstr(result));
+    }
+    ReadCopy(values);
+}
+
+int SaveFile::OpenForWriting(PrefStore::Values& values) {
+    int result = Load(path_, values);
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR) {
         MoveAside();
         values.clear();
-        result = Load(values);
+        result = Load(path_, values);
     }
-    if (result != SQLITE_OK) Fail("cannot open the save {}: {}", path_.string(), sqlite3_errstr(result));
+    return result;
+}
+
+// SQLite reads a save in its write-ahead mode only where it may write beside it, so it reads a copy instead; that
+// also takes in what a killed game left in the log.
+void SaveFile::ReadCopy(PrefStore::Values& values) {
+    readOnly_ = true;
+    if (!fs::exists(path_)) return;
+    std::string pattern = (fs::temp_directory_path() / "quintaro-save-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) Fail("cannot read the save {}: no room for a copy", path_.string());
+    const fs::path copy = fs::path(pattern) / "save.db";
+    std::error_code failed;
+    for (const char* ending : {"", "-wal"}) {
+        if (failed || !fs::exists(path_.native() + ending)) continue;
+        fs::copy_file(path_.native() + ending, copy.native() + ending, failed);
+        // The copy keeps the original's mode.
+        if (!failed) fs::permissions(copy.native() + ending, fs::perms::owner_write, fs::perm_options::add, failed);
+    }
+    const int result = failed ? SQLITE_CANTOPEN : Load(copy, values);
+    database_.reset();
+    fs::remove_all(pattern, failed);
+    // A damaged save is put aside once the folder may be written; until then the game begins afresh.
+    if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) return values.clear();
+    if (result != SQLITE_OK) Fail("cannot read the save {}: {}", path_.string(), sqlite3_errstr(result));
+}
+
+std::string SaveFile::Problem() const {
+    if (access(folder_.c_str(), F_OK) != 0) return "the data folder cannot be made";
+    if (access(folder_.c_str(), W_OK) != 0) return "the data folder is read-only";
+    if (access(path_.c_str(), W_OK) != 0 && errno != ENOENT) return "the save file is read-only";
+    return "";
+}
+
+bool SaveFile::Reopen() {
+    if (!lock_) lock_ = FolderLock::Take(folder_);
+    PrefStore::Values onDisk;
+    if (!lock_ || !Problem().empty() || OpenForWriting(onDisk) != SQLITE_OK) return false;
+    readOnly_ = false;
+    return true;
 }
 
 SaveFile::~SaveFile() = default;
@@ -101,9 +170,9 @@ bool SaveFile::Run(const char* sql) const {
     return sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-int SaveFile::Load(PrefStore::Values& values) {
+int SaveFile::Load(const fs::path& file, PrefStore::Values& values) {
     sqlite3* opened = nullptr;
-    sqlite3_open(path_.c_str(), &opened);
+    sqlite3_open(file.c_str(), &opened);
     database_.reset(opened);
     // The folder lock keeps other copies out, so the WAL's index can live in memory: no shared file has to grow
     // before the save can be read, which a full disk would refuse.
@@ -160,6 +229,13 @@ std::string SaveFile::Write(const PrefStore::Values& values, const std::set<std:
         drop = Prepare("DELETE FROM prefs WHERE key = ?1");
         return put && drop;
     };
+    if (readOnly_) {
+        try {
+            if (!Reopen()) return Problem().empty() ? "the save cannot be opened for writing" : Problem();
+        } catch (const std::exception& error) {
+            return error.what();
+        }
+    }
     if (unmade_ && MakeNew()) unmade_ = false;
     if (!unmade_ && Run("BEGIN IMMEDIATE") && prepare() && std::ranges::all_of(changed, writeKey) && Run("COMMIT"))
         return "";

@@ -14,8 +14,9 @@ namespace quintaro {
 /// "save.db" in the data folder, held by one process at a time.
 class SaveFile {
 public:
-    /// Reads every key into `values`. A damaged file is moved aside and a fresh one begun. Throws when the folder
-    /// cannot be written or is in use.
+    /// Reads every key into `values`. A damaged file is moved aside and a fresh one begun. A file or folder that may
+    /// only be read is read, and opened for writing by the first write that finds it writable. Throws when the folder
+    /// cannot be made, the file cannot be read, or another copy of the game uses it.
     SaveFile(const std::filesystem::path& folder, PrefStore::Values& values);
     ~SaveFile();
 
@@ -23,6 +24,10 @@ public:
     std::string Write(const PrefStore::Values& values, const std::set<std::string, std::less<>>& changed);
 
     const std::filesystem::path& damagedCopy() const { return damagedCopy_; }
+    /// Not yet opened for writing, as the file or its folder was read-only.
+    bool readOnly() const { return readOnly_; }
+    /// In plain words, why the game may not write here; empty when it may, and only a full disk can stop it.
+    std::string Problem() const;
 
 private:
     class FolderLock;
@@ -33,19 +38,25 @@ private:
     using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
 
     /// Answers SQLite's result code.
-    int Load(PrefStore::Values& values);
+    int Load(const std::filesystem::path& file, PrefStore::Values& values);
+    int OpenForWriting(PrefStore::Values& values);
+    void ReadCopy(PrefStore::Values& values);
+    /// Opens a file that was read-only for writing; false while it still may not be written.
+    bool Reopen();
     void MoveAside();
     Statement Prepare(const char* sql) const;
     bool Run(const char* sql) const;
     /// Sets a new file up for the game's writes.
     bool MakeNew() const;
 
+    std::filesystem::path folder_;
     std::filesystem::path path_;
     std::filesystem::path damagedCopy_;
     std::unique_ptr<FolderLock> lock_;
     std::unique_ptr<sqlite3, Closer> database_;
     /// Found on a full disk, and not yet set up for the game's writes.
     bool unmade_ = false;
+    bool readOnly_ = false;
 };
 
 }  // namespace quintaro

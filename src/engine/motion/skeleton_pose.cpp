@@ -79,8 +79,8 @@ void Skeleton::Draw(DrawList& list) const {
     const auto pose = Pose();
     for (size_t i = 0; i < pose.size(); ++i) {
         const BonePose& bone = pose[i];
-        const Paint paint{colour * bone.colour * Colour(1, 1, 1, bone.alpha), brightness + bone.brightness,
-                          additive || data().bones[i].additive};
+        const Paint paint = PaintOf(*this, colour * bone.colour * Colour(1, 1, 1, bone.alpha), bone.brightness,
+                                    data().bones[i].additive);
         list.AddPicture(bone.picture, bone.transform, paint);
     }
 }

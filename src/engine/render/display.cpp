@@ -1,7 +1,6 @@
 #include "engine/render/display.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <lzf.h>
 
 #include <future>
@@ -9,6 +8,7 @@
 #include "engine/io/resources.h"
 #include "engine/render/camera.h"
 #include "engine/render/glyphs.h"
+#include "engine/render/image_files.h"
 
 namespace quintaro {
 namespace {
@@ -109,13 +109,41 @@ Display::UnpackedPages Display::UnpackShownPages() {
     return UnpackPages(list, [](const TexturePage&) { return true; });
 }
 
-void Display::Preload(const UnpackedPages& pages) {
-    for (const auto& [page, pixels] : pages.pixels) {
+void Display::Preload(UnpackedPages pages) {
+    for (auto& [page, pixels] : pages.pixels) {
         Texture& held = textures_[page];
         if (held.texture) SDL_DestroyTexture(held.texture);
         held = {.fine = pages.fine, .lastDrawn = framesDrawn_};
-        Guarded([&] { Upload(held, pixels); });
+        Guarded([&] {
+            MakeTexture(held, pixels);
+            held.waiting = std::move(pixels);
+            held.waitingSince = framesDrawn_;
+        });
     }
+}
+
+void Display::FinishWaitingUploads() {
+    for (auto& [page, held] : textures_) {
+        if (held.waiting && held.waitingSince < framesDrawn_)
+            Guarded([&] { UploadRows(held, 0, held.waiting->height); });
+    }
+}
+
+void Display::UploadRows(Texture& held, int first, int last) {
+    const TexturePage& pixels = *held.waiting;
+    glm::ivec2& done = held.uploadedRows;
+    const auto send = [&](int from, int to) {
+        if (from < to) UploadPart(held, pixels, from, to);
+    };
+    if (done.x == done.y) {
+        send(first, last);
+        done = {first, last};
+    } else {
+        send(std::min(first, done.x), done.x);
+        send(done.y, std::max(last, done.y));
+        done = {std::min(first, done.x), std::max(last, done.y)};
+    }
+    if (done.x == 0 && done.y == pixels.height) held.waiting.reset();
 }
 
 bool Display::Lacks(const TexturePage& page) const {
@@ -124,6 +152,7 @@ bool Display::Lacks(const TexturePage& page) const {
 }
 
 void Display::Draw() {
+    FinishWaitingUploads();
     TrimGlyphs();
     list_.Build(PixelsPerUnit());
     Preload(UnpackPages(list_, [this](const TexturePage& page) { return Lacks(page); }));
@@ -135,8 +164,19 @@ void Display::Draw() {
     DropUnusedTextures();
 }
 
+void Display::ReplayLastFrame() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderClear(renderer_);
+    for (const auto& batch : list_.batches()) Guarded([&] { Submit(batch); });
+}
+
+double Display::PixelsDrawn() const {
+    const Vec2 perUnit = Screen::Viewport().size() / Screen::ViewSize();
+    return list_.AreaDrawn() * perUnit.x * perUnit.y;
+}
+
 void Display::Submit(const DrawList::Batch& batch) {
-    SDL_Texture* texture = TextureOf(*batch.page);
+    SDL_Texture* texture = TextureOf(batch);
     if (!texture) return;
     const Rect view{-Screen::ViewSize() / 2.0f, Screen::ViewSize() / 2.0f};
     const SDL_Rect clip = PixelsOf(batch.clip ? batch.clip->Intersection(view) : view);
@@ -159,28 +199,48 @@ void Display::Submit(const DrawList::Batch& batch) {
                           4 * quads, indices_.data(), 6 * quads, sizeof(int));
 }
 
-SDL_Texture* Display::TextureOf(const TexturePage& page) {
+SDL_Texture* Display::TextureOf(const DrawList::Batch& batch) {
+    const TexturePage& page = *batch.page;
     Texture& held = textures_[&page];
     held.lastDrawn = framesDrawn_;
     if (page.resource.empty() && (!held.texture || held.version != page.version)) Upload(held, page);
+    if (held.waiting) {
+        // Linear filtering reaches a row beyond the pictures' edges.
+        constexpr int kFilterRows = 2;
+        float top = 1, bottom = 0;
+        for (const DrawList::Vertex& vertex : batch.vertices) {
+            top = std::min(top, vertex.uv.y);
+            bottom = std::max(bottom, vertex.uv.y);
+        }
+        const int height = held.waiting->height;
+        UploadRows(held, std::max(0, static_cast<int>(top * height) - kFilterRows),
+                   std::min(height, static_cast<int>(std::ceil(bottom * height)) + kFilterRows));
+    }
     return held.texture;
 }
 
+void Display::MakeTexture(Texture& held, const TexturePage& page) {
+    // The software renderer cannot blend premultiplied pixels, so it gets straight ARGB words, made below; drawn from
+    // textures in the pages' own order, it swapped red and blue.
+    held.texture = SDL_CreateTexture(renderer_, premultiplies_ ? kPagePixelFormat : uint32_t{SDL_PIXELFORMAT_ARGB8888},
+                                     SDL_TEXTUREACCESS_STATIC, page.width, page.height);
+    if (!held.texture) Fail("cannot make a texture of {} by {}: {}", page.width, page.height, SDL_GetError());
+    SDL_SetTextureBlendMode(held.texture, premultiplies_ ? PremultipliedBlending() : SDL_BLENDMODE_BLEND);
+}
+
 void Display::Upload(Texture& held, const TexturePage& page) {
-    if (!held.texture) {
-        // The software renderer cannot blend premultiplied pixels, so it gets straight ARGB words, made below; drawn
-        // from textures in the pages' own order, it swapped red and blue.
-        held.texture =
-            SDL_CreateTexture(renderer_, premultiplies_ ? kPagePixelFormat : uint32_t{SDL_PIXELFORMAT_ARGB8888},
-                              SDL_TEXTUREACCESS_STATIC, page.width, page.height);
-        if (!held.texture) Fail("cannot make a texture of {} by {}: {}", page.width, page.height, SDL_GetError());
-        SDL_SetTextureBlendMode(held.texture, premultiplies_ ? PremultipliedBlending() : SDL_BLENDMODE_BLEND);
-    }
-    std::vector<uint32_t> straight;
-    if (!premultiplies_) std::ranges::transform(page.pixels, std::back_inserter(straight), StraightPixel);
-    SDL_UpdateTexture(held.texture, nullptr, (premultiplies_ ? page.pixels : straight).data(),
-                      page.width * sizeof(uint32_t));
+    if (!held.texture) MakeTexture(held, page);
+    UploadPart(held, page, 0, page.height);
     held.version = page.version;
+}
+
+void Display::UploadPart(Texture& held, const TexturePage& page, int firstRow, int lastRow) {
+    const auto first = page.pixels.begin() + static_cast<ptrdiff_t>(firstRow) * page.width;
+    const auto last = page.pixels.begin() + static_cast<ptrdiff_t>(lastRow) * page.width;
+    std::vector<uint32_t> straight;
+    if (!premultiplies_) std::transform(first, last, std::back_inserter(straight), StraightPixel);
+    const SDL_Rect rows{0, firstRow, page.width, lastRow - firstRow};
+    SDL_UpdateTexture(held.texture, &rows, premultiplies_ ? &*first : straight.data(), page.width * sizeof(uint32_t));
 }
 
 void Display::DropUnusedTextures() {
@@ -203,10 +263,10 @@ void Display::Shoot(const std::filesystem::path& file) {
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
         SDL_CreateRGBSurfaceWithFormat(0, width, height, 0, SDL_PIXELFORMAT_RGB24), SDL_FreeSurface);
     if (!surface ||
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) != 0 ||
-        IMG_SavePNG(surface.get(), file.c_str()) != 0) {
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB24, surface->pixels, surface->pitch) != 0) {
         Fail("cannot write {}: {}", file.string(), SDL_GetError());
     }
+    ImageFiles::WritePng(*surface, file);
 }
 
 }  // namespace quintaro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -34,9 +35,14 @@ public:
     };
     /// Those that the scene shows now. This needs no window, so it can be done while one opens.
     static UnpackedPages UnpackShownPages();
-    void Preload(const UnpackedPages& pages);
+    /// Makes their textures. A frame uploads the rows of a page that it draws from, and the next frame the rest.
+    void Preload(UnpackedPages pages);
 
     void Draw();
+    /// Draws the last frame's batches again as they stand, building nothing: the least that its drawing can cost.
+    void ReplayLastFrame();
+    /// The pixels that the last frame's quads cover inside the view, overlaps counted as often as they are drawn.
+    double PixelsDrawn() const;
     /// Shows what was drawn.
     void Present();
     /// Draws, and writes the frame as a PNG file.
@@ -53,12 +59,22 @@ private:
         int version = 0;
         bool fine = false;
         int64_t lastDrawn = 0;
+        /// The pixels of a baked page whose rows outside `uploadedRows` are still to go to the texture.
+        std::optional<TexturePage> waiting;
+        glm::ivec2 uploadedRows{0, 0};
+        int64_t waitingSince = 0;
     };
 
     bool Lacks(const TexturePage& page) const;
-    /// Null for a baked page that could not be read.
-    SDL_Texture* TextureOf(const TexturePage& page);
+    /// The batch's page, with the rows that it draws from uploaded. Null for a baked page that could not be read.
+    SDL_Texture* TextureOf(const DrawList::Batch& batch);
+    void MakeTexture(Texture& held, const TexturePage& page);
     void Upload(Texture& held, const TexturePage& page);
+    void UploadPart(Texture& held, const TexturePage& page, int firstRow, int lastRow);
+    /// Uploads the waiting rows from `first` to before `last`.
+    void UploadRows(Texture& held, int first, int last);
+    /// Of pages made in an earlier frame.
+    void FinishWaitingUploads();
     void Submit(const DrawList::Batch& batch);
     void DropUnusedTextures();
 

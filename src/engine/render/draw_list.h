@@ -10,17 +10,23 @@
 
 namespace quintaro {
 
+class Graphic;
 struct TexturePage;
 
 struct Paint {
     Colour colour = kWhite;
     float brightness = 0;
     bool additive = false;
+    /// Fades like a glow where many lie on one spot, added light or not.
+    bool fadesInCrowds = false;
 };
 
+/// How a part of `graphic` in `tint` is drawn.
+Paint PaintOf(const Graphic& graphic, Colour tint, float extraBrightness = 0, bool extraAdditive = false);
+
 /// One frame's picture as batches of quads, in the view's units. A quad joins the earliest batch of its texture that
-/// nothing lying under it follows, so alternating atlases cost few draw calls. Glows that pile up on one
-/// spot fade out, since more of them would only turn it white.
+/// nothing lying under it follows, so alternating atlases cost few draw calls. Glows, and large effects that say so,
+/// fade out where they pile up on one spot, since more of them would only turn it white.
 class DrawList {
 public:
     struct Vertex {
@@ -40,6 +46,9 @@ public:
     /// Collects everything that the scene shows.
     void Build(float pixelsPerUnit);
     const std::vector<Batch>& batches() const { return batches_; }
+    /// The view units that the quads cover inside the view and their clips, overlaps counted as often as they are
+    /// drawn.
+    double AreaDrawn() const;
 
     /// The picture at its own size.
     void AddPicture(Picture picture, const Affine& transform, const Paint& paint);
@@ -65,6 +74,10 @@ private:
     template <class Visit>
     void ForTilesOf(const Rect& box, Visit visit);
     Batch& BatchFor(const TexturePage& page, const Rect& box);
+    /// Adds corners already in the view's space.
+    void AddPlaced(const TexturePage& page, const Corners& placed, const Corners& uvs, const Paint& paint);
+    /// Projects a quad of a projected object, in pieces where one affine mapping would bend its picture visibly.
+    void AddProjected(const TexturePage& page, const Corners& corners, const Corners& uvs, const Paint& paint);
     /// Counts a glow over `box`, and answers the share of its light that there is still room for.
     float AdmitGlow(const Rect& box);
 
@@ -74,6 +87,7 @@ private:
     Rect view_;
     float pixelsPerUnit_ = 1;
     const Placement* placement_ = nullptr;
+    std::optional<Lens> lens_;
 };
 
 }  // namespace quintaro

@@ -8,6 +8,8 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/base/errors.h"
+#include "engine/base/loaded_library.h"
 #include "engine/base/per_run.h"
 #include "engine/io/resources.h"
 
@@ -35,6 +37,34 @@ struct Choice {
     Font font = Font::Latin;
 };
 
+/// The text library, with the font engine and shaper it brings, is loaded when the first text is set: the title's
+/// first frame draws none.
+struct TextLibrary {
+    // Before the functions, which are looked up in it.
+    LoadedLibrary library{"libSDL2_ttf-2.0.so.0"};
+
+    static const TextLibrary& Get() {
+        static const TextLibrary text;
+        return text;
+    }
+
+#define QUINTARO_TEXT(name) \
+    decltype(&TTF_##name) name = library.loaded() ? library.Find<decltype(&TTF_##name)>("TTF_" #name) : nullptr
+    QUINTARO_TEXT(Init);
+    QUINTARO_TEXT(OpenFont);
+    QUINTARO_TEXT(SetFontHinting);
+    QUINTARO_TEXT(SetFontSize);
+    QUINTARO_TEXT(SetFontOutline);
+    QUINTARO_TEXT(RenderGlyph32_Blended);
+    QUINTARO_TEXT(GlyphIsProvided32);
+    QUINTARO_TEXT(GlyphMetrics32);
+#undef QUINTARO_TEXT
+};
+
+const TextLibrary& Ttf() {
+    return TextLibrary::Get();
+}
+
 /// Coverage from 0 to 255, cut to the ink.
 struct Stamp {
     int width = 0;
@@ -55,10 +85,10 @@ struct Stamp {
 };
 
 Stamp RenderStamp(TTF_Font* font, char32_t character, int outline) {
-    TTF_SetFontOutline(font, outline);
+    Ttf().SetFontOutline(font, outline);
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255}), SDL_FreeSurface);
-    TTF_SetFontOutline(font, 0);
+        Ttf().RenderGlyph32_Blended(font, character, {255, 255, 255, 255}), SDL_FreeSurface);
+    Ttf().SetFontOutline(font, 0);
     if (!surface) return {};
     const auto alphaAt = [&](int x, int y) {
         return static_cast<const uint32_t*>(surface->pixels)[x + y * surface->pitch / 4] >> 24;
@@ -97,9 +127,10 @@ public:
         const int preferred = static_cast<int>(character < 0x80 ? Font::Latin : Fonts::LanguageFont());
         const auto [entry, isNew] = characters_.try_emplace(character * kFaceFiles.size() + preferred);
         for (const int face : {preferred, 0, 1, 2}) {
-            if (!isNew || !TTF_GlyphIsProvided32(Open(face), character)) continue;
+            if (!isNew || !Ttf().GlyphIsProvided32(Open(face), character)) continue;
             int advance = 0;
-            TTF_GlyphMetrics32(Sized(face, kMeasuringPixels), character, nullptr, nullptr, nullptr, nullptr, &advance);
+            Ttf().GlyphMetrics32(Sized(face, kMeasuringPixels), character, nullptr, nullptr, nullptr, nullptr,
+                                 &advance);
             entry->second = {face, static_cast<float>(advance) / kMeasuringPixels + 2 * kFaceFiles[face].emboldening};
             break;
         }
@@ -117,7 +148,7 @@ public:
         Stamp stamp = RenderStamp(font, character, 0);
         if (stamp.ink.empty()) return entry->second;
         int left = 0, right = 0, bottom = 0, top = 0;
-        TTF_GlyphMetrics32(font, character, &left, &right, &bottom, &top, nullptr);
+        Ttf().GlyphMetrics32(font, character, &left, &right, &bottom, &top, nullptr);
         const Vec2 middle = Vec2(left + right, bottom + top) / 2.0f + Vec2(emboldening * pixels, 0);
         if (grown > 0) {
             const Stamp letter = std::exchange(stamp, RenderStamp(font, character, grown));
@@ -138,21 +169,23 @@ public:
 
 private:
     Typesetter() {
-        if (TTF_Init() != 0) Fail("cannot start the text renderer: {}", TTF_GetError());
+        const TextLibrary& text = Ttf();
+        if (!text.Init) Fail("cannot start the text renderer: {}", text.library.error());
+        if (text.Init() != 0) Fail("cannot start the text renderer: {}", SDL_GetError());
     }
 
     TTF_Font* Open(int face) {
         if (faces_[face]) return faces_[face];
         const auto file = Resources::Locate(kFaceFiles[face].path);
-        faces_[face] = file ? TTF_OpenFont(file->c_str(), sizes_[face] = kMeasuringPixels) : nullptr;
+        faces_[face] = file ? Ttf().OpenFont(file->c_str(), sizes_[face] = kMeasuringPixels) : nullptr;
         if (!faces_[face]) Fail("cannot open the font {}", kFaceFiles[face].path);
-        TTF_SetFontHinting(faces_[face], TTF_HINTING_NONE);
+        Ttf().SetFontHinting(faces_[face], TTF_HINTING_NONE);
         return faces_[face];
     }
 
     TTF_Font* Sized(int face, int pixels) {
         TTF_Font* font = Open(face);
-        if (std::exchange(sizes_[face], pixels) != pixels) TTF_SetFontSize(font, pixels);
+        if (std::exchange(sizes_[face], pixels) != pixels) Ttf().SetFontSize(font, pixels);
         return font;
     }
 

@@ -11,6 +11,11 @@ void Graphic::Bind(Binder& bind) {
     bind.Field("alpha", colour.a);
     bind.Field("brightness", brightness);
     bind.Field("additive", additive);
+    bind.Field("fadesInCrowds", fadesInCrowds);
+}
+
+Paint PaintOf(const Graphic& graphic, Colour tint, float extraBrightness, bool extraAdditive) {
+    return {tint, graphic.brightness + extraBrightness, graphic.additive || extraAdditive, graphic.fadesInCrowds};
 }
 
 void Sprite::Bind(Binder& bind) {
@@ -21,7 +26,7 @@ void Sprite::Bind(Binder& bind) {
 }
 
 void Sprite::Draw(DrawList& list) const {
-    list.AddPicture(picture, Affine::Of({}, 0, {flipX ? -1 : 1, flipY ? -1 : 1}), {colour, brightness, additive});
+    list.AddPicture(picture, Affine::Of({}, 0, {flipX ? -1 : 1, flipY ? -1 : 1}), PaintOf(*this, colour));
 }
 
 }  // namespace quintaro

@@ -4,8 +4,10 @@
 
 namespace quintaro {
 
+class DrawList;
+
 /// Anything that is drawn. Its place in the drawing order is its object's layer, order and depth.
-/// Fields: "colour", "alpha", "brightness", "additive".
+/// Fields: "colour", "alpha", "brightness", "additive", "fadesInCrowds".
 class Graphic : public Component {
 public:
     void Bind(Binder& bind) override;
@@ -20,6 +22,8 @@ public:
     /// 0 is the plain picture; towards 1 it is lit up.
     float brightness = 0;
     bool additive = false;
+    /// Large parts fade where many effects pile up on one spot: for effects that come by the dozen.
+    bool fadesInCrowds = false;
 };
 
 /// A picture at its own size, with its pivot on the object. Fields: "picture", "flipX", "flipY".

@@ -139,7 +139,7 @@ void Particles::DrawParticle(DrawList& list, int index, double born) const {
     Colour tint = colours_.empty() ? colour : colour * colours_[chance.Range(0, SizeOf(colours_))];
     tint.a *= alphaOverLife_ ? alphaOverLife_->Evaluate(lived) : Clamp01((1 - lived) / (1 - kFadeBegins));
     list.AddPicture(pictures[chance.Range(0, SizeOf(pictures))], Affine::Of(position, angle, Vec2(size)),
-                    {tint, brightness, additive});
+                    PaintOf(*this, tint));
 }
 
 void StopParticles(Ref<Object> object) {

@@ -1,12 +1,13 @@
 #include "engine/render/picture.h"
 
-#include <SDL_image.h>
+#include <SDL.h>
 
 #include <deque>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/io/resources.h"
+#include "engine/render/image_files.h"
 #include "engine/render/picture_info.h"
 
 namespace quintaro {
@@ -80,8 +81,7 @@ bool Picture::Exists(std::string_view name) {
 
 Picture Picture::FromImageBytes(std::string_view bytes) {
     using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-    const Surface loaded(bytes.empty() ? nullptr : IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), bytes.size()), 1),
-                         SDL_FreeSurface);
+    const SurfacePtr loaded = ImageFiles::Decode(bytes);
     if (!loaded || std::max(loaded->w, loaded->h) > kLargestDecodedSide) return {};
     const Surface argb(SDL_ConvertSurfaceFormat(loaded.get(), kPagePixelFormat, 0), SDL_FreeSurface);
     if (!argb) return {};

@@ -14,7 +14,12 @@ public:
 
     void Enter(Object& object, const Placement& parent) const {
         if (!object.active() || (purpose_ == WalkFor::Drawing ? object.alpha <= 0 : !object.catchesPointer)) return;
-        Placement own = Place(object, parent);
+        Placement own =
+            Place(object, lens_ && !parent.projected && Has(object, worldSpace_) ? InWorld(parent) : parent);
+        if (own.projected) {
+            if (Has(object, facesCamera_)) FaceCamera(object, own);
+            own.depth = glm::dot(own.origin - lens_->eye(), lens_->forward());
+        }
         for (const auto& component : object.componentList()) {
             if (&component->type() == canvas_ && !std::exchange(own.inCanvas, true)) own.origin += Vec3(camera_, 0);
             if (&component->type() == mask_ && component->enabled()) Cut(own, object.rect());
@@ -26,6 +31,25 @@ public:
     Placement Root() const { return {.origin = Vec3(-camera_, 0)}; }
 
 private:
+    static bool Has(const Object& object, const ComponentType* type) {
+        for (const auto& component : object.componentList()) {
+            if (&component->type() == type) return true;
+        }
+        return false;
+    }
+
+    /// The world keeps what is inherited for drawing, but starts its own space.
+    static Placement InWorld(const Placement& parent) {
+        return {.alpha = parent.alpha, .layer = parent.layer, .order = parent.order, .projected = true};
+    }
+
+    void FaceCamera(const Object& object, Placement& own) const {
+        const Vec3 sign = glm::sign(object.scale() + Vec3(1e-30f));
+        own.xAxis = lens_->right() * glm::length(own.xAxis) * sign.x;
+        own.yAxis = lens_->up() * glm::length(own.yAxis) * sign.y;
+        own.zAxis = -lens_->forward() * glm::length(own.zAxis) * sign.z;
+    }
+
     Placement Place(const Object& object, const Placement& parent) const {
         const auto toView = [&](Vec3 v) { return parent.xAxis * v.x + parent.yAxis * v.y + parent.zAxis * v.z; };
         const float scale = purpose_ == WalkFor::Drawing ? object.drawnScale : 1;
@@ -51,8 +75,11 @@ private:
     const WalkFor purpose_;
     const std::function<void(Object&, const Placement&)>& visit_;
     const Vec2 camera_ = Screen::CameraOffset();
+    const std::optional<Lens> lens_ = CurrentLens();
     const ComponentType* canvas_ = &detail::TypeOf<Canvas>();
     const ComponentType* mask_ = &detail::TypeOf<Mask>();
+    const ComponentType* worldSpace_ = &detail::TypeOf<WorldSpace>();
+    const ComponentType* facesCamera_ = &detail::TypeOf<FacesCamera>();
 };
 
 }  // namespace
@@ -64,8 +91,21 @@ void WalkScene(WalkFor purpose, const std::function<void(Object&, const Placemen
 }
 
 Vec2 ViewPositionOf(Object& object, Vec2 localPoint) {
+    if (const Ref<WorldSpace> world = object.GetInParents<WorldSpace>()) {
+        const Ref<Object> above = world->object()->parent();
+        const Vec3 point = object.LocalToWorld(Vec3(localPoint, 0));
+        const auto lens = CurrentLens();
+        const auto seen = lens ? lens->Project(above ? above->WorldToLocal(point) : point) : std::nullopt;
+        if (seen) return seen->view;
+    }
     const Vec2 world = object.LocalToWorld(Vec3(localPoint, 0));
     return object.GetInParents<Canvas>() ? world : world - Screen::CameraOffset();
+}
+
+std::optional<Vec2> LocalPointAt(const Placement& placement, Vec2 view, const std::optional<Lens>& lens) {
+    if (!placement.projected) return placement.flat().Undo(view);
+    if (!lens) return std::nullopt;
+    return lens->OntoPlane(view, placement.origin, placement.xAxis, placement.yAxis);
 }
 
 }  // namespace quintaro

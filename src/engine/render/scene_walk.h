@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "engine/render/affine.h"
+#include "engine/render/perspective.h"
 #include "engine/scene/object.h"
 
 namespace quintaro {
@@ -20,11 +21,15 @@ struct Placement {
     int order = 0;
     std::optional<Rect> clip;
     bool inCanvas = false;
+    /// The axes and origin are in the world of the perspective camera, to be projected (see `WorldSpace`).
+    bool projected = false;
+    /// For a projected object, how far ahead of the camera its origin lies.
+    float depth = 0;
 
-    /// From the object's space to the view's.
+    /// From the object's space to the view's, for one that is not projected.
     Affine flat() const { return {xAxis, yAxis, origin}; }
     /// The greater is in front; of two equal ones, the later in the walk.
-    std::tuple<Layer, int, float> rank() const { return {layer, order, inCanvas ? 0 : -origin.z}; }
+    std::tuple<Layer, int, float> rank() const { return {layer, order, projected ? -depth : inCanvas ? 0 : -origin.z}; }
 };
 
 enum class WalkFor { Drawing, Pointer };
@@ -34,5 +39,7 @@ void WalkScene(WalkFor purpose, const std::function<void(Object&, const Placemen
 
 /// Where a point of the object's space is in the view.
 Vec2 ViewPositionOf(Object& object, Vec2 localPoint = {});
+/// The point of the object's x-y plane that is seen at a point of the view; nothing when none is.
+std::optional<Vec2> LocalPointAt(const Placement& placement, Vec2 view, const std::optional<Lens>& lens);
 
 }  // namespace quintaro

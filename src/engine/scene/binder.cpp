@@ -1,5 +1,6 @@
 #include "engine/scene/binder.h"
 
+#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/strings.h"
@@ -70,7 +71,7 @@ std::vector<FieldSource> FieldSource::Elements() const {
     if (!json_->is_array()) Reject("expected a list");
     std::vector<FieldSource> elements;
     for (const Json& element : *json_)
-        elements.emplace_back(element, fmt::format("{}[{}]", place_, elements.size()), origin_);
+        elements.emplace_back(element, fmt::format("{}[{}]", place_, elements.size()), origin_, reading_);
     return elements;
 }
 
@@ -78,7 +79,7 @@ std::vector<std::pair<std::string, FieldSource>> FieldSource::Members() const {
     if (!json_->is_object()) Reject("expected an object");
     std::vector<std::pair<std::string, FieldSource>> members;
     for (const auto& [key, value] : json_->items())
-        members.emplace_back(key, FieldSource(value, place_ + "." + key, origin_));
+        members.emplace_back(key, FieldSource(value, place_ + "." + key, origin_, reading_));
     return members;
 }
 
@@ -104,8 +105,123 @@ void FieldSource::Reject(const std::string& reason) const {
 void Binder::Read(const FieldSource& source) const {
     for (const auto& [name, value] : source.Members()) {
         const auto field = std::ranges::find(fields, name, &BoundField::name);
-        if (field == fields.end()) value.Reject("unknown field");
+        if (field == fields.end()) {
+            if (source.tolerant()) continue;
+            value.Reject("unknown field");
+        }
+        if (source.tolerant() && value.IsNull()) continue;
         field->type->read(value, field->address);
+    }
+}
+
+void Binder::Write(FieldSink sink) const {
+    sink.MakeObject();
+    for (const BoundField& field : fields) field.type->write(sink.Member(field.name), field.address);
+}
+
+void Binder::CopyFrom(const Binder& from) const {
+    if (from.fields.size() != fields.size()) Fail("copying between records of different fields");
+    for (size_t i = 0; i < fields.size(); ++i)
+        fields[i].type->copy(fields[i].address, from.fields[i].address, [](Handle&) {});
+}
+
+void FieldSink::SetNull() {
+    *json_ = nullptr;
+}
+
+void FieldSink::SetBool(bool value) {
+    *json_ = value;
+}
+
+void FieldSink::SetInt(int64_t value) {
+    *json_ = value;
+}
+
+void FieldSink::SetFloat(float value) {
+    std::array<char, 32> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
+    *json_ = std::strtod(std::string(digits.data(), end).c_str(), nullptr);
+}
+
+void FieldSink::SetText(std::string_view value) {
+    *json_ = std::string(value);
+}
+
+void FieldSink::MakeList() {
+    *json_ = Json::array();
+}
+
+void FieldSink::MakeObject() {
+    *json_ = Json::object();
+}
+
+FieldSink FieldSink::Element() {
+    json_->push_back(nullptr);
+    return FieldSink(json_->back());
+}
+
+FieldSink FieldSink::Member(std::string_view name) {
+    return FieldSink((*json_)[std::string(name)]);
+}
+
+void FieldSink::Refuse(std::string_view type) {
+    Fail("a field of type {} cannot be written out", type);
+}
+
+void WriteField(FieldSink sink, bool field) {
+    sink.SetBool(field);
+}
+
+void WriteField(FieldSink sink, int field) {
+    sink.SetInt(field);
+}
+
+void WriteField(FieldSink sink, float field) {
+    sink.SetFloat(field);
+}
+
+void WriteField(FieldSink sink, const std::string& field) {
+    sink.SetText(field);
+}
+
+void WriteField(FieldSink sink, Cell field) {
+    sink.MakeObject();
+    sink.Member("x").SetInt(field.x);
+    sink.Member("y").SetInt(field.y);
+}
+
+template <class Vector>
+void WriteVector(FieldSink sink, const Vector& field) {
+    sink.MakeList();
+    for (int i = 0; i < Vector::length(); ++i) sink.Element().SetFloat(field[i]);
+}
+
+void WriteField(FieldSink sink, Vec2 field) {
+    WriteVector(sink, field);
+}
+
+void WriteField(FieldSink sink, Vec3 field) {
+    WriteVector(sink, field);
+}
+
+void WriteField(FieldSink sink, Vec4 field) {
+    WriteVector(sink, field);
+}
+
+std::string WriteRecordText(const Binder& binder) {
+    Json json;
+    binder.Write(FieldSink(json));
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+bool ReadRecordText(std::string_view text, const Binder& binder) {
+    const Json json = Json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) return false;
+    try {
+        binder.Read(FieldSource(json, "record", nullptr, Reading::Tolerant));
+        return true;
+    } catch (const GameError&) {
+        return false;
     }
 }
 
@@ -115,6 +231,10 @@ void ReadField(const FieldSource& source, bool& field) {
 }
 
 void ReadField(const FieldSource& source, int& field) {
+    if (source.tolerant() && source.IsNumber()) {
+        field = static_cast<int>(source.json().get<double>());
+        return;
+    }
     if (!source.json().is_number_integer()) source.Reject("expected a whole number");
     field = source.json();
 }
@@ -128,6 +248,13 @@ void ReadField(const FieldSource& source, std::string& field) {
 }
 
 void ReadField(const FieldSource& source, Cell& field) {
+    if (source.json().is_object()) {
+        Binder binder;
+        binder.Field("x", field.x);
+        binder.Field("y", field.y);
+        binder.Read(source);
+        return;
+    }
     std::array<int, 2> parts{};
     ReadField(source, parts);
     field = {parts[0], parts[1]};

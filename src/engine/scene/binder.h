@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/base/enum_names.h"
@@ -19,11 +20,17 @@ namespace quintaro {
 
 using Json = nlohmann::ordered_json;
 
-/// One value of a data file on its way into a field. A new type of field needs only a `ReadField` overload.
+/// How strictly a data file is read. A template or a settings file is `Exact`: an unknown member or a value of
+/// another shape is an error. A saved record is `Tolerant`: members it does not know are left out, a null keeps the
+/// field's value, a whole number may be given as any number, and a list of fixed length may be shorter.
+enum class Reading { Exact, Tolerant };
+
+/// One value of a data file on its way into a field. A new type of field needs a `ReadField` overload, and a
+/// `WriteField` one where it is ever written out.
 class FieldSource {
 public:
-    FieldSource(const Json& json, std::string place, Object* origin = nullptr)
-        : json_(&json), place_(std::move(place)), origin_(origin) {}
+    FieldSource(const Json& json, std::string place, Object* origin = nullptr, Reading reading = Reading::Exact)
+        : json_(&json), place_(std::move(place)), origin_(origin), reading_(reading) {}
 
     const Json& json() const { return *json_; }
     bool IsNull() const;
@@ -36,6 +43,7 @@ public:
 
     /// The object whose component is being filled; null in a settings file.
     Object* origin() const { return origin_; }
+    bool tolerant() const { return reading_ == Reading::Tolerant; }
     /// What the value's path names: the first entity that `accepts` among that object and its components.
     Handle Resolve(bool (*accepts)(Entity&)) const;
 
@@ -57,10 +65,37 @@ private:
     const Json* json_;
     std::string place_;
     Object* origin_;
+    Reading reading_;
 };
 
-/// Collects a type's fields and actions. Data files fill the fields by name, and copying an object copies exactly them,
-/// with handles that point into the copied tree moved to the copy.
+/// Where a field's value goes when it is written out as JSON.
+class FieldSink {
+public:
+    explicit FieldSink(Json& json) : json_(&json) {}
+
+    void SetNull();
+    void SetBool(bool value);
+    void SetInt(int64_t value);
+    /// Written with the fewest digits that read back as the same float.
+    void SetFloat(float value);
+    void SetText(std::string_view value);
+    /// Makes the value an empty list, or an empty object, even when nothing is added to it.
+    void MakeList();
+    void MakeObject();
+    /// A new last element of the list.
+    FieldSink Element();
+    FieldSink Member(std::string_view name);
+
+    /// For a type of field that has no written form.
+    [[noreturn]] static void Refuse(std::string_view type);
+
+private:
+    Json* json_;
+};
+
+/// Collects a type's fields and actions: the one list of them. Data files fill the fields by name, records are
+/// written out through the same list, and copying an object copies exactly them, with handles that point into the
+/// copied tree moved to the copy.
 class Binder {
 public:
     using Redirect = void (*)(Handle&);
@@ -68,6 +103,7 @@ public:
     struct FieldType {
         void (*read)(const FieldSource&, void* field);
         void (*copy)(void* to, const void* from, Redirect);
+        void (*write)(FieldSink, const void* field);
     };
     struct BoundField {
         std::string_view name;
@@ -87,9 +123,18 @@ public:
     void Action(std::string_view name, void (C::*member)()) {
         actions.push_back({name, [member](Entity& self) { (static_cast<C&>(self).*member)(); }});
     }
+    /// The same for a plain function of the component, such as one that passes a fixed argument on.
+    template <class C>
+    void Action(std::string_view name, void (*run)(C&)) {
+        actions.push_back({name, [run](Entity& self) { run(static_cast<C&>(self)); }});
+    }
 
-    /// Fills the bound fields from the members of `source`; an unknown member is an error.
+    /// Fills the bound fields from the members of `source`; an unknown member is an error unless reading is tolerant.
     void Read(const FieldSource& source) const;
+    /// Every bound field as a member, in the order bound.
+    void Write(FieldSink sink) const;
+    /// Copies each bound field from the same fields bound on another object of the same type.
+    void CopyFrom(const Binder& from) const;
 
     std::vector<BoundField> fields;
     std::vector<BoundAction> actions;
@@ -110,6 +155,60 @@ void ReadField(const FieldSource& source, Cell& field);
 void ReadField(const FieldSource& source, Vec2& field);
 void ReadField(const FieldSource& source, Vec3& field);
 void ReadField(const FieldSource& source, Vec4& field);
+
+void WriteField(FieldSink sink, bool field);
+void WriteField(FieldSink sink, int field);
+void WriteField(FieldSink sink, float field);
+void WriteField(FieldSink sink, const std::string& field);
+/// A cell is written {"x": .., "y": ..}, and read from that or from [x, y].
+void WriteField(FieldSink sink, Cell field);
+void WriteField(FieldSink sink, Vec2 field);
+void WriteField(FieldSink sink, Vec3 field);
+void WriteField(FieldSink sink, Vec4 field);
+
+namespace detail {
+/// Writes a field of any type; one without a written form is refused when it is written, not when it is bound.
+template <class T>
+void WriteAny(FieldSink sink, const T& field);
+}  // namespace detail
+
+/// Enumerations are written as numbers: saved records keep them so, and a number is read back like a name.
+template <class Enum>
+requires std::is_enum_v<Enum>
+void WriteField(FieldSink sink, Enum field) {
+    sink.SetInt(static_cast<int64_t>(field));
+}
+
+template <Record T>
+void WriteField(FieldSink sink, const T& field) {
+    Binder binder;
+    const_cast<T&>(field).Bind(binder);
+    binder.Write(sink);
+}
+
+template <class T>
+void WriteField(FieldSink sink, const std::optional<T>& field) {
+    if (!field) return sink.SetNull();
+    detail::WriteAny(sink, *field);
+}
+
+template <class T>
+void WriteField(FieldSink sink, const std::vector<T>& field) {
+    sink.MakeList();
+    for (const T& element : field) detail::WriteAny(sink.Element(), element);
+}
+
+template <class T, size_t kSize>
+void WriteField(FieldSink sink, const std::array<T, kSize>& field) {
+    sink.MakeList();
+    for (const T& element : field) detail::WriteAny(sink.Element(), element);
+}
+
+template <class T>
+void WriteField(FieldSink sink, const OrderedMap<std::string, T>& field) {
+    sink.MakeObject();
+    for (const auto& [key, value] : field) detail::WriteAny(sink.Member(key), value);
+}
 
 template <class Enum>
 requires std::is_enum_v<Enum>
@@ -154,8 +253,9 @@ void ReadField(const FieldSource& source, std::vector<T>& field) {
 template <class T, size_t kSize>
 void ReadField(const FieldSource& source, std::array<T, kSize>& field) {
     const auto elements = source.Elements();
-    if (elements.size() != kSize) source.Reject("expected " + std::to_string(kSize) + " entries");
-    for (size_t i = 0; i < kSize; ++i) ReadField(elements[i], field[i]);
+    if (elements.size() != kSize && !(source.tolerant() && elements.size() < kSize))
+        source.Reject("expected " + std::to_string(kSize) + " entries");
+    for (size_t i = 0; i < elements.size(); ++i) ReadField(elements[i], field[i]);
 }
 
 template <class T>
@@ -182,12 +282,22 @@ void RedirectHandles(T& field, Binder::Redirect redirect) {
 }
 
 template <class T>
+void WriteAny(FieldSink sink, const T& field) {
+    if constexpr (requires { WriteField(sink, field); }) {
+        WriteField(sink, field);
+    } else {
+        FieldSink::Refuse(typeid(T).name());
+    }
+}
+
+template <class T>
 inline constexpr Binder::FieldType kFieldType{
     [](const FieldSource& source, void* field) { ReadField(source, *static_cast<T*>(field)); },
     [](void* to, const void* from, Binder::Redirect redirect) {
         *static_cast<T*>(to) = *static_cast<const T*>(from);
         RedirectHandles(*static_cast<T*>(to), redirect);
-    }};
+    },
+    [](FieldSink sink, const void* field) { WriteAny(sink, *static_cast<const T*>(field)); }};
 
 }  // namespace detail
 
@@ -215,6 +325,28 @@ void ReadSettings(std::string_view path, T& settings) {
     Binder binder;
     settings.Bind(binder);
     ReadSettingsFile(path, binder);
+}
+
+/// A record as compact JSON, through its field list.
+std::string WriteRecordText(const Binder& binder);
+/// Fills a record from JSON text through its field list, tolerantly; false, with the record partly filled, when the
+/// text is no JSON or a value has the wrong shape.
+bool ReadRecordText(std::string_view text, const Binder& binder);
+
+template <Record T>
+std::string ToJsonText(const T& record) {
+    Binder binder;
+    const_cast<T&>(record).Bind(binder);
+    return WriteRecordText(binder);
+}
+
+/// Copies every listed field of a record, as a copied object does.
+template <Record T>
+void CopyFields(T& to, const T& from) {
+    Binder into, source;
+    to.Bind(into);
+    const_cast<T&>(from).Bind(source);
+    into.CopyFrom(source);
 }
 
 }  // namespace quintaro

@@ -82,7 +82,7 @@ bool Image::Covers(Vec2 point) const {
 }
 
 void Image::Draw(DrawList& list) const {
-    const Paint paint{colour, brightness, additive};
+    const Paint paint = PaintOf(*this, colour);
     const Rect box = ShownRect();
     if (fillFrom == FillFrom::Radial && picture) return DrawRadially(list, picture, box, fillAmount, paint);
     const Rect filled = FilledPart(box, fillFrom, fillAmount);

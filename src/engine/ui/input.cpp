@@ -1,5 +1,7 @@
 #include "engine/ui/input.h"
 
+#include <algorithm>
+
 #include <deque>
 
 #include "engine/render/camera.h"
@@ -23,8 +25,10 @@ public:
         pressed = released = back = false;
         typed.clear();
         event.wheel = 0;
+        for (Touch& touch : touches) touch.delta = Vec2(0);
         TakeEvents();
         event.delta = pressed ? Vec2(0) : event.position - before;
+        if (back) GiveBackToTaker();
 
         if (pressed) Press();
         if ((held || released) && event.delta != Vec2(0)) Drag();
@@ -35,6 +39,30 @@ public:
         }
     }
 
+    struct BackTaker {
+        Owner owner;
+        Callback take;
+    };
+    /// More than so many entries are swept of the dead ones.
+    static constexpr size_t kMostBackTakers = 30;
+
+    void GiveBackToTaker() {
+        if (backTakersBanned || modal) return;  // a modal sheet above everything takes the key itself
+        while (!backTakers.empty()) {
+            BackTaker top = backTakers.back();
+            if (!top.owner) {
+                backTakers.pop_back();
+                continue;
+            }
+            back = false;
+            if (top.take) Guarded([&] { top.take(); });
+            break;
+        }
+        if (backTakers.size() > kMostBackTakers) std::erase_if(backTakers, [](const BackTaker& t) { return !t.owner; });
+    }
+
+    std::vector<BackTaker> backTakers;
+    bool backTakersBanned = false;
     std::deque<Event> queue;
     PointerEvent event;
     bool held = false;
@@ -42,6 +70,7 @@ public:
     bool released = false;
     bool back = false;
     std::string typed;
+    std::vector<Touch> touches;
     Ref<Object> modal;
 
 private:
@@ -50,6 +79,7 @@ private:
         bool moved = false;
         for (; !queue.empty() && !pressed && !released && !back; queue.pop_front()) {
             const Event& next = queue.front();
+            if (TakeFinger(next)) continue;
             if (next.kind == Event::Kind::Up && moved && held) return;
             if (next.kind != Event::Kind::Back && next.kind != Event::Kind::Type)
                 event.position = Screen::PixelToView(next.pixel);
@@ -60,8 +90,25 @@ private:
                 case Event::Kind::Wheel: event.wheel += next.wheel; break;
                 case Event::Kind::Back: back = true; break;
                 case Event::Kind::Type: typed += next.text; break;
+                default: break;
             }
         }
+    }
+
+    /// Fingers change no button: each of their events is taken as it comes.
+    bool TakeFinger(const Event& next) {
+        using enum Event::Kind;
+        if (next.kind != FingerDown && next.kind != FingerMove && next.kind != FingerUp) return false;
+        const auto found = std::ranges::find(touches, next.finger, &Touch::finger);
+        if (next.kind == FingerUp) {
+            if (found != touches.end()) touches.erase(found);
+        } else if (found != touches.end()) {
+            found->delta += next.pixel - found->pixel;
+            found->pixel = next.pixel;
+        } else if (next.kind == FingerDown) {
+            touches.push_back({next.finger, next.pixel, Vec2(0)});
+        }
+        return true;
     }
 
     void Press() {
@@ -147,6 +194,11 @@ Vec2 PointerWorld() {
     return PointerPosition() + Screen::CameraOffset();
 }
 
+const std::vector<Touch>& Touches() {
+    static const std::vector<Touch> none;
+    return Modal() ? none : State().touches;
+}
+
 bool BackPressed() {
     return State().back && !Modal();
 }
@@ -165,6 +217,26 @@ Ref<Object> Modal() {
 
 bool ModalBackPressed() {
     return State().back;
+}
+
+void PushBackTaker(Owner owner, Callback take) {
+    auto& takers = State().backTakers;
+    std::erase_if(takers, [&](const Pointer::BackTaker& t) { return !t.owner || t.owner == owner; });
+    takers.push_back({owner, std::move(take)});
+}
+
+void RemoveBackTaker(Owner owner) {
+    auto& takers = State().backTakers;
+    const auto found = std::find_if(takers.rbegin(), takers.rend(), [&](const auto& t) { return t.owner == owner; });
+    if (found != takers.rend()) takers.erase(std::next(found).base());
+}
+
+int BackTakerCount() {
+    return static_cast<int>(std::ranges::count_if(State().backTakers, [](const auto& t) { return bool(t.owner); }));
+}
+
+void SetBackTakersBanned(bool banned) {
+    State().backTakersBanned = banned;
 }
 
 void Post(Event event) {

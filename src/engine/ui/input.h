@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/base/handle.h"
 #include "engine/base/math.h"
@@ -17,6 +19,17 @@ Vec2 PointerPosition();
 /// The point of the world under the pointer.
 Vec2 PointerWorld();
 
+/// A finger on a touch screen. The first finger also moves the pointer, as the window reports it as the mouse too.
+struct Touch {
+    int64_t finger = 0;
+    /// In window pixels from the top left.
+    Vec2 pixel;
+    /// How far it moved in this frame.
+    Vec2 delta;
+};
+/// The fingers down in this frame, in the order they touched; none while a modal object lives.
+const std::vector<Touch>& Touches();
+
 /// The back key went down in this frame.
 bool BackPressed();
 /// What was typed in this frame; '\b' is a backspace and '\n' the enter key.
@@ -28,15 +41,26 @@ Ref<Object> Modal();
 /// The back key, for the modal object.
 bool ModalBackPressed();
 
+/// A stack of takers of the back key, newest on top. While one lives, a press of the back key goes to the newest live
+/// one alone and reads as not pressed everywhere else. Pushing an owner again moves it to the top.
+void PushBackTaker(Owner owner, Callback take);
+void RemoveBackTaker(Owner owner);
+/// Those that still live.
+int BackTakerCount();
+/// While set, the takers are passed over.
+void SetBackTakersBanned(bool banned);
+
 /// What the window or the driver feeds in. Events are queued, and a frame takes at most one change of the button.
 struct Event {
-    enum class Kind { Move, Down, Up, Wheel, Back, Type };
+    enum class Kind { Move, Down, Up, Wheel, Back, Type, FingerDown, FingerMove, FingerUp };
 
     Kind kind;
     /// In window pixels from the top left.
     Vec2 pixel = {};
     float wheel = 0;
     std::string text = {};
+    /// Which finger, for the finger kinds.
+    int64_t finger = 0;
 };
 
 void Post(Event event);

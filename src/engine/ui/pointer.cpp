@@ -39,9 +39,10 @@ Ref<Object> HitTest(Vec2 point) {
     const Ref<Object> modal = Input::Modal();
     Ref<Object> top;
     decltype(Placement().rank()) topRank;
+    const std::optional<Lens> lens = CurrentLens();
     WalkScene(WalkFor::Pointer, [&](Object& object, const Placement& placement) {
         if ((top && placement.rank() < topRank) || (placement.clip && !placement.clip->Contains(point))) return;
-        const auto local = placement.flat().Undo(point);
+        const auto local = LocalPointAt(placement, point, lens);
         if (!local || !Catches(object, *local)) return;
         if (modal && &object != modal.get() && !object.IsUnder(*modal)) return;
         top = object;

@@ -1,6 +1,7 @@
 #include "level/hud/floating_score.h"
 
 #include "core/effects/pool_master.h"
+#include "engine/base/per_run.h"
 #include "engine/engine.h"
 
 namespace quintaro {
@@ -10,6 +11,14 @@ constexpr float kShownSeconds = 1.5f;
 /// A pale number in a dark outline stays readable on pieces of its own colour.
 constexpr float kPaleness = 0.55f;
 constexpr float kOutlineShade = 0.4f;
+/// From so many scores showing at once, new ones are smaller, down to the least size when the board is full of them.
+constexpr size_t kScoresInFull = 12;
+constexpr size_t kCrowdedScores = 48;
+constexpr float kCrowdedSize = 0.62f;
+
+struct ScoresShown {
+    size_t count = 0;
+};
 
 }  // namespace
 
@@ -21,7 +30,17 @@ void ScoreShowManager::Bind(Binder& bind) {
 }
 
 void ScoreShowManager::OnEnable() {
+    object()->SetScale(SizeAmong(PerRun<ScoresShown>().count++));
     StartRoutine(ShowScore());
+}
+
+void ScoreShowManager::OnDisable() {
+    size_t& shown = PerRun<ScoresShown>().count;
+    if (shown > 0) --shown;
+}
+
+float ScoreShowManager::SizeAmong(size_t shown) {
+    return Lerp(1.0f, kCrowdedSize, Crowding(shown, kScoresInFull, kCrowdedScores));
 }
 
 void ScoreShowManager::setScore(int count, Colour colour) {

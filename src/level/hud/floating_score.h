@@ -12,6 +12,10 @@ public:
 
     void Bind(Binder& bind) override;
     void OnEnable() override;
+    void OnDisable() override;
+
+    /// The size of a new score while `shown` others show.
+    static float SizeAmong(size_t shown);
 
 private:
     Routine ShowScore();

@@ -4,10 +4,10 @@
 #include "board/engine/game_play.h"
 #include "board/engine/harvest.h"
 #include "board/model/piece.h"
+#include "core/events/level_events.h"
 #include "core/save/lives.h"
 #include "core/save/progress.h"
 #include "core/save/solo_event.h"
-#include "core/save/win_streak.h"
 #include "core/sound/level_sounds.h"
 #include "core/util/constants.h"
 #include "engine/engine.h"
@@ -70,8 +70,8 @@ void LevelEnding::BeginHarvest() {
 void LevelEnding::HarvestEnd() {
     if (std::exchange(isVictoryStarted_, true)) return;
     delayCall(this, kPauseBeforeVictory, [this] {
-        // The streak first: the victory show lists it.
-        CheckActivtyEnergyState();
+        // The events settle first: the victory show lists them.
+        LevelEvents().victory();
         owner().board().harvest.StartPopupVictory();
     });
 }
@@ -101,24 +101,6 @@ void LevelEnding::DefuseBombs() {
         piece->CleanBombFrog();
     }
     board.Change2WaitToCreateNew();
-}
-
-void LevelEnding::CheckActivtyEnergyState() {
-    using namespace M_GameData;
-    constexpr int kWinsInARow = 1, kWinsInAll = 2;
-    constexpr int kLongestStreak = 4;
-    const bool isReplay = getMapLevel() < getLastLevel() && !M_Functions::IsTestMod();
-    if (isReplay || GetIsInActivity() || !GetIsInActivityEnergy()) return;
-
-    if (GetActivityEnergyIndex() == kWinsInARow) {
-        const int wins = GetActivityEnergyOneWinBefLv();
-        wins < kLongestStreak ? SetActivityEnergyTakePrize(true) : SetActivityEnergyOneWinGetReward(wins);
-        SetActivityEnergyOneWinCurLv(wins + 1);
-    } else if (GetActivityEnergyIndex() == kWinsInAll) {
-        const int wins = GetActivityEnergyTotalWinBefLv() + 1;
-        if (IsAnyOf(wins, 2, 8, 20)) SetActivityEnergyTakePrize(true);
-        SetActivityEnergyTotalWinCurLv(wins);
-    }
 }
 
 }  // namespace quintaro

@@ -29,7 +29,6 @@ private:
     void Win();
     void BeginHarvest();
     void DefuseBombs();
-    static void CheckActivtyEnergyState();
 
     bool isVictoryStarted_ = false;
 };

@@ -1,5 +1,6 @@
 #include "level/rules/level_guide.h"
 
+#include "board/engine/game_play.h"
 #include "board/model/geometry.h"
 #include "core/text/language_manager.h"
 #include "core/util/constants.h"
@@ -17,6 +18,12 @@ constexpr float kPauseBeforeBanner = 0.5f;
 constexpr float kButtonReach = 115;
 
 }  // namespace
+
+bool LevelGuide::HasItsTexts() const {
+    return std::ranges::all_of(owner().m_GuideInfos, [this](const M_GuideInfo& step) {
+        return step.textNumber == 0 || LanguageManager::HasGuideText(owner().MapCount, step.textNumber);
+    });
+}
 
 void LevelGuide::StartGuide() {
     if (nextStep_ >= owner().m_GuideInfos.size()) return;
@@ -51,12 +58,35 @@ void LevelGuide::ShowNextStep() {
 
 void LevelGuide::GuideOver() {
     if (m_guideCanvasManager && nextStep_ < owner().m_GuideInfos.size()) {
-        m_guideCanvasManager->DialogBack();
-        return ShowNextStep();
+        if (!IsAnyOf(EndOf(m_guideInfo), GuideEnd::Swap, GuideEnd::Booster)) {
+            m_guideCanvasManager->DialogBack();
+            return ShowNextStep();
+        }
+        // The swap or the booster that ended the step sets the board going: the next step frames it once all has
+        // landed.
+        m_guideCanvasManager->StepDone();
+        ActivePosMin_Guide = Vec2(1);
+        ActivePosMax_Guide = Vec2(-1);
+        StartRoutine(ShowNextStepAtRest());
+        return;
     }
     isGuiding = isSwapToStopGuide = false;
     isGuidingOver = true;
     if (m_guideCanvasManager) std::exchange(m_guideCanvasManager, nullptr)->EndGuide();
+}
+
+bool LevelGuide::IsBoardAtRest() const {
+    const M_GamePlay& board = owner().board();
+    using enum M_GameState;
+    // A booster that is armed, or a jump that is chosen, waits for the player's tap as play does.
+    return IsAnyOf(board._gameState, playing, useTools, waitToJumpTL) && board.IsAtRest();
+}
+
+Routine LevelGuide::ShowNextStepAtRest() {
+    do {
+        co_await NextFrame();
+    } while (!IsBoardAtRest());
+    if (m_guideCanvasManager) ShowNextStep();
 }
 
 bool LevelGuide::OutofGuidingBound(Vec2 point) const {

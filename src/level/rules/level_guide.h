@@ -11,9 +11,12 @@ class LevelGuide : public Topic<LevelManager> {
 public:
     using Topic::Topic;
 
+    /// Whether every step that takes its words from the texts finds them. A level file from elsewhere, or one that
+    /// took the number of another, may have none.
+    bool HasItsTexts() const;
     /// Shows the first step after a moment, if the level has any.
     void StartGuide();
-    /// The step is done: shows the next one or ends the tutorial.
+    /// The step is done: shows the next one, once the board has come to rest, or ends the tutorial.
     void GuideOver();
     int CurrentGuideEndMode() const { return m_guideInfo.EndMod; }
 
@@ -39,6 +42,9 @@ public:
 private:
     Routine _StartGuide();
     void ShowNextStep();
+    /// Waiting for the player, with nothing falling, flying or still to be scored.
+    bool IsBoardAtRest() const;
+    Routine ShowNextStepAtRest();
 
     Ref<GuideCanvasManager> m_guideCanvasManager;
     size_t nextStep_ = 0;

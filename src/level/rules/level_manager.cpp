@@ -88,6 +88,11 @@ void LevelManager::InitMap() {
     rates.ItemRates = OrigRates;
     auto& shared = M_Functions::State();
     isMod_Guide &= !shared.IsScreenshotMod;
+    if (isMod_Guide && !guide.HasItsTexts()) {
+        Log::Warning("level {} plays without its tutorial, which has no texts here", MapCount);
+        isMod_Guide = false;
+        m_GuideInfos.clear();
+    }
     shared.GamePosOffset = shared.GamePosOffset_Level = M_Functions::GamePosOffset_Orig + CentringOffset(*this);
 }
 

@@ -269,6 +269,11 @@ void GuideCanvasManager::DialogBack() {
     tween::Rotate(GuideText, kFoldedAngle, kFoldSeconds);
 }
 
+void GuideCanvasManager::StepDone() {
+    DialogBack();
+    if (m_fingerAnimation->object()->active()) m_fingerAnimation->Play("SZ_HD_TC");
+}
+
 void GuideCanvasManager::EndGuide() {
     M_GameData::guideEnd(LevelNumber());
     isThisGuideOver = true;

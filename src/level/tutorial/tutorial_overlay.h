@@ -29,6 +29,8 @@ public:
     void InitGuideCanvas(const M_GuideInfo& step);
     /// Takes the text away before the next step.
     void DialogBack();
+    /// Takes the text and the hand away while the next step waits for the board to come to rest.
+    void StepDone();
     /// Records the tutorial as seen and fades away.
     void EndGuide();
     /// In the view.

@@ -20,8 +20,16 @@ std::string SizeText(std::int64_t bytes) {
 }
 
 void LogOutcome(const HUpdateTrackData& update) {
-    if (update.state == HUpdateState::Error) return Log::Info("The content was not updated: {}", update.error);
-    Log::Info("The content is up to date: {} new files, {}", update.updateFiles.size(), SizeText(update.totalSize));
+    Log::Info("{}", HotUpdateInfo::OutcomeText(update));
+}
+
+/// Reads a list file and words what came of it.
+std::string ListFileText(std::string_view which, const std::optional<std::string>& list) {
+    Log::Info("正在读取{}", which);
+    const std::string text =
+        list ? fmt::format("完成{}读取:{}", which, *list) : fmt::format("读取{}读取出错:there is none", which);
+    Log::Info("{}", text);
+    return text;
 }
 
 }  // namespace
@@ -60,12 +68,26 @@ void HotUpdateInfo::ClearAllAsynLoad() {
     HUpdateFileReader::UnLoadAll();
 }
 
-void HotUpdateInfo::ReadStreamingFile() {
-    Log::Info("The built-in content list: {}", InfoFileUtil::BuiltInList().value_or("there is none"));
+std::string HotUpdateInfo::ReadStreamingFile() {
+    return ListFileText("StreamingFile", InfoFileUtil::BuiltInList());
 }
 
-void HotUpdateInfo::ReadPersistentDataPathFile() {
-    Log::Info("The downloaded content list: {}", InfoFileUtil::DownloadedList().value_or("there is none"));
+std::string HotUpdateInfo::ReadPersistentDataPathFile() {
+    return ListFileText("PersistentDataPathFile", InfoFileUtil::DownloadedList());
+}
+
+std::string HotUpdateInfo::ProgressText(const HUpdateTrackData& update) {
+    if (update.state != HUpdateState::Updating) return "正在读取配置文件信息...";
+    constexpr float kPercent = 100;
+    return fmt::format("正在更新({:.1f}%):{}/{}({}/{})", update.totalProgress * kPercent, update.updatingIndex + 1,
+                       update.updateFiles.size(), SizeText(update.nowSize), SizeText(update.totalSize));
+}
+
+std::string HotUpdateInfo::OutcomeText(const HUpdateTrackData& update) {
+    if (update.state == HUpdateState::Error) return fmt::format("更新出错了:{}", update.error);
+    if (update.updateFiles.empty()) return "无可更新的内容";
+    const std::size_t files = update.updateFiles.size();
+    return fmt::format("完成更新:{}/{}(共{})", files, files, SizeText(update.totalSize));
 }
 
 }  // namespace quintaro

@@ -25,9 +25,13 @@ public:
     /// Reads every downloaded file into the reader's cache; empties that cache.
     void AsyReadAll();
     void ClearAllAsynLoad();
-    /// Write the built-in and the downloaded list file to the log.
-    void ReadStreamingFile();
-    void ReadPersistentDataPathFile();
+    /// Write the built-in and the downloaded list file to the log, and answer what they wrote.
+    static std::string ReadStreamingFile();
+    static std::string ReadPersistentDataPathFile();
+
+    /// The words for an update under way, and for how it ended.
+    static std::string ProgressText(const HUpdateTrackData& update);
+    static std::string OutcomeText(const HUpdateTrackData& update);
 
     /// The progress of the update.
     std::shared_ptr<HUpdateTrackData> track;

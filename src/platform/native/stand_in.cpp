@@ -75,8 +75,8 @@ void StandIn::CallActivity(std::string_view method, const NativeArgs& args) {
 
 bool StandIn::CallMakerSdk(std::string_view method) {
     if (method == "hasInter") return script.interstitialReady;
-    if (method == "hasRewardVideo") return script.videoReady;
-    if (method == "showRewardVideo" && script.videoReady) PlayVideo();
+    if (method == "hasRewardVideo") return script.videoState != Video::NotReady;
+    if (method == "showRewardVideo" && script.videoState != Video::NotReady) PlayVideo();
     if (method == "showInter" && script.interstitialReady) {
         InNextFrame([] {
             LF_NimboSDK::OnInterShow(kShown);
@@ -96,6 +96,7 @@ void StandIn::Buy(const std::string& product) {
 }
 
 void StandIn::PlayVideo() {
+    if (script.videoState == Video::Failing) return InNextFrame([] { LF_NimboSDK::OnRewardVideoShow(kDismissed); });
     if (script.video == Answer::Silence) return;
     InNextFrame([] { LF_NimboSDK::OnRewardVideoShow(kShown); });
     Decide(script.video, "LevelRes/Platform/VideoSheet", [](bool watched) {
@@ -152,7 +153,13 @@ void StandIn::Graph(const std::string& path, OnSocialReply callback) {
 SocialReply StandIn::UsualGraphReply(const std::string& path) const {
     if (signedInAs_.empty()) return {.error = "not signed in"};
     if (path == "/me") return {.raw = Json{{"id", signedInAs_}}.dump()};
-    if (path.starts_with("/me/friends")) return {.raw = R"({"data":[]})"};
+    if (path.starts_with("/me/friends")) {
+        Json data = Json::array();
+        for (const Friend& pal : script.friends) {
+            data.push_back({{"id", pal.id}, {"name", pal.name}, {"picture", {{"data", {{"url", ""}}}}}});
+        }
+        return {.raw = Json{{"data", data}}.dump()};
+    }
     return {.picture = Picture("shop/decor/portrait")};
 }
 

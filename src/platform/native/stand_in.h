@@ -20,19 +20,34 @@ public:
         Silence,  ///< never answer
     };
 
-    /// How it answers. Tests change this; the defaults are what players get.
+    /// Whether a rewarded video can be had.
+    enum class Video {
+        Ready,
+        NotReady,
+        Failing,  ///< said to be ready, but playing it fails at once: closed, never watched
+    };
+
+    /// How it answers. Tests and the driver change this; the defaults are what players get.
+    /// A friend at the simulated social network.
+    struct Friend {
+        std::string id;
+        std::string name;
+    };
+
     struct Script {
         Answer purchase = Answer::Ask;
         Answer video = Answer::Ask;
         /// There is no sheet for this one: `Ask` accepts.
         Answer login = Answer::Accept;
         bool online = true;
-        bool videoReady = true;
+        Video videoState = Video::Ready;
         bool interstitialReady = false;
         bool tellsPrices = true;
         std::string userId = "local-player";
         /// When false the game has to ask "/me" for the id.
         bool tokenHasId = true;
+        /// Who the signed-in player's friends are; none by default.
+        std::vector<Friend> friends;
         /// Replies to graph requests, by path, in place of the usual ones.
         std::map<std::string, SocialReply> graphReplies;
     };

@@ -87,12 +87,14 @@ void WriteToSave(const GameData& record) {
 
 }  // namespace
 
-void ForgetProgress() {
+void ForgetProgress(RestoreAccount account) {
     const std::string id = GetFBID();
     const int vipState = GetVIPState();
     Prefs().DeleteAll();
-    SetFBID(id);
-    SetPlayerFBID(id);
+    if (account == RestoreAccount::Keep) {
+        SetFBID(id);
+        SetPlayerFBID(id);
+    }
     SetVIPState(vipState);
     if (IsVIPPlayer()) SetIsPlayAds(false);
     SetIsPrivacyProvided(true);
@@ -151,22 +153,26 @@ DataExecuteType LF_SDKServerHelper::DecideAfterFetch() const {
 }
 
 void LF_SDKServerHelper::SyncPlayerData(const std::function<void(bool)>& callback) {
-    bool restored = false;
+    const bool restored = _gameData && RestoreRecord(*_gameData, RestoreAccount::Keep);
+    if (!_gameData) Log::Warning("The progress was not restored: no record was fetched");
+    if (callback) callback(restored);
+}
+
+bool LF_SDKServerHelper::RestoreRecord(const GameData& record, RestoreAccount account) {
     try {
         // Everything that outside data can make fail comes before the first change.
-        const GameData& record = _gameData.value();
         std::optional<BHArchiveEntity> island;
         if (!record.IslandData.empty()) island = PreviewSwtichInterface::DecompressData(record.IslandData);
 
-        ForgetProgress();
+        ForgetProgress(account);
         WriteToSave(record);
         if (island) VIdideData::instance().ReLoadFromNet(std::move(*island));
         VIdideDao::Save();
-        restored = true;
+        return true;
     } catch (const std::exception& error) {
         Log::Warning("The progress was not restored: {}", error.what());
+        return false;
     }
-    if (callback) callback(restored);
 }
 
 bool LF_SDKServerHelper::MayUpload() {
@@ -212,7 +218,9 @@ void LF_SDKServerHelper::SendComment(std::string_view content, int starCount) {
 void LF_SDKServerHelper::CheckOtherPlayerDataFromServer(std::string_view userId,
                                                         std::function<void(const std::optional<GameData>&)> callback) {
     DataNetManager::GetOtherPlayerData(LF_SDK_GAMEDATA_ID, userId, [callback](int code, const ReplyText& text) {
-        if (callback) callback(ReadFetched(code, text).record);
+        // A record read only in part would replace a progress by half of another.
+        const Fetched fetched = ReadFetched(code, text);
+        if (callback) callback(fetched.result == SyncSuccess ? fetched.record : std::nullopt);
     });
 }
 

@@ -21,8 +21,12 @@ enum class DataExecuteType {
     LoginFailed,
 };
 
-/// Wipes the save but for the account, its subscription and the privacy answer. The fresh game is that account's.
-void ForgetProgress();
+/// Whether a wipe of the save keeps the signed-in account.
+enum class RestoreAccount { Keep, Forget };
+
+/// Wipes the save but for the account, its subscription and the privacy answer. The fresh game is that account's,
+/// unless the account is forgotten too.
+void ForgetProgress(RestoreAccount account = RestoreAccount::Keep);
 
 /// Keeps a signed-in player's progress on the data server, and brings it back.
 ///
@@ -40,6 +44,8 @@ public:
     void CheckPlayerDataFromServer(std::function<void()> callback);
     /// Replaces the save by the record last fetched, or changes nothing. Calls back before it returns.
     void SyncPlayerData(const std::function<void(bool)>& callback);
+    /// Replaces the save by a record, or changes nothing when a part of it cannot be read. The island is saved at once.
+    bool RestoreRecord(const GameData& record, RestoreAccount account);
     /// Uploads the progress if it is the signed-in player's and the server's copy is older.
     void SetPlayerDataToServer();
     /// Uploads the progress now; calls back only on success.
@@ -47,6 +53,7 @@ public:
     /// The record text of the progress on the device.
     std::string GetGameData() const;
     void SendComment(std::string_view content, int starCount);
+    /// Another player's record; nothing when none could be read whole.
     void CheckOtherPlayerDataFromServer(std::string_view userId,
                                         std::function<void(const std::optional<GameData>&)> callback);
     void test_SendPlayerDataToServer(std::string_view userId);

@@ -1,5 +1,6 @@
 #include "screens/start/start_popup.h"
 
+#include "core/events/level_events.h"
 #include "core/save/game_data.h"
 #include "core/tasks/task_manager.h"
 #include "core/tuning/config.h"
@@ -11,7 +12,6 @@
 #include "platform/native/sdk_config.h"
 #include "screens/screen_parts.h"
 #include "screens/start/pre_level_gift.h"
-#include "shell/event_progress.h"
 #include "toolkit/loading_curtain.h"
 #include "toolkit/popup_animator.h"
 #include "toolkit/screen_basics.h"
@@ -20,7 +20,6 @@
 namespace quintaro {
 namespace {
 
-constexpr float kDoubleSweetDelay = 0.5f;
 constexpr float kFirstGiftHoldSeconds = 1.2f;
 constexpr char kHardOutline[] = "#7a0c22";
 
@@ -51,26 +50,6 @@ void LoadLevelScene() {
     Scenes::LoadHeld(Config::Scenes_LevelReplay);
 }
 
-/// Entering the newest level puts the streak at stake: a win restores it, one step longer.
-void StakeStreak() {
-    using namespace M_GameData;
-    const bool counts = getMapLevel() >= getLastLevel() || M_Functions::IsTestMod();
-    if (!counts || GetIsInActivity() || !GetIsInActivityEnergy()) return;
-    switch (EventProgress::StreakEvent()) {
-        case ActivityEnergyName::None: State().isOpenActvivtyEnergyPopup = false; break;
-        case ActivityEnergyName::OneWin:
-            State().isOpenActvivtyEnergyPopup = true;
-            SetActivityEnergyOneWinBefLv(GetActivityEnergyOneWinCurLv());
-            SetActivityEnergyOneWinCurLv(0);
-            break;
-        case ActivityEnergyName::TotalWin:
-            State().isOpenActvivtyEnergyPopup = true;
-            SetActivityEnergyTotalWinBefLv(GetActivityEnergyTotalWinCurLv());
-            break;
-        default: break;
-    }
-}
-
 }  // namespace
 
 Ref<PopupManager> PopupManager::Open(int level, BottomActivityType type) {
@@ -89,8 +68,7 @@ void PopupManager::Bind(Binder& bind) {
     bind.Field("stars", stars_);
     bind.Field("playButton", playButton_);
     bind.Field("closeButton", closeButton_);
-    bind.Field("_LuckyEgg", _LuckyEgg);
-    bind.Field("m_DoubleSweetGo", m_DoubleSweetGo);
+    bind.Field("badges", badges_);
     bind.Field("strip", strip_);
     bind.Action("play", &PopupManager::Play);
     bind.Action("close", &PopupManager::Close);
@@ -124,9 +102,11 @@ void PopupManager::ShowLook(bool hard) {
 }
 
 void PopupManager::ShowEvents(BottomActivityType type) {
-    _LuckyEgg->SetActive(EventProgress::EarnsLuckyEgg(m_level));
-    if (EventProgress::CountsForDoubleSweet(m_level))
-        delayCall(this, kDoubleSweetDelay, [this] { ShowDoubleSweetStage(); });
+    LevelBadges badges{BadgePlace::StartPopup, m_level};
+    LevelEvents().badges(badges);
+    for (LevelBadge& badge : badges.shown) {
+        delayCall(this, badge.delay, [this, badge] { ShowBadge(badge); });
+    }
     if (isBannerShow) return;
     delayCall(this, PopupCanvas_Start_Bottom::kEntryDelay, [this, type] {
         // After Play the strip would note the staked streak as seen, and so lose it.
@@ -134,11 +114,12 @@ void PopupManager::ShowEvents(BottomActivityType type) {
     });
 }
 
-void PopupManager::ShowDoubleSweetStage() {
-    m_DoubleSweetGo->SetActive(true);
-    for (int stage = 1; stage <= M_GameData::DoubleSweetStage(); ++stage) {
-        if (const Ref<Object> mark = m_DoubleSweetGo->Find(fmt::format("bg/Mark{}/green", stage)))
-            mark->SetActive(true);
+void PopupManager::ShowBadge(const LevelBadge& badge) {
+    const Ref<Object> shown = badges_->Find(badge.name);
+    if (!shown) return Log::Error("The start popup has no badge {}", badge.name);
+    shown->SetActive(true);
+    for (int stage = 1; stage <= badge.stage; ++stage) {
+        if (const Ref<Object> mark = shown->Find(fmt::format("bg/Mark{}/green", stage))) mark->SetActive(true);
     }
 }
 
@@ -175,7 +156,7 @@ void PopupManager::EnterGame() {
     LF_TaskManager::GetInstance().ClearAddFlyProcessData();
     const TaskTargetData goals = IsInLevel() ? TaskTargetData{} : ShareManager::GetTaskTarget();
     LoadingManager::startLoading(M_LoadingSence::LoadingFromMap, LoadLevelScene, goals);
-    StakeStreak();
+    LevelEvents().entering(m_level);
     MoveOut();
 }
 

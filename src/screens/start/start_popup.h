@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/level_events.h"
 #include "engine/scene/component.h"
 #include "screens/streak_strip.h"
 
@@ -29,7 +30,7 @@ private:
     void InitLevel(int level, BottomActivityType type);
     void ShowLook(bool hard);
     void ShowEvents(BottomActivityType type);
-    void ShowDoubleSweetStage();
+    void ShowBadge(const LevelBadge& badge);
     void HoldButtonsForFirstGift();
 
     void Play();
@@ -41,7 +42,7 @@ private:
     PreLevelGift& gift;
     Ref<Image> panel_, ribbon_;
     Ref<Text> _textLevel;
-    Ref<Object> HardImages, stars_, playButton_, closeButton_, _LuckyEgg, m_DoubleSweetGo;
+    Ref<Object> HardImages, stars_, playButton_, closeButton_, badges_;
     Ref<PopupCanvas_Start_Bottom> strip_;
 
     int m_level = 1;

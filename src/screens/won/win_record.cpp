@@ -1,6 +1,6 @@
 #include "screens/won/win_record.h"
 
-#include "core/events/activity_config.h"
+#include "core/events/level_events.h"
 #include "core/save/game_data.h"
 #include "core/tasks/task_manager.h"
 #include "core/tuning/config.h"
@@ -8,9 +8,7 @@
 #include "engine/engine.h"
 #include "level/hud/score_bar.h"
 #include "platform/server/cloud_save.h"
-#include "screens/double_sweet_bowl.h"
 #include "screens/screen_parts.h"
-#include "shell/event_progress.h"
 #include "toolkit/loading_curtain.h"
 
 namespace quintaro {
@@ -20,35 +18,8 @@ using namespace M_GameData;
 using enum LF_TaskDataType;
 using Target = LF_FlyItemType;
 
-constexpr int kDoubleSweetAfterLevel = 30;
-
 LF_TaskManager& Tasks() {
     return LF_TaskManager::GetInstance();
-}
-
-void QueueStep(Target target, int start = 0, bool isAdd = false) {
-    Tasks().AddAddFlyProcessData({PlayTimes, 1, start, target, isAdd});
-}
-
-/// A collection with an icon can be doubled.
-void QueueCollection(WinRecord& win, const AddFlyProcessData& flight, std::string_view icon = {}) {
-    if (flight._addCount <= 0) return;
-    if (!icon.empty()) win._douleCollectDatas.push_back({Picture(icon), flight});
-    Tasks().AddAddFlyProcessData(flight);
-}
-
-void RecordEventLevel() {
-    const auto event = static_cast<ActivityName>(GetActivityIndex());
-    if (event == ActivityName::RichMan) {
-        SetActivityWin(true);
-        Prefs().SetInt("CompleteLastLevel_RichMan", 1);
-    }
-    if (event != ActivityName::Ice && event != ActivityName::Pearl) return;
-    const auto& steps = Activity_Config::Inst().CurrentSoloActivity()->rewardGroups;
-    const int next = GetActivityNextRewardIndex();
-    if (next < SizeOf(steps) && steps[next].RewardLevel == GetActivityLevel()) SetActivityTakePrize(true);
-    SetActivityLevel(GetActivityLevel() + 1);
-    SetActivityWin(true);
 }
 
 void RecordWorldLevel(WinRecord& win) {
@@ -56,44 +27,15 @@ void RecordWorldLevel(WinRecord& win) {
     if (win.level < getLastLevel()) return;
     setLastLevel(win.level + 1);
     win._isNewLevel = true;
-    if (GetLuckyEggsTimeLeftInSeconds() <= 0) return;
-    SetIsLuckyEggReady(true);
-    QueueStep(Target::StableActivity);
 }
 
-void QueueLadderStep() {
-    if (GetIsInActivity() && GetActivityLevel() >= 1) {
-        const int event = GetActivityIndex();
-        if (event >= 0 && event <= static_cast<int>(ActivityName::RichMan)) QueueStep(Target::OtherActivity);
-    } else if (const std::optional<int> from = EventProgress::StreakRaisedFrom()) {
-        QueueStep(Target::MainActivity, *from);
-    }
-}
-
-void RaiseDoubleSweet(WinRecord& win) {
-    if (GetDoubleSweetLeftTimeInSeconds() <= 0 || !win._isNewLevel || getLastLevel() <= kDoubleSweetAfterLevel) return;
-    const int launches = Tasks().TaskData_Buffer(Collect_Skill);
-    QueueCollection(win, {Collect_Skill, launches, DoubleSweetLaunchSkillTime(), Target::SkillTime, true});
-    const int before = DoubleSweetStage();
-    SetDoubleSweetStage(std::min(before + 1, DoubleSweetBowl::kTopStage));
-    win.doubleSweet = {DoubleSweetStage(), DoubleSweetStage() > before};
-}
-
-/// Every flight notes the count from which it starts, so this runs before the level's counters are pushed.
-void QueueFlights(WinRecord& win) {
-    using namespace EventProgress;
-    QueueLadderStep();
-    QueueCollection(
-        win, {DeliciousCandyCounter(), DeliciousCandy(), DeliciousCandyCollectCount(), Target::DeliciousCandy, true},
-        "ui/events/sweet");
-    QueueCollection(win, {Collect_Watering, Watering(), GetWateringDropCount(), Target::WateringTree, true});
-    QueueCollection(win, {Collect_Fertilizer, Fertilizer(), GetFertilizerCount(), Target::Fertilizer, true});
-    RaiseDoubleSweet(win);
-    if (GetValentineDayTimeLeftInSeconds() > 0 && std::exchange(State().m_bGotValentineDayHeart, false)) {
-        QueueStep(Target::ValentineDay, GetValentineDayProgress(), true);
-    }
-    QueueCollection(win, {Collect_Item_Multy, CandyBoom(), CandyBoomTargetCollectCount(), Target::RandomActivity, true},
-                    "ui/events/candy_boom");
+/// The timed events record what the win means to them and queue their flights, each noting the count from which it
+/// starts; so this runs before the level's counters are pushed.
+void TellTheEvents(WinRecord& win) {
+    LevelWin told{.level = win.level, .isEventLevel = GetIsInActivity(), .isNewLevel = win._isNewLevel};
+    LevelEvents().won(told);
+    win._douleCollectDatas = std::move(told.doubles);
+    if (told.bowl) win.doubleSweet = WinRecord::DoubleSweet{told.bowl->stage, told.bowl->raised};
 }
 
 void ProcessGoldenPig(WinRecord& win) {
@@ -114,18 +56,14 @@ WinRecord RecordWin() {
     if (getLevelStar(win.level) < win.stars) setLevelStar(win.level, win.stars);
     SetWinLevel(win.level);
     ReportLevelEnd(win.level, Aux_CorvaneAndroid::eUmengLevelState::Win);
-    if (GetIsInActivity()) {
-        RecordEventLevel();
-    } else {
-        RecordWorldLevel(win);
-    }
+    if (!GetIsInActivity()) RecordWorldLevel(win);
     SetLevelEnd(win.level, false);
 
     Tasks().SetData(CollectStar, getTotalStar(getLastLevel()), true);
     Tasks().SetData(LevelPass, getLastLevel() - 1, true);
     Tasks().AddData(PlayTimes, 1, true);
     RefreshTasks();
-    QueueFlights(win);
+    TellTheEvents(win);
     Tasks().PushData(true);
     ProcessGoldenPig(win);
     return win;

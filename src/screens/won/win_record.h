@@ -3,16 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "core/tasks/fly_process.h"
-#include "engine/render/picture.h"
+#include "core/events/level_events.h"
 
 namespace quintaro {
-
-/// An event collection of a win, which a choice card can double.
-struct DouleCollectData {
-    Picture _iconSpr;
-    AddFlyProcessData flight;
-};
 
 /// What a win changed.
 struct WinRecord {

@@ -40,6 +40,31 @@ TEST(Conveyors, CarryACollectableOffTheBoard) {
     EXPECT_EQ(play.Collected(Collections::Specail_P), 1);
 }
 
+// A dog stands on two cells side by side. Belts that would part them hold still, as for a coconut field.
+TEST(Conveyors, CarryADogOnlyWhereBothItsCellsGoOnSideBySide) {
+    {
+        Play play(WithBelt(WithoutRed().Main({0, 0}, CookieDog), 0, 4));
+        const Ref<ItemManager> dog = play.Piece({0, 0});
+        play.PassTurn();
+        EXPECT_EQ(play.Piece({1, 0}), dog);
+        EXPECT_EQ(dog->cell, (Cell{1, 0}));
+        for (int x : {1, 2}) EXPECT_EQ(play.Main({x, 0}), CookieDog) << x;
+        EXPECT_EQ(FindBoardFault(), "");
+    }
+    // Its right cell on a belt that runs up the last column.
+    Play play(WithoutRed()
+                  .Main({7, 0}, CookieDog)
+                  .Pieces({"O"}, {8, 1})
+                  .Mark("PASSLINE", {8, 1}, 1112)
+                  .Mark("PASSLINE", {8, 0}, 1212));
+    const Ref<ItemManager> dog = play.Piece({7, 0});
+    play.PassTurn();
+    EXPECT_EQ(play.Piece({7, 0}), dog);
+    EXPECT_EQ(play.Main({8, 0}), CookieDog);
+    EXPECT_EQ(play.Row(1, 9).back(), 'O');
+    EXPECT_EQ(FindBoardFault(), "");
+}
+
 TEST(Doors, SendWhatFallsIntoTheEntranceOutOfTheExit) {
     Level level = WithoutRed()
                       .Pieces({"O"}, {6, 4})

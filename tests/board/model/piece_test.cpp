@@ -153,6 +153,21 @@ TEST(Collectables, LeaveAtTheBottomForTheirOwnSlot) {
     }
 }
 
+// A file may strew balloons that no goal counts; they must leave the other goals their own collectables.
+TEST(Collectables, OnesThatNoGoalCountsStayAndTakeNoOtherGoalsPlace) {
+    Play play(Level().Goal(Blue, 50).Goal(Collections::Specail_P, 3).Pieces({"39 . R", "R R ."}));
+    EXPECT_EQ(play.Count(Kind::Specail) + play.level().SpecialNeeds[1], 3);
+    play.Swap({2, 1}, {2, 0});
+    ASSERT_TRUE(play.Piece({0, 0}));
+    EXPECT_EQ(play.Piece({0, 0})->ItemType, Kind::CookieClown) << "it stays on its exit";
+    EXPECT_EQ(play.Collected(Collections::Specail_P), 0);
+
+    // Nor do three of them in a row make a match that could never be cleared.
+    Play row(Level().Goal(Blue, 50).Pieces({". . . R . .", "39 39 39 . R R"}));
+    row.Swap({3, 1}, {3, 0});
+    EXPECT_EQ(row.Row(0, 3), "39 39 39");
+}
+
 TEST(CookieDogs, TakeTwoCellsAndFallToTheirGoal) {
     Play play(Level().Goal(Blue, 50).Goal(Collections::CookieDog, 1).Pieces({". 36 1 .", "R . . .", ". R R ."}));
     EXPECT_EQ(play.Main({2, 2}), CookieDog);
@@ -200,8 +215,8 @@ TEST(BirdEggs, HatchWhenABlastStrikesThem) {
 
 TEST(MagicBottles, OnlyAGreenOneBurstsWhenFilledThreeTimes) {
     Play play(Level().Put({0, 0}, Kind::Specail, Num(Yellow)).Put({4, 0}, Kind::Specail, Num(Green)));
+    // Placed as the level file places them: each keeps the colour of its look.
     const Ref<ItemManager> yellow = play.Piece({0, 0}), green = play.Piece({4, 0});
-    green->setSpecialAnim(Num(Green));
     for (int fill = 0; fill < 3; ++fill) {
         EXPECT_EQ(green->isMagicFull(), fill == 2);
         yellow->AddMagic();

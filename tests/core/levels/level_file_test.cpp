@@ -97,6 +97,17 @@ TEST(LevelFile, ReadsRulesAndDrops) {
     EXPECT_EQ(level.m_GuideInfos.at(0).EndMod, 2);
 }
 
+TEST(LevelFile, TakesTheHardTagInEveryMode) {
+    for (const char* mode : {"GM 0", "GM 1", "GM 3", "GM 4"}) {
+        for (const bool hardFirst : {false, true}) {
+            const std::string head = hardFirst ? fmt::format("HARD 1\n{}\n", mode) : fmt::format("{}\nHARD 1\n", mode);
+            const LevelFile level = Parse(head + "LMT 0/20\nSSC 1/2/3\nBOSS 0/30/10/3\n" + kPlainRow);
+            EXPECT_TRUE(level.isMod_Hard) << mode << (hardFirst ? " after HARD" : " before HARD");
+        }
+    }
+    EXPECT_FALSE(Parse("GM 3\nHARD 0\nLMT 0/20\n" + kPlainRow).isMod_Hard);
+}
+
 TEST(LevelFile, BigAndSmallKeysShareASlotAndTheNextGoalMovesUp) {
     const LevelFile level = Parse(kEverything);
     EXPECT_EQ(level.m_Collections, (std::array{Collections::Key_S, Collections::Specail_P, Collections::NoCollection}));

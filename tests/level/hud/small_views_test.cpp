@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "level/hud/board_distance.h"
+#include "level/hud/floating_score.h"
 #include "level/hud/followers.h"
 #include "support/game.h"
 
@@ -55,4 +56,19 @@ TEST(OneShotViews, LeaveTheScreenByThemselves) {
 }
 
 }  // namespace
+}  // namespace quintaro
+
+namespace quintaro {
+
+// A few scores show at full size; a board full of them shows them smaller, never vanishing.
+TEST(FloatingScore, ShrinksInCrowds) {
+    const auto size = &ScoreShowManager::SizeAmong;
+    EXPECT_FLOAT_EQ(size(0), 1);
+    EXPECT_FLOAT_EQ(size(12), 1);
+    EXPECT_LT(size(30), 1);
+    EXPECT_GT(size(30), size(48));
+    EXPECT_FLOAT_EQ(size(48), size(200));
+    EXPECT_GT(size(200), 0.5f);
+}
+
 }  // namespace quintaro

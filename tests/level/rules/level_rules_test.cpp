@@ -127,7 +127,7 @@ TEST(LevelEnding, AWinOnTheLastMoveOfABombBoxIsAWin) {
 }
 
 TEST(LevelGuide, AcceptsOnlyTheCellsInEachStepsWindow) {
-    Play play(Level().Line("GUIDE 1/0/0/2/7/2/0/0/0/0/0/0/0/0/0/4/4/0/0/0/0/0/0/0/0"));
+    Play play(Level().Guide("/0/0/2/7/2/0/0/0/0/0/0/0/0/0/4/4/0/0/0/0/0/0/0/0"));
     LevelGuide& guide = play.level().guide;
     const auto allowed = [&] {
         std::vector<Cell> cells;

@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "board/model/geometry.h"
 #include "core/save/game_data.h"
@@ -9,6 +9,7 @@
 #include "level/tutorial/tutorial_overlay.h"
 #include "support/game.h"
 #include "support/play.h"
+#include "support/soak_process.h"
 
 namespace quintaro {
 namespace {
@@ -22,7 +23,7 @@ constexpr char kOnButton[] = "/0/0/4/-20/1/1/1/4/-20/4/-20/1";
 
 /// There is one match to make inside the corner, and one outside it.
 Level Teaching(const std::string& steps) {
-    return Level().Line("GUIDE 1" + steps).Goal(Red, 50).Pieces({". . R . . . . R", "R R . . . R R ."});
+    return Level().Guide(steps).Goal(Red, 50).Pieces({". . R . . . . R", "R R . . . R R ."});
 }
 
 void AwaitOverlay(Play& play) {
@@ -73,6 +74,21 @@ TEST(Tutorial, EachStepEndsOnlyInItsOwnWay) {
     play.driver().OpenLevel(play.level().MapCount, 1);
     play.Wait(4);
     EXPECT_FALSE(play.level().guide.isGuiding) << "it is shown only once";
+}
+
+TEST(Tutorial, ShowsTheStepAfterASwapOnlyOnceTheBoardHasSettled) {
+    Play play(Teaching(InCorner(GuideEnd::Swap) + InCorner(GuideEnd::TapAnywhere)));
+    const LevelGuide& guide = play.level().guide;
+    AwaitOverlay(play);
+    play.StartSwap({2, 1}, {2, 0});
+    bool shownTooSoon = false;
+    play.WaitUntil([&] {
+        const bool shown = EndOf(guide.m_guideInfo) == GuideEnd::TapAnywhere;
+        const M_GamePlay& board = play.board();
+        shownTooSoon |= shown && (board._gameState != M_GameState::playing || !board.IsAtRest());
+        return shown;
+    });
+    EXPECT_FALSE(shownTooSoon);
 }
 
 TEST(Tutorial, SkipsAStepWhoseSwapIsNotOnTheBoard) {
@@ -168,6 +184,31 @@ TEST(Tutorial, FlashesThePiecesOfACodeThatNoLevelIntroduces) {
     ShineList list;
     list.CollectCode(Num(M_SquareState::YellowFlower), {IndexToPixel(Cell{-1, -1}), IndexToPixel(Cell{3, 3})});
     EXPECT_EQ(list.objects(), std::vector{play.Piece({1, 0})->object()});
+}
+
+// A level file from elsewhere, or one given the number of another, may teach with words that the game does not have.
+TEST(Tutorial, ALevelWhoseStepsHaveNoWordsPlaysWithoutThem) {
+    Play play(Level()
+                  .Line("GUIDE 1" + InCorner(GuideEnd::Swap))
+                  .Goal(Red, 50)
+                  .Pieces({". . R . . . . R", "R R . . . R R ."}));
+    play.Wait(3);
+    EXPECT_FALSE(play.level().guide.isGuiding);
+    EXPECT_FALSE(FindComponent<GuideCanvasManager>());
+    play.Swap({7, 1}, {7, 0});
+    EXPECT_EQ(play.Moves(), 19) << "a swap outside the step's window counts";
+}
+
+TEST(Tutorial, AShippedTutorialUnderAnotherNumberWarnsAndLogsNoError) {
+    const TemporaryFolder assets;
+    assets.Write("LevelRes/Maps/8.txt", Resources::Read("LevelRes/Maps/1.txt"));
+    DriveProcess game(assets.path() / "data", {"--assets", assets.path().string()});
+    game.Ask("level 8");
+    EXPECT_EQ(game.Ask("autoplay")["result"], "won");
+    EXPECT_EQ(game.Ask("state")["errors"], 0);
+    EXPECT_EQ(game.Finish(), 0);
+    EXPECT_EQ(FindReportedFault(game.log()), "");
+    EXPECT_THAT(game.log(), testing::HasSubstr("level 8 plays without its tutorial"));
 }
 
 TEST(GuideBubble, ClosesOnceAtTheNextTap) {

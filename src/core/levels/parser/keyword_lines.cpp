@@ -165,8 +165,9 @@ void ReadSkills(LevelDraft& draft, const Values& values) {
     }
 }
 
+/// A boss level can be hard too: the tag stands for the look of the map and the popups, whatever the mode.
 void ReadHard(LevelDraft& draft, const Values& values) {
-    draft.level.isMod_Hard |= values.Int(0) == 1 && !draft.level.isModBoss;
+    draft.level.isMod_Hard |= values.Int(0) == 1;
 }
 
 /// From 1000 up, a product id is 1000 + 10 * kind + colour, where colour 0 is drawn by chance.

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/tasks/fly_process.h"
+#include "core/text/language_text.h"
+#include "engine/base/signal.h"
+#include "engine/render/picture.h"
+
+namespace quintaro {
+
+/// An event collection of a win, which a choice card can double.
+struct DouleCollectData {
+    Picture _iconSpr;
+    AddFlyProcessData flight;
+};
+
+/// A won level as the timed events see it, before its counters reach the saved totals. Each kind records what the
+/// win means to it and queues its flights onto the map.
+struct LevelWin {
+    int level = 0;
+    /// A level of the solo event, not of the world map.
+    bool isEventLevel = false;
+    /// The win opened a level.
+    bool isNewLevel = false;
+    /// Collections that a choice card may double.
+    std::vector<DouleCollectData> doubles;
+    /// The stage of the skill bowl after the win, and whether it rose; nothing when the bowl does not count.
+    struct BowlStage {
+        int stage;
+        bool raised;
+    };
+    std::optional<BowlStage> bowl;
+};
+
+/// A failed level as the timed events see it.
+struct LevelLoss {
+    int level = 0;
+    bool isEventLevel = false;
+    /// The words on the retry button.
+    LanguageText retryText = LanguageText::Fail_TryAgian;
+    /// Whether the loss counts towards the easier drops of the next try. An event that answers the loss itself clears
+    /// it.
+    bool countsAsFailure = true;
+    /// Whether the popup may offer a video for more moves.
+    bool offersVideo = true;
+    /// The stage that the skill bowl lost; nothing when the bowl does not count.
+    std::optional<int> bowlStageLost;
+};
+
+/// One line of the panels that tell what a level gains or what leaving it loses: an icon within "ui/events" with a
+/// count or a name.
+struct EventLine {
+    std::string icon;
+    std::string text;
+    /// A ladder's line comes before the golden pig, a collection's after it.
+    bool isLadder = false;
+};
+
+/// The screens of a level on which a running event may set its badge.
+enum class BadgePlace { StartPopup, LevelMenu };
+
+/// A badge that a running event sets on a screen: the child of the screen's badge holder that it shows, the stage it
+/// marks (0 for none), its caption and how long after the screen it comes in.
+struct LevelBadge {
+    std::string name;
+    int stage = 0;
+    std::string caption;
+    float delay = 0;
+};
+
+/// The question a screen asks the timed events before it shows level `level`.
+struct LevelBadges {
+    BadgePlace place = BadgePlace::StartPopup;
+    int level = 0;
+    std::vector<LevelBadge> shown;
+};
+
+/// What the level's rules and screens tell the timed events. The kinds listen in their own room; nobody has to.
+struct LevelEventSignals {
+    /// The level number, once its board stands.
+    Signal<int> started;
+    /// The won popup records the win.
+    Signal<LevelWin&> won;
+    /// The failed popup records the loss.
+    Signal<LevelLoss&> lost;
+    /// A counter of the level grew: the counter, by how much.
+    Signal<LF_TaskDataType, int> pieceCollected;
+    /// The moves left changed.
+    Signal<int> movesLeft;
+    /// The lines of the panel after a win; read before the win is recorded.
+    Signal<std::vector<EventLine>&> gainLines;
+    /// The lines of the quit popup: what leaving the level loses.
+    Signal<std::vector<EventLine>&> lossLines;
+    /// The player enters the level from its start popup: the level number.
+    Signal<int> entering;
+    /// The bonus of a won level has run out, just before the victory show, which lists what the win has settled.
+    Signal<> victory;
+    /// The badges of a screen of the level.
+    Signal<LevelBadges&> badges;
+    /// Whether an event's strip stands under the start and failed popups, in place of the advert banner.
+    Signal<bool&> stripDue;
+};
+LevelEventSignals& LevelEvents();
+
+}  // namespace quintaro

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+struct SDL_Surface;
+
+namespace quintaro {
+
+using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+
+/// Reading and writing image files (PNG, JPEG, SVG, ...). The image library, and the decoders that it brings, are
+/// loaded with the first call: the start, which reads only baked pages, does not wait for them.
+namespace ImageFiles {
+
+/// Null when the bytes are no image that can be read.
+SurfacePtr Decode(std::string_view bytes);
+/// Null when the file cannot be read.
+SurfacePtr Read(const std::filesystem::path& file);
+/// Throws when it cannot be written.
+void WritePng(SDL_Surface& surface, const std::filesystem::path& file);
+
+}  // namespace ImageFiles
+}  // namespace quintaro

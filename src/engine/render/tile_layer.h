@@ -1,0 +1,46 @@
+#pragma once
+
+#include <map>
+
+#include "engine/base/grid.h"
+#include "engine/render/graphic.h"
+
+namespace quintaro {
+
+/// A grid of pictures drawn by one component, one quad each: a tilemap. Cell (x, y) covers the square from
+/// (x, y) × `cellSize` to (x + 1, y + 1) × `cellSize` in the object's x-y plane, moved by `offset` cells; each picture
+/// is stretched over its square. A cell has `slots` places, drawn in slot order above the slots before. Fields:
+/// "cellSize", "offset", "slots".
+class TileLayer final : public Graphic {
+public:
+    void Bind(Binder& bind) override;
+    void Draw(DrawList& list) const override;
+    void CopyLooksFrom(const Graphic& other) override;
+
+    /// An empty picture clears the place. A slot outside 0..slots-1 throws.
+    void Set(Cell cell, int slot, Picture picture, bool mirrored = false);
+    Picture Get(Cell cell, int slot = 0) const;
+    void ClearAll() { tiles_.clear(); }
+    int count() const { return static_cast<int>(tiles_.size()); }
+    /// The square of a cell in the object's space.
+    Rect BoxOf(Cell cell) const;
+
+    Vec2 cellSize{1, 1};
+    Vec2 offset;
+    int slots = 1;
+    float unitsPerCell = 100;
+
+private:
+    struct Key {
+        int slot;
+        Cell cell;
+        auto operator<=>(const Key&) const = default;
+    };
+    struct Tile {
+        Picture picture;
+        bool mirrored = false;
+    };
+    std::map<Key, Tile> tiles_;
+};
+
+}  // namespace quintaro

@@ -1,0 +1,53 @@
+#include <algorithm>
+
+#include "core/save/game_data.h"
+#include "core/tasks/task_manager.h"
+#include "events/kinds/event_kind.h"
+#include "events/kinds/flights.h"
+
+// Double sweet on the level's signals: winning the furthest level fills the skill bowl a stage and flies the skill's
+// launches to the map; failing it empties the bowl.
+namespace quintaro {
+namespace {
+
+using namespace M_GameData;
+
+constexpr int kCountsAfterLevel = 30;
+constexpr float kStartPopupDelay = 0.5f;
+constexpr float kMenuDelay = 4.5f;
+
+/// Whether Double Sweet runs and `level` is the one that moves its stage.
+bool CountsForDoubleSweet(int level) {
+    return GetDoubleSweetLeftTimeInSeconds() > 0 && level == getLastLevel();
+}
+
+void OnWon(LevelWin& win) {
+    if (GetDoubleSweetLeftTimeInSeconds() <= 0 || !win.isNewLevel || getLastLevel() <= kCountsAfterLevel) return;
+    const int launches = LF_TaskManager::GetInstance().TaskData_Buffer(LF_TaskDataType::Collect_Skill);
+    EventFlights::QueueCollection(
+        win, {LF_TaskDataType::Collect_Skill, launches, DoubleSweetLaunchSkillTime(), LF_FlyItemType::SkillTime, true});
+    const int before = DoubleSweetStage();
+    SetDoubleSweetStage(std::min(before + 1, kDoubleSweetTopStage));
+    win.bowl = LevelWin::BowlStage{DoubleSweetStage(), DoubleSweetStage() > before};
+}
+
+void OnLost(LevelLoss& loss) {
+    if (!CountsForDoubleSweet(loss.level)) return;
+    loss.bowlStageLost = DoubleSweetStage();
+    SetDoubleSweetStage(0);
+}
+
+/// The bowl's stage, on the start popup and on the level's menu of the level that moves it.
+void Badges(LevelBadges& badges) {
+    if (!CountsForDoubleSweet(badges.level)) return;
+    const int stage = DoubleSweetStage();
+    const bool onMenu = badges.place == BadgePlace::LevelMenu;
+    badges.shown.push_back({"DoubleSweet", stage, onMenu ? "Lv " + std::to_string(stage) : std::string(),
+                            onMenu ? kMenuDelay : kStartPopupDelay});
+}
+
+}  // namespace
+
+REGISTER_EVENT_KIND(DoubleSweet, {.onWon = OnWon, .onLost = OnLost, .badges = Badges});
+
+}  // namespace quintaro

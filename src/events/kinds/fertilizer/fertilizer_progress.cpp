@@ -1,0 +1,26 @@
+#include "core/save/game_data.h"
+#include "events/kinds/event_kind.h"
+#include "events/kinds/flights.h"
+
+// The flower bed on the level's signals: the fertiliser that a won level collected flies to the map.
+namespace quintaro {
+namespace {
+
+int Fertilizer() {
+    return EventFlights::CountWhile(M_GameData::GetFertilizerTimeLeftInSeconds(), LF_TaskDataType::Collect_Fertilizer);
+}
+
+void OnWon(LevelWin& win) {
+    EventFlights::QueueCollection(win, {LF_TaskDataType::Collect_Fertilizer, Fertilizer(),
+                                        M_GameData::GetFertilizerCount(), LF_FlyItemType::Fertilizer, true});
+}
+
+void Lines(std::vector<EventLine>& lines) {
+    EventFlights::AddCount(lines, "fertilizer", Fertilizer());
+}
+
+}  // namespace
+
+REGISTER_EVENT_KIND(Fertilizer, {.onWon = OnWon, .gainLines = Lines, .lossLines = Lines});
+
+}  // namespace quintaro

@@ -1,0 +1,8 @@
+#include "events/kinds/event_kind.h"
+
+// The Ice ladder: its popup and its icon. Its rules on the level's signals are those of every solo ladder.
+namespace quintaro {
+
+REGISTER_EVENT_KIND(Ice, {.popup = "LevelRes/Events/IcePopup", .icon = "ui/events/ice"});
+
+}  // namespace quintaro

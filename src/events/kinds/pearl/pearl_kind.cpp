@@ -1,0 +1,8 @@
+#include "events/kinds/event_kind.h"
+
+// The Pearl ladder: its popup and its icon. Its rules on the level's signals are those of every solo ladder.
+namespace quintaro {
+
+REGISTER_EVENT_KIND(Pearl, {.popup = "LevelRes/Events/PearlPopup", .icon = "ui/events/pearl"});
+
+}  // namespace quintaro

@@ -1,0 +1,8 @@
+#include "events/kinds/event_kind.h"
+
+// The Rich-man board: its popup and its icon. Its rules on the level's signals are those of every solo ladder.
+namespace quintaro {
+
+REGISTER_EVENT_KIND(RichMan, {.popup = "LevelRes/Events/RichManPopup", .icon = "ui/events/dice"});
+
+}  // namespace quintaro

@@ -1,0 +1,163 @@
+#include "events/kinds/total_wins/total_wins_popup.h"
+
+#include "core/events/activity_config.h"
+#include "core/save/calendar.h"
+#include "core/save/game_data.h"
+#include "core/save/win_streak.h"
+#include "core/util/formatting.h"
+#include "engine/base/lists.h"
+#include "engine/base/log.h"
+#include "engine/base/per_run.h"
+#include "engine/engine.h"
+#include "events/kinds/event_kind.h"
+#include "events/manager/activity_manage.h"
+#include "events/manager/arrival_steps.h"
+#include "events/manager/daily_draw.h"
+#include "events/manager/map_visit.h"
+#include "events/map/reward_box.h"
+#include "toolkit/screen_basics.h"
+#include "toolkit/shop_requests.h"
+
+namespace quintaro {
+
+REGISTER_COMPONENT(ActivityEnergyTotalWin);
+
+namespace {
+
+using namespace M_GameData;
+
+constexpr int kMostWins = 20;
+constexpr float kLead = 1, kHeadSeconds = 0.5f, kHeartSeconds = 0.5f, kTick = 1;
+
+}  // namespace
+
+int ActivityEnergyTotalWin::ReturnLv(int wins) {
+    return TotalWinRewardStep(wins);
+}
+
+void ActivityEnergyTotalWin::Bind(Binder& bind) {
+    ActivityPopupBase::Bind(bind);
+    bind.Field("_gridGos", _gridGos);
+    bind.Field("_moveGos", _moveGos);
+    bind.Field("_rewardGos", _rewardGos);
+    bind.Field("_heartGos", _heartGos);
+    bind.Field("_headGo", _headGo);
+    bind.Field("countDown", countDown);
+    bind.Field("playButton", playButton);
+    bind.Field("closeButton", closeButton);
+    bind.Action("close", &ActivityEnergyTotalWin::CloseButtonClick);
+    bind.Action("play", &ActivityEnergyTotalWin::playButtonClick);
+}
+
+void ActivityEnergyTotalWin::InitPopupBase() {
+    ActivityPopupBase::InitPopupBase();
+    _activityConfigData = Activity_Config::Inst().GetActivityInfo(ActivityName::TotalWin);
+    SetIsFirstIntoActivityEnergy(false);
+    if (std::exchange(State().isOpenActvivtyEnergyPopup, false)) isTurnToShowEnd = true;
+    SetIsInActivityEnergy(true);
+    SetActivityWin(false);
+    UpdateHeadFrameImage();
+    InitHeadImg();
+    StartRoutine(CountDown());
+
+    _befLv = std::clamp(GetActivityEnergyTotalWinBefLv(), 0, kMostWins);
+    _curLv = std::clamp(GetActivityEnergyTotalWinCurLv(), 0, kMostWins);
+    SetActivityEnergyTotalWinBefLv(_curLv);
+    _headGo->SetPosition(_moveGos.at(_befLv)->position());
+    for (int cell = 0; cell < SizeOf(_gridGos); ++cell) Cell(cell)->child(0)->SetActive(cell < _curLv);
+    RedrawBoxes(_befLv);
+    // A box reached before a quit is offered again.
+    if (_befLv == _curLv && !(GetActivityEnergyTakePrize() && ReturnLv(_curLv) >= 0)) return;
+    canPlay = false;
+    playButton->SetActive(false);
+    closeButton->SetActive(false);
+    StartRoutine(MoveRoutine(true));
+}
+
+void ActivityEnergyTotalWin::RedrawBoxes(int wins) {
+    const int reached = ReturnLv(wins);
+    for (int box = 0; box < SizeOf(_rewardGos); ++box) {
+        _rewardGos[box]->child(0)->SetActive(reached < box);
+        _rewardGos[box]->child(1)->SetActive(reached >= box);
+        _heartGos.at(box)->SetScale(reached < box ? 1.0f : 0.0f);
+    }
+}
+
+Routine ActivityEnergyTotalWin::MoveRoutine(bool wait) {
+    if (wait) co_await Seconds(kLead);
+    const int reached = ReturnLv(_curLv);
+    tween::Move(_headGo, _moveGos.at(_curLv)->position(), kHeadSeconds);
+    co_await Seconds(kHeadSeconds);
+    if (reached >= 0 && GetActivityEnergyTakePrize()) {
+        claiming_ = true;
+        RedrawBoxes(_curLv);
+        const Ref<Object> heart = _heartGos.at(reached);
+        heart->SetScale(1);
+        tween::Scale(heart, 0.0f, kHeartSeconds);
+        co_await Seconds(kHeartSeconds);
+        if (EventRewardBox::Instance) {
+            EventRewardBox::Instance->OpenRewards(PackType::TotalWin, 1, [] {
+                if (!ActivityManage::Instance) return;
+                if (const Ref<Object> popup = ActivityManage::Instance->PopupOf(ActivityName::TotalWin)) {
+                    popup->Get<ActivityEnergyTotalWin>()->CallBack();
+                }
+            });
+        }
+    }
+    canPlay = true;
+    playButton->SetActive(true);
+    closeButton->SetActive(true);
+}
+
+void ActivityEnergyTotalWin::CallBack() {
+    claiming_ = false;
+    const int reached = ReturnLv(_curLv);
+    PerRun<TopBarRequests>().checkTime();
+    Log::Info("累计过关获得奖励时间:{}", reached);
+    if (reached != 2) return;
+    FinishActivityOnce(ActivityName::TotalWin);
+    SetActivityEnergyTotalWinComplete(true);
+    if (ActivityManage::Instance) ActivityManage::Instance->ChangeActivityEnergyButtonState(false);
+    ClosePopup();
+}
+
+Routine ActivityEnergyTotalWin::CountDown() {
+    while (true) {
+        countDown->SetText(M_Functions::GetTimerInHMS(GetActivityEnergyCountdown()));
+        if (GetActivityEnergyCountdown() <= 0 && !claiming_) {
+            MapVisit().isRefreshEnergy = true;
+            ClosePopup();
+        }
+        co_await Seconds(kTick);
+    }
+}
+
+void ActivityEnergyTotalWin::CloseButtonClick() {
+    PlayClick();
+    ClosePopup();
+}
+
+void ActivityEnergyTotalWin::ClosePopup() {
+    if (isEnd || !canPlay || claiming_) return;
+    canPlay = false;
+    ClosePopupBase();
+    if (std::exchange(MapVisit().isRefreshEnergy, false)) EventDraw::RefreshAllActivityNew();
+    EventArrival::Continue(ArrivalStep::ActivityPopupEnergyShowEnd, false);
+}
+
+void ActivityEnergyTotalWin::playButtonClick() {
+    PlayClick();
+    if (isEnd || !canPlay || claiming_) return;
+    isEnd = true;
+    ClosePopupBase();
+    EventArrival::Continue(ArrivalStep::ActivityPopupEnergyShowEnd, true);
+}
+
+void ActivityEnergyTotalWin::ClosePopupBase() {
+    isEnd = true;
+    ActivityPopupBase::ClosePopupBase();
+}
+
+REGISTER_EVENT_KIND(TotalWin, {.popup = "LevelRes/Events/TotalWinPopup", .icon = "ui/events/trophy"});
+
+}  // namespace quintaro

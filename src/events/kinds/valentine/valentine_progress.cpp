@@ -1,0 +1,75 @@
+#include "core/save/game_data.h"
+#include "core/util/chance.h"
+#include "engine/base/per_run.h"
+#include "engine/scene/app.h"
+#include "events/kinds/event_kind.h"
+#include "events/kinds/flights.h"
+#include "events/manager/activity_manage.h"
+#include "map/arrival_chain.h"
+
+// The valentine week on the level's signals: a won furthest level may earn a heart, which flies to its button.
+namespace quintaro {
+namespace {
+
+using namespace M_GameData;
+
+constexpr int kHeartPercent = 35;
+constexpr int kMostWinsWithoutHeart = 2;
+
+struct ValentineLuck {
+    int valentineHeartCounter = 0;
+};
+
+/// The first heart is certain, and so is one after two wins without. The panel of gains asks before the win is
+/// recorded, so this is where the heart is decided.
+void GainLines(std::vector<EventLine>& lines) {
+    const int hearts = GetValentineDayProgress();
+    if (GetValentineDayTimeLeftInSeconds() <= 0 || getMapLevel() < getLastLevel()) return;
+    if (hearts >= m_ValentineDayTotalHeart) return;
+    int& misses = PerRun<ValentineLuck>().valentineHeartCounter;
+    if (hearts != 0 && misses != kMostWinsWithoutHeart && M_Functions::RandomInt(100) >= kHeartPercent) {
+        ++misses;
+        return;
+    }
+    misses = 0;
+    SetValentineDayProgress(hearts + 1);
+    State().m_bGotValentineDayHeart = true;
+    State().m_bIsAutoOpenValentineUI = true;
+    lines.push_back({"valentine", "SweetHeart"});
+}
+
+void OnWon(LevelWin&) {
+    if (GetValentineDayTimeLeftInSeconds() > 0 && std::exchange(State().m_bGotValentineDayHeart, false)) {
+        EventFlights::QueueStep(LF_FlyItemType::ValentineDay, GetValentineDayProgress(), true);
+    }
+}
+
+/// After the novice and weekly offers on arriving at the map: when the last won level gave a heart.
+ArrivalOutcome ShowPopup(const ArrivalCall&, ArrivalNext) {
+    if (!State().m_bIsAutoOpenValentineUI || !ActivityManage::Instance) return ArrivalOutcome::PassOn();
+    ActivityManage::Instance->OpenKindPopup(ActivityName::ValentineDay, false);
+    if (!ActivityManage::Instance->PopupOf(ActivityName::ValentineDay)) {
+        State().m_bIsAutoOpenValentineUI = false;
+        return ArrivalOutcome::PassOn();
+    }
+    return ArrivalOutcome::Opened();
+}
+
+void ShowThePopupOnArrival() {
+    ArrivalChain::SetShow(ArrivalStep::NoviceOrWeeklyShowEnd, ShowPopup);
+}
+REGISTER_STARTUP(ShowThePopupOnArrival);
+
+constexpr EventKind::MapButton kButton{.type = SpecialBtnType::ValentineDay,
+                                       .kind = ActivityName::ValentineDay,
+                                       .lockName = "ActivityValentineDayButtonClick"};
+
+}  // namespace
+
+REGISTER_EVENT_KIND(ValentineDay, {.popup = "LevelRes/Events/ValentinePopup",
+                                   .icon = "ui/events/valentine",
+                                   .button = &kButton,
+                                   .onWon = OnWon,
+                                   .gainLines = GainLines});
+
+}  // namespace quintaro

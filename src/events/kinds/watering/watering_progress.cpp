@@ -1,0 +1,26 @@
+#include "core/save/game_data.h"
+#include "events/kinds/event_kind.h"
+#include "events/kinds/flights.h"
+
+// The watering tree on the level's signals: the drops that a won level collected fly to its button.
+namespace quintaro {
+namespace {
+
+int Watering() {
+    return EventFlights::CountWhile(M_GameData::GetWateringTimeLeftInSeconds(), LF_TaskDataType::Collect_Watering);
+}
+
+void OnWon(LevelWin& win) {
+    EventFlights::QueueCollection(win, {LF_TaskDataType::Collect_Watering, Watering(),
+                                        M_GameData::GetWateringDropCount(), LF_FlyItemType::WateringTree, true});
+}
+
+void Lines(std::vector<EventLine>& lines) {
+    EventFlights::AddCount(lines, "watering", Watering());
+}
+
+}  // namespace
+
+REGISTER_EVENT_KIND(Watering, {.onWon = OnWon, .gainLines = Lines, .lossLines = Lines});
+
+}  // namespace quintaro

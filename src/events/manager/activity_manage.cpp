@@ -1,0 +1,402 @@
+#include "events/manager/activity_manage.h"
+
+#include <fmt/format.h>
+
+#include "core/effects/share_manager.h"
+#include "core/save/game_data.h"
+#include "core/tasks/task_manager.h"
+#include "core/tuning/config.h"
+#include "core/util/analytics_names.h"
+#include "core/util/loading_tips.h"
+#include "core/util/time_locks.h"
+#include "core/util/wall_clock.h"
+#include "engine/engine.h"
+#include "events/kinds/event_kind.h"
+#include "events/manager/daily_draw.h"
+#include "events/manager/map_visit.h"
+#include "events/map/event_drawer.h"
+#include "events/map/reward_box.h"
+#include "events/map/special_button.h"
+#include "events/popups/activity_popup_base.h"
+#include "events/popups/monthly_calendar.h"
+#include "map/map_requests.h"
+#include "map/top_bar.h"
+#include "platform/native/facade.h"
+#include "toolkit/loading_curtain.h"
+#include "toolkit/screen_basics.h"
+#include "toolkit/shop_requests.h"
+
+namespace quintaro {
+
+REGISTER_COMPONENT(ActivityManage);
+
+namespace {
+
+using namespace M_GameData;
+
+constexpr float kClickLockSeconds = 1;
+constexpr float kPulseScale = 1.03f;
+constexpr float kPulseSeconds = 2;
+constexpr float kBounceScale = 1.3f;
+constexpr float kBounceSeconds = 1;
+constexpr char kButtonTemplate[] = "LevelRes/Events/EventButton";
+constexpr char kCalendarTemplate[] = "LevelRes/Events/MonthlyCalendar";
+constexpr int kRichManPrizePoints[] = {7, 15, 22, 26};
+
+void ReportIconClick(std::string_view name) {
+    Facade().GAEvent(fmt::format("{}{}{}", M_Functions::Event_Count_Activity, name, ":IconClick"));
+}
+
+/// The end of a solo or win-streak period: local midnight of today plus the configured hours.
+std::int64_t EndOfPeriod(const ActivityInfo& info) {
+    const std::int64_t now = M_Functions::GetTimeStampToInt64();
+    return now / kSecondsPerDay * kSecondsPerDay + static_cast<std::int64_t>(info.duration * kSecondsPerHour);
+}
+
+void StartLoadingEventLevel() {
+    Scenes::LoadHeld(Config::Scenes_LevelReplay);
+}
+
+}  // namespace
+
+void ActivityManage::Bind(Binder& bind) {
+    bind.Field("drawer", drawer_);
+    bind.Field("buttonParent", buttonParent_);
+    bind.Field("soloIcons", soloIcons_);
+}
+
+void ActivityManage::Awake() {
+    Instance = this;
+    BeginMapVisit();
+    MapRequests& map = PerRun<MapRequests>();
+    map.eventDrawDue.Connect(this, [] { EventDraw::RefreshAllActivityNew(); });
+    map.calendarDue.Connect(this, [this](Ref<Object>& opened) {
+        OpenMonthlyActivityCalendarUI(false, false);
+        opened = monthlyActivityObj;
+    });
+    Signals().activityStarted.Connect(this, [this](ActivityName kind) {
+        if (const EventKind* found = FindEventKind(kind); found && found->button)
+            SetButtonOpen(found->button->type, true);
+    });
+}
+
+Ref<Map_SpecialButton> ActivityManage::Button(SpecialBtnType type) {
+    if (const auto found = buttons_.find(type); found != buttons_.end() && found->second) return found->second;
+    const EventKind* kind = FindKindWithButton(type);
+    const bool solo = type == SpecialBtnType::OtherActivity;
+    if (!kind && !solo) return {};
+    const Ref<Object> made = Instantiate(Template(kButtonTemplate), buttonParent_);
+    made->name = EnumName(type);
+    made->SetActive(false);
+    const Ref<Map_SpecialButton> button = made->Get<Map_SpecialButton>();
+    if (kind && kind->icon) made->Get<Image>("Visual/Icon")->picture = Picture(kind->icon);
+    button->onClick = [manager = Ref<ActivityManage>(this), type] {
+        if (manager) manager->OnButtonClick(type);
+    };
+    buttons_[type] = button;
+    return button;
+}
+
+bool ActivityManage::IsButtonOpen(SpecialBtnType type) const {
+    const auto found = buttons_.find(type);
+    return found != buttons_.end() && found->second && found->second->object()->activeSelf();
+}
+
+void ActivityManage::SetButtonOpen(SpecialBtnType type, bool open) {
+    const Ref<Map_SpecialButton> button = open ? Button(type) : (buttons_.contains(type) ? buttons_[type] : nullptr);
+    if (!button) return;
+    button->object()->SetActive(open);
+    if (!open) return;
+    Pulse(button->object());
+    button->InitData({}, {}, {}, type, -1);
+    // A button shown after the drawer measured itself would be out of reach.
+    if (drawer_) drawer_->StartCheck();
+}
+
+void ActivityManage::Pulse(Ref<Object> button) {
+    tween::Kill(button);
+    button->SetScale(1);
+    tween::Scale(button, kPulseScale, kPulseSeconds).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutSine);
+}
+
+void ActivityManage::ChangeActivityButtonState(bool open) {
+    // A ladder whose popup the game does not have yet keeps its button hidden.
+    const int running = GetActivityIndex();
+    const EventKind* kind = running >= 0 ? FindEventKind(static_cast<ActivityName>(running)) : nullptr;
+    if (!open || !kind || !kind->popup) return SetButtonOpen(SpecialBtnType::OtherActivity, false);
+    SetButtonOpen(SpecialBtnType::OtherActivity, true);
+    const int index = GetActivityIndex();
+    if (index >= 0 && index < 3 && soloIcons_[index]) {
+        Button(SpecialBtnType::OtherActivity)->InitData({}, soloIcons_[index], {}, SpecialBtnType::OtherActivity, -1);
+    }
+}
+
+void ActivityManage::ChangeActivityEnergyButtonState(bool open) {
+    const int index = GetActivityEnergyIndex();
+    const bool ended = index == 0 || (index == 2 && GetActivityEnergyTotalWinComplete());
+    SetButtonOpen(SpecialBtnType::MainActivity, open && !ended);
+}
+
+int ActivityManage::RefreshNewActivityButtonState() {
+    struct Row {
+        SpecialBtnType type;
+        int (*secondsLeft)();
+    };
+    constexpr Row kRows[] = {{SpecialBtnType::DeliciousCandy, GetDeliciousCandyTimeLeftInSeconds},
+                             {SpecialBtnType::StableActivity, GetLuckyEggsTimeLeftInSeconds},
+                             {SpecialBtnType::RandomActivity, GetCandyBoomTimeLeftInSeconds}};
+    int open = 0;
+    for (const Row& row : kRows) {
+        const bool running = row.secondsLeft() > 0;
+        open += running ? 1 : 0;
+        if (Instance) Instance->SetButtonOpen(row.type, running);
+    }
+    return open;
+}
+
+void ActivityManage::AddDeliciousCandyProgress(float rate) {
+    if (const Ref<Map_SpecialButton> button = Button(SpecialBtnType::DeliciousCandy)) button->AddProgress(rate);
+}
+
+void ActivityManage::AddCandyBoomProgress(float rate) {
+    if (const Ref<Map_SpecialButton> button = Button(SpecialBtnType::RandomActivity)) button->AddProgress(rate);
+}
+
+void ActivityManage::FlyActivityEnergyButton(int flyKind) {
+    // By the kind of flight; the rest bounce the win-streak button.
+    constexpr std::pair<LF_FlyItemType, SpecialBtnType> kTargets[] = {
+        {LF_FlyItemType::DeliciousCandy, SpecialBtnType::DeliciousCandy},
+        {LF_FlyItemType::StableActivity, SpecialBtnType::StableActivity},
+        {LF_FlyItemType::RandomActivity, SpecialBtnType::RandomActivity},
+        {LF_FlyItemType::ValentineDay, SpecialBtnType::ValentineDay},
+        {LF_FlyItemType::ChallengeUnFull, SpecialBtnType::ChallengeUnFull},
+        {LF_FlyItemType::WateringTree, SpecialBtnType::WateringTree},
+        {LF_FlyItemType::Fertilizer, SpecialBtnType::Fertilizer},
+        {LF_FlyItemType::SkillTime, SpecialBtnType::DoubleSweet},
+    };
+    SpecialBtnType type = SpecialBtnType::MainActivity;
+    for (const auto& [flight, button] : kTargets) {
+        if (static_cast<int>(flight) == flyKind) type = button;
+    }
+    if (!IsButtonOpen(type)) return;
+    const Ref<Object> button = buttons_[type]->object();
+    tween::Kill(button);
+    tween::Scale(button, kBounceScale, kBounceSeconds).SetEase(Ease::OutBack).OnComplete(this, [this, button] {
+        if (button) Pulse(button);
+    });
+}
+
+void ActivityManage::OnButtonClick(SpecialBtnType type) {
+    if (type == SpecialBtnType::OtherActivity) return ActivityButtonClick();
+    if (type == SpecialBtnType::MainActivity) return ActivityEnergyButtonClick();
+    const EventKind* kind = FindKindWithButton(type);
+    if (!kind) return;
+    const EventKind::MapButton& button = *kind->button;
+    if (Common_Expand::isTimeLock(button.lockName, kClickLockSeconds)) return;
+    if (button.ignoredWhileNewLevelOpens && getIsOpenNewLevel()) return;
+    if (button.secondsLeft && button.secondsLeft() <= 0) return EventDraw::RefreshAllActivityNew();
+    PlayClick();
+    OpenKindPopup(button.kind, true);
+}
+
+void ActivityManage::ActivityButtonClick() {
+    if (Common_Expand::isTimeLock("ActivityButtonClick", kClickLockSeconds) || getIsOpenNewLevel()) return;
+    if (M_Functions::GetTimeStampToInt64() >= GetActivityEndTimeStamp()) EventDraw::RefreshAllActivityNew();
+    OpenActivityPopup(true);
+}
+
+void ActivityManage::ActivityEnergyButtonClick() {
+    if (Common_Expand::isTimeLock("ActivityEnergyButtonClick", kClickLockSeconds) || getIsOpenNewLevel()) return;
+    const int index = GetActivityEnergyIndex();
+    if (index > 0) OpenKindPopup(static_cast<ActivityName>(index + static_cast<int>(ActivityName::Empty)), true);
+}
+
+void ActivityManage::OpenKindPopup(ActivityName kind, bool isClick) {
+    if (isClick) ReportIconClick(EnumName(kind));
+    if (PopupOf(kind)) return;
+    const EventKind* found = FindEventKind(kind);
+    if (!found || !found->popup) return Log::Error("The event {} has no popup", EnumName(kind));
+    const Ref<Object> popup = Instantiate(Template(found->popup));
+    popups_[kind] = popup;
+    popup->Get<ActivityPopupBase>()->InitPopupBase();
+}
+
+void ActivityManage::OpenActivityPopup(bool isClick) {
+    CheatingInTesting();
+    if (GetActivityIsEnd()) return CloseActivity();
+    const int index = GetActivityIndex();
+    if (index < 0) return;
+    const auto kind = static_cast<ActivityName>(index);
+    if (isClick) ReportIconClick(EnumName(kind));
+    // The solo popup opens without looking for an open one.
+    popups_.erase(kind);
+    OpenKindPopup(kind, false);
+}
+
+Ref<Object> ActivityManage::PopupOf(ActivityName kind) const {
+    const auto found = popups_.find(kind);
+    return found == popups_.end() ? nullptr : found->second;
+}
+
+void ActivityManage::OpenMonthlyActivityCalendarUI(bool isOpen, bool bCallEndFunc) {
+    if (monthlyActivityObj) return;
+    monthlyActivityObj = Instantiate(Template(kCalendarTemplate));
+    monthlyActivityObj->Get<MonthlyActivityCalendarManager>()->SetShowIsOpen(isOpen, bCallEndFunc);
+}
+
+void ActivityManage::RefreshActivity(const ActivityInfo& info, int soloIndex) {
+    Log::Info("The solo event {} starts", EnumName(info.name));
+    SetActivityIndex(soloIndex);
+    SetActivityIsEnd(0);
+    MapVisit().isRefresh = false;
+    SetActivityEndTimeStamp(EndOfPeriod(info));
+    SetActivityNextRewardIndex(0);
+    SetActivityIsUseHeart(false);
+    SetActivityTakePrize(false);
+    SetActivityWin(false);
+    SetIsInActivity(false);
+    if (soloIndex != static_cast<int>(ActivityName::Challenge)) {
+        SetActivityMap((GetActivityMap(soloIndex) + 1) % std::max(info.mapGroupNum, 1), soloIndex);
+    }
+    const std::int64_t now = M_Functions::GetTimeStampToInt64();
+    if (soloIndex == static_cast<int>(ActivityName::RichMan)) {
+        setActivityChallengeStartTime(now);
+        ResetRichMan();
+    } else if (soloIndex == static_cast<int>(ActivityName::Ice) || soloIndex == static_cast<int>(ActivityName::Pearl)) {
+        SetActivityLevel(1);
+        setActivityChallengeStartTime(now);
+    }
+    if (Instance) Instance->ChangeActivityButtonState(soloIndex >= 0 && soloIndex <= 2);
+}
+
+void ActivityManage::RefreshActivityEnergy(const ActivityInfo& info, int energyIndex, bool isNeedPopup) {
+    SetIsInActivityEnergy(false);
+    Log::Info("The win-streak event {} starts", EnumName(info.name));
+    SetActivityEnergyIndex(energyIndex);
+    if (energyIndex != 0) SetActivityEnergyBefIndex(energyIndex);
+    SetActivityEnergyIsEnd(0);
+    MapVisit().isRefreshEnergy = false;
+    SetActivityEnergyEndTimeStamp(EndOfPeriod(info));
+    SetActivityEnergyTakePrize(false);
+    SetActivityEnergyOneWinGetReward(-1);
+    SetActivityEnergyOneWinBefLv(0);
+    SetActivityEnergyOneWinCurLv(0);
+    SetActivityEnergyTotalWinBefLv(0);
+    SetActivityEnergyTotalWinCurLv(0);
+    const bool counts = info.name == ActivityName::OneWin || info.name == ActivityName::TotalWin;
+    SetIsFirstIntoActivityEnergy(counts);
+    if (info.name == ActivityName::TotalWin) SetActivityEnergyTotalWinComplete(false);
+    if (!Instance) return;
+    Instance->ChangeActivityEnergyButtonState(counts);
+    if (counts && isNeedPopup) Instance->OpenKindPopup(info.name, false);
+}
+
+void ActivityManage::CloseActivity() {
+    SetActivityIsEnd(1);
+    if (Instance) Instance->ChangeActivityButtonState(false);
+}
+
+void ActivityManage::CloseActivityEnergy() {
+    SetIsInActivityEnergy(false);
+    SetActivityEnergyTakePrize(false);
+    SetActivityEnergyIsEnd(1);
+    // An event that ends before its popup ever opened would leave the arrival chain asking for a popup that opens
+    // nothing, and waiting for it for ever.
+    SetIsFirstIntoActivityEnergy(false);
+    if (Instance) Instance->ChangeActivityEnergyButtonState(false);
+}
+
+void ActivityManage::ResetRichMan() {
+    for (const int point : kRichManPrizePoints) keys::PrizeLevelPoint_RichMan[point].Set(0);
+    keys::LastPoint_RichMan.Set(0);
+    keys::CompleteLastLevel_RichMan.Set(true);
+}
+
+void ActivityManage::ReceiveReward(const std::vector<ActivityReward>& rewards) {
+    for (const ActivityReward& reward : rewards) {
+        switch (reward.type) {
+            case ActivityRewardType::Gold:
+                if (HeadInMap::Instance) {
+                    HeadInMap::Instance->AddGoldFly(reward.number, ResourceItemType::Activity,
+                                                    Aux_CorvaneAndroid::BonusID_Gold_Activity, nullptr, true);
+                } else {
+                    AddPlayerGold(reward.number, ResourceItemType::Activity);
+                    Facade().umengBonus_Gold(Aux_CorvaneAndroid::BonusID_Gold_Activity, reward.number);
+                }
+                break;
+            case ActivityRewardType::Lollipop:
+                AddTool(M_Tool_Type::Hammer, reward.number, ResourceItemType::Activity);
+                break;
+            case ActivityRewardType::Rocket:
+                AddTool(M_Tool_Type::FlyBroom, reward.number, ResourceItemType::Activity);
+                break;
+            case ActivityRewardType::FlyingSaucer:
+                AddTool(M_Tool_Type::MagicCap, reward.number, ResourceItemType::Activity);
+                break;
+            case ActivityRewardType::Heart:
+                SetUnlimitedLivesTimeStamp(reward.number, ResourceItemType::Activity);
+                break;
+            default: break;
+        }
+    }
+    ReceivedRewardCallBack();
+}
+
+void ActivityManage::AdvanceSoloStep() {
+    if (GetActivityIndex() == static_cast<int>(ActivityName::RichMan)) {
+        // The board keeps its own record of a claim: the prize point that the figure stands on.
+        const int point = keys::RichManCurrentPrizeLevel.Get();
+        if (keys::PrizeLevelPoint_RichMan[point].Get() == 1) return;
+        keys::PrizeLevelPoint_RichMan[point].Set(1);
+    } else if (!GetActivityTakePrize()) {
+        return;
+    }
+    const int next = GetActivityNextRewardIndex() + 1;
+    SetActivityNextRewardIndex(next);
+    const ActivityInfo* info = Activity_Config::Inst().CurrentSoloActivity();
+    const auto kind = static_cast<ActivityName>(GetActivityIndex());
+    if (info && next >= SizeOf(info->rewardGroups)) {
+        ReportActivityComplete(EnumName(kind));
+        if (M_Functions::GetTimeStampToInt64() < GetActivityEndTimeStamp()) {
+            CloseActivity();
+            if (kind == ActivityName::Ice || kind == ActivityName::Pearl) FinishActivityOnce(kind);
+        }
+    }
+    SetActivityTakePrize(false);
+}
+
+void ActivityManage::ReceivedRewardCallBack() {
+    AdvanceSoloStep();
+    const auto kind = static_cast<ActivityName>(GetActivityIndex());
+    const bool beforeEnd = M_Functions::GetTimeStampToInt64() < GetActivityEndTimeStamp();
+    const Ref<Object> popup = Instance ? Instance->PopupOf(kind) : nullptr;
+    if (popup) popup->Get<ActivityPopupBase>()->EndClaim();
+    if (!beforeEnd) MapVisit().isRefresh = true;
+    if (popup) popup->Get<ActivityPopupBase>()->StepClaimed(GetActivityIsEnd(), beforeEnd);
+    PerRun<TopBarRequests>().refreshGold();
+}
+
+void ActivityManage::GoActivityCheckpoint() {
+    SetIsInActivity(true);
+    // A life lost on an ordinary level before would otherwise count against the ladder on the way back.
+    SetActivityIsUseHeart(false);
+    LF_TaskManager::GetInstance().ClearAddFlyProcessData();
+    LoadingManager::startLoading(M_LoadingSence::LoadingFromActivity, StartLoadingEventLevel,
+                                 ShareManager::GetTaskTarget(), M_Functions::RandomLoading);
+}
+
+RoutineHandle ActivityManage::OpenSoloRewards(PackType type) {
+    if (!EventRewardBox::Instance) return {};
+    return EventRewardBox::Instance->OpenRewards(type, 1, [] { ReceivedRewardCallBack(); });
+}
+
+bool ActivityManage::bInActivityTime(ActivityName kind) {
+    switch (kind) {
+        case ActivityName::Watering: return GetWateringTimeLeftInSeconds() > 0;
+        case ActivityName::Fertilizer: return GetFertilizerTimeLeftInSeconds() > 0;
+        case ActivityName::DoubleSweet: return GetDoubleSweetLeftTimeOfMonthSeconds() > 0;
+        default: return true;
+    }
+}
+
+}  // namespace quintaro

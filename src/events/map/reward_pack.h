@@ -1,0 +1,70 @@
+#pragma once
+
+#include <vector>
+
+#include "core/events/activity_types.h"
+#include "engine/scene/component.h"
+#include "events/map/pack_type.h"
+
+namespace quintaro {
+
+/// The reward pack of the map: a gift box opens and shows up to three gifts one by one, which "Open" takes as they are
+/// and "Ads" takes doubled after a video. The pack grants the gifts itself, once, and then calls its caller back.
+class PopupPackInMap : public Component {
+public:
+    /// Fills a pack of that kind from the saved state of its event and opens it.
+    static Ref<PopupPackInMap> Open(PackType type, Callback callBack);
+
+    void Bind(Binder& bind) override;
+    void InitPack(PackType type, Callback callBack);
+    void AddNewGift(ActivityRewardType type, int number) { _giftInPack.push_back({type, number}); }
+
+    const std::vector<ActivityReward>& gifts() const { return _giftInPack; }
+
+private:
+    void FillGifts();
+    void OnOpenClick();
+    void OnAdsClick();
+    bool TakesTap();
+    void ShowAnReward(int index);
+    void DoubledClaim();
+    void Grant(const std::vector<ActivityReward>& gifts);
+    void ButtonsOut(bool callBack);
+    void OnClipEvent(const std::string& name);
+
+    Ref<Skeleton> m_Anim;
+    Ref<Object> Button_OpenNormal, Button_OpenAds;
+    std::vector<Ref<Object>> _treasureList;
+    std::vector<Picture> m_tools;
+    std::vector<ActivityReward> _giftInPack;
+    Callback _callBack;
+    PackType _packType = PackType::Default;
+    std::string tail = "_3";
+    bool isGoldChest = false;
+    bool hasAwarded = false;
+    bool isEnd = false;
+};
+
+}  // namespace quintaro
+
+namespace quintaro {
+
+/// A small pack that can stand on the map until its advert's reward is claimed, when the map closes it.
+class PackInMap : public Component {
+public:
+    void Bind(Binder& bind) override;
+    void Awake() override;
+
+    void SetPack(int advertId) { m_PackId = advertId; }
+    int packId() const { return m_PackId; }
+    /// Plays the pack out; it is gone when that ends.
+    void ClosePack();
+
+private:
+    Routine Close();
+
+    int m_PackId = 0;
+    Ref<Skeleton> m_Animation;
+};
+
+}  // namespace quintaro

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/scene/component.h"
+#include "events/map/special_button_type.h"
+
+namespace quintaro {
+
+/// One event's button on the map: its pictures, a countdown of the event's time once a second and its progress. When
+/// the time has run out the countdown hides and, for most kinds, asks for a new daily draw. The event manager shows
+/// it, sets it up with `InitData` and gives it its tap.
+class Map_SpecialButton : public Component {
+public:
+    void Bind(Binder& bind) override;
+    /// A countdown stops while its button is hidden, and begins anew when it shows.
+    void OnEnable() override;
+
+    /// Pictures that are empty leave the template's own. `tempCur` is the progress to show before a flight lands, or
+    /// -1.
+    void InitData(const Picture& bg, const Picture& icon, const Picture& timeBg, SpecialBtnType type, int tempCur);
+    /// The bar's fill, clamped to 0 to 1: at once, or over a quarter of a second.
+    void setProgress(float rate);
+    void AddProgress(float rate);
+
+    SpecialBtnType specialBtnType = SpecialBtnType::GoldPig;
+    /// What a tap does; the event manager sets it.
+    std::function<void()> onClick;
+
+private:
+    void Click();
+    Routine CountDown(SpecialBtnType type);
+    void ShowBarFor(SpecialBtnType type, int tempCur);
+
+    Ref<Image> bgImg, iconImg, timeBgImg, Img_Bar;
+    Ref<Text> timeText;
+    RoutineHandle countdown_;
+    bool counting_ = false;
+};
+
+}  // namespace quintaro

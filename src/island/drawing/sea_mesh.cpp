@@ -1,0 +1,120 @@
+#include "island/drawing/sea_mesh.h"
+
+#include <limits>
+
+#include "core/island/island_store.h"
+#include "engine/render/draw_list.h"
+
+namespace quintaro {
+
+REGISTER_COMPONENT(IslandMeshCreator);
+
+namespace {
+
+constexpr int kMostSeed = 2147483646;
+/// Quads this close to the full depth are left to the sea's one far quad.
+constexpr float kDeepShare = 0.92f;
+
+const GridData& Ground() {
+    return VIdideData::Shown().map.ground;
+}
+
+}  // namespace
+
+void IslandMeshCreator::Bind(Binder& bind) {
+    Graphic::Bind(bind);
+    bind.Field("pivot", pivot);
+    bind.Field("cellSize", cellSize);
+    bind.Field("rowNum", rowNum);
+    bind.Field("colNum", colNum);
+    bind.Field("autoCreate", autoCreate);
+    bind.Field("groundHeight", groundHeight);
+    bind.Field("seaDepth", seaDepth);
+    bind.Field("depthWave", depthWave);
+    bind.Field("maxSeaFar", maxSeaFar);
+    bind.Field("seaFarWave", seaFarWave);
+    bind.Field("seaDeptCure", seaDeptCure);
+    bind.Field("mapWidth", mapWidth);
+    bind.Field("mapHeight", mapHeight);
+    bind.Field("mapOffSet", mapOffSet);
+    bind.Field("shallow", shallow);
+    bind.Field("deep", deep);
+}
+
+void IslandMeshCreator::Awake() {
+    Instance = this;
+}
+
+void IslandMeshCreator::Start() {
+    _rd = RandomSource(static_cast<uint64_t>(Random::Looks().Range(0, kMostSeed)));
+    if (autoCreate) CreateMesh();
+}
+
+void IslandMeshCreator::CreateIslandMesh() {
+    CreateMesh();
+}
+
+Cell IslandMeshCreator::GroundCellOf(int i, int j) const {
+    return {i - offX_ - 1 + mapOffSet.x, j - offY_ - 1 + mapOffSet.y};
+}
+
+void IslandMeshCreator::CreateMesh() {
+    _rd = RandomSource(static_cast<uint64_t>(Random::Looks().Range(0, kMostSeed)));
+    offX_ = (colNum - mapWidth) / 2;
+    offY_ = (rowNum - mapHeight) / 2;
+    heights_.assign((colNum + 1) * (rowNum + 1), 0);
+    for (int i = 0; i <= colNum; ++i) {
+        for (int j = 0; j <= rowNum; ++j) heights_[i + j * (colNum + 1)] = -GetDepth(i, j);
+    }
+}
+
+float IslandMeshCreator::GetDepth(int i, int j) {
+    const Cell g = GroundCellOf(i, j);
+    if (g.x < -maxSeaFar || g.y < -maxSeaFar || g.x > mapWidth + maxSeaFar || g.y > mapHeight + maxSeaFar)
+        return seaDepth;
+    if (!Ground().Get(g).IsNull()) return -groundHeight;
+    float nearest = std::sqrt(std::numeric_limits<float>::max());
+    for (const GridNode& node : Ground().Nodes()) {
+        const float d = glm::length(Vec2(node.pos.x - g.x, node.pos.y - g.y));
+        nearest = std::min(nearest, d);
+        if (nearest == 0) break;
+    }
+    if (nearest == 0) return -groundHeight;
+    const float far = maxSeaFar + _rd.Range(-seaFarWave, seaFarWave);
+    const float t = std::min(nearest, far) / far;
+    const float wave = _rd.Range(-depthWave, depthWave);
+    return wave + seaDeptCure.Evaluate(t) * (seaDepth - groundHeight);
+}
+
+void IslandMeshCreator::RefreshGroundNode(Cell cell) {
+    if (!hasMesh()) return;
+    const float vi = static_cast<float>(cell.x + offX_ + 1 - mapOffSet.x);
+    const float vj = static_cast<float>(cell.y + offY_ + 1 - mapOffSet.y);
+    const int i0 = std::max(0, static_cast<int>(vi - maxSeaFar)),
+              i1 = std::min(colNum, static_cast<int>(vi + maxSeaFar));
+    const int j0 = std::max(0, static_cast<int>(vj - maxSeaFar)),
+              j1 = std::min(rowNum, static_cast<int>(vj + maxSeaFar));
+    for (int i = i0; i <= i1; ++i) {
+        for (int j = j0; j <= j1; ++j) heights_[i + j * (colNum + 1)] = -GetDepth(i, j);
+    }
+}
+
+void IslandMeshCreator::Draw(DrawList& list) const {
+    if (!hasMesh()) return;
+    const Vec2 origin = -pivot * Vec2(colNum + 1, rowNum + 1) * cellSize;
+    const Rect whole{origin, origin + Vec2(colNum, rowNum) * cellSize};
+    list.AddPart({}, whole, {}, {deep * colour, brightness, false});
+    const float range = seaDepth - groundHeight;
+    for (int j = 0; j < rowNum; ++j) {
+        for (int i = 0; i < colNum; ++i) {
+            const float depth =
+                -(HeightAt(i, j) + HeightAt(i + 1, j) + HeightAt(i, j + 1) + HeightAt(i + 1, j + 1)) / 4;
+            const float share = Clamp01((depth + groundHeight) / range);
+            if (share >= kDeepShare) continue;
+            const Vec2 at = origin + Vec2(i, j) * cellSize;
+            list.AddPart({}, {at, at + cellSize}, {}, {Lerp(shallow, deep, share) * colour, brightness, false});
+        }
+    }
+}
+
+}  // namespace quintaro

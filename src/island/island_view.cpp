@@ -1,0 +1,68 @@
+#include "island/island_view.h"
+
+#include "core/island/island_store.h"
+#include "core/sound/level_sounds.h"
+#include "engine/engine.h"
+#include "island/panels/guide.h"
+#include "map/arrival_chain.h"
+#include "map/maps_manager.h"
+
+namespace quintaro {
+
+REGISTER_COMPONENT(HomeViews);
+
+void HomeViews::Bind(Binder& bind) {
+    bind.Field("mapView", mapView);
+    bind.Field("mapUi", mapUi);
+    bind.Field("islandView", islandView);
+    bind.Field("islandUi", islandUi);
+    bind.Field("switchIcon", switchIcon);
+    bind.Field("toIsland", toIsland);
+    bind.Field("toMap", toMap);
+    bind.Action("switch", &HomeViews::Switch);
+}
+
+void HomeViews::Awake() {
+    Instance = this;
+    islandView->SetActive(false);
+    islandUi->SetActive(false);
+    MapsManager::SetIslandIntro({this, [] { GuideCanvas_VIdide::Instance()->Init(); },
+                                 [] { FirstEnterTipsCanvas::Open(); }, [] { return VIdideData::Data().money; }});
+}
+
+void HomeViews::Start() {
+    Show(false);
+}
+
+void HomeViews::Switch() {
+    const Ref<MapsManager> map = MapsManager::_inst;
+    if (map && map->arrival.IsClickLockedByPopupShow()) return;
+    if (islandShown_) return ShowMap();
+    ShowIsland();
+}
+
+void HomeViews::ShowIsland(bool withSound) {
+    if (withSound) LevelSounds::PlayAudio(M_AudioName::UI_PushButton);
+    Show(true);
+}
+
+void HomeViews::ShowMap(bool withSound) {
+    if (withSound) LevelSounds::PlayAudio(M_AudioName::UI_PushButton);
+    Show(false);
+}
+
+void HomeViews::Show(bool island) {
+    islandShown_ = island;
+    mapView->SetActive(!island);
+    if (mapUi) mapUi->SetActive(!island);
+    islandView->SetActive(island);
+    islandUi->SetActive(island);
+    switchIcon->picture = island ? toMap : toIsland;
+    tween::PunchScale(switchIcon->object(), Vec3(0.15f), 0.3f);
+    for (const Ref<Object>& view : {island ? islandView : mapView}) {
+        view->alpha = 0;
+        tween::FadeGroup(view, 1, kFadeSeconds);
+    }
+}
+
+}  // namespace quintaro

@@ -1,0 +1,265 @@
+#include "island/items/map_item.h"
+
+#include "core/island/island_access.h"
+#include "core/island/island_store.h"
+#include "core/island/map_grid.h"
+#include "core/sound/level_sounds.h"
+#include "engine/engine.h"
+#include "island/items/item_manager.h"
+#include "island/items/item_renderer.h"
+#include "island/items/tile_effects.h"
+#include "island/roles/role_layer.h"
+#include "island/tools/grid_tips.h"
+#include "platform/native/island_reports.h"
+
+namespace quintaro {
+
+REGISTER_COMPONENT(ItemPopHandler);
+REGISTER_COMPONENT(MapBuilding);
+REGISTER_COMPONENT(MapGrass);
+
+namespace {
+
+constexpr float kPopSeconds = 0.3f;
+constexpr float kFaceAgainSeconds = 0.05f;
+/// An item's picture is this much wider than its cells.
+constexpr float kLookOverhang = 1.25f;
+
+struct TemplateMirrors {
+    std::map<std::string, bool, std::less<>> reversed;
+};
+
+}  // namespace
+
+bool TemplateIsReverse(const std::string& name) {
+    const auto& reversed = PerRun<TemplateMirrors>().reversed;
+    const auto found = reversed.find(name);
+    return found != reversed.end() && found->second;
+}
+
+void SetTemplateIsReverse(const std::string& name, bool value) {
+    PerRun<TemplateMirrors>().reversed[name] = value;
+}
+
+void ItemPopHandler::Bind(Binder& bind) {
+    bind.Field("look", look);
+}
+
+void ItemPopHandler::DragUp() {
+    tween::Kill(look);
+    tween::LocalMoveY(look, kLift * 100, kPopSeconds);
+}
+
+void ItemPopHandler::PutDown() {
+    tween::Kill(look);
+    tween::LocalMoveY(look, 0, kPopSeconds / 2);
+    look->SetScale(Vec3(1));
+    tween::PunchScale(look, Vec3(0.12f, -0.12f, 0), kPopSeconds);
+}
+
+void ItemPopHandler::Delete() {
+    tween::Kill(look);
+    tween::Scale(look, 0.0f, kDeleteSeconds).SetEase(Ease::InBack);
+    delayCall(object(), kDeleteSeconds, [item = object()] { Destroy(item); });
+}
+
+void ItemPopHandler::Birth() {
+    tween::Kill(look);
+    look->SetScale(Vec3(0.01f));
+    tween::Scale(look, 1.0f, kPopSeconds * 1.5f).SetEase(Ease::OutBack);
+}
+
+void AMapItem::Bind(Binder& bind) {
+    bind.Field("look", look);
+    bind.Field("sprite", sprite);
+    bind.Field("isDownLayer", isDownLayer);
+}
+
+void AMapItem::Awake() {
+    _aniHandler = Get<AItemAniHandler>();
+}
+
+void AMapItem::Setup(const MapItemInfo& item) {
+    info = &item;
+    itemName = item.name;
+    size = item.size;
+    cost = item.cost;
+    useGold = item.useGold;
+    feature = item.feature;
+    lv = item.lv;
+    isReverse = TemplateIsReverse(item.name);
+    const Picture picture = item.sprites.empty() ? item.iconSet.sprite : item.sprites.front();
+    sprite->picture = picture;
+    // The picture stands on the rectangle's front edge and is as wide as the rectangle.
+    const float cells = static_cast<float>(std::max(size.x, size.y)) * MapGrid::Instance->cellSize.x;
+    const float scale = picture ? cells * kLookOverhang / picture.size().x : 1;
+    look->SetLocalPosition({0, picture ? picture.size().y * scale / 2 - size.y * 0.5f * 0.5f : 0, 0});
+    look->SetScale(Vec3(1));
+    sprite->object()->SetScale(Vec3(scale, scale, 1));
+    object()->sizeDelta = picture ? picture.size() * scale : Vec2(cells);
+    if (Ref<Collider> collider = Get<Collider>()) {
+        collider->size = object()->sizeDelta;
+        collider->offset = Vec2(look->localPosition());
+    }
+}
+
+void AMapItem::Init(int sortingOrder) {
+    object()->SetOrder(sortingOrder);
+}
+
+MapItemRenderer& AMapItem::Renderer() const {
+    const Ref<MapBuildRoot> root = MapBuildRoot::Instance;
+    return layerType() == MapTileType::Building ? *root->building->itemRenderer : *root->grass->itemRenderer;
+}
+
+void AMapItem::ShowMirrored(bool mirrored) {
+    object()->SetScale(Vec3(mirrored ? -1 : 1, 1, 1));
+}
+
+void AMapItem::Select() {
+    MapGridTipManager::instance->ShowTip(pos, size, true, true);
+    MapGridTipManager::instance->ShowDeleteTipBtt(
+        pos, size,
+        [item = Ref<AMapItem>(this)] {
+            if (item) item->OnDeleteBttClick();
+        },
+        [item = Ref<AMapItem>(this)] {
+            if (item) item->OnReverseBttClick();
+        });
+}
+
+void AMapItem::SelectDrag() {
+    MapGridTipManager::instance->ShowTip(pos, size, true, false);
+    MapGridTipManager::instance->HideTipBtt();
+}
+
+void AMapItem::CancelSelect() {
+    if (MapGridTipManager::instance) MapGridTipManager::instance->HideAllTip();
+}
+
+void AMapItem::OnBeginDrag() {
+    oldPos = pos;
+    DragUp();
+}
+
+void AMapItem::OnEndDrag() {
+    PutDown();
+    MapBuildRoot::Instance->CancelNowSelect();
+}
+
+void AMapItem::PutDown() {
+    TileEffects::PlayEffectAtPos(TileEffect::PutTile, object()->position());
+    if (_aniHandler) _aniHandler->PutDown();
+    LevelSounds::PlayAudio(M_AudioName::Build_decorate_placed);
+}
+
+void AMapItem::Delete() {
+    object()->catchesPointer = false;  // a tap during the delete motion finds nothing
+    if (MapGridNodeTipManager::instance) MapGridNodeTipManager::instance->Refresh();
+    TileEffects::PlayEffectAtPos(TileEffect::DeleteTile, object()->position());
+    if (_aniHandler) return _aniHandler->Delete();
+    Destroy(object());
+}
+
+void AMapItem::DragUp() {
+    if (_aniHandler) _aniHandler->DragUp();
+}
+
+void AMapItem::Birth() {
+    if (MapGridNodeTipManager::instance) MapGridNodeTipManager::instance->Refresh();
+    TileEffects::PlayEffectAtPos(TileEffect::PutTile, object()->position());
+    if (_aniHandler) _aniHandler->Birth();
+}
+
+bool AMapItem::CanUseAtPos(Cell main) const {
+    const GridData& ground = VIdideData::Shown().map.ground;
+    for (int i = main.x; i < main.x + size.x; ++i) {
+        for (int j = main.y; j < main.y + size.y; ++j) {
+            if (ground.Get({i, j}).IsNull()) return false;
+            const GridNode node = GetData({i, j});
+            if (!node.IsNull() && node.leftBottom != oldPos) return false;
+        }
+    }
+    return true;
+}
+
+GridNode MapBuilding::GetData(Cell cell) const {
+    return VIdideData::Shown().map.building.Get(cell);
+}
+
+GridNode MapGrass::GetData(Cell cell) const {
+    return VIdideData::Shown().map.grass.Get(cell);
+}
+
+void MapBuilding::MoveTo(Cell newPos) {
+    pos = newPos;
+    Renderer().ShowItemToPos(*this, newPos, false);
+}
+
+void MapGrass::MoveTo(Cell newPos) {
+    pos = newPos;
+    Renderer().ShowItemToPos(*this, newPos, false);
+}
+
+void MapBuilding::OnEndDrag() {
+    AMapItem::OnEndDrag();
+    if (!CanUseAtPos(pos)) {
+        pos = oldPos;
+        return Renderer().ShowItemToPos(*this, oldPos, false);
+    }
+    BHMapDao::DeleteBuilding(oldPos, size);
+    BHMapDao::SetBuilding(pos, itemName, size, isReverse);
+    Renderer().MoveNode(oldPos, pos);
+}
+
+void MapGrass::OnEndDrag() {
+    AMapItem::OnEndDrag();
+    if (!CanUseAtPos(pos)) {
+        pos = oldPos;
+        return Renderer().ShowItemToPos(*this, oldPos, false);
+    }
+    BHMapDao::DeleteGrass(oldPos, size);
+    BHMapDao::SetGrass(pos, itemName, size);
+    Renderer().MoveNode(oldPos, pos);
+}
+
+void MapBuilding::OnReverseBttClick() {
+    GridNode node = VIdideData::Shown().map.building.Get(pos);
+    node.rIndex = -node.rIndex;
+    BHMapDao::SetBuildingNode(node);
+    isReverse = node.rIndex < 0;
+    Renderer().ShowItemToPos(*this, pos, true);
+    VIdideDao::Save();
+}
+
+void MapGrass::OnReverseBttClick() {
+    isReverse = true;
+    VIdideDao::Save();
+}
+
+void MapBuilding::OnDeleteBttClick() {
+    MapItemRenderer& renderer = Renderer();
+    const Ref<AMapItem> item = renderer.GetItem(pos);
+    MapBuildRoot::Instance->CancelNowSelect();
+    const Cell at = pos, cells = size;
+    const std::string name = itemName;
+    BHMapDao::DeleteBuilding(at, cells);
+    ReportDecor("islanddecor_destory", name, 1, "TrashBin");
+    renderer.RemoveNode(at);
+    LevelSounds::PlayAudio(M_AudioName::Build_decorate_del);
+    MapGridTipManager::instance->HideAllTip();
+    // The bag is counted by the item's name, not by its object's name, which is its cell.
+    if (item) LF_SDK_Interface::PutBuiild(name, item->feature, MapTileType::Building, LF_SDK_Interface::kRemoved);
+    VIdideDao::Save();
+}
+
+void MapGrass::OnDeleteBttClick() {
+    MapItemRenderer& renderer = Renderer();
+    MapBuildRoot::Instance->CancelNowSelect();
+    BHMapDao::DeleteGrass(pos, size);
+    renderer.RemoveNode(pos);
+    MapGridTipManager::instance->HideAllTip();
+    VIdideDao::Save();
+}
+
+}  // namespace quintaro

@@ -1,0 +1,116 @@
+#pragma once
+
+#include "core/island/map_config.h"
+#include "island/tools/mouse_dispatch.h"
+
+namespace quintaro {
+
+class MapItemRenderer;
+
+/// The motion of an item as it is lifted, put down, deleted and born. `Delete` destroys the item when it is over.
+class AItemAniHandler : public Component {
+public:
+    virtual void DragUp() = 0;
+    virtual void PutDown() = 0;
+    virtual void Delete() = 0;
+    virtual void Birth() = 0;
+};
+
+/// The pop of an item made of one picture: it rises when lifted, bounces when put down, shrinks away when deleted
+/// and springs up when born. Field: "look" (what moves).
+class ItemPopHandler final : public AItemAniHandler {
+public:
+    void Bind(Binder& bind) override;
+    void DragUp() override;
+    void PutDown() override;
+    void Delete() override;
+    void Birth() override;
+
+    Ref<Object> look;
+
+    static constexpr float kLift = 0.35f;
+    static constexpr float kDeleteSeconds = 0.35f;
+};
+
+/// What a tap on an item does outside build mode, when it does anything.
+class IBuildingNormalClickHandler {
+public:
+    virtual ~IBuildingNormalClickHandler() = default;
+    virtual void OnClick(const PointerEvent& event) = 0;
+};
+
+/// A placed building or plant of the island. It knows its rectangle of cells, its main (lower-left) cell, its look
+/// and how it reacts to selection, dragging, placing and deletion. Fields: "look" (the picture's object), "sprite".
+class AMapItem : public Component, public IMapObj {
+public:
+    void Bind(Binder& bind) override;
+    void Awake() override;
+
+    /// Takes the item's look and measures from its configuration.
+    void Setup(const MapItemInfo& info);
+    void Init(int sortingOrder);
+    void Select() override;
+    void SelectDrag() override;
+    void CancelSelect() override;
+    Ref<Component> selectOwner() override { return this; }
+    virtual void OnDeleteBttClick() = 0;
+    virtual void OnReverseBttClick() = 0;
+    virtual void MoveTo(Cell newPos) = 0;
+    virtual GridNode GetData(Cell cell) const = 0;
+    virtual MapTileType layerType() const = 0;
+    virtual void OnBeginDrag();
+    virtual void OnEndDrag();
+    void PutDown();
+    void Delete();
+    void DragUp();
+    void Birth();
+    /// Every cell of the rectangle from `mainPos` has ground and is free on the item's layer, or is its own.
+    bool CanUseAtPos(Cell mainPos) const;
+    void ShowMirrored(bool mirrored);
+
+    Cell size{1, 1};
+    int cost = 0;
+    bool useGold = true;
+    bool feature = false;
+    int lv = 0;
+    Cell pos;
+    Cell oldPos;
+    std::string itemName;
+    bool isDownLayer = false;
+    bool isReverse = false;
+    Ref<Object> look;
+    Ref<Sprite> sprite;
+    const MapItemInfo* info = nullptr;
+
+protected:
+    MapItemRenderer& Renderer() const;
+
+private:
+    Ref<AItemAniHandler> _aniHandler;
+};
+
+class MapBuilding final : public AMapItem {
+public:
+    void OnDeleteBttClick() override;
+    void OnReverseBttClick() override;
+    void MoveTo(Cell newPos) override;
+    GridNode GetData(Cell cell) const override;
+    MapTileType layerType() const override { return MapTileType::Building; }
+    void OnEndDrag() override;
+};
+
+class MapGrass final : public AMapItem {
+public:
+    void OnDeleteBttClick() override;
+    void OnReverseBttClick() override;
+    void MoveTo(Cell newPos) override;
+    GridNode GetData(Cell cell) const override;
+    MapTileType layerType() const override { return MapTileType::Grass; }
+    void OnEndDrag() override;
+};
+
+/// Whether an item's template is shown mirrored for the rest of the run: the bag's mirror button changes it.
+bool TemplateIsReverse(const std::string& name);
+void SetTemplateIsReverse(const std::string& name, bool value);
+
+}  // namespace quintaro

@@ -1,0 +1,423 @@
+#include "island/panels/tiles_panel.h"
+
+#include "core/island/island_access.h"
+#include "core/island/island_store.h"
+#include "core/island/island_texts.h"
+#include "core/save/coins.h"
+#include "core/sound/level_sounds.h"
+#include "core/util/constants.h"
+#include "engine/engine.h"
+#include "island/drawing/ground_layer.h"
+#include "island/drawing/road_layer.h"
+#include "island/items/item_manager.h"
+#include "island/panels/buy_canvas.h"
+#include "island/panels/tool_canvas.h"
+#include "island/roles/role_layer.h"
+#include "island/tools/grid_tips.h"
+#include "platform/native/sdk_agent.h"
+
+namespace quintaro {
+
+REGISTER_COMPONENT(MapTileBtt);
+REGISTER_COMPONENT(MTTilesPanel);
+
+namespace {
+
+constexpr float kRiseSeconds = 0.3f;
+constexpr char kHouse[] = "pingfang";
+constexpr char kCastle[] = "chengbao";
+
+BHArchiveEntity& Own() {
+    return VIdideData::Data();
+}
+
+/// The icon limits by the footprint's sum of sides.
+std::pair<float, float> IconLimits(const MapItemInfo& item) {
+    if (item.type != MapTileType::Building) return {63, 56};
+    const int sum = item.size.x + item.size.y;
+    if (sum <= 2) return {63, 56};
+    if (sum <= 4) return {126, 112};
+    return {180, 160};
+}
+
+void ReportChoice(const char* event, const std::string& name) {
+    LF_SDKAgent::Instance().FirebaseEvent(event, {"islanddecor_name", "islanddecor_chapter"},
+                                          {name, LanguageConstKey::GetThemeAlias(M_Functions::State().ThemeIndex)});
+}
+
+/// Every brush but the one of `keep` is put away.
+void ClearBrushes(MapTileType keep) {
+    const Ref<MapBuildRoot> root = MapBuildRoot::Instance;
+    if (keep != MapTileType::Building) root->building->itemPre = nullptr;
+    if (keep != MapTileType::Grass) root->grass->itemPre = nullptr;
+    if (keep != MapTileType::Ground && MapGroundManager::Instance) MapGroundManager::Instance->groundTile = nullptr;
+    if (keep != MapTileType::Road && MapRoadManager::Instance) MapRoadManager::Instance->tile = nullptr;
+}
+
+}  // namespace
+
+Vec2 FitBetween(Vec2 size, float maxSize, float minSize) {
+    const float hi = std::max(maxSize, minSize), lo = std::min(maxSize, minSize);
+    const float longer = std::max(size.x, size.y);
+    if (longer <= 0) return size;
+    if (size.x > hi || size.y > hi) return size * (hi / longer);
+    if (size.x < lo || size.y < lo) return size * (lo / longer);
+    return size;
+}
+
+void SetNativeSize(Image& image, float maxSize, float minSize) {
+    if (!image.picture) return;
+    image.object()->sizeDelta = FitBetween(image.picture.size(), maxSize, minSize);
+}
+
+void MapTileBtt::Bind(Binder& bind) {
+    bind.Field("aliasTxt", aliasTxt);
+    bind.Field("countTxt", countTxt);
+    bind.Field("costTxt", costTxt);
+    bind.Field("lockLvTxt", lockLvTxt);
+    bind.Field("icon", icon);
+    bind.Field("normalBg", normalBg);
+    bind.Field("buyBg", buyBg);
+    bind.Field("lockBg", lockBg);
+    bind.Field("hasPutBg", hasPutBg);
+    bind.Field("selectBg", selectBg);
+    bind.Field("root", root);
+    bind.Field("ReverseButton", ReverseButton);
+    bind.Field("newFlag", newFlag);
+    bind.Field("countRoot", countRoot);
+    bind.Field("costRoot", costRoot);
+    bind.Field("lockRoot", lockRoot);
+    bind.Field("costValidColor", costValidColor);
+    bind.Field("costInValidColor", costInValidColor);
+    bind.Action("click", &MapTileBtt::Click);
+    bind.Action("reverse", &MapTileBtt::ReverseBuild);
+}
+
+void MapTileBtt::Start() {
+    if (_selectedBtt != Ref<MapTileBtt>(this)) HighLight(false);
+}
+
+void MapTileBtt::Update() {
+    // A new mark that the player has had on screen while touching it counts as seen.
+    if (newFlag->activeSelf() && Input::PointerHeld() && object()->active())
+        Own().tileBag.SetTileShowNew(item_->name, item_->type, NewMarker::Shown);
+    if (!costRoot->activeSelf()) return;
+    costTxt->colour = M_GameData::GetPlayerGold() >= _cost ? costValidColor : costInValidColor;
+}
+
+void MapTileBtt::Set(const MapItemInfo& item) {
+    item_ = &item;
+}
+
+void MapTileBtt::ShowBg(Look look) {
+    normalBg->SetActive(look == Look::Normal);
+    buyBg->SetActive(look == Look::Buy);
+    lockBg->SetActive(look == Look::Lock);
+    hasPutBg->SetActive(look == Look::HasPut);
+    countRoot->SetActive(look == Look::Normal);
+    costRoot->SetActive(look == Look::Buy);
+    lockRoot->SetActive(look == Look::Lock);
+    newFlag->alpha = look == Look::Lock ? 0 : 1;
+}
+
+bool MapTileBtt::HasPutBuilding() const {
+    return VIdideData::Shown().map.building.CountCells(item_->name) > 0;
+}
+
+void MapTileBtt::Refresh() {
+    _isLock = false;
+    aliasTxt->SetText(LanguageConstKey::GetTileAlias(item_->name));
+    icon->picture = item_->iconSet.sprite;
+    const bool keepsSize = item_->name == kHouse || item_->name == kCastle || item_->type == MapTileType::Role;
+    const auto [hi, lo] =
+        keepsSize ? std::pair(item_->iconSet.sizeRange.y, item_->iconSet.sizeRange.x) : IconLimits(*item_);
+    SetNativeSize(*icon, hi, lo);
+    const bool brush = _selectedBtt == Ref<MapTileBtt>(this);
+    const bool feature = item_->type == MapTileType::Role || (item_->type == MapTileType::Building && item_->feature);
+    if (!feature) {
+        const int left = BHTileDao::GetLeftCount(item_->name, item_->type);
+        if (left > 0) {
+            ShowBg(Look::Normal);
+            countTxt->SetNumber(left);
+        } else {
+            if (brush) _selectedBtt = nullptr;
+            ShowBg(Look::Buy);
+            _cost = item_->cost;
+            costTxt->SetNumber(_cost);
+        }
+    } else if (Own().lv < item_->lv) {
+        ShowBg(Look::Lock);
+        lockLvTxt->SetText("LV" + std::to_string(item_->lv));
+        _isLock = true;
+    } else if (item_->type == MapTileType::Role ? RoleLayer::HasPutRole(item_->name) : HasPutBuilding()) {
+        ShowBg(Look::HasPut);
+        countRoot->SetActive(false);
+        if (brush) _selectedBtt = nullptr;
+    } else {
+        ShowBg(Look::Normal);
+        countTxt->SetText("1");
+    }
+    const Ref<MapTileBtt> selected = _selectedBtt;
+    const bool looksSelected = selected && selected->aliasTxt->text() == aliasTxt->text();
+    root->SetLocalPosition({0, looksSelected ? kSelectY : 0, 0});
+    selectBg->SetActive(looksSelected);
+    ReverseButton->SetActive(looksSelected && item_->type == MapTileType::Building);
+    icon->colour = _isLock ? Colour(0.45f, 0.45f, 0.5f, 1) : kWhite;
+}
+
+void MapTileBtt::SetNewFlagShow(bool isShow) {
+    newFlag->SetActive(isShow);
+}
+
+bool MapTileBtt::IsNewFlagShow() const {
+    return newFlag->activeSelf();
+}
+
+void MapTileBtt::Click() {
+    if (MapGridTipManager::instance) MapGridTipManager::instance->HideTip();
+    if (_isLock) return;
+    if (_selectedBtt == Ref<MapTileBtt>(this)) return Select(false);
+    Select(true);
+    if (onSelectEvent) onSelectEvent(this);
+}
+
+void MapTileBtt::Select(bool value) {
+    const Ref<MapBuildRoot> root = MapBuildRoot::Instance;
+    if (!value) {
+        if (_selectedBtt != Ref<MapTileBtt>(this)) return;
+        _selectedBtt = nullptr;
+        HighLight(false);
+        switch (item_->type) {
+            case MapTileType::Ground: MapGroundManager::Instance->EnableEdit(false); break;
+            case MapTileType::Road: MapRoadManager::Instance->EnableEdit(false); break;
+            case MapTileType::Grass: root->grass->EnableEdit(false); break;
+            case MapTileType::Building: root->building->EnableEdit(false); break;
+            default:
+                if (RoleLayer::Editor* roles = RoleLayer::editor()) roles->Disarm();
+        }
+        return;
+    }
+    if (const Ref<MapTileBtt> other = _selectedBtt; other && other != Ref<MapTileBtt>(this)) {
+        other->HighLight(false);
+        _selectedBtt = nullptr;
+    }
+    const MapTileType type = item_->type;
+    const bool feature = type == MapTileType::Building && item_->feature;
+    const bool noneLeft = type != MapTileType::Role && !feature && BHTileDao::GetLeftCount(item_->name, type) == 0;
+    if (noneLeft) {
+        ReportChoice("island_holding", item_->name);
+        const Ref<MapTileBtt> self = this;
+        MapItemBuyCanvas::Open(item_->name, type, [self] {
+            if (self) self->FinishBuy();
+        });
+        CancelNowSelectedBtt();
+        MapMouseContoller::instance->ClearHandler();
+        return;
+    }
+    if (feature && HasPutBuilding()) return;
+    if (type == MapTileType::Role) {
+        if (RoleLayer::HasPutRole(item_->name)) return ReportChoice("island_holding", item_->name);
+        RoleLayer::Editor* roles = RoleLayer::editor();
+        if (!roles) return;  // no character can be put on the island before its editor hangs there
+        ReportChoice("island_choose", item_->name);
+        ClearBrushes(MapTileType::Role);
+        roles->Arm(item_->name);
+    } else {
+        ReportChoice("island_choose", item_->name);
+        ClearBrushes(type);
+        switch (type) {
+            case MapTileType::Ground:
+                MapGroundManager::Instance->groundTile = item_;
+                MapGroundManager::Instance->EnableEdit(true);
+                break;
+            case MapTileType::Road:
+                MapRoadManager::Instance->tile = item_;
+                MapRoadManager::Instance->EnableEdit(true);
+                break;
+            case MapTileType::Grass:
+                root->grass->itemPre = item_;
+                root->grass->EnableEdit(true);
+                break;
+            default: root->building->itemPre = item_; root->building->EnableEdit(true);
+        }
+    }
+    _selectedBtt = this;
+    HighLight(true);
+}
+
+void MapTileBtt::CancelNowSelectedBtt() {
+    const Ref<MapTileBtt> selected = _selectedBtt;
+    _selectedBtt = nullptr;
+    if (selected) selected->HighLight(false);
+}
+
+void MapTileBtt::HighLight(bool value) {
+    tween::Kill(root);
+    if (value) LevelSounds::PlayAudio(M_AudioName::UI_PushButton);
+    tween::LocalMoveY(root, value ? kSelectY : 0, kRiseSeconds);
+    selectBg->SetActive(value);
+    ReverseButton->SetActive(value && item_ && item_->type == MapTileType::Building);
+}
+
+void MapTileBtt::FinishBuy() {
+    Refresh();
+    Select(true);
+    if (MapToolCanvas::instance) MapToolCanvas::instance->UpdateAlterBuy();
+}
+
+void MapTileBtt::ReverseBuild() {
+    const bool mirrored = icon->object()->scale().x == 1;
+    icon->object()->SetScale({mirrored ? -1 : 1, 1, 1});
+    const Ref<MapBuildingManager> buildings = MapBuildRoot::Instance->building;
+    if (buildings->itemPre) SetTemplateIsReverse(buildings->itemPre->name, mirrored);
+}
+
+void MTTilesPanel::Bind(Binder& bind) {
+    bind.Field("bttPre", bttPre);
+    bind.Field("content", content);
+}
+
+void MTTilesPanel::Awake() {
+    instance = this;
+    IslandEvents().mapDataChangeEvent.Connect(this, [this](Cell, MapTileType type) {
+        if (!object()->active()) return;
+        // A write of the map rebuilds the list, which switches buttons off and on: go over a copy.
+        const auto buttons = _nowBtts;
+        for (const Ref<MapTileBtt>& button : buttons) {
+            if (button && button->tileType() == type) button->Refresh();
+        }
+        RefershTheme(CurrentIndex);
+    });
+}
+
+void MTTilesPanel::Start() {
+    bttPre->SetActive(false);
+}
+
+Ref<MapTileBtt> MTTilesPanel::Add(const MapItemInfo& item) {
+    std::erase_if(_pool, [](const auto& b) { return !b; });
+    Ref<MapTileBtt> button;
+    if (!_pool.empty()) {
+        button = _pool.front();
+        _pool.erase(_pool.begin());
+        button->object()->SetParent(content);
+    } else {
+        button = Instantiate(bttPre, content)->Get<MapTileBtt>();
+    }
+    button->onSelectEvent = [this](Ref<MapTileBtt> b) { OnTileBttSelect(b); };
+    button->Set(item);
+    button->object()->SetActive(true);
+    button->Init();
+    _nowBtts.push_back(button);
+    return button;
+}
+
+void MTTilesPanel::ClearAll() {
+    for (const Ref<MapTileBtt>& button : _nowBtts) {
+        if (!button) continue;
+        if (Own().tileBag.IsTileShowNew(button->ItemName(), button->tileType()) == NewMarker::Shown)
+            _waittoclear.emplace_back(button->ItemName(), button->tileType());
+        button->object()->SetActive(false);
+        _pool.push_back(button);
+    }
+    _nowBtts.clear();
+}
+
+bool MTTilesPanel::IsFullyOpen(int index) {
+    const auto& themes = MapConfig::instance().themeSet.list;
+    const int archiveLv = Own().lv;
+    if (index + 1 < SizeOf(themes)) return archiveLv >= themes[index + 1].lv;
+    if (SizeOf(themes) <= 2 || index < 1) return false;
+    return archiveLv >= 2 * themes[index].lv - themes[index - 1].lv;
+}
+
+std::pair<int, int> MTTilesPanel::CountsOf(int index) {
+    const ThemeSetDomain& theme = MapConfig::instance().themeSet.list.at(index);
+    int unlocked = 0;
+    for (const ItemGrant& grant : theme.items) unlocked += Own().tileBag.IsTileUnlock(grant.name, grant.type);
+    return {unlocked, SizeOf(theme.items)};
+}
+
+void MTTilesPanel::ListTheme(int index, bool marks) {
+    const auto& themes = MapConfig::instance().themeSet.list;
+    if (index < 0 || index >= SizeOf(themes)) return;
+    const bool open = IsFullyOpen(index);
+    bool anyNew = false;
+    // The grants of a theme are sorted by layer: ground, road, grass, building.
+    for (const ItemGrant& grant : themes[index].items) {
+        const bool unlocked = Own().tileBag.IsTileUnlock(grant.name, grant.type);
+        if (!open && !(unlocked && BHTileDao::GetLeftCount(grant.name, grant.type) > 0)) continue;
+        const MapItemInfo* item = MapConfig::instance().GetItemByName(grant.name);
+        if (!item) continue;
+        const Ref<MapTileBtt> button = Add(*item);
+        if (!marks) continue;
+        const NewMarker state = Own().tileBag.IsTileShowNew(grant.name, grant.type);
+        const bool isNew = state == NewMarker::New || state == NewMarker::Shown;
+        button->SetNewFlagShow(isNew);
+        anyNew |= isNew;
+    }
+    if (marks && anyNew && MapToolCanvas::instance) MapToolCanvas::instance->ShowSelectedTabMarks(true);
+}
+
+void MTTilesPanel::ShowTheme(int index, Ref<MapToolBarBtt> maptool) {
+    ClearAll();
+    CurrentIndex = index;
+    ListTheme(index, true);
+    if (maptool) {
+        const auto [unlocked, total] = CountsOf(index);
+        maptool->SetUsedCount(unlocked, total);
+    }
+}
+
+void MTTilesPanel::RefershTheme(int index) {
+    if (index < 0) return;
+    ClearAll();
+    ListTheme(index, false);
+}
+
+void MTTilesPanel::UpdateAlterBuy(int index, Ref<MapToolBarBtt> maptool) {
+    if (!maptool || index < 0) return;
+    const auto [unlocked, total] = CountsOf(index);
+    maptool->SetUsedCount(unlocked, total);
+}
+
+void MTTilesPanel::ShowFeatureAll(Ref<MapToolBarBtt> maptool) {
+    CurrentIndex = -1;
+    ClearAll();
+    const MapConfig& config = MapConfig::instance();
+    std::vector<const MapItemInfo*> features, roles;
+    for (const MapItemInfo& building : config.buildings) {
+        if (building.feature) features.push_back(&building);
+    }
+    for (const MapItemInfo& role : config.roles) roles.push_back(&role);
+    std::ranges::stable_sort(features, {}, &MapItemInfo::lv);
+    std::ranges::stable_sort(roles, {}, &MapItemInfo::lv);
+    int open = 0;
+    for (const auto* list : {&features, &roles}) {
+        for (const MapItemInfo* item : *list) {
+            const Ref<MapTileBtt> button = Add(*item);
+            button->SetNewFlagShow(false);
+            open += !button->isLock();
+        }
+    }
+    if (maptool) maptool->SetUsedCount(open, SizeOf(_nowBtts));
+}
+
+Ref<MapTileBtt> MTTilesPanel::GetFirstBtts() const {
+    return _nowBtts.size() >= 2 ? _nowBtts.front() : nullptr;
+}
+
+void MTTilesPanel::OnTileBttSelect(Ref<MapTileBtt> btt) {
+    if (!btt->IsNewFlagShow()) return;
+    btt->SetNewFlagShow(false);
+    Own().tileBag.SetTileShowNew(btt->ItemName(), btt->tileType(), NewMarker::Cleared);
+    const bool anyLeft = std::ranges::any_of(_nowBtts, [](const auto& b) { return b && b->IsNewFlagShow(); });
+    if (MapToolCanvas::instance) MapToolCanvas::instance->ShowSelectedTabMarks(anyLeft);
+}
+
+void MTTilesPanel::FlashBttWhthCloseClick() {
+    for (const auto& [name, type] : _waittoclear) Own().tileBag.SetTileShowNew(name, type, NewMarker::Cleared);
+    _waittoclear.clear();
+}
+
+}  // namespace quintaro

@@ -1,0 +1,350 @@
+#include "island/panels/wish_list_panel.h"
+
+#include <algorithm>
+
+#include "core/effects/pool_master.h"
+#include "core/island/island_access.h"
+#include "core/island/island_store.h"
+#include "core/save/progress.h"
+#include "core/sound/audio_names.h"
+#include "core/sound/level_sounds.h"
+#include "core/text/language_util.h"
+#include "engine/engine.h"
+#include "island/island_view.h"
+#include "island/panels/message_tips.h"
+#include "island/panels/tiles_panel.h"
+#include "map/top_bar.h"
+#include "platform/native/sdk_agent.h"
+
+namespace quintaro {
+
+REGISTER_COMPONENT(WishListBtt);
+REGISTER_COMPONENT(WishListManager);
+
+namespace {
+
+constexpr float kBarFrom = 0.195f;
+constexpr float kBarSpan = 0.611f;
+constexpr float kFlightSeconds = 1.1f;
+constexpr float kArcFrom = 70;
+constexpr float kArcSpan = 220;
+constexpr float kMarkerRadius = 132;
+
+std::string Said(const std::string& key) {
+    return LanguageUtil::instance().DirectGetByKey(key);
+}
+
+/// The icon of a wish's target or reward; "building" has a picture of its own. Null for a name that nothing knows.
+std::optional<Picture> IconOf(const std::string& name, const Picture& themeIcon) {
+    if (name == WishListObjects::kAnyThemeItem) return themeIcon;
+    if (const MapItemInfo* item = WishListLogic::TargetItem(name)) return item->iconSet.sprite;
+    Log::Error("The wish list names the unknown item \"{}\"", name);
+    return std::nullopt;
+}
+
+}  // namespace
+
+float WishBarFill(WishProgress progress) {
+    if (progress.total <= 0) return kBarFrom;
+    return std::clamp(static_cast<float>(progress.cur) / progress.total, 0.f, 1.f) * kBarSpan + kBarFrom;
+}
+
+void WishListBtt::Bind(Binder& bind) {
+    bind.Field("mdefultIcon", mdefultIcon);
+    bind.Field("mselectIcon", mselectIcon);
+    bind.Field("mFlagObj", mFlagObj);
+    bind.Field("mFlagText", mFlagText);
+    bind.Field("mNewFlagObj", mNewFlagObj);
+    bind.Action("click", &WishListBtt::Click);
+}
+
+void WishListBtt::Awake() {
+    instance = this;
+    IslandEvents().wishListWanted.Connect(this, [this] {
+        if (HomeViews::Instance && !HomeViews::Instance->islandShown()) HomeViews::Instance->ShowIsland();
+        if (MainUIRoot::Instance) MainUIRoot::Instance->SelectOneBtn(this);
+    });
+}
+
+void WishListBtt::Start() {
+    mselectIcon->SetActive(false);
+    mdefultIcon->SetActive(true);
+    RefreshDatas(true, true);
+}
+
+void WishListBtt::OnEnable() {
+    IslandSignals& events = IslandEvents();
+    events.onAddTileEvent.Connect(
+        this, [this](const std::string& name, MapTileType type, int count) { OnAddTile(name, type, count); });
+    events.mapDataChangeEvent.Connect(this, [this](Cell cell, MapTileType type) { OnMapDataChange(cell, type); });
+    events.onRolePutChangeEvent.Connect(this, [this](const std::string& role) { OnRolePutChange(role); });
+}
+
+void WishListBtt::OnDisable() {
+    IslandSignals& events = IslandEvents();
+    events.onAddTileEvent.Disconnect(this);
+    events.mapDataChangeEvent.Disconnect(this);
+    events.onRolePutChangeEvent.Disconnect(this);
+}
+
+void WishListBtt::OnAddTile(const std::string& name, MapTileType, int count) {
+    if (WishListLogic::instance().MissionBoost(name, WishListObjects::kBuy, count)) RefreshDatas(false, true);
+}
+
+void WishListBtt::OnRolePutChange(const std::string& roleName) {
+    if (WishListLogic::instance().MissionBoost(roleName, WishListObjects::kPlace, 1)) RefreshDatas(false, true);
+}
+
+void WishListBtt::OnMapDataChange(Cell, MapTileType type) {
+    if (type == MapTileType::Role || type == MapTileType::Null) return;
+    if (WishListLogic::instance().MissionBoostMapTilePlace()) RefreshDatas(false, true);
+}
+
+void WishListBtt::RefreshDatas(bool isInit, bool isShowNew) {
+    WishListLogic& logic = WishListLogic::instance();
+    logic.UpdateAllItems();
+    int complete = 0;
+    if (VIdideData::Data().wishList.mNewestID != WishListLogic::CompleteAllMisson) {
+        for (const WishListTrayData* tray : logic.datas()) {
+            if (!tray->mConfig || tray->mSave->mProcess < tray->mConfig->TargetRequire) continue;
+            ++complete;
+            AddCompelteID(*tray->mConfig, !isInit);
+        }
+    }
+    mFlagText->SetNumber(complete);
+    mFlagObj->SetActive(complete > 0);
+    if (isShowNew) mNewFlagObj->SetActive(logic.HasNewMission());
+    if (mFlagObj->activeSelf() && mNewFlagObj->activeSelf()) mNewFlagObj->SetActive(false);
+}
+
+void WishListBtt::AddCompelteID(const WishListObjects& row, bool tip) {
+    if (!mCompelteID.insert(row.ID).second || !tip) return;
+    CommonMsgTipExtend::ShowTip(Said(row.IsPlace() ? "WishList_Place" : "WishList_Purchase") +
+                                Said(row.IDTitleContext) + " x" + std::to_string(row.TargetRequire) + " " +
+                                Said("taskCanvas_complete"));
+    LF_SDKAgent::Instance().FirebaseEvent("task_complete", "task_id", row.ID);
+}
+
+void WishListBtt::DisableNumberFlag() {
+    mFlagObj->SetActive(false);
+}
+
+void WishListBtt::Click() {
+    mNewFlagObj->SetActive(false);
+    LevelSounds::PlayAudio(M_AudioName::UI_PushButton);
+    if (MainUIRoot::Instance) MainUIRoot::Instance->SelectOneBtn(this);
+}
+
+void WishListBtt::Select() {
+    WishListManager::Get()->Show(this);
+    mselectIcon->SetActive(true);
+    mdefultIcon->SetActive(false);
+}
+
+void WishListBtt::CancelSelect() {
+    if (WishListManager::instance) WishListManager::instance->Hide();
+    mselectIcon->SetActive(false);
+    mdefultIcon->SetActive(true);
+}
+
+Ref<WishListManager> WishListManager::Get() {
+    return PanelInstance(instance, "VIdide/Canvas/MapWishList");
+}
+
+void WishListManager::Bind(Binder& bind) {
+    AFloatCanvas::Bind(bind);
+    bind.Field("TargetIcon", TargetIcon);
+    bind.Field("TargetProgress", TargetProgress);
+    bind.Field("RewardIcon", RewardIcon);
+    bind.Field("ExampleBackGround", ExampleBackGround);
+    bind.Field("TargetDescriptionText", TargetDescriptionText);
+    bind.Field("TargetCountText", TargetCountText);
+    bind.Field("RewardCountText", RewardCountText);
+    bind.Field("CompleteText", CompleteText);
+    bind.Field("mEmptyText", mEmptyText);
+    bind.Field("RewardBubble", RewardBubble);
+    bind.Field("RewardIconAndCount", RewardIconAndCount);
+    bind.Field("ProgressEffect", ProgressEffect);
+    bind.Field("ProgressEndImage", ProgressEndImage);
+    bind.Field("BoomTransform", BoomTransform);
+    bind.Field("Fish", Fish);
+    bind.Field("BuildingIcon", BuildingIcon);
+    bind.Field("CompleteExample", CompleteExample);
+    bind.Field("DaoExample", DaoExample);
+    bind.Action("close", &WishListManager::Close);
+}
+
+void WishListManager::Awake() {
+    instance = this;
+    rewardRest_ = RewardIconAndCount->localPosition();
+}
+
+void WishListManager::Show(Ref<WishListBtt> button) {
+    CompleteText->object()->SetActive(false);
+    mWLBtt = button;
+    AFloatCanvas::Show();
+    Init();
+}
+
+void WishListManager::Close() {
+    if (!MainUIRoot::Instance || !MainUIRoot::Instance->Deselect(mWLBtt.get())) Hide();
+}
+
+void WishListManager::OnEscKey() {
+    Close();
+}
+
+void WishListManager::Hide() {
+    sway_.Stop();
+    completion_.Stop();
+    AFloatCanvas::Hide();
+}
+
+void WishListManager::Init() {
+    WishListLogic& logic = WishListLogic::instance();
+    logic.UpdateAllItems();
+    for (const Ref<Object>& part : {RewardBubble, TargetDescriptionText->object(), TargetProgress->object(),
+                                    TargetCountText->object(), TargetIcon->object()}) {
+        part->SetActive(true);
+    }
+    Fish->SetActive(false);
+    RewardIconAndCount->SetLocalPosition(rewardRest_);
+    RewardIconAndCount->SetScale(1);
+    const WishListObjects* row = logic.CurrentRow();
+    if (row) SetWishListInfo(*row);
+    mEmptyText->object()->SetActive(!row);
+    if (!SetExampleBackGround(row)) return CompleteLook();
+
+    sway_.Stop();
+    sway_ = StartRoutine(Sway());
+    if (logic.GrantCurrentReward()) {
+        completion_ = StartRoutine(CompleteAnimationPlay());
+        return;
+    }
+    PlaceMarker(logic.ShownProgress());
+    tween::Scale(RewardBubble, Vec3(0.65f, 0, 0.65f), 0.01f);
+    tween::Scale(RewardBubble, 1, 0.43f).SetDelay(0.667f).SetEase(Ease::OutBack);
+    tween::PunchScale(TargetIcon->object(), Vec3(0.15f), 0.4f);
+}
+
+void WishListManager::SetWishListInfo(const WishListObjects& row) {
+    const WishProgress progress = WishListLogic::instance().ShownProgress();
+    TargetProgress->fillAmount = WishBarFill(progress);
+    TargetCountText->SetText(std::to_string(progress.cur) + "/" + std::to_string(progress.total));
+    if (const std::optional<Picture> icon = IconOf(row.TargetName, BuildingIcon)) {
+        TargetIcon->picture = *icon;
+        SetNativeSize(*TargetIcon, 120, 100);
+    }
+    TargetDescriptionText->SetText(Said(row.TargetDescroptiontext));
+    RewardCountText->SetText("x" + std::to_string(row.RewardNumber));
+    if (const std::optional<Picture> icon = IconOf(row.RewardName, BuildingIcon)) {
+        RewardIcon->picture = *icon;
+        SetNativeSize(*RewardIcon, 160, 140);
+    }
+}
+
+bool WishListManager::SetExampleBackGround(const WishListObjects* row) {
+    int index = -1;
+    if (row) {
+        index = row->ThemeID - 1;
+    } else {
+        const std::vector<ThemeSetDomain>& themes = MapConfig::instance().themeSet.list;
+        const int reached = M_GameData::getLastLevel();
+        for (size_t i = 0; i + 1 < themes.size(); ++i) {
+            if (reached >= themes[i].lv && reached < themes[i + 1].lv) index = static_cast<int>(i);
+        }
+    }
+    const bool allDone = VIdideData::Data().wishList.mNewestID == WishListLogic::CompleteAllMisson;
+    if (allDone || index < 0 || index >= static_cast<int>(DaoExample.size())) {
+        ExampleBackGround->picture = CompleteExample;
+        return false;
+    }
+    ExampleBackGround->picture = DaoExample[index];
+    return true;
+}
+
+void WishListManager::CompleteLook() {
+    Fish->SetActive(true);
+    tween::PunchRotation(Fish, Vec3(0, 0, 8), 1.2f).SetLoops(-1);
+    ProgressEffect->SetActive(false);
+    CompleteText->object()->SetActive(true);
+    CompleteText->SetText(Said("WishList_AllDone"));
+    mEmptyText->object()->SetActive(false);
+    for (const Ref<Object>& part : {RewardBubble, TargetDescriptionText->object(), TargetProgress->object(),
+                                    TargetCountText->object(), TargetIcon->object()}) {
+        part->SetActive(false);
+    }
+}
+
+void WishListManager::PlaceMarker(WishProgress progress) {
+    const float a = progress.total > 0 ? std::clamp(static_cast<float>(progress.cur) / progress.total, 0.f, 1.f) : 0;
+    ProgressEffect->SetActive(a < 0.88f);
+    tween::Fill(TargetProgress, WishBarFill(progress), 0.02f);
+    // The marker rides the gauge's arc, which runs clockwise from 70 degrees past the top to 70 before it.
+    const float angle = glm::radians(kArcFrom + kArcSpan * a);
+    ProgressEffect->SetLocalPosition(Vec2(std::sin(angle), std::cos(angle)) * kMarkerRadius);
+    ProgressEffect->SetRotation(Vec3(0, 0, 32 - 64 * a));
+}
+
+Routine WishListManager::CompleteAnimationPlay() {
+    sway_.Stop();
+    if (mWLBtt) mWLBtt->RefreshDatas(false, false);
+    LevelSounds::PlayAudio(M_AudioName::wishquest_finish);
+    tween::Fill(TargetProgress, 0.8f, 0.1f);
+    tween::Scale(RewardIconAndCount, 4, 0.2f);
+    co_await Seconds(0.2f);
+    tween::Scale(RewardIconAndCount, 3.3f, 1.2f);
+    co_await Seconds(1.4f);
+    LevelSounds::PlayAudio(M_AudioName::wishquest_finish_fly);
+    const Vec3 from = RewardIconAndCount->localPosition();
+    tween::LocalMoveAlong(RewardIconAndCount, {from, {-314, 233, 0}, {-482, 12, 0}, {-88, -404, 0}}, kFlightSeconds);
+    tween::Scale(RewardIconAndCount, 0.5f, 1);
+    co_await Seconds(0.7f);
+    WishListLogic& logic = WishListLogic::instance();
+    const WishListObjects* next = logic.CurrentRow();
+    if (next) SetWishListInfo(*next);
+    tween::Fill(TargetProgress, WishBarFill(logic.ShownProgress()), 0.5f);
+    co_await Seconds(kFlightSeconds - 0.7f);
+    PoolMaster::SpawnItem(PoolType::fx_wish_bomb, BoomTransform->position());
+    RewardIconAndCount->SetLocalPosition(rewardRest_);
+    RewardIconAndCount->SetScale(1);
+    tween::Scale(RewardBubble, Vec3(1, 0, 1), 0.01f);
+    tween::Scale(RewardBubble, 1, 0.5f).SetEase(Ease::OutBack);
+    if (HeadInMap::Instance) HeadInMap::Instance->RefershWishListStatus();
+    if (!next) {
+        if (mWLBtt) mWLBtt->DisableNumberFlag();
+        SetExampleBackGround(nullptr);
+        CompleteLook();
+        co_return;
+    }
+    if (!SetExampleBackGround(next)) co_return CompleteLook();
+    if (logic.GrantCurrentReward()) {
+        completion_ = StartRoutine(CompleteAnimationPlay());
+        co_return;
+    }
+    PlaceMarker(logic.ShownProgress());
+    sway_ = StartRoutine(Sway());
+}
+
+Routine WishListManager::Sway() {
+    co_await Seconds(1);
+    while (true) {
+        const float degrees = Random::Looks().Range(0.5f, 3.f) * forward2;
+        const float seconds = Random::Looks().Range(0.8f, 1.f);
+        tween::Rotate(RewardBubble, degrees, seconds);
+        forward2 = -forward2;
+        co_await Seconds(seconds);
+    }
+}
+
+int WishListManager::GetTargetProgressCurrentCount() {
+    const WishListObjects* row = WishListLogic::instance().CurrentRow();
+    return row ? std::max(WishListLogic::ThemeCount(row->ThemeID), 0) : 0;
+}
+
+int WishListManager::GetTargetProgressTotalCount() {
+    const WishListObjects* row = WishListLogic::instance().CurrentRow();
+    return row ? std::max(row->TargetRequire, 0) : 0;
+}
+
+}  // namespace quintaro

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <set>
+
+#include "core/island/wish_list.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "island/panels/float_canvas.h"
+#include "island/panels/main_ui_root.h"
+
+namespace quintaro {
+
+/// The wish button of the island's bar. While it is shown it feeds every island change into the wish list, so it
+/// stays on in build mode. Its badges: how many wishes are complete, and that a new wish has come.
+/// Fields: "mdefultIcon", "mselectIcon", "mFlagObj", "mFlagText", "mNewFlagObj".
+class WishListBtt final : public Component, public IMainUISelectBtn {
+public:
+    static inline Ref<WishListBtt> instance;
+
+    void Bind(Binder& bind) override;
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void OnAddTile(const std::string& name, MapTileType type, int count);
+    void OnRolePutChange(const std::string& roleName);
+    void OnMapDataChange(Cell cell, MapTileType type);
+    void RefreshDatas(bool isInit, bool isShowNew);
+    void AddCompelteID(const WishListObjects& row, bool tip);
+    void DisableNumberFlag();
+    void Click();
+    void Select() override;
+    void CancelSelect() override;
+
+    Ref<Object> mdefultIcon, mselectIcon, mFlagObj, mNewFlagObj;
+    Ref<Text> mFlagText;
+    std::set<int> mCompelteID;
+};
+
+/// The wish panel: the current wish's target and bar, its reward, and the theme's picture. Opening it on a
+/// complete wish grants the reward and plays the wish flying away while the next comes in; after the last the
+/// panel shows that every wish came true. Fields: see `Bind`.
+class WishListManager final : public AFloatCanvas {
+public:
+    static inline Ref<WishListManager> instance;
+    static Ref<WishListManager> Get();
+
+    void Bind(Binder& bind) override;
+    void Awake() override;
+
+    void Show(Ref<WishListBtt> button);
+    void Hide() override;
+    /// The close button and the back key: the wish button gives up its selection, which hides the panel.
+    void Close();
+    void OnEscKey() override;
+    void Init();
+    void SetWishListInfo(const WishListObjects& row);
+    /// Whether a theme is shown; otherwise the all-done picture.
+    bool SetExampleBackGround(const WishListObjects* row);
+    void CompleteLook();
+    /// The progress of the current theme wish, for the top bar.
+    static int GetTargetProgressCurrentCount();
+    static int GetTargetProgressTotalCount();
+
+    Ref<Image> TargetIcon, TargetProgress, RewardIcon, ExampleBackGround;
+    Ref<Text> TargetDescriptionText, TargetCountText, RewardCountText, CompleteText, mEmptyText;
+    Ref<Object> RewardBubble, RewardIconAndCount, ProgressEffect, ProgressEndImage, BoomTransform, Fish;
+    Picture BuildingIcon, CompleteExample;
+    std::vector<Picture> DaoExample;
+
+private:
+    void PlaceMarker(WishProgress progress);
+    Routine CompleteAnimationPlay();
+    Routine Sway();
+
+    Ref<WishListBtt> mWLBtt;
+    RoutineHandle sway_, completion_;
+    Vec3 rewardRest_{};
+    float forward2 = 1;
+};
+
+/// The bar's fill for `cur` of `total`: a quarter-circle track from 0.195 to 0.806.
+float WishBarFill(WishProgress progress);
+
+}  // namespace quintaro

@@ -1,0 +1,161 @@
+#include "island/tools/mouse_dispatch.h"
+
+#include "core/island/map_grid.h"
+#include "engine/render/perspective.h"
+#include "island/items/item_manager.h"
+#include "island/tools/grid_tips.h"
+
+namespace quintaro {
+
+REGISTER_COMPONENT(MapMouseContoller);
+REGISTER_COMPONENT(MapEventReceiver);
+REGISTER_COMPONENT(MapBuildRoot);
+
+void MapMouseContoller::Bind(Binder& bind) {
+    bind.Field("eventReceiver", eventReceiver);
+}
+
+void MapMouseContoller::Awake() {
+    instance = this;
+}
+
+void MapMouseContoller::Start() {
+    RefreshReceiverSize();
+    eventReceiver->SetActive(handler() != nullptr);
+}
+
+void MapMouseContoller::OnDestroy() {
+    handler_ = nullptr;
+}
+
+IMouseHandler* MapMouseContoller::handler() const {
+    return handlerOwner_ ? handler_ : nullptr;
+}
+
+void MapMouseContoller::RegisterHandler(IMouseHandler* next) {
+    if (next == handler()) return;
+    if (IMouseHandler* previous = handler()) previous->End();
+    handler_ = next;
+    handlerOwner_ = next ? next->handlerOwner() : nullptr;
+    if (!next) {
+        eventReceiver->SetActive(false);
+        return;
+    }
+    next->Begin();
+    eventReceiver->SetActive(true);
+    onRegisterHandlerEvent(next);
+}
+
+void MapMouseContoller::UnResigterHandler(IMouseHandler* old) {
+    if (!old || old != handler()) return;
+    ClearHandler();
+}
+
+void MapMouseContoller::ClearHandler() {
+    IMouseHandler* active = handler();
+    if (!active) return;
+    active->End();
+    handler_ = nullptr;
+    handlerOwner_ = nullptr;
+    eventReceiver->SetActive(false);
+}
+
+bool MapMouseContoller::IsInControl() {
+    return instance && instance->handler() && !instance->handler()->CanMoveCamera();
+}
+
+Cell MapMouseContoller::GetNodePos(Vec2 viewPoint) {
+    const auto lens = CurrentLens();
+    const auto ground = lens ? lens->OntoPlane(viewPoint) : std::nullopt;
+    if (!ground) return {-1, -1};
+    return GetNodePos(*ground);
+}
+
+Cell MapMouseContoller::GetNodePos(Vec3 worldPoint) {
+    const Ref<MapGrid> grid = MapGrid::Instance;
+    return grid->GetNodePos(grid->object()->WorldToLocal(worldPoint));
+}
+
+void MapMouseContoller::RefreshReceiverSize() {
+    const Ref<MapGrid> grid = MapGrid::Instance;
+    const Vec2 size = grid->cellSize * Vec2(grid->mapWidth + 2, grid->mapHeight + 2);
+    eventReceiver->sizeDelta = size;
+    eventReceiver->pivot = Vec2(0);
+    eventReceiver->SetLocalPosition(Vec3(-grid->cellSize, 0));
+}
+
+template <class Call>
+void MapEventReceiver::Forward(Call call) {
+    const Ref<MapMouseContoller> controller = MapMouseContoller::instance;
+    if (IMouseHandler* handler = controller ? controller->handler() : nullptr) call(*handler);
+}
+
+void MapEventReceiver::OnPointerDown(const PointerEvent& e) {
+    Forward([&](IMouseHandler& h) { h.OnMouseClickDown(e); });
+}
+
+void MapEventReceiver::OnPointerUp(const PointerEvent& e) {
+    Forward([&](IMouseHandler& h) { h.OnMouseClickUp(e); });
+}
+
+void MapEventReceiver::OnPointerClick(const PointerEvent& e) {
+    Forward([&](IMouseHandler& h) { h.OnMouseClick(e); });
+}
+
+void MapEventReceiver::OnBeginDrag(const PointerEvent& e) {
+    Forward([&](IMouseHandler& h) { h.OnMouseBeginDrag(e); });
+}
+
+void MapEventReceiver::OnDrag(const PointerEvent& e) {
+    Forward([&](IMouseHandler& h) { h.OnMouseDrag(e); });
+}
+
+void MapEventReceiver::OnEndDrag(const PointerEvent& e) {
+    Forward([&](IMouseHandler& h) { h.OnMouseEndDrag(e); });
+}
+
+void MapBuildRoot::Bind(Binder& bind) {
+    bind.Field("building", building);
+    bind.Field("grass", grass);
+}
+
+void MapBuildRoot::Awake() {
+    Instance = this;
+}
+
+void MapBuildRoot::Start() {
+    MapMouseContoller::instance->onRegisterHandlerEvent.Connect(this,
+                                                                [this](IMouseHandler* h) { OnRegisterHandler(h); });
+}
+
+IMapObj* MapBuildRoot::nowSelectObj() const {
+    return selectedOwner_ ? _nowSelectObj : nullptr;
+}
+
+void MapBuildRoot::SelectObj(IMapObj* obj) {
+    if (IMapObj* old = nowSelectObj(); old && old != obj) old->CancelSelect();
+    _nowSelectObj = obj;
+    selectedOwner_ = obj ? obj->selectOwner() : nullptr;
+    if (obj) obj->Select();
+}
+
+void MapBuildRoot::DragSelectObj(IMapObj* obj) {
+    if (IMapObj* old = nowSelectObj(); old && old != obj) old->CancelSelect();
+    _nowSelectObj = obj;
+    selectedOwner_ = obj ? obj->selectOwner() : nullptr;
+    if (obj) obj->SelectDrag();
+}
+
+void MapBuildRoot::CancelNowSelect() {
+    IMapObj* selected = nowSelectObj();
+    _nowSelectObj = nullptr;
+    selectedOwner_ = nullptr;
+    if (selected) selected->CancelSelect();
+}
+
+void MapBuildRoot::OnRegisterHandler(IMouseHandler*) {
+    CancelNowSelect();
+    if (MapGridTipManager::instance) MapGridTipManager::instance->HideAllTip();
+}
+
+}  // namespace quintaro

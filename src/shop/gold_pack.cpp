@@ -1,0 +1,98 @@
+// The gold pack: a coin offer that stands on the map for an hour, counting down, until it is taken or runs out.
+#include "shop/gold_pack.h"
+#include "core/save/game_data.h"
+#include "engine/engine.h"
+#include "map/maps_manager.h"
+
+namespace quintaro {
+
+REGISTER_COMPONENT(GoldPack);
+
+namespace {
+
+using namespace M_GameData;
+
+const Colour kOrange{253 / 255.0f, 131 / 255.0f, 71 / 255.0f, 1};
+constexpr float kShowSeconds = 0.5f;
+constexpr float kFadeOutSeconds = 0.34f;
+/// The countdown stands just in front of the pack.
+constexpr float kTextDepth = -0.5f;
+constexpr int kSecondsPerMinute = 60;
+
+}  // namespace
+
+void GoldPack::Bind(Binder& bind) {
+    bind.Field("ani", ani);
+    bind.Field("m_Timer", m_Timer);
+}
+
+void GoldPack::Awake() {
+    if (!ani) ani = Get<Skeleton>();
+}
+
+void GoldPack::SetTimeLeft(int seconds) {
+    isTimeOut = false;
+    timeLeft = seconds;
+    m_Timer->object()->SetOrder(ani->object()->order());
+    m_Timer->object()->SetDepth(kTextDepth);
+}
+
+void GoldPack::Update() {
+    if (!MapsManager::_inst || isTimeOut) return;
+    if (m_Timer->colour.a <= 0 && !tween::IsRunning(m_Timer)) tween::Tint(m_Timer, kOrange, kShowSeconds);
+    timeLeft = GetGoldPackLeftTime();
+    ShowTime();
+    if (timeLeft <= 0) TimeOut();
+}
+
+Routine GoldPack::TimerStart() {
+    while (timeLeft > 0 && !isTimeOut) {
+        --timeLeft;
+        ShowTime();
+        co_await Seconds(1);
+    }
+    if (!isTimeOut) TimeOut();
+}
+
+void GoldPack::ShowTime() {
+    const int left = std::max(timeLeft, 0);
+    Minutes = left / kSecondsPerMinute;
+    Seconds_ = left % kSecondsPerMinute;
+    timerStr = fmt::format("{:02}:{:02}", Minutes, Seconds_);
+    m_Timer->SetText(timerStr);
+}
+
+void GoldPack::TimeOut() {
+    isTimeOut = true;
+    m_Timer->SetText("00:00");
+    ani->Play("TC2");
+    GoldPackOut(true);
+    FadeTextAway(true);
+}
+
+void GoldPack::GoldPackGet() {
+    if (isTimeOut) return;
+    isTimeOut = true;
+    const auto hide = [this](const TrackEntry& clip) {
+        if (clip.name() == "TC") object()->SetActive(false);
+    };
+    ani->onComplete.Connect(this, hide);
+    ani->onEnd.Connect(this, hide);
+    ani->Play("TC");
+    GoldPackOut(false);
+    FadeTextAway(false);
+}
+
+void GoldPack::ShowGoldPackAgain() {
+    ani->Queue("RC");
+}
+
+void GoldPack::FadeTextAway(bool hidePack) {
+    Colour gone = kOrange;
+    gone.a = 0;
+    tween::Tint(m_Timer, gone, kFadeOutSeconds).OnComplete(this, [this, hidePack] {
+        if (hidePack) object()->SetActive(false);
+    });
+}
+
+}  // namespace quintaro

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace quintaro {
+
+/// The gold pack on the map: it counts down the hour of the day's pack from the save and, when it is taken or its hour
+/// runs out, plays its way out and hides. Where it stands and who calls it belong to the map that shows it.
+class GoldPack : public Component {
+public:
+    void Bind(Binder& bind) override;
+    void Awake() override;
+    void Update() override;
+
+    /// Starts the countdown text afresh at `seconds`.
+    void SetTimeLeft(int seconds);
+    /// The countdown driven by its own seconds rather than by the save.
+    Routine TimerStart();
+    /// The pack is taken: it plays its leaving and hides.
+    void GoldPackGet();
+    void ShowGoldPackAgain();
+
+    Ref<Skeleton> rState() const { return ani; }
+    int secondsShown() const { return timeLeft; }
+    bool timedOut() const { return isTimeOut; }
+
+private:
+    void ShowTime();
+    void TimeOut();
+    void FadeTextAway(bool hidePack);
+
+    Ref<Skeleton> ani;
+    Ref<Text> m_Timer;
+    int timeLeft = 3599;
+    bool isTimeOut = false;
+    std::string timerStr;
+    int Minutes = 0;
+    int Seconds_ = 0;
+};
+
+}  // namespace quintaro

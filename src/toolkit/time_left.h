@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace quintaro {
+
+/// Writes an offer's time left into `label` at once and then every second, as hours, minutes and seconds, and ends as
+/// soon as none is left. It belongs to the routine that awaits it.
+Routine ShowTimeLeft(Ref<Text> label, int (*secondsLeft)());
+
+}  // namespace quintaro

@@ -1,0 +1,96 @@
+#include "probe.h"
+
+namespace quintaro {
+namespace {
+
+enum class Shape { Round, Square };
+
+struct Part {
+    std::string name;
+    Cell at;
+
+    void Bind(Binder& bind) {
+        bind.Field("name", name);
+        bind.Field("at", at);
+    }
+    bool operator==(const Part&) const = default;
+};
+
+struct Kit {
+    int count = 0;
+    float weight = 0;
+    bool sealed = false;
+    Shape shape = Shape::Round;
+    Vec2 size;
+    std::array<std::string, 3> slots;
+    std::vector<Part> parts;
+    std::optional<int> spare;
+    OrderedMap<std::string, int> stock;
+
+    void Bind(Binder& bind) {
+        bind.Field("count", count);
+        bind.Field("weight", weight);
+        bind.Field("sealed", sealed);
+        bind.Field("shape", shape);
+        bind.Field("size", size);
+        bind.Field("slots", slots);
+        bind.Field("parts", parts);
+        bind.Field("spare", spare);
+        bind.Field("stock", stock);
+    }
+    bool operator==(const Kit&) const = default;
+};
+
+Kit Filled() {
+    Kit kit{3, 0.3f, true, Shape::Square, {1.5f, -2}, {"a", "", "c"}, {{"bolt", {4, -1}}}, 7, {}};
+    kit.stock["nut"] = 2;
+    kit.stock["axe"] = 1;
+    return kit;
+}
+
+bool ReadInto(Kit& kit, std::string_view text) {
+    Binder binder;
+    kit.Bind(binder);
+    return ReadRecordText(text, binder);
+}
+
+TEST(FieldList, WritesWhatItReadsInTheOrderBound) {
+    const Kit kit = Filled();
+    const std::string text = ToJsonText(kit);
+    EXPECT_EQ(text, R"({"count":3,"weight":0.3,"sealed":true,"shape":1,"size":[1.5,-2.0],"slots":["a","","c"],)"
+                    R"("parts":[{"name":"bolt","at":{"x":4,"y":-1}}],"spare":7,"stock":{"nut":2,"axe":1}})");
+    Kit back;
+    EXPECT_TRUE(ReadInto(back, text));
+    EXPECT_EQ(back, kit);
+}
+
+TEST(FieldList, ASavedRecordIsReadTolerantly) {
+    Kit kit = Filled();
+    EXPECT_TRUE(ReadInto(kit, R"({"count": 4.0, "later": [1], "weight": null, "slots": ["x"], "shape": "Round"})"));
+    EXPECT_EQ(kit.count, 4);
+    EXPECT_EQ(kit.weight, 0.3f);
+    EXPECT_EQ(kit.slots, (std::array<std::string, 3>{"x", "", "c"}));
+    EXPECT_EQ(kit.shape, Shape::Round);
+
+    for (const char* wrong : {R"({"count": "x"})", R"({"parts": 3})", R"({"slots": [1]})", "[]", "{", "7"}) {
+        Kit other;
+        EXPECT_FALSE(ReadInto(other, wrong)) << wrong;
+    }
+}
+
+TEST(FieldList, CopiesEveryListedField) {
+    Kit copy;
+    CopyFields(copy, Filled());
+    EXPECT_EQ(copy, Filled());
+}
+
+TEST(FieldList, AFieldWithoutAWrittenFormIsRefusedWhenWritten) {
+    struct Holder {
+        Ref<Object> target;
+        void Bind(Binder& bind) { bind.Field("target", target); }
+    };
+    EXPECT_THAT(ErrorOf([] { ToJsonText(Holder{}); }), HasSubstr("cannot be written out"));
+}
+
+}  // namespace
+}  // namespace quintaro

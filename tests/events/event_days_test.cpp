@@ -1,0 +1,73 @@
+// Days of play with the timed events coming and going.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/events/activity_config.h"
+#include "core/save/game_data.h"
+#include "core/util/wall_clock.h"
+#include "support/bot.h"
+#include "support/game.h"
+#include "support/player.h"
+#include "support/setting.h"
+
+namespace quintaro {
+namespace {
+
+using namespace M_GameData;
+
+/// Every event is running, finished or over: none is left half way, with a prize that no screen can claim.
+void ExpectEveryEventSettled() {
+    const bool soloRuns = GetActivityIndex() >= 0 && !GetActivityIsEnd() && GetActivityCountdown() > 0;
+    EXPECT_TRUE(!GetActivityTakePrize() || (GetActivityIndex() >= 0 && !GetActivityIsEnd()));
+    if (soloRuns) {
+        const ActivityInfo* solo = Activity_Config::Inst().CurrentSoloActivity();
+        ASSERT_TRUE(solo);
+        EXPECT_LE(GetActivityLevel(), solo->totalLevel + 1);
+    }
+    EXPECT_LE(DeliciousCandyLevel(), kDeliciousCandyStages);
+    EXPECT_TRUE(GetDeliciousCandyTimeLeftInSeconds() <= 0 || DeliciousCandyLevel() < kDeliciousCandyStages);
+    EXPECT_FALSE(GetIsFirstIntoActivityEnergy() && GetActivityEnergyIndex() < 0);
+}
+
+/// QUINTARO_EVENT_DAYS says how many days are played, QUINTARO_EVENT_SEED with which seed.
+TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
+    const int days = Setting("QUINTARO_EVENT_DAYS", 4);
+    const auto seed = static_cast<uint64_t>(Setting("QUINTARO_EVENT_SEED", 1));
+    Game game({.seed = seed});
+    keys::LastLevel.Set(90);
+    game.Start();
+    BoardDriver driver(game);
+    int games = 0;
+    std::set<std::string> seen;
+    const auto note = [&seen] {
+        if (GetActivityIndex() >= 0 && !GetActivityIsEnd())
+            seen.insert(std::string(EnumName(static_cast<ActivityName>(GetActivityIndex()))));
+        if (GetDeliciousCandyTimeLeftInSeconds() > 0) seen.insert("DeliciousCandy");
+        if (GetActivityLevel() > 1) seen.insert("a ladder climbed");
+        if (MonthlyActivityCalendarStamp() > 0) seen.insert("a calendar stamp");
+    };
+    for (int day = 0; day < days; ++day) {
+        SCOPED_TRACE(fmt::format("day {}", day));
+        const int levelsToday = 1 + day % 3;
+        for (int level = 0; level < levelsToday; ++level, ++games) {
+            FindWayIntoLevel(driver);
+            // A weak player now and then, so that levels and ladders are lost too.
+            Bot(driver, {.carelessness = games % 4 == 3 ? 1.0f : 0.0f, .seed = seed * 1000 + games}).PlayLevel();
+            game.Wait(1);
+            note();
+            ExpectEveryEventSettled();
+        }
+        // The player comes back the next day, at another hour.
+        game.MoveClock(kSecondsPerDay + (day % 5) * 3 * kSecondsPerHour);
+        game.Restart();
+        game.Start();
+    }
+    ExpectEveryEventSettled();
+    fmt::print("{} days, {} games, furthest level {}; seen: {}\n", days, games, getLastLevel(), fmt::join(seen, ", "));
+    // Over weeks every kind of this soak comes round.
+    EXPECT_TRUE(days < 30 || seen.size() >= 4) << fmt::format("{}", fmt::join(seen, ", "));
+}
+
+}  // namespace
+}  // namespace quintaro

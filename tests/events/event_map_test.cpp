@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "core/util/wall_clock.h"
+#include "events/manager/activity_manage.h"
+#include "events/map/event_drawer.h"
+#include "events/map/reward_pack.h"
+#include "events/map/special_button.h"
+#include "map/map_test.h"
+
+namespace quintaro {
+namespace {
+
+using namespace M_GameData;
+using EventMap = MapTest;
+
+TEST_F(EventMap, TheDrawerHidesWhenEmptyAndComesBackForAnEventStartedLater) {
+    HaveSeenTheDaysVipOffer();
+    Arrive(100);
+    game.Wait(1);
+    const Ref<PullActivityModule> drawer = FindComponent<PullActivityModule>();
+    ASSERT_TRUE(drawer);
+    EXPECT_FALSE(drawer->object()->Child("Frame")->activeSelf());
+    RefreshDeliciousCandy(M_Functions::GetTodaysDate());
+    game.Wait(1);
+    EXPECT_TRUE(game.FindButton("DeliciousCandy"));
+    // Folded and pulled out again, it still holds the button.
+    game.PressWhenReady("Fold");
+    game.Wait(1.5);
+    EXPECT_FALSE(game.FindButton("DeliciousCandy"));
+    game.PressWhenReady("Pull");
+    game.Wait(2);
+    EXPECT_TRUE(game.FindButton("DeliciousCandy"));
+}
+
+TEST_F(EventMap, TheDrawerMeasuresTheButtonsItShows) {
+    HaveSeenTheDaysVipOffer();
+    Arrive(100);
+    game.Wait(0.5);
+    const Ref<PullActivityModule> drawer = FindComponent<PullActivityModule>();
+    for (const SpecialBtnType type : {SpecialBtnType::OtherActivity, SpecialBtnType::DeliciousCandy}) {
+        ActivityManage::Instance->Button(type)->object()->SetActive(true);
+    }
+    const float height = ActivityManage::Instance->Button(SpecialBtnType::DeliciousCandy)->object()->size().y;
+    EXPECT_FLOAT_EQ(drawer->GetHeight().shown, 2 * height);
+    EXPECT_FLOAT_EQ(drawer->GetHeight().all, 2 * height);
+}
+
+TEST_F(EventMap, APackWithNothingInItClosesAndGoesOn) {
+    HaveSeenTheDaysVipOffer();
+    Arrive(100);
+    game.Wait(0.5);
+    bool wentOn = false;
+    PopupPackInMap::Open(PackType::Fertilizer, [&wentOn] { wentOn = true; });
+    game.PressWhenReady("Open");
+    game.Wait(2);
+    EXPECT_TRUE(wentOn);
+    EXPECT_FALSE(FindComponent<PopupPackInMap>());
+}
+
+TEST_F(EventMap, EnteringAnEventLevelForgetsALifeLostOnAnOrdinaryOne) {
+    game.StartServices();
+    SetRefreshActivityDay(M_Functions::GetTodaysDate());
+    ActivityManage::RefreshActivity(*Activity_Config::Inst().GetActivityInfo(ActivityName::Ice), 0);
+    SetActivityLevel(3);
+    SetActivityIsUseHeart(true);
+    HaveSeenTheDaysVipOffer();
+    Arrive(100);
+    game.Wait(1);
+    ActivityManage::GoActivityCheckpoint();
+    EXPECT_TRUE(GetIsInActivity());
+    EXPECT_FALSE(GetActivityIsUseHeart());
+    ASSERT_TRUE(game.WaitUntil([] { return Scenes::Current() == "LevelScene"; }, 10));
+    // Left before a swap: back on the map the ladder stands where it was.
+    game.Open("MapSence");
+    game.Wait(1);
+    EXPECT_EQ(GetActivityLevel(), 3);
+}
+
+TEST_F(EventMap, ALevelButtonPlaysTheMapsLevelInNoEventsMode) {
+    HaveSeenTheDaysVipOffer();
+    Arrive(30);
+    game.Wait(1);
+    State().isModGrow = State().isChallengeMod = true;
+    game.PressWhenReady("Level30");
+    EXPECT_FALSE(State().isModGrow);
+    EXPECT_FALSE(State().isChallengeMod);
+}
+
+}  // namespace
+}  // namespace quintaro
+
+namespace quintaro {
+namespace {
+
+TEST_F(EventMap, APackOnTheMapWaitsUntilItsAdvertsRewardAndThenLeaves) {
+    HaveSeenTheDaysVipOffer();
+    Arrive(30);
+    const Ref<Object> holder = Instantiate(Template("LevelRes/Events/MapPack"));
+    const Ref<PackInMap> pack = holder->Get<PackInMap>("Pack");
+    pack->SetPack(4);
+    game.Wait(1);
+    EXPECT_EQ(pack->object()->Get<Skeleton>()->ClipName(1), "pack_XH");
+    pack->ClosePack();
+    game.Wait(0.3);
+    EXPECT_TRUE(holder);
+    game.Wait(1);
+    EXPECT_FALSE(holder);
+}
+
+}  // namespace
+}  // namespace quintaro

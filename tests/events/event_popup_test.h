@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/events/activity_config.h"
+#include "core/save/daily_rewards.h"
+#include "core/save/game_data.h"
+#include "core/util/wall_clock.h"
+#include "events/manager/activity_manage.h"
+#include "map/map_test.h"
+
+namespace quintaro {
+
+/// A map with one event running and nothing else due on arrival.
+class EventPopupTest : public MapTest {
+protected:
+    static constexpr int kFurthest = 150;
+
+    /// A solo ladder of that kind runs, and the day's draw is done.
+    void StartSolo(ActivityName kind) {
+        game.StartServices();
+        M_GameData::SetRefreshActivityDay(M_Functions::GetTodaysDate());
+        // The day's bonus is taken, so that only the event's popup waits on arrival.
+        M_GameData::SetDailyBonusClaimed();
+        ActivityManage::RefreshActivity(*Activity_Config::Inst().GetActivityInfo(kind), static_cast<int>(kind));
+    }
+
+    /// The open popup with that component, not one already on its way out.
+    template <class P>
+    static Ref<P> PopupOf() {
+        for (const Ref<Object> root : RootObjects()) {
+            if (const Ref<P> popup = root->Get<P>(); popup && !root->doomed()) return popup;
+        }
+        return {};
+    }
+
+    /// Claims the waiting step through the map's box and pack and answers the coins it paid.
+    int Claim() {
+        const int coins = M_GameData::GetPlayerGold();
+        game.PressWhenReady("Box");
+        game.PressWhenReady("Open");
+        // The once-more offer follows the pack; declining it hands the claim back to the event.
+        if (game.WaitUntil([this] { return game.FindButton("Video").has_value() && !game.FindButton("Box"); }, 3)) {
+            game.Wait(0.5);
+            game.Press("Button_Close");
+        }
+        game.Wait(2);
+        return M_GameData::GetPlayerGold() - coins;
+    }
+
+    static const ActivityInfo& Info(ActivityName kind) { return *Activity_Config::Inst().GetActivityInfo(kind); }
+};
+
+}  // namespace quintaro

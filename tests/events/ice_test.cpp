@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+
+#include "core/events/activity_config.h"
+#include "core/util/wall_clock.h"
+#include "events/kinds/ice/ice_popup.h"
+#include "events/manager/activity_manage.h"
+#include "events/manager/daily_draw.h"
+#include "map/map_test.h"
+#include "support/board_driver.h"
+#include "support/bot.h"
+
+namespace quintaro {
+namespace {
+
+using namespace M_GameData;
+
+class IceLadder : public MapTest {
+protected:
+    static constexpr int kFurthest = 100;
+
+    /// An Ice event runs, the day's draw is done, and nothing else is due on arrival.
+    void StartIce() {
+        game.StartServices();
+        SetRefreshActivityDay(M_Functions::GetTodaysDate());
+        ActivityManage::RefreshActivity(*Activity_Config::Inst().GetActivityInfo(ActivityName::Ice), 0);
+    }
+
+    static Ref<ActivityIce> Popup() {
+        for (const Ref<Object> root : RootObjects()) {
+            if (const Ref<ActivityIce> ice = root->Get<ActivityIce>(); ice && !root->doomed()) return ice;
+        }
+        return {};
+    }
+
+    static int TotalLevels() { return Activity_Config::Inst().GetActivityInfo(ActivityName::Ice)->totalLevel; }
+};
+
+TEST_F(IceLadder, OpensOnTheFirstArrivalOfTheDayAndCountsDownOnItsButton) {
+    StartIce();
+    HaveSeenTheDaysVipOffer();
+    Arrive(kFurthest);
+    game.Wait(2);
+    ASSERT_TRUE(Popup());
+    EXPECT_EQ(Popup()->activityLevel, 1);
+    game.PressWhenReady("Button_Close");
+    game.Wait(2);
+    EXPECT_FALSE(Popup());
+    EXPECT_TRUE(game.FindButton("OtherActivity"));
+
+    // The second arrival of the day opens nothing by itself; the button does.
+    HaveSeenTheDaysVipOffer();
+    Arrive(kFurthest);
+    game.Wait(2);
+    EXPECT_FALSE(Popup());
+    game.PressWhenReady("OtherActivity");
+    game.Wait(1);
+    EXPECT_TRUE(Popup());
+}
+
+TEST_F(IceLadder, ItsLevelsLoadThroughTheCurtainAndAWinClimbsOneSlot) {
+    StartIce();
+    HaveSeenTheDaysVipOffer();
+    Arrive(kFurthest);
+    game.PressWhenReady("Play");
+    BoardDriver driver(game);
+    ASSERT_TRUE(game.WaitUntil([] { return Scenes::Current() == "LevelScene"; }, 10));
+    driver.Settle();
+    EXPECT_EQ(getMapLevel(), 110001);
+    const BotGame played = Bot(driver, {.seed = 3}).PlayLevel();
+    ASSERT_EQ(played.result, LevelResult::Won);
+    game.Wait(3);
+    EXPECT_EQ(GetActivityLevel(), 2);
+    EXPECT_TRUE(GetActivityWin());
+}
+
+TEST_F(IceLadder, TheLastSlotsPrizeIsClaimedOnceThroughTheMapsBoxAndPack) {
+    StartIce();
+    SetActivityLevel(TotalLevels() + 1);
+    SetActivityTakePrize(true);
+    SetIsInActivity(true);
+    SetActivityWin(true);
+    const int coins = GetPlayerGold();
+    HaveSeenTheDaysVipOffer();
+    Arrive(kFurthest);
+    game.Wait(0.3);
+    ASSERT_TRUE(Popup());
+    // Closing during the claim would let the prize be claimed again.
+    Popup()->ClosePopup();
+    game.Wait(1);
+    EXPECT_TRUE(Popup());
+    game.PressWhenReady("Box");
+    game.PressWhenReady("Open");
+    game.Wait(3);
+    EXPECT_GT(GetPlayerGold(), coins);
+    EXPECT_FALSE(GetActivityTakePrize());
+    EXPECT_TRUE(GetActivityIsEnd());
+    EXPECT_TRUE(IsActivityHaveFinished(ActivityName::Ice));
+    EXPECT_EQ(MonthlyActivityCalendarStamp(), 1) << "the finished ladder stamps the calendar";
+    EXPECT_FALSE(game.FindButton("OtherActivity"));
+}
+
+TEST_F(IceLadder, APrizeWonBeforeTheEndIsClaimedAfterItAndTheEndedCountdownDrawsNothingOverIt) {
+    StartIce();
+    SetActivityLevel(TotalLevels() + 1);
+    SetActivityTakePrize(true);
+    SetIsInActivity(true);
+    SetActivityWin(true);
+    game.MoveClock(2 * kSecondsPerDay);
+    dayDrawn = false;
+    HaveSeenTheDaysVipOffer();
+    Arrive(kFurthest);
+    game.Wait(1);
+    EXPECT_EQ(GetActivityIndex(), 0);
+    EXPECT_TRUE(GetActivityTakePrize());
+    ASSERT_TRUE(Popup());
+    game.PressWhenReady("Box");
+    game.PressWhenReady("Open");
+    game.Wait(3);
+    EXPECT_FALSE(GetActivityTakePrize());
+    EXPECT_EQ(GetActivityNextRewardIndex(), 1);
+}
+
+TEST_F(IceLadder, TheDrawSurvivesBeingEnteredAgainFromTheButtonsEndedCountdown) {
+    StartIce();
+    HaveSeenTheDaysVipOffer();
+    Arrive(kFurthest);
+    game.Wait(2);
+    // Back from a won prize level after the end: showing the button runs its ended countdown, which draws again
+    // inside this draw.
+    SetActivityTakePrize(true);
+    SetIsInActivity(true);
+    SetActivityWin(true);
+    game.MoveClock(2 * kSecondsPerDay);
+    SetRefreshActivityDay(-1);
+    EventDraw::RefreshAllActivityNew();
+    EXPECT_EQ(GetActivityIndex(), 0);
+    EXPECT_TRUE(GetActivityTakePrize());
+    EXPECT_EQ(GetRefreshActivityDay(), M_Functions::GetTodaysDate());
+}
+
+TEST_F(IceLadder, AKillAtAnyFrameOfAClaimLeavesThePrizeWholeOrUnpaid) {
+    StartIce();
+    SetActivityLevel(TotalLevels() + 1);
+    SetActivityTakePrize(true);
+    const int coins = GetPlayerGold();
+    HaveSeenTheDaysVipOffer();
+    Arrive(kFurthest);
+    game.PressWhenReady("Box");
+    game.PressWhenReady("Open");
+    // What is in memory at the end of a frame is what a kill would leave, so every frame can be checked in one run.
+    const auto wholeOrUnpaid = [coins] {
+        const bool paid = GetPlayerGold() > coins;
+        EXPECT_EQ(GetActivityTakePrize(), !paid);
+        EXPECT_EQ(GetActivityNextRewardIndex(), paid ? 1 : 0);
+        return paid;
+    };
+    ASSERT_TRUE(game.WaitUntil(wholeOrUnpaid, 10));
+    const int paid = GetPlayerGold();
+    game.Kill();
+    EXPECT_TRUE(wholeOrUnpaid());
+    HaveSeenTheDaysVipOffer();
+    Arrive(kFurthest);
+    game.Wait(3);
+    EXPECT_EQ(GetPlayerGold(), paid);
+    EXPECT_FALSE(Popup());
+}
+
+}  // namespace
+}  // namespace quintaro

@@ -1,0 +1,152 @@
+#include "island/drawing/clouds.h"
+#include "island/drawing/sea_mesh.h"
+#include "island/drawing/tile_hash.h"
+#include "island_fixture.h"
+
+namespace quintaro {
+namespace {
+
+using enum MapTileType;
+using IslandGround = IslandTest;
+
+/// Clears the starting land so that a test draws on an empty map.
+void ClearLand() {
+    for (const GridNode& node : VIdideData::Data().map.ground.Nodes()) BHMapDao::SetGround(node.pos, "", 0);
+    MapGroundManager::Instance->RefreshAll();
+}
+
+std::string CornerAt(Cell corner) {
+    const Picture picture = MapGroundManager::Instance->cornerMap->Get(corner);
+    return picture ? picture.name() : "";
+}
+
+TEST_F(IslandGround, ASingleCellDrawsFourCornersAndRipplesAtItsLowerOnes) {
+    Arrive();
+    ClearLand();
+    Grant("sand", 2);
+    MapGroundManager& ground = *MapGroundManager::Instance;
+    ground.SetNode({10, 10}, "sand", 7);
+    EXPECT_EQ(CornerAt({10, 10}), "island/ground/sand_1");
+    EXPECT_EQ(CornerAt({11, 10}), "island/ground/sand_2");
+    EXPECT_EQ(CornerAt({10, 11}), "island/ground/sand_8");
+    EXPECT_EQ(CornerAt({11, 11}), "island/ground/sand_4");
+    const GroundWaterManager& water = *GroundWaterManager::Instance;
+    EXPECT_TRUE(water.Shows({10, 10}));
+    EXPECT_TRUE(water.Shows({11, 10}));
+    EXPECT_FALSE(water.Has({10, 11}));
+
+    // A neighbour to the right makes the shared corners edges, and the ripple moves to the new lower-right corner.
+    ground.SetNode({11, 10}, "sand", 3);
+    EXPECT_EQ(CornerAt({11, 10}), "island/ground/sand_3");
+    EXPECT_EQ(CornerAt({11, 11}), "island/ground/sand_12");
+    EXPECT_FALSE(water.Has({11, 10}));
+    EXPECT_TRUE(water.Shows({12, 10}));
+}
+
+TEST_F(IslandGround, PaintingBeyondTheMapOrWithoutStockOrUnderARoadIsRefused) {
+    Arrive();
+    ClearLand();
+    Grant("sand", 1);
+    MapGroundManager& ground = *MapGroundManager::Instance;
+    const int left = BHTileDao::GetLeftCount("sand", Ground);
+    for (const Cell outside : {Cell{60, 5}, Cell{5, 60}, Cell{-1, 3}}) ground.SetNode(outside, "sand", 1);
+    EXPECT_EQ(BHTileDao::GetLeftCount("sand", Ground), left);
+    EXPECT_TRUE(Map().ground.Get({60, 5}).IsNull());
+
+    ground.SetNode({3, 3}, "sand", 1);
+    ground.SetNode({4, 3}, "sand", 1);  // none left: refused with a tip
+    EXPECT_TRUE(Map().ground.Get({4, 3}).IsNull());
+
+    BHMapDao::SetRoad({3, 3}, "gravel_path", 1);
+    ground.SetNode({5, 5}, "sand", 1);  // another cell, so the one under the road is not the last one passed
+    ground.SetNode({3, 3}, "", 0);
+    EXPECT_EQ(Map().ground.Get({3, 3}).value, "sand");
+}
+
+TEST_F(IslandGround, SeamsFollowWhichCornerNamesDifferAndShoresLieOnEmptyNeighbours) {
+    Arrive();
+    ClearLand();
+    MapGroundManager& ground = *MapGroundManager::Instance;
+    const auto put = [](Cell cell, const char* name) { BHMapDao::SetGround(cell, name, 0); };
+    put({5, 5}, "sand");
+    EXPECT_EQ(ground.GetTopCornerValue({5, 5}), 0);  // its own name is drawn at every corner point it touches
+    put({6, 5}, "snow");
+    EXPECT_EQ(ground.GetTopCornerValue({5, 5}), 12);  // the lower-right point reads the snow first
+    put({6, 6}, "snow");
+    EXPECT_EQ(ground.GetTopCornerValue({5, 5}), 5);  // upper right and lower right differ, and agree
+    put({5, 6}, "snow");
+    EXPECT_EQ(ground.GetTopCornerValue({5, 5}), 6);
+    EXPECT_EQ(ground.GetTopCornerValue({7, 7}), 0);  // an empty cell
+    ground.RefreshAll();
+    EXPECT_TRUE(ground.topCornerMap->Get({5, 4}, 1));  // the empty cell below gets the shore strip along its top
+    EXPECT_FALSE(ground.topCornerMap->Get({5, 5}, 1));
+}
+
+TEST(TileHash, PicksTheSamePictureForAPlaceWithoutTouchingTheGamesChance) {
+    const std::pair<Cell, int32_t> cases[] = {
+        {{0, 0}, 485501609}, {{5, -3}, -972619497}, {{-7, 12}, 921941906}, {{100000, 3}, -1456085285}};
+    for (const auto& [cell, hash] : cases) EXPECT_EQ(TileHash(cell.x, cell.y), hash) << cell.x << "," << cell.y;
+    Random::Seed(5);
+    const int before = Random::Range(0, 1000);
+    Random::Seed(5);
+    EXPECT_EQ(TileVariant(3, 4, 7), TileVariant(3, 4, 7));
+    EXPECT_EQ(Random::Range(0, 1000), before);
+}
+
+using IslandRoads = IslandTest;
+
+TEST_F(IslandRoads, LieOnlyInsideTheShoreAndOnceACellPerPress) {
+    Arrive();
+    Grant("gravel_path", 10);
+    MapRoadManager& roads = *MapRoadManager::Instance;
+    const int before = BHTileDao::GetLeftCount("gravel_path", Road);
+    roads.SetNode({24, 36}, "gravel_path", 1);  // the island's left edge
+    roads.SetNode({20, 36}, "gravel_path", 1);  // the sea
+    EXPECT_TRUE(Map().road.Get({24, 36}).IsNull());
+    EXPECT_TRUE(Map().road.Get({20, 36}).IsNull());
+    roads.SetNode({27, 36}, "gravel_path", 1);
+    roads.SetNode({28, 36}, "gravel_path", 1);
+    EXPECT_EQ(BHTileDao::GetLeftCount("gravel_path", Road), before - 2);
+    // The two roads join: each draws an arm toward the other.
+    EXPECT_TRUE(roads.map->Get({27, 36}, 4));
+    EXPECT_TRUE(roads.map->Get({28, 36}, 3));
+    EXPECT_FALSE(roads.map->Get({27, 36}, 1));
+}
+
+using IslandClouds = IslandTest;
+
+TEST_F(IslandClouds, CoverTheMapWithoutGroundAndFadeWhereGroundComes) {
+    Arrive();
+    MapCloundManager& clouds = *MapCloundManager::Instance;
+    EXPECT_FALSE(clouds.CloudAt({5, 7}));  // over the starting land
+    EXPECT_TRUE(clouds.CloudAt({1, 1}));
+    EXPECT_TRUE(clouds.CloudAt({-3, -3}));     // the margin
+    EXPECT_FALSE(clouds.HasShadow(-3, 0));     // the leftmost column never casts one
+    EXPECT_TRUE(clouds.IsIslandBorder(4, 5));  // next to the open land
+
+    Grant("meadow", 1);
+    MapGroundManager::Instance->SetNode({12, 7}, "meadow", 3);
+    EXPECT_FALSE(clouds.CloudAt({2, 1}));
+    MapGroundManager::Instance->SetNode({13, 7}, "", 0);
+    BHMapDao::SetGround({12, 7}, "", 0);
+    EXPECT_TRUE(clouds.CloudAt({2, 1}));
+    EXPECT_EQ(clouds.CloudAt({2, 1})->state(), CloundState::Show);
+}
+
+using IslandSea = IslandTest;
+
+TEST_F(IslandSea, LiesAtGroundHeightOverLandAndFullDepthFarAway) {
+    Arrive();
+    IslandMeshCreator& sea = *IslandMeshCreator::Instance;
+    ASSERT_TRUE(sea.hasMesh());
+    const auto vertexOver = [&](Cell cell) { return std::pair(cell.x + sea.offX() + 1, cell.y + sea.offY() + 1); };
+    const auto [gi, gj] = vertexOver({30, 38});
+    EXPECT_FLOAT_EQ(sea.HeightAt(gi, gj), sea.groundHeight);
+    EXPECT_FLOAT_EQ(sea.HeightAt(0, 0), -sea.seaDepth);
+    const auto [ni, nj] = vertexOver({23, 38});  // one cell off the shore
+    EXPECT_LT(sea.HeightAt(ni, nj), sea.groundHeight);
+    EXPECT_GT(sea.HeightAt(ni, nj), -sea.seaDepth);
+}
+
+}  // namespace
+}  // namespace quintaro

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "core/island/island_access.h"
+#include "core/island/island_store.h"
+#include "core/island/map_config.h"
+#include "core/island/map_grid.h"
+#include "core/save/game_data.h"
+#include "engine/render/perspective.h"
+#include "island/drawing/ground_layer.h"
+#include "island/drawing/road_layer.h"
+#include "island/island_view.h"
+#include "island/items/item_manager.h"
+#include "island/tools/mouse_dispatch.h"
+#include "support/game.h"
+
+namespace quintaro {
+
+/// The home scene of a player who has come back to it, with the island shown.
+class IslandTest : public testing::Test {
+protected:
+    static constexpr Cell kHouse{29, 38};
+
+    void Arrive(int lastLevel = 5) {
+        game.StartServices();
+        M_GameData::keys::LastLevel.Set(lastLevel);
+        Prefs().SetInt("RepeatPutHouse", 2);
+        Prefs().SetInt("ShowFirstDialogKey", 1);
+        Prefs().SetInt("CompensateTips", 1);
+        game.Open("MapSence");
+        game.Step();
+        HomeViews::Instance->ShowIsland(false);
+        game.Wait(1);
+    }
+
+    static BHArchiveEntity& Own() { return VIdideData::Data(); }
+    static BHMapEntity& Map() { return Own().map; }
+    static Ref<MapBuildingManager> Buildings() { return MapBuildRoot::Instance->building; }
+    static Ref<MapGrassManager> Grasses() { return MapBuildRoot::Instance->grass; }
+
+    /// Where a cell's centre is on the screen.
+    static Vec2 PixelOfCell(Cell cell) {
+        const Vec3 world =
+            MapGrid::Instance->GetNodeCenterWorldPos(static_cast<float>(cell.x), static_cast<float>(cell.y));
+        return Screen::ViewToPixel(PerspectiveCamera::Current->lens().Project(world)->view);
+    }
+    void TapCell(Cell cell) { game.Tap(PixelOfCell(cell)); }
+    void DragCells(Cell from, Cell to, int frames = 12) { game.Drag(PixelOfCell(from), PixelOfCell(to), frames); }
+
+    /// So many of an item in the bag, unlocked.
+    static void Grant(const std::string& name, int count) {
+        const MapTileType type = MapConfig::instance().GetTypeByName(name);
+        BHTileDao::AddTile(name, type, count);
+        Own().tileBag.SetTileUnlock(name, type, true);
+    }
+
+    Game game;
+};
+
+}  // namespace quintaro

@@ -1,0 +1,127 @@
+#include "shop/daily/bonus_draw.h"
+
+#include "map/map_test.h"
+#include "map/top_bar.h"
+#include "support/screens.h"
+
+namespace quintaro {
+namespace {
+
+using namespace M_GameData;
+using DailyBonusDraw = MapTest;
+
+constexpr double kDay = 86400;
+const std::vector<float> kRates{1, 1, 1, 1, 0, 0};
+
+TEST_F(DailyBonusDraw, GivesANewPlayerCoinsThenAHammerAndThenNeverAKindWithoutWeight) {
+    game.StartServices();
+    const BonusData first = DrawDailyBonus(kRates);
+    EXPECT_EQ(first.Type, BonusType::Gold);
+    EXPECT_TRUE(first.Count >= 40 && first.Count < 80) << first.Count;
+    EXPECT_EQ(DrawDailyBonus(kRates), (BonusData{BonusType::Tool_Hammer, 1}));
+    std::set<BonusType> kinds;
+    for (int draw = 0; draw < 400; ++draw) {
+        const BonusData later = DrawDailyBonus(kRates);
+        kinds.insert(later.Type);
+        EXPECT_TRUE(later.Type == BonusType::Gold || later.Count == 1);
+    }
+    EXPECT_EQ(kinds, (std::set{BonusType::Gold, BonusType::Tool_Hammer, BonusType::Tool_Broom, BonusType::Tool_Hat}));
+    EXPECT_EQ(BonusDisplay(std::vector<BonusData>{{BonusType::Tool_Hand, 1}, {BonusType::Tool_Broom, 1}}).size(), 1);
+}
+
+/// A player at level 10 who comes to the map after opening a level.
+class DailyBonusOnTheMap : public MapTest {
+protected:
+    void ComeBack() {
+        game.StartServices();
+        AnswerVideos(videoAnswer);
+        State().CanDailyBonusShow = true;
+        Arrive(10);
+    }
+    bool Opens() {
+        return game.WaitUntil([&] { return game.FindButton("Claim").has_value(); }, 6);
+    }
+
+    StandIn::Answer videoAnswer = StandIn::Answer::Accept;
+};
+
+TEST_F(DailyBonusOnTheMap, OpensOnceADayGrantsAtTheTapAndDoublesForAVideo) {
+    ComeBack();
+    ASSERT_TRUE(Opens());
+    game.PressWhenReady("Claim");
+    game.Step();
+    // Granted in the frame of the tap, before anything flies.
+    EXPECT_TRUE(GetPlayerGold() >= 40 && GetPlayerGold() < 80) << GetPlayerGold();
+    const int once = GetPlayerGold();
+    EXPECT_EQ(GetDailyBonusID(), 1);
+    EXPECT_EQ(GetBonusTypes()[0], static_cast<int>(BonusType::Gold));
+
+    game.Wait(1);  // a second tap within 0.9 s is taken for a slip
+    game.PressWhenReady("Video");
+    game.Wait(6);
+    EXPECT_EQ(GetPlayerGold(), 2 * once);
+    EXPECT_EQ(GetDailyBonusID(), 1) << "the double leaves the cycle where the claim put it";
+    EXPECT_FALSE(game.FindButton("Claim"));
+    EXPECT_EQ(Errors::Count(), 0);
+
+    game.Restart();
+    ComeBack();
+    EXPECT_FALSE(Opens()) << "twice on one day";
+
+    game.Restart();
+    game.MoveClock(kDay);
+    ComeBack();
+    ASSERT_TRUE(Opens());
+    const int hammers = getToolCount(M_Tool_Type::Hammer);
+    game.PressWhenReady("Claim");
+    game.Step();
+    EXPECT_EQ(getToolCount(M_Tool_Type::Hammer), hammers + 1);
+    EXPECT_EQ(GetDailyBonusID(), 2);
+}
+
+TEST_F(DailyBonusOnTheMap, WithoutAVideoTheClaimClosesAndASkippedVideoLeavesTheCloseButton) {
+    for (const auto state : {StandIn::Video::NotReady, StandIn::Video::Failing}) {
+        game.Restart();
+        keys::TurnRewardTime.Set(0);
+        ComeBack();
+        StandIn::Instance().script.videoState = state;
+        ASSERT_TRUE(Opens());
+        game.PressWhenReady("Claim");
+        game.Wait(0.5);
+        const int granted = GetPlayerGold();
+        if (state == StandIn::Video::Failing) {
+            game.Wait(1);
+            game.PressWhenReady("Video");
+            game.Wait(2);
+            EXPECT_EQ(GetPlayerGold(), granted) << "a video that failed pays nothing";
+            game.Press("Button_Close");
+        }
+        game.Wait(3);
+        EXPECT_FALSE(game.FindButton("Claim"));
+        EXPECT_FALSE(game.FindButton("Video"));
+        EXPECT_EQ(Errors::Count(), 0);
+    }
+}
+
+TEST_F(DailyBonusOnTheMap, TheSeventhDayGivesThreeAndAVipGetsExtrasAndNoVideo) {
+    SetDailyBonusID(6);
+    keys::TurnRewardTime.Set(0);
+    SetVIPState(2);
+    ComeBack();
+    ASSERT_TRUE(Opens());
+    game.Wait(2);
+    EXPECT_FALSE(game.FindButton("Video"));
+    const int extras = GetValentineDayFreeToolTime();
+    game.PressWhenReady("Claim");
+    game.Step();
+    EXPECT_EQ(GetDailyBonusID(), 0);
+    for (const int slot : {6, 7, 8}) EXPECT_NE(GetBonusTypes()[slot], 0) << slot;
+    EXPECT_EQ(GetValentineDayFreeToolTime(), extras + 6);
+    EXPECT_GE(GetLifeUnlimitedTimeLeft(), 1790);
+    game.Wait(4);
+    EXPECT_FALSE(game.FindButton("Video"));
+    EXPECT_EQ(Errors::Count(), 0);
+}
+
+}  // namespace
+}  // namespace quintaro

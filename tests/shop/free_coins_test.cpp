@@ -1,0 +1,73 @@
+#include "map/map_test.h"
+#include "support/screens.h"
+
+namespace quintaro {
+namespace {
+
+using namespace M_GameData;
+using FreeCoins = MapTest;
+
+constexpr double kDay = 86400;
+
+TEST_F(FreeCoins, FiveVideosADayWithAWaitThenThePrizeOnceAndANewCountTomorrow) {
+    game.StartServices();
+    AnswerVideos(StandIn::Answer::Accept);
+    HaveSeenTheDaysVipOffer();
+    Arrive(30);
+    game.PressWhenReady("GoldAds");
+    for (int video = 1; video <= 5; ++video) {
+        game.PressWhenReady("Watch", 5);
+        // The coins, the wait and the count are saved as the video ends, before anything is shown.
+        ASSERT_TRUE(game.WaitUntil([&] { return GetGoldAdsCount() == video; }, 3)) << video;
+        EXPECT_EQ(GetPlayerGold(), 20 * video);
+        EXPECT_FALSE(IsGoldAdsReady());
+        EXPECT_FALSE(game.FindButton("Watch"));
+        game.Wait(4);
+        EXPECT_EQ(GetPlayerGold(), 20 * video) << "the flight only shows";
+        game.MoveClock(5 * 60);
+        game.Wait(1.5);
+    }
+    EXPECT_FALSE(game.FindButton("Watch")) << "none after the fifth until tomorrow";
+
+    game.Press("Prize");
+    game.Step();
+    EXPECT_TRUE(HasGoldAdsPrizeGot());
+    EXPECT_GE(GetLifeUnlimitedTimeLeft(), 29 * 60);
+    const int unlimited = GetLifeUnlimitedTimeLeft();
+    game.Wait(1);
+    game.Press("Prize");
+    game.Step();
+    EXPECT_LE(GetLifeUnlimitedTimeLeft(), unlimited) << "the prize once";
+
+    game.MoveClock(kDay);
+    game.Wait(1.5);
+    EXPECT_EQ(GoldAdsTimeCountDownInSeconds(), 0);
+    EXPECT_EQ(GetGoldAdsCount(), 0);
+    EXPECT_FALSE(HasGoldAdsPrizeGot());
+    EXPECT_TRUE(game.FindButton("Watch"));
+    EXPECT_EQ(Errors::Count(), 0);
+}
+
+TEST_F(FreeCoins, ASkippedOrFailedVideoPaysNothingAndTheButtonWaitsForItsLevel) {
+    for (const auto& [state, answer] : {std::pair{StandIn::Video::Ready, StandIn::Answer::Refuse},
+                                        std::pair{StandIn::Video::Failing, StandIn::Answer::Accept}}) {
+        game.Restart();
+        game.StartServices();
+        AnswerVideos(answer);
+        StandIn::Instance().script.videoState = state;
+        HaveSeenTheDaysVipOffer();
+        Arrive(30);
+        game.PressWhenReady("GoldAds");
+        game.PressWhenReady("Watch", 5);
+        game.Wait(5);
+        EXPECT_EQ(GetGoldAdsCount(), 0);
+        EXPECT_EQ(GetPlayerGold(), 0);
+        EXPECT_TRUE(IsGoldAdsReady());
+    }
+    Arrive(9);
+    game.Wait(1);
+    EXPECT_FALSE(game.FindButton("GoldAds"));
+}
+
+}  // namespace
+}  // namespace quintaro

@@ -1,0 +1,200 @@
+#include "core/tuning/vals.h"
+#include "map/map_test.h"
+#include "map/top_bar.h"
+#include "shop/offers/once_more.h"
+#include "support/screens.h"
+#include "toolkit/screen_basics.h"
+
+namespace quintaro {
+namespace {
+
+using namespace M_GameData;
+using MapOffers = MapTest;
+
+constexpr double kDay = 86400;
+
+void Purchases(StandIn::Answer answer) {
+    StandIn::Instance().script.purchase = answer;
+}
+
+int Bought(std::string_view product) {
+    const std::string call = fmt::format("IapBuy({})", product);
+    return static_cast<int>(std::ranges::count_if(
+        StandIn::Instance().calls, [&](const std::string& line) { return line.find(call) != std::string::npos; }));
+}
+
+TEST_F(MapOffers, TheNovicePackOpensOnceOnReachingItsLevelAndSellsItsGoodsOnce) {
+    game.StartServices();
+    keys::IsNewPlayerForNovice.Set(1);
+    State().isAlreadyShowNovice = false;
+    HaveSeenTheDaysVipOffer();
+    Arrive(25);
+    ASSERT_TRUE(Offers(game, "BuyPack"));
+    EXPECT_FALSE(FindObject("Weekly")) << "the weekly button never stands beside the novice one";
+
+    game.Wait(1);
+    Purchases(StandIn::Answer::Refuse);
+    game.Press("BuyPack");
+    game.Wait(1);
+    EXPECT_EQ(GetPlayerGold(), 0);
+    EXPECT_FALSE(IsAlreadyBuyNovice());
+
+    Purchases(StandIn::Answer::Accept);
+    const int hammers = getToolCount(M_Tool_Type::Hammer);
+    const int tries = Bought("com.quintaro.free.novice");
+    game.Press("BuyPack");
+    game.Step(2);
+    EXPECT_EQ(GetPlayerGold(), 80);
+    EXPECT_EQ(getToolCount(M_Tool_Type::Hammer), hammers + 1);
+    EXPECT_TRUE(IsAlreadyBuyNovice());
+    game.Wait(0.6);
+    if (game.FindButton("BuyPack")) game.Press("BuyPack");
+    game.Wait(6);
+    EXPECT_EQ(GetPlayerGold(), 80) << "bought and flown once";
+    EXPECT_EQ(Bought("com.quintaro.free.novice"), tries + 1);
+    EXPECT_FALSE(game.FindButton("BuyPack")) << "the pack closes after its claim";
+    EXPECT_FALSE(game.FindButton("Novice")) << "and its button leaves the bar";
+
+    game.Restart();
+    game.StartServices();
+    State().isAlreadyShowNovice = false;
+    HaveSeenTheDaysVipOffer();
+    Arrive(26);
+    game.Wait(3);
+    EXPECT_FALSE(game.FindButton("BuyPack")) << "a bought pack stays bought";
+    EXPECT_EQ(Errors::Count(), 0);
+}
+
+TEST_F(MapOffers, TheWeeklyPackCountsDownAndClosesWhenItsTimeRunsOut) {
+    game.StartServices();
+    HaveSeenTheDaysVipOffer();
+    Arrive(60);
+    game.PressWhenReady("Weekly");
+    ASSERT_TRUE(Offers(game, "BuyPack"));
+    const int left = GetWeeklyLeftTimeInSeconds();
+    EXPECT_GT(left, kDay);
+    game.MoveClock(left + 1);
+    game.Wait(3);
+    EXPECT_FALSE(game.FindButton("BuyPack"));
+    EXPECT_FALSE(game.FindButton("Weekly")) << "an offer out of time leaves the bar";
+    EXPECT_EQ(Errors::Count(), 0);
+}
+
+TEST_F(MapOffers, TheVipOfferOpensAtItsLevelAndItsPurchaseOpensNothingTwice) {
+    game.StartServices();
+    const int level = Vals::Inst()._VIPStartLevel;
+    Arrive(level, News::LevelOpened);
+    ASSERT_TRUE(Offers(game, "BUY"));
+    game.Wait(1);
+    Purchases(StandIn::Answer::Refuse);
+    game.Press("BUY");
+    game.Wait(1);
+    EXPECT_EQ(GetVIPState(), 0) << "a cancelled purchase changes nothing";
+    EXPECT_TRUE(game.FindButton("BUY"));
+    Purchases(StandIn::Answer::Accept);
+    game.Press("BUY");
+    game.Step(2);
+    EXPECT_EQ(GetVIPState(), 2);
+    EXPECT_GT(GetLifeUnlimitedTimeLeft(), 29 * 60);
+    ASSERT_TRUE(game.WaitUntil([&] { return !game.FindButton("BUY"); }, 2));
+    EXPECT_TRUE(game.WaitUntil([&] { return game.Shows(Words("VipBonus_Title")); }, 2)) << "what the membership brings";
+    // The purchase takes the chain up twice: from the offer as it goes, and from the panel that shows the membership.
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        game.Step();
+        ASSERT_FALSE(game.FindButton("BUY")) << "the offer opened again at frame " << frame;
+    }
+    EXPECT_EQ(Bought("com.quintaro.free.vip.week499"), 2);
+    EXPECT_EQ(Errors::Count(), 0);
+}
+
+TEST_F(MapOffers, TheDaysVipOfferOpensOnAQuietArrivalOnceADayAndNotForAVip) {
+    for (const bool vip : {false, true}) {
+        SCOPED_TRACE(vip);
+        game.Restart();
+        game.StartServices();
+        SetVIPState(vip ? 2 : 0);
+        Arrive(40);
+        EXPECT_EQ(Offers(game, "Button_Close"), !vip);
+    }
+    game.Restart();
+    game.StartServices();
+    SetVIPState(0);
+    Arrive(40);
+    game.Wait(3);
+    EXPECT_FALSE(game.FindButton("BUY")) << "once a day";
+    game.Press("SpecialOffer");
+    EXPECT_TRUE(Offers(game, "BUY")) << "its button opens it at any time";
+}
+
+TEST_F(MapOffers, LeavingTheMapWithTheVipOfferOpenTakesNoChainAlong) {
+    game.StartServices();
+    // The novice pack is next in the chain that the offer would take up as it goes.
+    keys::IsNewPlayerForNovice.Set(1);
+    State().isAlreadyShowNovice = false;
+    Arrive(Vals::Inst()._VIPStartLevel, News::LevelOpened);
+    ASSERT_TRUE(Offers(game, "BUY"));
+    game.Open("Title");
+    game.Wait(3);
+    EXPECT_FALSE(game.FindButton("BUY"));
+    EXPECT_FALSE(game.FindButton("BuyPack")) << "nothing of the map's chain opens in the next scene";
+    EXPECT_FALSE(State().isAlreadyShowNovice);
+    EXPECT_EQ(Errors::Count(), 0);
+}
+
+TEST_F(MapOffers, TheOnceMorePackGivesItsRewardsOnceForAVideo) {
+    game.StartServices();
+    AnswerVideos(StandIn::Answer::Accept);
+    HaveSeenTheDaysVipOffer();
+    Arrive(30);
+    game.Wait(2);
+    int called = 0;
+    const Ref<PopupOnceMore> pack = Instantiate(Template("LevelRes/Offers/OnceMore"))->Get<PopupOnceMore>();
+    pack->InitPack(
+        1, false,
+        {{ActivityRewardType::Gold, 50}, {ActivityRewardType::Rocket, 2}, {ActivityRewardType::FreeHeart, 30}},
+        [&called] { ++called; });
+    EXPECT_TRUE(MapsManager::_inst->bIsInAdsPackGift);
+    game.Wait(1);
+    EXPECT_TRUE(game.Shows("x0.5"));
+    const int rockets = getToolCount(M_Tool_Type::FlyBroom);
+    game.Press("Video");
+    ASSERT_TRUE(game.WaitUntil([&] { return GetPlayerGold() == 50; }, 3));
+    EXPECT_EQ(getToolCount(M_Tool_Type::FlyBroom), rockets + 2);
+    EXPECT_GT(GetLifeUnlimitedTimeLeft(), 29 * 60);
+    game.Wait(8);
+    EXPECT_EQ(GetPlayerGold(), 50) << "granted once";
+    EXPECT_EQ(called, 1);
+    EXPECT_FALSE(MapsManager::_inst->bIsInAdsPackGift);
+    EXPECT_EQ(PopupOnceMore::_giftType2RewardClaimType(ActivityRewardType::Step), RewardClaimItemType::Gold);
+    EXPECT_EQ(Errors::Count(), 0);
+}
+
+TEST_F(MapOffers, TheSummerSaleSellsEachCharactersSkinAndClosesWhenTheSaleEnds) {
+    game.StartServices();
+    HaveSeenTheDaysVipOffer();
+    Arrive(70);
+    game.PressWhenReady("SkinSale");
+    ASSERT_TRUE(Offers(game, "BuySkin"));
+    game.Wait(1);
+    game.Press("Left");
+    game.Wait(0.5);
+    EXPECT_EQ(FindObject("Figure")->Get<Skeleton>()->asset().path, Vals::Inst()._skillManData.Data_V)
+        << "the left arrow on the first shows the last";
+    Purchases(StandIn::Answer::Accept);
+    const int hammers = getToolCount(M_Tool_Type::Hammer);
+    game.Press("BuySkin");
+    game.Step(2);
+    EXPECT_TRUE(GetPlayerOwnSkin(RoleType::RoleViolet, "summer"));
+    EXPECT_EQ(getToolCount(M_Tool_Type::Hammer), hammers + 1);
+    EXPECT_FALSE(game.FindButton("BuySkin")) << "the owned mark in its place";
+    EXPECT_EQ(Bought("com.quintaro.free.skinsummerviolet"), 1);
+
+    game.MoveClock(8 * kDay);
+    game.Wait(3);
+    EXPECT_FALSE(FindObject("Figure")) << "the sale is over";
+    EXPECT_FALSE(game.FindButton("SkinSale"));
+    EXPECT_EQ(Errors::Count(), 0);
+}
+
+}  // namespace
+}  // namespace quintaro

@@ -1,0 +1,103 @@
+#include "core/island/archive.h"
+#include "core/island/island_store.h"
+#include "core/island/map_config.h"
+#include "core/save/progress.h"
+#include "engine/render/display.h"
+#include "gauges.h"
+#include "island/camera/move_controller.h"
+#include "island/island_view.h"
+#include "measures.h"
+#include "scenarios.h"
+#include "support/game.h"
+
+namespace quintaro::bench {
+namespace {
+
+constexpr int kSide = 60;
+constexpr int kItems = 300;
+constexpr int kFrames = 360;
+constexpr double kMostScreens = 5;
+constexpr double kMostTimesReplay = 1.2;
+
+/// Every cell ground, a road across every fifth row, 300 buildings and plants spread over it, and the six characters
+/// walking about.
+BHArchiveEntity FullIsland() {
+    const MapConfig& config = MapConfig::instance();
+    BHArchiveEntity island;
+    island.lv = 2000;
+    for (int x = 0; x < kSide; ++x) {
+        for (int y = 0; y < kSide; ++y) {
+            island.map.ground.SetNode({x, y}, config.groundTiles[(x / 12 + y / 12) % 3].name, 7 * x + 13 * y);
+            if (y % 5 == 2 && x > 0 && x < kSide - 1) island.map.road.SetNode({x, y}, config.roadTiles[0].name, x);
+        }
+    }
+    RandomSource chance(3);
+    int placed = 0;
+    for (int tries = 0; placed < kItems && tries < 20 * kItems; ++tries) {
+        const bool plant = tries % 3 == 0;
+        const auto& list = plant ? config.grasses : config.buildings;
+        const MapItemInfo& item = list[chance.Range(0, static_cast<int>(list.size()))];
+        const Cell at{chance.Range(1, kSide - 4), chance.Range(1, kSide - 4)};
+        GridData& layer = plant ? island.map.grass : island.map.building;
+        bool free = true;
+        for (int i = 0; i < item.size.x && free; ++i) {
+            for (int j = 0; j < item.size.y && free; ++j) free = layer.Get(at + Cell{i, j}).IsNull();
+        }
+        if (!free) continue;
+        layer.SetNode(at, item.name, item.size, chance.Range(0, 2) == 0);
+        ++placed;
+    }
+    for (const MapItemInfo& role : config.roles) island.roleBag.AddRole({role.name, false, true});
+    return island;
+}
+
+}  // namespace
+
+Rows MeasureIslandFrames() {
+    Game game({.width = kWidth, .height = kHeight});
+    game.StartServices();
+    VIdideData::Data() = FullIsland();
+    Prefs().SetInt("RepeatPutHouse", 2);
+    Prefs().SetInt("ShowFirstDialogKey", 1);
+    Prefs().SetInt("CompensateTips", 1);
+    M_GameData::keys::LastLevel.Set(50);
+    game.Open("MapSence");
+    game.Step();
+    HomeViews::Instance->ShowIsland(false);
+    for (int frame = 0; frame < 60; ++frame) RunDrawnFrame(game);
+
+    std::vector<double> screens, frames, replays;
+    const double screen = static_cast<double>(kWidth) * kHeight;
+    MapMoveController& camera = *MapMoveController::instance;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        // Across the island and back, rising and sinking as it goes.
+        const float t = static_cast<float>(frame) / kFrames * 2 * kPi;
+        camera.SetMapPos({22 * std::sin(t), camera.yOffSet, -10 + 18 * std::sin(0.5f * t)});
+        camera.MoveToYOffSet(camera.yOffSetArrange.x +
+                                 (camera.yOffSetArrange.y - camera.yOffSetArrange.x) * (0.5f + 0.5f * std::sin(3 * t)),
+                             0.5f);
+        const Stopwatch whole;
+        RunDrawnFrame(game);
+        frames.push_back(whole.Elapsed());
+        screens.push_back(game.display().PixelsDrawn() / screen);
+        const Stopwatch bare;
+        game.display().ReplayLastFrame();
+        AwaitDrawing(game.display().renderer());
+        replays.push_back(bare.Elapsed());
+    }
+    const double heavy = Percentile(screens, 0.99), slow = Percentile(frames, 0.99), floor = Percentile(replays, 0.99);
+    return {
+        {.what =
+             "Pixels drawn in an island frame, 60x60, 300 items and 6 characters, panned and zoomed, 99th percentile",
+         .measured = fmt::format("{:.2f} screens (median {:.2f})", heavy, Median(screens)),
+         .floor = "1 screen",
+         .target = fmt::format("at most {}", kMostScreens),
+         .holds = heavy <= kMostScreens},
+        {.what = "Drawn island frame against a bare replay of its draw calls, 99th percentile",
+         .measured = fmt::format("{:.1f} ms, {:.2f} times (median {:.1f} ms)", slow, slow / floor, Median(frames)),
+         .floor = fmt::format("{:.1f} ms", floor),
+         .target = fmt::format("at most {} times", kMostTimesReplay),
+         .holds = slow <= kMostTimesReplay * floor}};
+}
+
+}  // namespace quintaro::bench
