@@ -1,19 +1,25 @@
 #include "island/friends_list.h"
 
 #include <algorithm>
+#include <charconv>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "core/island/island_store.h"
+#include "core/island/map_config.h"
 #include "core/save/identity.h"
 #include "core/text/language_util.h"
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "platform/native/facade.h"
 #include "platform/native/sdk_agent.h"
+#include "platform/server/cloud_save.h"
+#include "platform/server/island_envelope.h"
 
 namespace quintaro {
 namespace {
+
+constexpr int kPictureSide = 120;
 
 /// A member read as text, whether the network sent a text or a number.
 std::string TextOf(const nlohmann::json& object, const char* member) {
@@ -34,6 +40,7 @@ FBFriendLogic::FBFriendLogic() {
 
 void FBFriendLogic::Init() {
     isWaitingLogin = false;
+    mNowLoadingData.reset();
     CreateNPCs();
 }
 
@@ -69,22 +76,106 @@ void FBFriendLogic::GetFriends() {
 
 void FBFriendLogic::GetFriendsCallback(const nlohmann::json& reply) {
     m_FriendsList.clear();
-    if (!reply.is_object() || !reply.contains("data") || !reply.at("data").is_array()) return;
-    std::set<std::string> met;
-    for (const nlohmann::json& entry : reply.at("data")) {
-        const std::string id = TextOf(entry, "id");
-        // An id becomes a picture's file name, so one that is not plain is no friend of ours.
-        if (!IsPlainName(id)) {
-            Log::Warning("The social network gave a friend id that is not plain");
-            continue;
+    failedPictures_.clear();
+    failedRecords_.clear();
+    if (reply.is_object() && reply.contains("data") && reply.at("data").is_array()) {
+        std::set<std::string> met;
+        for (const nlohmann::json& entry : reply.at("data")) {
+            const std::string id = TextOf(entry, "id");
+            // An id becomes a picture's file name, so one that is not plain is no friend of ours.
+            if (!IsPlainName(id)) {
+                Log::Warning("The social network gave a friend id that is not plain");
+                continue;
+            }
+            if (!met.insert(id).second) continue;
+            m_FriendsList.push_back(id);
+            if (m_FriendsDic.contains(id)) continue;
+            const nlohmann::json picture =
+                entry.is_object() && entry.contains("picture") && entry.at("picture").is_object()
+                    ? entry.at("picture").value("data", nlohmann::json::object())
+                    : nlohmann::json::object();
+            const auto number = [&](const char* member) {
+                const std::string text = TextOf(picture, member);
+                int value = 0;
+                std::from_chars(text.data(), text.data() + text.size(), value);
+                return value;
+            };
+            m_FriendsDic[id] = {.mFBID = id,
+                                .mFBname = TextOf(entry, "name"),
+                                .PicHeight = number("height"),
+                                .PicWidth = number("width"),
+                                .mIsNeedPic = true,
+                                .mTexUrl = TextOf(picture, "url")};
         }
-        if (!met.insert(id).second) continue;
-        m_FriendsList.push_back(id);
-        if (!m_FriendsDic.contains(id)) m_FriendsDic[id] = {.mFBID = id, .mFBname = TextOf(entry, "name")};
+    }
+    CheckAndLoadPicFormFacebook();
+    CheckAndDownloadFormNetWork();
+    changed();
+}
+
+void FBFriendLogic::CheckAndLoadPicFormFacebook() {
+    if (mNowLoadingData) return;
+    for (const std::string& id : m_FriendsList) {
+        if (m_FriendsDic.at(id).mTexData || failedPictures_.contains(id)) continue;
+        mNowLoadingData = id;
+        LF_SDKAgent::Instance().DoGetDBPicByID(id, kPictureSide, kPictureSide,
+                                               [id](Picture texture) { instance().LoadPicFormCallBack(id, texture); });
+        return;
+    }
+}
+
+void FBFriendLogic::LoadPicFormCallBack(const std::string& id, Picture texture) {
+    if (mNowLoadingData == id) mNowLoadingData.reset();
+    const auto host = m_FriendsDic.find(id);
+    if (host != m_FriendsDic.end() && texture) {
+        host->second.mTexData = texture;
+    } else {
+        failedPictures_.insert(id);
+    }
+    changed();
+    CheckAndLoadPicFormFacebook();
+}
+
+void FBFriendLogic::CheckAndDownloadFormNetWork() {
+    if (mNowNetData) return;
+    for (const std::string& id : m_FriendsList) {
+        if (m_FriendsDic.at(id).mData || failedRecords_.contains(id)) continue;
+        mNowNetData = id;
+        LF_SDKServerHelper::Instance().CheckOtherPlayerDataFromServer(
+            id, [id](const std::optional<GameData>& record) { instance().GetNetDataCallback(id, record); });
+        return;
+    }
+}
+
+void FBFriendLogic::GetNetDataCallback(const std::string& id, const std::optional<GameData>& record) {
+    if (mNowNetData == id) mNowNetData.reset();
+    const auto host = m_FriendsDic.find(id);
+    if (host != m_FriendsDic.end() && record) {
+        TakeRecord(host->second, *record);
+    } else {
+        failedRecords_.insert(id);
+    }
+    changed();
+    CheckAndDownloadFormNetWork();
+}
+
+void FBFriendLogic::TakeRecord(FBFriendData& host, const GameData& record) {
+    host.mLevel = record.LastLevel;
+    host.mData.emplace();
+    if (record.IslandData.empty()) return;
+    try {
+        host.mData = PreviewSwtichInterface::DecompressData(record.IslandData);
+    } catch (const std::exception& error) {
+        Log::Warning("A friend's island cannot be read: {}", error.what());
     }
 }
 
 const FBFriendData* FBFriendLogic::GetSingleData(const std::string& id) const {
+    const auto found = m_FriendsDic.find(id);
+    return found == m_FriendsDic.end() ? nullptr : &found->second;
+}
+
+FBFriendData* FBFriendLogic::GetSingleData(const std::string& id) {
     const auto found = m_FriendsDic.find(id);
     return found == m_FriendsDic.end() ? nullptr : &found->second;
 }
@@ -101,6 +192,15 @@ bool FBFriendLogic::IsInvited(const FBFriendData& host) {
     return std::ranges::any_of(invited, [&](const FBPlayerEntity& record) {
         return host.mNPCIndex != 0 ? record.mNPCIndex == host.mNPCIndex : record.mFBID == host.mFBID;
     });
+}
+
+}  // namespace quintaro
+
+namespace quintaro {
+
+void CheckislandEmptyState(BHArchiveEntity& archive) {
+    if (archive.map.ground.Nodes().empty() && archive.map.building.Nodes().empty())
+        MapConfig::instance().initData.Init(archive);
 }
 
 }  // namespace quintaro

@@ -101,7 +101,11 @@ void PreviewUI::Start() {
     const FBFriendData& host = logic.host();
     mPlayerName->SetText(
         LanguageUtil::ReplaceParam(LanguageUtil::instance().DirectGetByKey("fb_friend"), "name", host.mFBname));
-    if (host.mNPCIndex != 0) m_headPic->picture = GetNPCINdex(host.mNPCIndex - 1);
+    if (host.mNPCIndex != 0) {
+        m_headPic->picture = GetNPCINdex(host.mNPCIndex - 1);
+    } else if (host.mTexData) {
+        m_headPic->picture = host.mTexData;
+    }
 }
 
 Picture PreviewUI::GetNPCINdex(int index) const {

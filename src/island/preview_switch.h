@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/island/archive.h"
@@ -14,7 +15,16 @@ struct FBFriendData {
     int mNPCIndex = 0;
     std::string mFBID;
     std::string mFBname;
+    /// The size of the friend's picture as the social network tells it.
+    int PicHeight = 0, PicWidth = 0;
+    bool mIsNeedPic = false;
+    /// The friend's picture once fetched.
+    Picture mTexData;
+    /// The last level unlocked; 0 or less until it is known.
     int mLevel = 0;
+    std::string mTexUrl;
+    /// The friend's island, once their saved record has been fetched; never for a neighbour.
+    std::optional<BHArchiveEntity> mData;
 };
 
 /// Whether another island is shown in place of the player's own. Every part of the island reads the layers and bags

@@ -4,11 +4,14 @@
 
 #include "core/island/island_store.h"
 #include "core/save/game_data.h"
+#include "core/save/signals.h"
 #include "core/tuning/vals.h"
 #include "core/util/constants.h"
 #include "core/util/wall_clock.h"
 #include "devtools/dev_settings.h"
 #include "devtools/screens/test_screen.h"
+#include "engine/base/enum_names.h"
+#include "island/preview_switch.h"
 #include "map/map_test.h"
 #include "platform/data_server.h"
 #include "platform/server/cloud_record.h"
@@ -245,6 +248,62 @@ TEST_F(TestPanel, WritesTheIslandsEnvelopeToAFile) {
     const auto text = ReadFile(App::DataFolder() / "VIdide/Resources/IslandData/Self/Save.txt");
     ASSERT_TRUE(text);
     EXPECT_EQ(PreviewSwtichInterface::DecompressData(*text).map, VIdideData::Data().map);
+}
+
+TEST_F(TestPanel, PreviewsTheIslandKeptAmongTheResourcesAndLeavesTheOwnOne) {
+    Arrive(true, 12);
+    const std::string kept = PreviewSwtichInterface::GetIslandCompeleteData();
+    game.AddAsset("IslandData/Self/Save.txt", kept);
+    VIdideData::Data().map.ground.Clear();
+    VIdideDao::Save();
+    const BHMapEntity own = VIdideDao::LoadData().value().map;
+
+    PressInPanel("PreViewisland");
+    game.Wait(3);
+    EXPECT_EQ(Scenes::Current(), "PreViewSence");
+    ASSERT_TRUE(PreviewModeLogic::instance().isPreviewMode());
+    const BHMapEntity& shown = VIdideData::Shown().map;
+    EXPECT_FALSE(shown.ground.Nodes().empty());
+    EXPECT_EQ(shown.ground, PreviewSwtichInterface::DecompressData(kept).map.ground);
+    EXPECT_TRUE(game.Shows("test"));
+    EXPECT_EQ(VIdideDao::LoadData().value().map, own);
+    game.Press("Exit");
+    game.Wait(3);
+    EXPECT_EQ(Scenes::Current(), "MapSence");
+    EXPECT_EQ(VIdideData::Shown().map, own);
+}
+
+TEST_F(TestPanel, EachMonthlyEventStartsAfreshAndAsksForItsMapButton) {
+    struct Case {
+        const char* kind;
+        /// The month it is marked started in; null for a kind with nothing to reset.
+        int (*startedMonth)();
+    };
+    const Case cases[] = {{"Watering", WateringMonthStartTime},
+                          {"Fertilizer", FertilizerMonthStartTime},
+                          {"DoubleSweet", DoubleSweetMonthStartTime},
+                          {"ValentineDay", nullptr}};
+    Arrive(true, 200);
+    std::vector<ActivityName> asked;
+    Signals().activityStarted.Connect(LastingOwner(), [&](ActivityName kind) { asked.push_back(kind); });
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.kind);
+        asked.clear();
+        PressInPanel("活动");
+        PressInPanel(each.kind);
+        // The panel asks first; the map that comes next may announce the running kind again.
+        ASSERT_FALSE(asked.empty());
+        EXPECT_EQ(EnumName(asked.front()), each.kind);
+        if (each.startedMonth) {
+            EXPECT_NE(each.startedMonth(), 0);
+        }
+        game.Wait(1);
+        EXPECT_EQ(Scenes::Current(), "MapSence");
+    }
+    SetFertilizerCount(3);
+    PressInPanel("活动");
+    PressInPanel("Fertilizer");
+    EXPECT_EQ(GetFertilizerCount(), 0);
 }
 
 TEST_F(TestPanel, StoresAndFetchesTheTestPlayersRecord) {

@@ -10,8 +10,12 @@
 #include "island/characters/roles_manager.h"
 #include "island/friends_list.h"
 #include "island/panels/friends_panel.h"
+#include "island/panels/message_tips.h"
 #include "island_fixture.h"
+#include "platform/data_server.h"
 #include "platform/native/stand_in.h"
+#include "platform/server/cloud_record.h"
+#include "platform/server/island_envelope.h"
 
 namespace quintaro {
 namespace {
@@ -27,6 +31,39 @@ std::string PortraitBytes() {
 
 class IslandFriends : public IslandTest {
 protected:
+    /// Signed in, with the given friends at the social network, and the friends list open.
+    void OpenListSignedIn(std::vector<StandIn::Friend> friends) {
+        StandIn::Instance().InitSocial();
+        StandIn::Instance().script.friends = std::move(friends);
+        FBFriendLogic::instance().Login();
+        game.Press("Look");
+        game.Wait(1);
+        ASSERT_TRUE(FBFriendManager::instance);
+    }
+    /// The row of the list that shows a host, by name.
+    static Ref<FBFriendTray> Row(const std::string& name) {
+        for (const Ref<FBFriendTray>& row : FBFriendManager::instance->object()->GetAllInChildren<FBFriendTray>()) {
+            if (row->mData.mFBname == name) return row;
+        }
+        return {};
+    }
+    /// The archive without the time of its last save.
+    static BHArchiveEntity Unstamped(BHArchiveEntity archive) {
+        archive.saveTime = {};
+        return archive;
+    }
+    /// An envelope of an island that has only a house at `kHouse`.
+    static std::string HouseIslandEnvelope() {
+        const BHArchiveEntity own = Own();
+        Map().ground.Clear();
+        Map().building.Clear();
+        const MapItemInfo& house = MapConfig::instance().buildings.front();
+        Map().building.SetNode(kHouse, house.name, house.size, false);
+        std::string envelope = PreviewSwtichInterface::GetIslandCompeleteData();
+        Own() = own;
+        return envelope;
+    }
+
     static int Avatars() {
         return static_cast<int>(MapRolesManager::instance()->object()->GetAllInChildren<FBPlayerRole>().size());
     }
@@ -138,6 +175,145 @@ TEST_F(IslandFriends, ThePanelListsNoOneLoggedOutAndVisitsANeighbourWithoutTouch
     EXPECT_TRUE(PreviewModeLogic::instance().isPreviewMode());
     EXPECT_NE(VIdideData::Shown().map, before.map);
     EXPECT_EQ(Own().map, before.map);
+}
+
+TEST_F(IslandFriends, AFriendsPictureAndLevelArriveAndInvitingWritesThatPictureWhichComesBackAfterARestart) {
+    DataServer server;
+    server.Serve(game);
+    server.SetRecord("amy", WriteCloudRecord({.LastLevel = 77}));
+    Arrive();
+    OpenListSignedIn({{"amy", "Amy"}});
+    AwaitQuietNetwork(game);
+    game.Wait(1);
+    const Ref<FBFriendTray> amy = Row("Amy");
+    ASSERT_TRUE(amy);
+    const FBFriendData& host = *FBFriendLogic::instance().GetSingleData("amy");
+    ASSERT_TRUE(host.mTexData);
+    EXPECT_EQ(amy->m_headPic->picture, host.mTexData);
+    EXPECT_EQ(amy->mPlayerLevel->text(), "Lv.77");
+
+    game.Tap(Game::PixelOf(amy->mInviteBtn));
+    game.Wait(1);
+    ASSERT_EQ(Invited().size(), 1u);
+    EXPECT_EQ(Invited()[0].mFBID, "amy");
+    EXPECT_FALSE(amy->mInviteBtn->activeSelf());
+    EXPECT_TRUE(amy->mInvitedObj->activeSelf());
+    // The file holds the friend's picture itself, pixel for pixel as the row showed it.
+    const std::filesystem::path file = App::DataFolder() / "FBPlayerHead" / "picamy.png";
+    const std::optional<std::string> bytes = ReadFile(file);
+    ASSERT_TRUE(bytes);
+    const Picture saved = Picture::FromImageBytes(*bytes);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved.ToPng(), *bytes);
+    const SurfacePtr original = ImageFiles::Decode(host.mTexData.ToPng());
+    const SurfacePtr written = ImageFiles::Decode(*bytes);
+    ASSERT_TRUE(original && written);
+    ASSERT_EQ(written->w, original->w);
+    ASSERT_EQ(written->h, original->h);
+    EXPECT_GT(written->w, 64);
+    EXPECT_EQ(std::string_view(static_cast<const char*>(written->pixels), written->pitch * written->h),
+              std::string_view(static_cast<const char*>(original->pixels), original->pitch * original->h));
+
+    game.Restart();
+    Arrive();
+    EXPECT_EQ(Avatars(), 1);
+    ASSERT_EQ(Invited().size(), 1u);
+    EXPECT_EQ(FBFriendHelper::GenInvitePlayerHeadPic(Invited()[0]).size(), saved.size());
+}
+
+TEST_F(IslandFriends, VisitingAFriendFetchesTheirIslandOnceAndLeavesOursAlone) {
+    DataServer server;
+    server.Serve(game);
+    const std::string envelope = HouseIslandEnvelope();
+    server.SetRecord("amy", WriteCloudRecord({.LastLevel = 40, .IslandData = envelope}));
+    // Bo's record has an island that cannot be read: the visit shows the start island.
+    server.SetRecord("bo", WriteCloudRecord({.LastLevel = 9, .IslandData = "not an envelope"}));
+    Arrive();
+    const BHArchiveEntity before = Own();
+    OpenListSignedIn({{"amy", "Amy"}, {"bo", "Bo"}, {"cy", "Cy"}});
+    AwaitQuietNetwork(game);
+
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        game.Tap(Game::PixelOf(Row("Amy")->object()->Child("Visit")));
+        game.Wait(3);
+        ASSERT_TRUE(PreviewModeLogic::instance().isPreviewMode());
+        EXPECT_EQ(VIdideData::Shown().map, PreviewSwtichInterface::DecompressData(envelope).map);
+        EXPECT_EQ(Unstamped(Own()), Unstamped(before));
+        EXPECT_TRUE(game.Shows("Amy"));
+        game.Press("Exit");
+        game.Wait(3);
+        EXPECT_FALSE(PreviewModeLogic::instance().isPreviewMode());
+        HomeViews::Instance->ShowIsland(false);
+        game.Press("Look");
+        game.Wait(1);
+    }
+    EXPECT_EQ(Unstamped(Own()), Unstamped(before));
+    EXPECT_EQ(Unstamped(*VIdideDao::LoadData()), Unstamped(before));
+    const auto asked = [&](const std::string& id) {
+        return std::ranges::count_if(server.Requests("/getData"), [&](const LoopbackServer::Request& request) {
+            return DataServer::PlainForm(request).find("userId=" + id) != std::string::npos;
+        });
+    };
+    EXPECT_EQ(asked("amy"), 1);
+
+    game.Tap(Game::PixelOf(Row("Bo")->object()->Child("Visit")));
+    game.Wait(3);
+    ASSERT_TRUE(PreviewModeLogic::instance().isPreviewMode());
+    BHArchiveEntity start;
+    MapConfig::instance().initData.Init(start);
+    const std::string& meadow = MapConfig::instance().initData.defaultGround;
+    EXPECT_GT(start.map.ground.CountCells(meadow), 0);
+    EXPECT_EQ(VIdideData::Shown().map.ground.CountCells(meadow), start.map.ground.CountCells(meadow));
+    game.Press("Exit");
+    game.Wait(3);
+    HomeViews::Instance->ShowIsland(false);
+    game.Press("Look");
+    game.Wait(1);
+
+    // Cy has no record on the server: the wait ends and no visit starts.
+    game.Tap(Game::PixelOf(Row("Cy")->object()->Child("Visit")));
+    AwaitQuietNetwork(game);
+    game.Wait(1);
+    EXPECT_FALSE(PreviewModeLogic::instance().isPreviewMode());
+    EXPECT_FALSE(NetWorkWaitCanvas::instance && NetWorkWaitCanvas::instance->object()->activeSelf());
+    EXPECT_EQ(Row("Cy")->mPlayerLevel->text(), "Lv.???");
+}
+
+TEST_F(IslandFriends, InvitationsAreRefusedWithTheirMessages) {
+    Arrive();
+    StandIn::Instance().script.graphReplies["/nopic/picture?type=square&height=120&width=120"] = {};
+    OpenListSignedIn({{"nopic", "Noa"}});
+    game.Wait(1);
+    const auto invite = [&](const std::string& name) {
+        game.Tap(Game::PixelOf(Row(name)->mInviteBtn));
+        game.Wait(0.2);
+    };
+    invite("Maren Holt");
+    ASSERT_EQ(Invited().size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(App::DataFolder() / "FBPlayerHead" / "pic1.png"));
+    // A neighbour's picture is written from the picture the row shows.
+    const Picture shown = Picture::FromImageBytes(Row("Maren Holt")->m_headPic->picture.ToPng());
+    EXPECT_EQ(FBFriendHelper::GenInvitePlayerHeadPic(Invited()[0]).ToPng(), shown.ToPng());
+
+    // A friend whose picture never came cannot be invited yet.
+    invite("Noa");
+    game.Wait(0.5);
+    EXPECT_TRUE(game.Shows("The picture is still on its way. Try again soon."));
+    game.Wait(4);
+    // The neighbour already invited is shown so, and a tap on its hidden button is no way in.
+    EXPECT_FALSE(Row("Maren Holt")->mInviteBtn->activeSelf());
+    Row("Maren Holt")->InviteBtnClick();
+    game.Wait(0.5);
+    EXPECT_TRUE(game.Shows("This neighbour cannot come over."));
+    game.Wait(4);
+    for (int more = 0; more < 4; ++more) {
+        ASSERT_TRUE(FBFriendHelper::GenInvitePlayer({.mFBID = "f" + std::to_string(more)}, PortraitBytes()));
+    }
+    invite("Tobin Reyes");
+    game.Wait(0.5);
+    EXPECT_TRUE(game.Shows("Five guests are the most your island can hold."));
+    EXPECT_EQ(Invited().size(), 5u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The test panel's controls of the timed events: end them all, or start one chosen from the list.
 #include "core/events/activity_config.h"
 #include "core/save/game_data.h"
+#include "core/save/signals.h"
 #include "core/tuning/config.h"
 #include "core/util/constants.h"
 #include "core/util/wall_clock.h"
@@ -69,12 +70,12 @@ void TestUI::StartActivity(const ActivityInfo& info) {
         case Joker: M_Functions::State().m_bShowJokerActivity = true; return;
         case LilySale: return RefreshLilySale(today);
         case ChallengeUnFullLevel: return RefreshChallengeUnFullActivity(today);
-        // The monthly kinds have no map of their own yet: their saved state is made ready, and the calendar shows them.
-        case Watering: return ResetWateringActivity();
-        case Fertilizer: return ResetFertilizerActivity();
-        case DoubleSweet: return ResetDoubleSweetActivity();
+        // The monthly kinds start afresh, and each kind that has a map button of its own shows it.
+        case Watering: ResetWateringActivity(); return Signals().activityStarted(info.name);
+        case Fertilizer: ResetFertilizerActivity(); return Signals().activityStarted(info.name);
+        case DoubleSweet: ResetDoubleSweetActivity(); return Signals().activityStarted(info.name);
+        case ValentineDay: return Signals().activityStarted(info.name);
         case Challenge:
-        case ValentineDay:
         case MAX: return;
     }
 }

@@ -1,6 +1,7 @@
 #include "devtools/panel/test_panel.h"
 
 #include "core/island/island_store.h"
+#include "core/island/wish_list.h"
 #include "core/save/game_data.h"
 #include "core/tuning/config.h"
 #include "core/util/constants.h"
@@ -23,8 +24,6 @@ using namespace M_GameData;
 
 constexpr int kTestCoins = 1000;
 constexpr int kNotSubscribed = 0;
-/// Enough to finish any mission of the wish list.
-constexpr int kWishProgress = 999;
 constexpr float kCloseSeconds = 0.25f;
 constexpr const char* kOwnIslandFile = "VIdide/Resources/IslandData/Self/Save.txt";
 
@@ -43,10 +42,9 @@ void BuyVIP() {
 }
 
 void CompleteWishes() {
-    WishListItemEntity& slot = VIdideData::Data().wishList.mItem1;
-    if (slot.mID == 0) return;
-    slot.mProcess += kWishProgress;
+    WishListLogic::instance().testCompelteAll();
     VIdideDao::Save();
+    if (HeadInMap::Instance) HeadInMap::Instance->RefershWishListStatus();
 }
 
 void SubHeart() {
@@ -73,6 +71,7 @@ void TestUI::Bind(Binder& bind) {
     bind.Action("SetNetWorkData", &TestUI::SetNetWorkData);
     bind.Action("GetNetWorkData", &TestUI::GetNetWorkData);
     bind.Action("RandomIsland", &TestUI::RandomIsland);
+    bind.Action("PreViewisland", &TestUI::PreViewisland);
     bind.Action("SaveBuildDataToLocal", &TestUI::SaveBuildDataToLocal);
 }
 
@@ -168,6 +167,10 @@ void TestUI::GetNetWorkData() {
 
 void TestUI::RandomIsland() {
     quintaro::RandomIsland();
+}
+
+void TestUI::PreViewisland() {
+    PreviewSwtichInterface::PreViewisland();
 }
 
 void TestUI::SaveBuildDataToLocal() {

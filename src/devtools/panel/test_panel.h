@@ -40,6 +40,8 @@ public:
     void SetNetWorkData();
     void GetNetWorkData();
     void RandomIsland();
+    /// Visits the island kept among the resources by `SaveBuildDataToLocal`.
+    void PreViewisland();
     /// Writes the island's envelope where a copy of the assets can take it up as the resource "IslandData/Self/Save".
     void SaveBuildDataToLocal();
 

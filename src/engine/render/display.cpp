@@ -1,11 +1,9 @@
 #include "engine/render/display.h"
 
 #include <SDL.h>
-#include <lzf.h>
 
 #include <future>
 
-#include "engine/io/resources.h"
 #include "engine/render/camera.h"
 #include "engine/render/glyphs.h"
 #include "engine/render/image_files.h"
@@ -31,33 +29,16 @@ bool NeedsFinePages() {
     return PixelsPerUnit() > kCoarsePixelsPerUnit;
 }
 
-TexturePage Unpack(const TexturePage& baked, bool fine) {
-    const std::string path = baked.resource + (fine ? ".fine" : ".coarse"), packed = Resources::Read(path);
-    TexturePage page{baked.width / (fine ? 1 : 2), baked.height / (fine ? 1 : 2)};
-    page.pixels.resize(static_cast<size_t>(page.width) * page.height);
-    const size_t bytes = page.pixels.size() * sizeof(uint32_t);
-    if (lzf_decompress(packed.data(), packed.size(), page.pixels.data(), bytes) != bytes) Fail("{} is damaged", path);
-    return page;
-}
-
 /// Unpacks the list's baked pages that `isWanted` accepts. A new scene needs several at once, so each gets a thread.
 Display::UnpackedPages UnpackPages(const DrawList& list, const std::function<bool(const TexturePage&)>& isWanted) {
     Display::UnpackedPages pages{.fine = NeedsFinePages()};
     std::unordered_map<const TexturePage*, std::future<TexturePage>> jobs;
     for (const auto& batch : list.batches()) {
         if (batch.page->resource.empty() || jobs.contains(batch.page) || !isWanted(*batch.page)) continue;
-        jobs[batch.page] = std::async(std::launch::async, Unpack, std::cref(*batch.page), pages.fine);
+        jobs[batch.page] = std::async(std::launch::async, UnpackPage, std::cref(*batch.page), pages.fine);
     }
     for (auto& job : jobs) Guarded([&] { pages.pixels.emplace(job.first, job.second.get()); });
     return pages;
-}
-
-/// The ARGB word, not premultiplied, of a page's word.
-uint32_t StraightPixel(uint32_t pagePixel) {
-    const uint32_t argb = (pagePixel & 0xff00ff00u) | (pagePixel >> 16 & 0xffu) | (pagePixel & 0xffu) << 16;
-    const uint32_t alpha = argb >> 24;
-    const auto part = [&](int shift) { return std::min((argb >> shift & 0xff) * 0xff / alpha, 0xffu) << shift; };
-    return alpha == 0 ? 0 : alpha << 24 | part(16) | part(8) | part(0);
 }
 
 /// Light that would be added is laid on thinly instead.

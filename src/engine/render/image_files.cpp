@@ -23,6 +23,7 @@ struct ImageLibrary {
     decltype(&IMG_##name) name = library.loaded() ? library.Find<decltype(&IMG_##name)>("IMG_" #name) : nullptr
     QUINTARO_IMAGE(Load_RW);
     QUINTARO_IMAGE(SavePNG);
+    QUINTARO_IMAGE(SavePNG_RW);
 #undef QUINTARO_IMAGE
 };
 
@@ -49,6 +50,33 @@ SurfacePtr Decode(std::string_view bytes) {
 
 SurfacePtr Read(const std::filesystem::path& file) {
     return DecodeFrom(SDL_RWFromFile(file.c_str(), "rb"));
+}
+
+std::string EncodePng(SDL_Surface& surface) {
+    const auto& images = ImageLibrary::Get();
+    if (!images.SavePNG_RW) return {};
+    std::string bytes;
+    SDL_RWops* sink = SDL_AllocRW();
+    if (!sink) return {};
+    sink->hidden.unknown.data1 = &bytes;
+    sink->size = [](SDL_RWops* self) -> Sint64 {
+        return static_cast<std::string*>(self->hidden.unknown.data1)->size();
+    };
+    sink->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 {
+        return static_cast<std::string*>(self->hidden.unknown.data1)->size();
+    };
+    sink->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    sink->write = [](SDL_RWops* self, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    sink->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    // The sink is closed by the call whatever it answers.
+    if (images.SavePNG_RW(&surface, sink, 1) != 0) return {};
+    return bytes;
 }
 
 void WritePng(SDL_Surface& surface, const std::filesystem::path& file) {

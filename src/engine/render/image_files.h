@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <string_view>
 
 struct SDL_Surface;
@@ -18,6 +19,8 @@ namespace ImageFiles {
 SurfacePtr Decode(std::string_view bytes);
 /// Null when the file cannot be read.
 SurfacePtr Read(const std::filesystem::path& file);
+/// The bytes of a PNG file; empty when it cannot be encoded.
+std::string EncodePng(SDL_Surface& surface);
 /// Throws when it cannot be written.
 void WritePng(SDL_Surface& surface, const std::filesystem::path& file);
 

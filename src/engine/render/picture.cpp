@@ -1,11 +1,13 @@
 #include "engine/render/picture.h"
 
 #include <SDL.h>
+#include <lzf.h>
 
 #include <deque>
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/base/errors.h"
 #include "engine/io/resources.h"
 #include "engine/render/image_files.h"
 #include "engine/render/picture_info.h"
@@ -95,6 +97,38 @@ Picture Picture::FromImageBytes(std::string_view bytes) {
     Picture picture;
     picture.info_ = &info;
     return picture;
+}
+
+std::string Picture::ToPng() const {
+    if (!info_) return {};
+    const TexturePage& held = *info_->page;
+    const TexturePage unpacked = held.resource.empty() ? TexturePage{} : UnpackPage(held, true);
+    const TexturePage& page = held.resource.empty() ? held : unpacked;
+    const int left = static_cast<int>(std::lround(info_->area.min.x * page.width));
+    const int top = static_cast<int>(std::lround(info_->area.min.y * page.height));
+    const int width = static_cast<int>(std::lround(info_->area.size().x * page.width));
+    const int height = static_cast<int>(std::lround(info_->area.size().y * page.height));
+    if (width <= 0 || height <= 0 || left + width > page.width || top + height > page.height) return {};
+    std::vector<uint32_t> straight;
+    straight.reserve(static_cast<size_t>(width) * height);
+    for (int row = top; row < top + height; ++row) {
+        const auto first = page.pixels.begin() + static_cast<ptrdiff_t>(row) * page.width + left;
+        std::transform(first, first + width, std::back_inserter(straight), StraightPixel);
+    }
+    const SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), width, height, 32,
+                                           width * static_cast<int>(sizeof(uint32_t)), SDL_PIXELFORMAT_ARGB8888),
+        SDL_FreeSurface);
+    return surface ? ImageFiles::EncodePng(*surface) : std::string();
+}
+
+TexturePage UnpackPage(const TexturePage& baked, bool fine) {
+    const std::string path = baked.resource + (fine ? ".fine" : ".coarse"), packed = Resources::Read(path);
+    TexturePage page{baked.width / (fine ? 1 : 2), baked.height / (fine ? 1 : 2)};
+    page.pixels.resize(static_cast<size_t>(page.width) * page.height);
+    const size_t bytes = page.pixels.size() * sizeof(uint32_t);
+    if (lzf_decompress(packed.data(), packed.size(), page.pixels.data(), bytes) != bytes) Fail("{} is damaged", path);
+    return page;
 }
 
 const std::string& Picture::name() const {

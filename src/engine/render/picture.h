@@ -27,6 +27,8 @@ public:
     /// In units, around the pivot.
     Rect bounds() const;
     Vec2 size() const { return bounds().size(); }
+    /// Its pixels, as finely as they are baked, as a PNG file's bytes; empty for an empty picture.
+    std::string ToPng() const;
 
     const PictureInfo* info() const { return info_; }
     bool operator==(const Picture&) const = default;

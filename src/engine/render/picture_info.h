@@ -2,6 +2,7 @@
 
 #include <SDL_pixels.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -45,5 +46,16 @@ inline uint32_t PremultipliedPixel(uint32_t argb) {
     const auto part = [&](int shift) { return (argb >> shift & 0xff) * alpha / 0xff << shift; };
     return alpha << 24 | part(16) | part(8) | part(0);
 }
+
+/// The ARGB word, not premultiplied, of a page's word.
+inline uint32_t StraightPixel(uint32_t pagePixel) {
+    const uint32_t argb = (pagePixel & 0xff00ff00u) | (pagePixel >> 16 & 0xffu) | (pagePixel & 0xffu) << 16;
+    const uint32_t alpha = argb >> 24;
+    const auto part = [&](int shift) { return std::min((argb >> shift & 0xff) * 0xff / alpha, 0xffu) << shift; };
+    return alpha == 0 ? 0 : alpha << 24 | part(16) | part(8) | part(0);
+}
+
+/// A baked page's pixels, at full or half size.
+TexturePage UnpackPage(const TexturePage& baked, bool fine);
 
 }  // namespace quintaro

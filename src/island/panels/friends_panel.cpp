@@ -1,8 +1,15 @@
 #include "island/panels/friends_panel.h"
 
+#include "core/island/island_store.h"
 #include "core/sound/audio_names.h"
 #include "core/sound/level_sounds.h"
+#include "core/text/language_util.h"
 #include "engine/engine.h"
+#include "island/characters/friend_pictures.h"
+#include "island/panels/message_tips.h"
+#include "platform/native/sdk_agent.h"
+#include "platform/server/cloud_save.h"
+#include "platform/while_alive.h"
 
 namespace quintaro {
 
@@ -12,7 +19,12 @@ REGISTER_COMPONENT(FBFriendBtt);
 
 namespace {
 
-constexpr float kRowHeight = 260;
+constexpr float kPhotoSide = 128;
+
+/// The message of a refused invitation.
+void ShowRefusal(const char* key) {
+    CommonMsgTipExtend::ShowTip(LanguageUtil::instance().DirectGetByKey(key));
+}
 
 }  // namespace
 
@@ -21,27 +33,114 @@ void FBFriendTray::Bind(Binder& bind) {
     bind.Field("mPlayerLevel", mPlayerLevel);
     bind.Field("m_headPic", m_headPic);
     bind.Field("HeadStoreList", HeadStoreList);
+    bind.Field("mInviteBtn", mInviteBtn);
     bind.Field("mInvitedObj", mInvitedObj);
-    bind.Field("mVisitBtn", mVisitBtn);
     bind.Action("visit", &FBFriendTray::VisitBtnClick);
+    bind.Action("invite", &FBFriendTray::InviteBtnClick);
+}
+
+FBFriendData* FBFriendTray::Friend() const {
+    return mData.mNPCIndex != 0 ? nullptr : FBFriendLogic::instance().GetSingleData(mData.mFBID);
+}
+
+bool FBFriendTray::Shows(const FBFriendData& host) const {
+    return host.mNPCIndex != 0 ? mData.mNPCIndex == host.mNPCIndex : mData.mNPCIndex == 0 && mData.mFBID == host.mFBID;
+}
+
+void FBFriendTray::Update() {
+    if (mData.mNPCIndex == 0) UpdateHeiIcon();
 }
 
 void FBFriendTray::UpdateInfo() {
+    if (const FBFriendData* latest = Friend()) {
+        mData.mLevel = latest->mLevel;
+        mData.mTexData = latest->mTexData;
+    }
     mPlayerName->SetText(mData.mFBname);
     mPlayerLevel->SetText(mData.mLevel <= 0 ? "Lv.???" : "Lv." + std::to_string(mData.mLevel));
-    if (mData.mNPCIndex != 0 && !HeadStoreList.empty()) {
-        const int index = mData.mNPCIndex - 1;
-        m_headPic->picture = HeadStoreList[index < 0 || index >= SizeOf(HeadStoreList) ? 0 : index];
+    if (mData.mNPCIndex != 0) {
+        m_headPic->picture = GetNPCINdex(mData.mNPCIndex - 1);
+        mIsInitPic = true;
+    } else {
+        UpdateHeiIcon();
     }
-    mInvitedObj->SetActive(FBFriendLogic::IsInvited(mData));
-    // A friend's island comes with their saved record from the data server, which this build does not fetch.
-    mVisitBtn->SetActive(mData.mNPCIndex != 0);
+    const bool invited = FBFriendLogic::IsInvited(mData);
+    mInviteBtn->SetActive(!invited);
+    mInvitedObj->SetActive(invited);
+}
+
+void FBFriendTray::UpdateHeiIcon() {
+    if (mIsInitPic) return;
+    const FBFriendData* host = Friend();
+    if (!host || !host->mTexData) return;
+    mData.mTexData = host->mTexData;
+    m_headPic->picture = host->mTexData;
+    // A square photo sits inside the round frame.
+    m_headPic->object()->SetSize(Vec2(kPhotoSide));
+    mIsInitPic = true;
+}
+
+Picture FBFriendTray::GetNPCINdex(int index) const {
+    if (HeadStoreList.empty()) return {};
+    return HeadStoreList[index < 0 || index >= SizeOf(HeadStoreList) ? 0 : index];
 }
 
 void FBFriendTray::VisitBtnClick() {
-    if (mData.mNPCIndex == 0) return;
     LevelSounds::PlayAudio(M_AudioName::UI_PushButton);
-    PreviewSwtichInterface::VisiteNPCisLand(mData);
+    if (mData.mNPCIndex != 0) {
+        LF_SDKAgent::Instance().FirebaseEvent("friends_enter");
+        return PreviewSwtichInterface::VisiteNPCisLand(mData);
+    }
+    const FBFriendData* host = Friend();
+    if (!host) return;
+    if (host->mData) return ToVisitPlayerIsland();
+    if (host->mFBID.empty()) return;
+    NetWorkWaitCanvas::Instance()->Show();
+    LF_SDKServerHelper::Instance().CheckOtherPlayerDataFromServer(
+        host->mFBID, WhileAlive(this, [this](const std::optional<GameData>& record) { GetDataCallback(record); }));
+}
+
+void FBFriendTray::GetDataCallback(const std::optional<GameData>& record) {
+    NetWorkWaitCanvas::Instance()->Hide();
+    FBFriendData* host = Friend();
+    if (!record || !host) return;
+    FBFriendLogic::TakeRecord(*host, *record);
+    UpdateInfo();
+    ToVisitPlayerIsland();
+}
+
+void FBFriendTray::ToVisitPlayerIsland() {
+    const FBFriendData* host = Friend();
+    if (!host || !host->mData) return;
+    BHArchiveEntity island = *host->mData;
+    CheckislandEmptyState(island);
+    LF_SDKAgent::Instance().FirebaseEvent("friends_enter");
+    PreviewSwtichInterface::StartVisit(*host, std::move(island));
+}
+
+void FBFriendTray::InviteBtnClick() {
+    LevelSounds::PlayAudio(M_AudioName::UI_PushButton);
+    if (SizeOf(VIdideData::Data().fbPlayers.list) >= kMostInvited) return ShowRefusal("fb_friend_limitplayer");
+    const bool invited = FBFriendLogic::IsInvited(mData);
+    if (mData.mNPCIndex != 0) {
+        if (invited) return ShowRefusal("fb_friend_fail");
+        return GenNPCPlayer(mData.mNPCIndex, GetNPCINdex(mData.mNPCIndex - 1));
+    }
+    const FBFriendData* host = Friend();
+    if (!host) return ShowRefusal("fb_friend_fail");
+    if (!host->mTexData) return ShowRefusal("fb_friend_waitnet");
+    if (invited) return ShowRefusal("fb_friend_fail");
+    GenFBPlayer(host->mFBID, host->mTexData);
+}
+
+void FBFriendTray::GenNPCPlayer(int number, const Picture& picture) {
+    if (!FBFriendHelper::GenInvitePlayer({.mNPCIndex = number}, picture.ToPng())) ShowRefusal("fb_friend_fail");
+    UpdateInfo();
+}
+
+void FBFriendTray::GenFBPlayer(const std::string& id, const Picture& picture) {
+    if (!FBFriendHelper::GenInvitePlayer({.mFBID = id}, picture.ToPng())) ShowRefusal("fb_friend_fail");
+    UpdateInfo();
 }
 
 Ref<FBFriendManager> FBFriendManager::Get() {
@@ -59,6 +158,11 @@ void FBFriendManager::Bind(Binder& bind) {
 
 void FBFriendManager::Awake() {
     instance = this;
+    FBFriendLogic::instance().changed.Connect(this, [this] {
+        if (!object()->active()) return;
+        CreateFriendList();
+        UpdateAllItems();
+    });
 }
 
 void FBFriendManager::Show() {
@@ -72,28 +176,35 @@ void FBFriendManager::Init() {
     mFBButton->SetActive(!signedIn && !logic.isWaiting());
     if (signedIn && !logic.isHaveFriends()) logic.GetFriends();
     CreateFriendList();
-}
-
-void FBFriendManager::Update() {
-    // Friends arrive while the panel is open.
-    if (FBFriendLogic::instance().friendDatas().size() != shownHosts_) Init();
+    UpdateAllItems();
 }
 
 void FBFriendManager::CreateFriendList() {
-    for (const Ref<FBFriendTray>& row : mFriendItems) Destroy(row->object());
-    mFriendItems.clear();
     const std::vector<FBFriendData> hosts = FBFriendLogic::instance().friendDatas();
-    shownHosts_ = hosts.size();
-    float y = -kRowHeight / 2;
+    // Rows are kept for the hosts still listed and made for the new ones, in the list's order.
+    std::vector<Ref<FBFriendTray>> rows;
     for (const FBFriendData& host : hosts) {
+        const auto kept =
+            std::ranges::find_if(mFriendItems, [&](const Ref<FBFriendTray>& row) { return row->Shows(host); });
+        if (kept != mFriendItems.end()) {
+            rows.push_back(*kept);
+            mFriendItems.erase(kept);
+            continue;
+        }
         const Ref<Object> copy = Instantiate(fbfriendCopy, mContextRoot);
-        copy->SetLocalPosition(Vec2(0, y));
-        y -= kRowHeight;
+        copy->SetScale(1);
         const Ref<FBFriendTray> row = copy->Get<FBFriendTray>();
         row->mData = host;
-        row->UpdateInfo();
-        mFriendItems.push_back(row);
+        rows.push_back(row);
     }
+    for (const Ref<FBFriendTray>& gone : mFriendItems) Destroy(gone->object());
+    mFriendItems = std::move(rows);
+    for (size_t place = 0; place < mFriendItems.size(); ++place)
+        mFriendItems[place]->object()->SetSiblingIndex(static_cast<int>(place));
+}
+
+void FBFriendManager::UpdateAllItems() {
+    for (const Ref<FBFriendTray>& row : mFriendItems) row->UpdateInfo();
 }
 
 void FBFriendManager::FacebookButtonClick() {

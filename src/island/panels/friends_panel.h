@@ -6,22 +6,42 @@
 #include "island/friends_list.h"
 #include "island/panels/float_canvas.h"
 #include "island/panels/main_ui_root.h"
+#include "platform/server/cloud_record.h"
 
 namespace quintaro {
 
-/// One host of the friends list: name, level, picture and the way to their island.
-/// Fields: "mPlayerName", "mPlayerLevel", "m_headPic", "HeadStoreList", "mInvitedObj", "mVisitBtn".
+/// One host of the friends list: name, level, picture, and the ways to their island and to ours.
+/// Fields: "mPlayerName", "mPlayerLevel", "m_headPic", "HeadStoreList", "mInviteBtn", "mInvitedObj".
 class FBFriendTray final : public Component {
 public:
+    /// Five guests at most walk on the island.
+    static constexpr int kMostInvited = 5;
+
     void Bind(Binder& bind) override;
+    void Update() override;
     void UpdateInfo();
+    /// Shows a friend's picture once it has arrived.
+    void UpdateHeiIcon();
+    Picture GetNPCINdex(int index) const;
     void VisitBtnClick();
+    void InviteBtnClick();
+    void GetDataCallback(const std::optional<GameData>& record);
+    void ToVisitPlayerIsland();
+    void GenNPCPlayer(int number, const Picture& picture);
+    void GenFBPlayer(const std::string& id, const Picture& picture);
+    /// Whether the row shows this host.
+    bool Shows(const FBFriendData& host) const;
 
     Ref<Text> mPlayerName, mPlayerLevel;
     Ref<Image> m_headPic;
     std::vector<Picture> HeadStoreList;
-    Ref<Object> mInvitedObj, mVisitBtn;
+    Ref<Object> mInviteBtn, mInvitedObj;
     FBFriendData mData;
+    bool mIsInitPic = false;
+
+private:
+    /// The friend's record of the run, which keeps what has been fetched; null for a neighbour.
+    FBFriendData* Friend() const;
 };
 
 /// The friends list: a login button while the player is signed out, else a row for each host.
@@ -33,10 +53,10 @@ public:
 
     void Bind(Binder& bind) override;
     void Awake() override;
-    void Update() override;
     void Show() override;
     void Init();
     void CreateFriendList();
+    void UpdateAllItems();
     void FacebookButtonClick();
     void Close();
     void OnEscKey() override { Close(); }
@@ -49,7 +69,6 @@ public:
 
 private:
     std::vector<Ref<FBFriendTray>> mFriendItems;
-    size_t shownHosts_ = 0;
 };
 
 /// The friends button of the island's bar.
