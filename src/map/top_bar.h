@@ -177,7 +177,9 @@ private:
     void SetUpWishList();
     Routine RockBubble();
 
-    Ref<Object> RoleHeadUI, RoleHeadTargetBubble;
+    /// The player's figure, whose clips greet each wish and cheer when one comes true.
+    Ref<Skeleton> RoleHeadUI;
+    Ref<Object> RoleHeadTargetBubble;
     Ref<Text> m_WishListProGressRate_Text;
     Ref<Image> m_WishListProGressRare_Image, m_TargetIcon;
     Picture BuildingIcon;

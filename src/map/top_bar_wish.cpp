@@ -14,6 +14,8 @@ namespace quintaro {
 namespace {
 
 constexpr float kTrailSeconds = 0.8f;
+/// After the greeting begins, the figure goes back to idling.
+constexpr float kIdleAfterSeconds = 0.767f;
 
 bool ListDone() {
     return VIdideData::Data().wishList.mNewestID == WishListLogic::CompleteAllMisson;
@@ -39,7 +41,8 @@ bool HeadInMap::RefershWishListStatus() {
     if (!RoleHeadUI) return false;
     WishListLogic& logic = WishListLogic::instance();
     const bool done = logic.IsCompleteWishList();
-    tween::PunchScale(RoleHeadUI, Vec3(done ? 0.2f : 0.1f), 0.767f);
+    RoleHeadUI->Play(done ? "TX_cf2" : "TX_cf1");
+    RoleHeadUI->Queue(done ? "TX_xh2" : "TX_xh1", true, 0, kIdleAfterSeconds);
     logic.UpdateAllItems();
     const int completed = logic.GetCompleteCountByID(0);
     for (const WishListTrayData* tray : logic.datas()) {
@@ -60,7 +63,8 @@ bool HeadInMap::RefershWishListStatus() {
         SetWishListProGressRateImage(row.TargetName);
     }
     if (done) RoleHeadTargetBubble->SetActive(false);
-    return WishListRecord < std::exchange(WishListRecord, completed);
+    const int previous = std::exchange(WishListRecord, completed);
+    return previous < completed;
 }
 
 void HeadInMap::SetWishListProGressRateCount(int current, int total) {
@@ -90,9 +94,14 @@ void HeadInMap::WishListFly() {
     LevelSounds::PlayAudio("MapActiveFly");
     const Ref<Object> trail = PoolMaster::SpawnItem(PoolType::fx_xiaodao_fly, Vec3(GetEffectPos(0.5f)));
     if (!trail) return;
-    const Ref<Object> head = RoleHeadUI;
-    tween::Move(trail, head->position(), kTrailSeconds).OnComplete(trail, [trail, head] {
-        tween::PunchScale(head, Vec3(0.15f), 0.5f);
+    const Ref<Skeleton> head = RoleHeadUI;
+    tween::Move(trail, head->object()->position(), kTrailSeconds).OnComplete(trail, [trail, head] {
+        StopParticles(trail);
+        if (head) {
+            const bool done = WishListLogic::instance().IsCompleteWishList();
+            head->Play(done ? "TX_cf2" : "TX_cf1");
+            head->Queue(done ? "TX_xh2" : "TX_xh1", true);
+        }
         Destroy(trail);
     });
 }

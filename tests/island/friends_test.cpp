@@ -117,6 +117,19 @@ TEST_F(IslandFriends, NamesThatAreNotPlainNeverReachAPath) {
         ASSERT_TRUE(WriteFile(outside, PortraitBytes()));
         FBFriendHelper::DeletePlayer({.mResname = "FBPlayer1", .mPicName = name});
         EXPECT_TRUE(std::filesystem::exists(outside));
+
+        // Such records never come back from a restored save, nor with a visited friend's island.
+        const BHArchiveEntity own = Own();
+        Own().fbPlayers.list = {{.mResname = "FBPlayer1", .mFBID = "a", .mPicName = name},
+                                {.mResname = name, .mFBID = "b", .mPicName = "picb"}};
+        EXPECT_TRUE(BHArchiveEntity::FromJson(Own().ToJson()).value().fbPlayers.list.empty());
+        FBFriendData host{.mFBID = "visited"};
+        FBFriendLogic::TakeRecord(host,
+                                  {.LastLevel = 3, .IslandData = PreviewSwtichInterface::GetIslandCompeleteData()});
+        ASSERT_TRUE(host.mData);
+        EXPECT_FALSE(host.mData->map.ground.Nodes().empty());
+        EXPECT_TRUE(host.mData->fbPlayers.list.empty());
+        Own() = own;
     }
     EXPECT_FALSE(FBFriendHelper::IsSafeRecord({.mResname = "../FBPlayer1", .mPicName = "pic1"}));
     EXPECT_TRUE(Invited().empty());

@@ -3,7 +3,9 @@
 #include "core/island/island_access.h"
 #include "core/island/island_store.h"
 
+#include "core/island/wish_list.h"
 #include "core/tuning/vals.h"
+#include "engine/motion/skeleton.h"
 #include "map/arrival_chain.h"
 #include "map/decorations/chapter_panel.h"
 #include "map/top_bar.h"
@@ -244,6 +246,60 @@ TEST_F(TopBar, MovesOutOfSightAndBackAndCanWipeTheSave) {
     // A new player is greeted by the island's guide.
     EXPECT_TRUE(game.FindButton("GuideNext"));
     EXPECT_TRUE(VIdideData::Data().map.building.Nodes().empty());
+}
+
+}  // namespace
+}  // namespace quintaro
+
+namespace quintaro {
+namespace {
+
+using TopBarWish = MapTest;
+
+TEST_F(TopBarWish, TheFigureGreetsTheWishAndTheBubbleShowsItsProgressOrTheFinishedList) {
+    Arrive(12);
+    game.Wait(0.2);
+    const Ref<Object> head = HeadInMap::Instance->object()->FindDeep("WishHead");
+    ASSERT_TRUE(head);
+    const Ref<Skeleton> figure = head->FindDeep("Face")->Get<Skeleton>();
+    const Ref<Object> bubble = head->Child("Bubble");
+    const Ref<Image> bar = bubble->FindDeep("fill")->Get<Image>();
+    const Ref<Text> count = bubble->FindDeep("Count")->Get<Text>();
+    EXPECT_EQ(figure->ClipName(), "TX_cf1");
+    game.Wait(1.5);
+    EXPECT_EQ(figure->ClipName(), "TX_xh1");
+    EXPECT_TRUE(bubble->activeSelf());
+
+    struct Case {
+        int current, total;
+        float fill;
+        const char* text;
+    };
+    for (const Case& each : {Case{3, 10, 0.303f, "3/10"}, Case{10, 10, 1, "10/10"}, Case{0, 5, 0.003f, "0/5"}}) {
+        SCOPED_TRACE(each.text);
+        HeadInMap::Instance->SetWishListProGressRateCount(each.current, each.total);
+        EXPECT_NEAR(bar->fillAmount, each.fill, 1e-4);
+        EXPECT_EQ(count->text(), each.text);
+    }
+
+    // A rise of the wish's progress is news once.
+    VIdideData::Data().wishList.mItem1.mProcess += 1;
+    EXPECT_TRUE(HeadInMap::Instance->RefershWishListStatus());
+    EXPECT_FALSE(HeadInMap::Instance->RefershWishListStatus());
+    // A wish that has come true is cheered with the bigger clip, and then the happier idle.
+    VIdideData::Data().wishList.mItem1.mProcess += 99;
+    HeadInMap::Instance->RefershWishListStatus();
+    EXPECT_EQ(figure->ClipName(), "TX_cf2");
+    game.Wait(2.5);
+    EXPECT_EQ(figure->ClipName(), "TX_xh2");
+    EXPECT_FALSE(bubble->activeSelf());
+
+    // The finished list shows no count and a full bar, whatever it is told.
+    VIdideData::Data().wishList.mNewestID = WishListLogic::CompleteAllMisson;
+    HeadInMap::Instance->SetWishListProGressRateCount(3, 10);
+    EXPECT_EQ(count->text(), "");
+    EXPECT_FALSE(bubble->activeSelf());
+    EXPECT_EQ(bar->fillAmount, 1);
 }
 
 }  // namespace
