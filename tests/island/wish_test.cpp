@@ -1,5 +1,6 @@
 #include "core/island/wish_list.h"
 #include "core/text/language_util.h"
+#include "engine/motion/path.h"
 #include "island/panels/tool_canvas.h"
 #include "island/panels/wish_list_panel.h"
 #include "island_fixture.h"
@@ -69,6 +70,34 @@ TEST_F(IslandWishes, BuildingWhatTheWishAsksFillsItAndThePanelGrantsItOnceBefore
     EXPECT_EQ(Record().mNewestID, WishListLogic::CompleteAllMisson);
     EXPECT_THAT(game.Texts(), testing::Contains(LanguageUtil::instance().DirectGetByKey("WishList_AllDone")));
     EXPECT_FALSE(Button()->mFlagObj->activeSelf());
+}
+
+TEST_F(IslandWishes, TheGaugesMarkerRidesItsCurveToTheCountsPlace) {
+    game.AddAsset("VIdide/WishList/wishlist.json", R"([
+      {"ID": 2, "UnlockLevel": 1, "condition": 0, "TargetName": "palm", "TargetRequire": 10,
+       "TargetDescroptiontext": "WishList_Desc_Buy", "IDTitleContext": "bh_palm",
+       "RewardName": "well", "RewardNumber": 1, "ThemeID": 1}])");
+    Arrive();
+    for (const int count : {0, 3, 6, 9}) {
+        SCOPED_TRACE(count);
+        Record().mItem1.mProcess = count;
+        game.Press("Star");
+        game.Wait(1);
+        const Ref<WishListManager> panel = WishListManager::instance;
+        ASSERT_TRUE(panel);
+        const float a = count / 10.f;
+        const Vec3 expected =
+            QuadraticBezier(panel->BezierPoint0->localPosition(), panel->BezierPoint1->localPosition(),
+                            panel->BezierPoint2->localPosition(), a);
+        const Vec3 marker = panel->ProgressEffect->localPosition();
+        EXPECT_NEAR(marker.x, expected.x, 0.01f);
+        EXPECT_NEAR(marker.y, expected.y, 0.01f);
+        EXPECT_NEAR(panel->ProgressEffect->rotation().z, 32 - 64 * a, 0.01f);
+        // Near the end the marker gives way to the end picture.
+        EXPECT_EQ(panel->ProgressEffect->activeSelf(), a < 0.88f);
+        game.Press("Button_Close");
+        game.Wait(1);
+    }
 }
 
 }  // namespace

@@ -45,6 +45,11 @@ int Path::WaypointAt(float fraction) const {
     return static_cast<int>(next - distances_.begin() - 1) / samplesPerSegment_;
 }
 
+Vec3 QuadraticBezier(Vec3 start, Vec3 control, Vec3 end, float t) {
+    const float u = 1 - t;
+    return u * u * start + 2 * t * u * control + t * t * end;
+}
+
 Vec3 Bezier(Vec3 start, Vec3 control1, Vec3 control2, Vec3 end, float t) {
     const float u = 1 - t;
     return u * u * u * start + 3 * u * u * t * control1 + 3 * u * t * t * control2 + t * t * t * end;

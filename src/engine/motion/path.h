@@ -24,6 +24,8 @@ private:
     int samplesPerSegment_;
 };
 
+/// A quadratic Bézier curve; `t` is not clamped.
+Vec3 QuadraticBezier(Vec3 start, Vec3 control, Vec3 end, float t);
 /// A cubic Bézier curve; `t` is not clamped.
 Vec3 Bezier(Vec3 start, Vec3 control1, Vec3 control2, Vec3 end, float t);
 

@@ -26,9 +26,16 @@ namespace {
 constexpr float kBarFrom = 0.195f;
 constexpr float kBarSpan = 0.611f;
 constexpr float kFlightSeconds = 1.1f;
-constexpr float kArcFrom = 70;
-constexpr float kArcSpan = 220;
-constexpr float kMarkerRadius = 132;
+constexpr float kMarkerSeconds = 0.02f;
+
+/// Flattens a part in a tenth of a second and lets it grow back to its size.
+void Regrow(Ref<Object> part, float seconds, const Curve& ease) {
+    constexpr float kFlattenSeconds = 0.1f;
+    tween::Kill(part);
+    tween::Scale(part, Vec3(1, 0, 1), kFlattenSeconds).OnComplete(part, [part, seconds, ease] {
+        tween::Scale(part, 1, seconds).SetEase(ease);
+    });
+}
 
 std::string Said(const std::string& key) {
     return LanguageUtil::instance().DirectGetByKey(key);
@@ -166,6 +173,12 @@ void WishListManager::Bind(Binder& bind) {
     bind.Field("RewardIconAndCount", RewardIconAndCount);
     bind.Field("ProgressEffect", ProgressEffect);
     bind.Field("ProgressEndImage", ProgressEndImage);
+    bind.Field("BezierPoint0", BezierPoint0);
+    bind.Field("BezierPoint1", BezierPoint1);
+    bind.Field("BezierPoint2", BezierPoint2);
+    bind.Field("RewardBubbleAppearCurve", RewardBubbleAppearCurve);
+    bind.Field("NormalTargetIconCurve", NormalTargetIconCurve);
+    bind.Field("RewardBubbleDisableCurve", RewardBubbleDisableCurve);
     bind.Field("BoomTransform", BoomTransform);
     bind.Field("Fish", Fish);
     bind.Field("BuildingIcon", BuildingIcon);
@@ -223,8 +236,9 @@ void WishListManager::Init() {
     }
     PlaceMarker(logic.ShownProgress());
     tween::Scale(RewardBubble, Vec3(0.65f, 0, 0.65f), 0.01f);
-    tween::Scale(RewardBubble, 1, 0.43f).SetDelay(0.667f).SetEase(Ease::OutBack);
-    tween::PunchScale(TargetIcon->object(), Vec3(0.15f), 0.4f);
+    tween::Scale(RewardBubble, 1, 0.43f).SetDelay(0.667f).SetEase(RewardBubbleAppearCurve);
+    Regrow(TargetCountText->object(), 0.2f, Curve{Ease::OutQuad});
+    Regrow(TargetIcon->object(), 0.4f, NormalTargetIconCurve);
 }
 
 void WishListManager::SetWishListInfo(const WishListObjects& row) {
@@ -276,14 +290,26 @@ void WishListManager::CompleteLook() {
     }
 }
 
+void WishListManager::MakeMarkerPath(int total) {
+    Positionyy.clear();
+    const Vec3 p0 = BezierPoint0->localPosition(), p1 = BezierPoint1->localPosition(),
+               p2 = BezierPoint2->localPosition();
+    // A point for the full count too, so that a wish that is done still has a place on the curve.
+    for (int i = 0; i <= total; ++i) {
+        const Vec3 point = QuadraticBezier(p0, p1, p2, static_cast<float>(i) / total);
+        Positionyy.push_back({point.x, point.y, 0});
+    }
+}
+
 void WishListManager::PlaceMarker(WishProgress progress) {
     const float a = progress.total > 0 ? std::clamp(static_cast<float>(progress.cur) / progress.total, 0.f, 1.f) : 0;
+    tween::Fill(TargetProgress, WishBarFill(progress), kMarkerSeconds);
     ProgressEffect->SetActive(a < 0.88f);
-    tween::Fill(TargetProgress, WishBarFill(progress), 0.02f);
-    // The marker rides the gauge's arc, which runs clockwise from 70 degrees past the top to 70 before it.
-    const float angle = glm::radians(kArcFrom + kArcSpan * a);
-    ProgressEffect->SetLocalPosition(Vec2(std::sin(angle), std::cos(angle)) * kMarkerRadius);
-    ProgressEffect->SetRotation(Vec3(0, 0, 32 - 64 * a));
+    if (progress.total <= 0) return;
+    MakeMarkerPath(progress.total);
+    const Vec3 place = Positionyy[static_cast<size_t>(std::floor(progress.total * a))];
+    tween::LocalMove(ProgressEffect, place, kMarkerSeconds);
+    tween::Rotate(ProgressEffect, 32 - 64 * a, kMarkerSeconds);
 }
 
 Routine WishListManager::CompleteAnimationPlay() {
@@ -309,7 +335,7 @@ Routine WishListManager::CompleteAnimationPlay() {
     RewardIconAndCount->SetLocalPosition(rewardRest_);
     RewardIconAndCount->SetScale(1);
     tween::Scale(RewardBubble, Vec3(1, 0, 1), 0.01f);
-    tween::Scale(RewardBubble, 1, 0.5f).SetEase(Ease::OutBack);
+    tween::Scale(RewardBubble, 1, 0.5f).SetEase(RewardBubbleDisableCurve);
     if (HeadInMap::Instance) HeadInMap::Instance->RefershWishListStatus();
     if (!next) {
         if (mWLBtt) mWLBtt->DisableNumberFlag();

@@ -66,13 +66,21 @@ public:
     Ref<Image> TargetIcon, TargetProgress, RewardIcon, ExampleBackGround;
     Ref<Text> TargetDescriptionText, TargetCountText, RewardCountText, CompleteText, mEmptyText;
     Ref<Object> RewardBubble, RewardIconAndCount, ProgressEffect, ProgressEndImage, BoomTransform, Fish;
+    /// The control points of the curve along which the marker rides the gauge.
+    Ref<Object> BezierPoint0, BezierPoint1, BezierPoint2;
+    Curve RewardBubbleAppearCurve{Ease::OutBack}, NormalTargetIconCurve{Ease::OutBack},
+        RewardBubbleDisableCurve{Ease::OutBack};
     Picture BuildingIcon, CompleteExample;
     std::vector<Picture> DaoExample;
 
 private:
     void PlaceMarker(WishProgress progress);
+    /// The marker's places for a wish of `total`: one for each count from 0 to `total`, on the curve.
+    void MakeMarkerPath(int total);
     Routine CompleteAnimationPlay();
     Routine Sway();
+
+    std::vector<Vec3> Positionyy;
 
     Ref<WishListBtt> mWLBtt;
     RoutineHandle sway_, completion_;
