@@ -65,9 +65,12 @@ void FBFriendLogic::Login() {
 
 void FBFriendLogic::onFacebookLoggedin(bool success) {
     isWaitingLogin = false;
-    if (!success) return;
-    mPlayerFBID = M_GameData::GetFBID();
-    if (!isHaveFriends()) GetFriends();
+    if (success) {
+        mPlayerFBID = M_GameData::GetFBID();
+        if (!isHaveFriends()) GetFriends();
+    }
+    // A failed login gives the login button back.
+    changed();
 }
 
 void FBFriendLogic::GetFriends() {
@@ -113,15 +116,21 @@ void FBFriendLogic::GetFriendsCallback(const nlohmann::json& reply) {
     changed();
 }
 
+std::optional<std::string> FBFriendLogic::NextToFetch(bool (*has)(const FBFriendData&),
+                                                      const std::set<std::string>& failed) const {
+    for (const std::string& id : m_FriendsList) {
+        if (!has(m_FriendsDic.at(id)) && !failed.contains(id)) return id;
+    }
+    return std::nullopt;
+}
+
 void FBFriendLogic::CheckAndLoadPicFormFacebook() {
     if (mNowLoadingData) return;
-    for (const std::string& id : m_FriendsList) {
-        if (m_FriendsDic.at(id).mTexData || failedPictures_.contains(id)) continue;
-        mNowLoadingData = id;
-        LF_SDKAgent::Instance().DoGetDBPicByID(id, kPictureSide, kPictureSide,
-                                               [id](Picture texture) { instance().LoadPicFormCallBack(id, texture); });
-        return;
-    }
+    mNowLoadingData = NextToFetch([](const FBFriendData& host) { return bool(host.mTexData); }, failedPictures_);
+    if (!mNowLoadingData) return;
+    LF_SDKAgent::Instance().DoGetDBPicByID(
+        *mNowLoadingData, kPictureSide, kPictureSide,
+        [id = *mNowLoadingData](Picture texture) { instance().LoadPicFormCallBack(id, texture); });
 }
 
 void FBFriendLogic::LoadPicFormCallBack(const std::string& id, Picture texture) {
@@ -138,13 +147,11 @@ void FBFriendLogic::LoadPicFormCallBack(const std::string& id, Picture texture) 
 
 void FBFriendLogic::CheckAndDownloadFormNetWork() {
     if (mNowNetData) return;
-    for (const std::string& id : m_FriendsList) {
-        if (m_FriendsDic.at(id).mData || failedRecords_.contains(id)) continue;
-        mNowNetData = id;
-        LF_SDKServerHelper::Instance().CheckOtherPlayerDataFromServer(
-            id, [id](const std::optional<GameData>& record) { instance().GetNetDataCallback(id, record); });
-        return;
-    }
+    mNowNetData = NextToFetch([](const FBFriendData& host) { return host.mData.has_value(); }, failedRecords_);
+    if (!mNowNetData) return;
+    LF_SDKServerHelper::Instance().CheckOtherPlayerDataFromServer(
+        *mNowNetData,
+        [id = *mNowNetData](const std::optional<GameData>& record) { instance().GetNetDataCallback(id, record); });
 }
 
 void FBFriendLogic::GetNetDataCallback(const std::string& id, const std::optional<GameData>& record) {

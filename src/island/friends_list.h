@@ -54,6 +54,9 @@ public:
     Signal<> changed;
 
 private:
+    /// The first friend of the last list who lacks what `has` looks for and has not failed to get it.
+    std::optional<std::string> NextToFetch(bool (*has)(const FBFriendData&), const std::set<std::string>& failed) const;
+
     bool isWaitingLogin = false;
     std::string mPlayerFBID;
     std::map<std::string, FBFriendData> m_FriendsDic;

@@ -176,7 +176,16 @@ TEST_F(IslandFriends, ThePanelListsNoOneLoggedOutAndVisitsANeighbourWithoutTouch
     EXPECT_EQ(FBFriendManager::instance->rows(), 0);
     EXPECT_TRUE(game.FindButton("Button"));
 
+    // A refused login gives the button back.
     StandIn::Instance().InitSocial();
+    StandIn::Instance().script.login = StandIn::Answer::Refuse;
+    game.Press("Button");
+    EXPECT_FALSE(game.FindButton("Button"));
+    game.Wait(1);
+    EXPECT_TRUE(game.FindButton("Button"));
+    EXPECT_EQ(FBFriendManager::instance->rows(), 0);
+
+    StandIn::Instance().script.login = StandIn::Answer::Accept;
     game.Press("Button");
     game.Wait(1);
     EXPECT_EQ(FBFriendManager::instance->rows(), 3);
@@ -291,6 +300,34 @@ TEST_F(IslandFriends, VisitingAFriendFetchesTheirIslandOnceAndLeavesOursAlone) {
     EXPECT_FALSE(PreviewModeLogic::instance().isPreviewMode());
     EXPECT_FALSE(NetWorkWaitCanvas::instance && NetWorkWaitCanvas::instance->object()->activeSelf());
     EXPECT_EQ(Row("Cy")->mPlayerLevel->text(), "Lv.???");
+}
+
+TEST_F(IslandFriends, AFriendWhosePictureOrRecordFailsIsNotAskedAgainAndTheNextOnesStillCome) {
+    DataServer server;
+    server.Serve(game);
+    server.SetRecord("amy", WriteCloudRecord({.LastLevel = 12}));
+    Arrive();
+    StandIn::Instance().script.graphReplies["/nopic/picture?type=square&height=120&width=120"] = {};
+    StandIn::Instance().calls.clear();
+    OpenListSignedIn({{"nopic", "Noa"}, {"amy", "Amy"}});
+    AwaitQuietNetwork(game);
+    game.Wait(3);
+    FBFriendLogic& logic = FBFriendLogic::instance();
+    EXPECT_FALSE(logic.GetSingleData("nopic")->mTexData);
+    EXPECT_TRUE(logic.GetSingleData("amy")->mTexData);
+    EXPECT_FALSE(logic.GetSingleData("nopic")->mData) << "Noa has no record on the server";
+    EXPECT_EQ(logic.GetSingleData("amy")->mLevel, 12);
+    EXPECT_EQ(std::ranges::count(StandIn::Instance().calls, "social graph(picture)"), 2);
+    const auto recordRequests = server.Requests("/getData").size();
+    game.Wait(5);
+    EXPECT_EQ(std::ranges::count(StandIn::Instance().calls, "social graph(picture)"), 2);
+    EXPECT_EQ(server.Requests("/getData").size(), recordRequests);
+
+    // The next list of friends asks for them once more.
+    logic.GetFriends();
+    AwaitQuietNetwork(game);
+    game.Wait(1);
+    EXPECT_EQ(std::ranges::count(StandIn::Instance().calls, "social graph(picture)"), 3);
 }
 
 TEST_F(IslandFriends, InvitationsAreRefusedWithTheirMessages) {

@@ -159,9 +159,7 @@ void FBFriendManager::Bind(Binder& bind) {
 void FBFriendManager::Awake() {
     instance = this;
     FBFriendLogic::instance().changed.Connect(this, [this] {
-        if (!object()->active()) return;
-        CreateFriendList();
-        UpdateAllItems();
+        if (object()->active()) Refresh();
     });
 }
 
@@ -172,9 +170,13 @@ void FBFriendManager::Show() {
 
 void FBFriendManager::Init() {
     FBFriendLogic& logic = FBFriendLogic::instance();
-    const bool signedIn = logic.isLoginFacebook();
-    mFBButton->SetActive(!signedIn && !logic.isWaiting());
-    if (signedIn && !logic.isHaveFriends()) logic.GetFriends();
+    if (logic.isLoginFacebook() && !logic.isHaveFriends()) logic.GetFriends();
+    Refresh();
+}
+
+void FBFriendManager::Refresh() {
+    const FBFriendLogic& logic = FBFriendLogic::instance();
+    mFBButton->SetActive(!logic.isLoginFacebook() && !logic.isWaiting());
     CreateFriendList();
     UpdateAllItems();
 }

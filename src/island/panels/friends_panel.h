@@ -55,6 +55,8 @@ public:
     void Awake() override;
     void Show() override;
     void Init();
+    /// The login button and the rows, as the list now stands.
+    void Refresh();
     void CreateFriendList();
     void UpdateAllItems();
     void FacebookButtonClick();
