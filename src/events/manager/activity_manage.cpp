@@ -207,8 +207,16 @@ void ActivityManage::ActivityButtonClick() {
 
 void ActivityManage::ActivityEnergyButtonClick() {
     if (Common_Expand::isTimeLock("ActivityEnergyButtonClick", kClickLockSeconds) || getIsOpenNewLevel()) return;
+    OpenActivityEnergyPopup(true);
+}
+
+void ActivityManage::OpenActivityEnergyPopup(bool isClick) {
     const int index = GetActivityEnergyIndex();
-    if (index > 0) OpenKindPopup(static_cast<ActivityName>(index + static_cast<int>(ActivityName::Empty)), true);
+    if (index <= 0) return;
+    const auto kind = static_cast<ActivityName>(index + static_cast<int>(ActivityName::Empty));
+    // A win-streak kind that has no popup of its own opens nothing.
+    const EventKind* found = FindEventKind(kind);
+    if (found && found->popup) OpenKindPopup(kind, isClick);
 }
 
 void ActivityManage::OpenKindPopup(ActivityName kind, bool isClick) {
