@@ -2,7 +2,6 @@
 
 #include "core/save/calendar.h"
 #include "core/save/game_data.h"
-#include "core/util/formatting.h"
 #include "core/util/time_locks.h"
 #include "engine/engine.h"
 #include "events/kinds/event_kind.h"
@@ -87,22 +86,10 @@ void ActivityJoker::InitPopupBase() {
         ReportActivityComplete(EnumName(ActivityName::Joker));
     }
     SaveChestTakeState(mTakeState);
-    StartRoutine(TimerCountDown());
+    StartRoutine(CountDownToClose(countDownTimer, GoldChestTimeLeft));
 }
 
-Routine ActivityJoker::TimerCountDown() {
-    for (int tick = 0;; ++tick) {
-        const int left = GoldChestTimeLeft();
-        countDownTimer->SetText(M_Functions::GetTimerInHMS(left));
-        if (tick > 0 && left <= 0) {
-            Close();
-            co_return;
-        }
-        co_await Seconds(1);
-    }
-}
-
-void ActivityJoker::Close() {
+void ActivityJoker::ClosePopup() {
     if (closing_) return;
     closing_ = true;
     ClosePopupBase();
@@ -111,13 +98,13 @@ void ActivityJoker::Close() {
 void ActivityJoker::CloseButtonClick() {
     if (closing_) return;
     PlayClick();
-    Close();
+    ClosePopup();
     AllEndCall();
 }
 
 void ActivityJoker::PlayButtonClick() {
     if (closing_ || Common_Expand::isTimeLock("PlayButtonClick", kPlayLockSeconds)) return;
-    Close();
+    ClosePopup();
     AllEndCall();
 }
 

@@ -20,17 +20,17 @@ public:
 
     void Bind(Binder& bind) override;
     void InitPopupBase() override;
+    /// Its close does not hand the arrival chain on.
+    void ClosePopup() override;
 
     /// Whether this opening found all three chests shown for the first time this month.
     bool endActive() const { return mEndActive; }
 
 private:
-    Routine TimerCountDown();
     void CloseButtonClick();
     void PlayButtonClick();
     void AllEndCall();
     void ShowPirzeUI(int index);
-    void Close();
 
     Ref<Text> countDownTimer;
     std::array<Ref<Text>, kChests> targetLevelTextArray;

@@ -2,8 +2,7 @@
 #include "core/save/game_data.h"
 #include "engine/scene/app.h"
 #include "events/kinds/event_kind.h"
-#include "events/manager/activity_manage.h"
-#include "map/arrival_chain.h"
+#include "events/manager/arrival_steps.h"
 
 // Lily's sale: its goods are the cards of the won popups, which ask it for the purchases left and use them up; its
 // popup opens from its button and, first thing each day of the sale, on arriving at the map.
@@ -23,13 +22,11 @@ void SaleUsed() {
 }
 
 ArrivalOutcome ShowPopup(const ArrivalCall&, ArrivalNext) {
-    if (!ActivityManage::Instance || !CanShowCurrentActivityFirstOfDay(GetLilySaleTimeLeftInSeconds(), kFirstOfDayMark))
+    if (!CanShowCurrentActivityFirstOfDay(GetLilySaleTimeLeftInSeconds(), kFirstOfDayMark))
         return ArrivalOutcome::PassOn();
     SetShowCurrentActivityFirstOfDay(kFirstOfDayMark);
-    ActivityManage::Instance->OpenKindPopup(ActivityName::LilySale, false);
     // The popup does not keep the day's VIP offer away.
-    return ActivityManage::Instance->PopupOf(ActivityName::LilySale) ? ArrivalOutcome::Opened(false)
-                                                                     : ArrivalOutcome::PassOn();
+    return EventArrival::OpenOnArrival(ActivityName::LilySale, false);
 }
 
 void ShowThePopupOnArrival() {

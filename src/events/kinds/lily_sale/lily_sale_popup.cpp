@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "core/save/game_data.h"
-#include "core/util/formatting.h"
 #include "core/util/time_locks.h"
 #include "engine/engine.h"
 #include "events/manager/arrival_steps.h"
@@ -29,20 +28,8 @@ void ActivityLilySale::Bind(Binder& bind) {
 void ActivityLilySale::InitPopupBase() {
     ActivityPopupBase::InitPopupBase();
     _activityConfigData = Activity_Config::Inst().GetActivityInfo(ActivityName::LilySale);
-    StartRoutine(LilyTimer());
+    StartRoutine(CountDownToClose(lilyTimer, M_GameData::GetLilySaleTimeLeftInSeconds));
     chanceTimesTxt->SetText(fmt::format("{}/{}", M_GameData::LilySaleCanBuyCount(), kPurchases));
-}
-
-Routine ActivityLilySale::LilyTimer() {
-    for (int tick = 0;; ++tick) {
-        const int left = M_GameData::GetLilySaleTimeLeftInSeconds();
-        lilyTimer->SetText(M_Functions::GetTimerInHMS(left));
-        if (tick > 0 && left <= 0) {
-            ClosePopupBase();
-            co_return;
-        }
-        co_await Seconds(1);
-    }
 }
 
 void ActivityLilySale::PlayButtonClick() {

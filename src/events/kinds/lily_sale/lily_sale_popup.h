@@ -13,7 +13,6 @@ public:
     void ClosePopupBase() override;
 
 private:
-    Routine LilyTimer();
     void PlayButtonClick();
     void CloseButtonClick();
 
