@@ -4,6 +4,7 @@
 #include "core/save/game_data.h"
 #include "core/tasks/task_keys.h"
 #include "core/tasks/task_manager.h"
+#include "core/text/language_util.h"
 #include "core/tuning/vals.h"
 #include "core/util/functions.h"
 #include "engine/engine.h"
@@ -176,7 +177,8 @@ void ChoicePanel::UpdateClaimState() const {
 }
 
 void ChoicePanel::RefreshLilySaleCanCount() const {
-    canBuyText->SetText(std::to_string(SaleChancesLeft().value_or(0)) + "/3 Chance");
+    canBuyText->SetText(LanguageUtil::ReplaceParam(Words("LilySale_ChancesLeft"), "count",
+                                                   std::to_string(SaleChancesLeft().value_or(0))));
 }
 
 REGISTER_COMPONENT(ChoicePanel);
