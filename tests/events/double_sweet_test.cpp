@@ -20,6 +20,27 @@ TEST(DoubleSweetBar, TheThreeTiersStandAtAFifthAtAlmostHalfAndAtTheEnd) {
     for (const auto& c : cases) EXPECT_NEAR(ActivityDoubleSweet::BarFill(c.launches), c.fill, 1e-4) << c.launches;
 }
 
+TEST(DoubleSweetWindow, ADecemberWindowRunsIntoTheNewYearAndItsClosingEndsTheRunAndThePrize) {
+    Game game;
+    game.MoveClock(*ParseClock("2024-12-30T22:00:00") - Time::LocalSeconds());
+    game.StartServices();
+    setLastLevel(150);
+    ResetDoubleSweetActivity();
+    EXPECT_EQ(GetDoubleSweetLeftTimeOfMonthSeconds(), 26 * kSecondsPerHour) << "until 1 January";
+    EXPECT_EQ(GetDoubleSweetLeftTimeInSeconds(), 2 * kSecondsPerDay) << "the run begins at the first question";
+    EXPECT_TRUE(State().bNeedShowDoubleSweetUI);
+    SetDoubleSweetLaunchSkillTime(100);
+
+    game.MoveClock(25 * kSecondsPerHour);
+    EXPECT_TRUE(IsInDoubleSweetActivityTime());
+    EXPECT_FALSE(CanReceiveDoubleSweetReward()) << "the run still counts";
+    game.MoveClock(2 * kSecondsPerHour);
+    EXPECT_EQ(GetDoubleSweetLeftTimeOfMonthSeconds(), 0);
+    EXPECT_EQ(GetDoubleSweetLeftTimeInSeconds(), 0);
+    EXPECT_FALSE(IsInDoubleSweetActivityTime());
+    EXPECT_FALSE(CanReceiveDoubleSweetReward());
+}
+
 TEST(DoubleSweetStage, WinsOfTheNewestLevelRaiseItAndLosingThatLevelEmptiesIt) {
     const struct {
         bool won;

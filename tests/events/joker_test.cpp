@@ -8,6 +8,7 @@
 #include "events/event_popup_test.h"
 #include "events/kinds/joker/joker_popup.h"
 #include "events/manager/daily_draw.h"
+#include "events/popups/reward_tips.h"
 #include "toolkit/reward_claim_popup.h"
 
 namespace quintaro {
@@ -95,6 +96,13 @@ TEST_F(Joker, AChestAheadKeepsItsPictureAndTheEndOfTheDayClosesThePopup) {
     EXPECT_TRUE(Popup()->object()->FindDeep("Chest2")->Child("Chest")->activeSelf());
     EXPECT_FALSE(Popup()->object()->FindDeep("Chest2")->Child("Received")->activeSelf());
     EXPECT_TRUE(game.Shows(fmt::format("{}", GoldChestLevels()[1])));
+    // A tap on a chest tells its coins in the bubble over it.
+    game.Wait(2.5);
+    if (FindComponent<RewardClaimPopup>()) game.Tap(game.FindButton("Button_Close")->pixel);
+    game.Wait(1.5);
+    game.PressWhenReady("Chest3");
+    game.Wait(0.5);
+    EXPECT_TRUE(FindComponent<Popup_RewardTips>());
 
     game.MoveClock(GoldChestTimeLeft() - 1);
     EXPECT_TRUE(game.WaitUntil([] { return !Popup(); }, 4));
