@@ -3,10 +3,12 @@
 #include <fmt/format.h>
 
 #include "core/save/calendar.h"
+#include "core/save/win_streak.h"
 #include "core/tuning/vals.h"
 #include "core/util/constants.h"
 #include "events/event_popup_test.h"
 #include "events/kinds/joker/joker_popup.h"
+#include "events/kinds/total_wins/total_wins_popup.h"
 #include "events/manager/daily_draw.h"
 #include "events/popups/reward_tips.h"
 #include "toolkit/reward_claim_popup.h"
@@ -66,6 +68,11 @@ protected:
 
 TEST_F(Joker, ChestsReachedBeforeAnOpeningShowTheirCoinsOneAnOpeningAndTheLastFinishesTheDayOnce) {
     keys::LastLevel.Set(GoldChestLevels()[2]);
+    // A total-win event runs, whose popup was shown today already.
+    SetActivityEnergyIndex(static_cast<int>(ActivityEnergyName::TotalWin));
+    SetIsInActivityEnergy(true);
+    SetActivityEnergyEndTimeStamp(M_Functions::GetTimeStampToInt64() + 2 * kSecondsPerDay);
+    SetShowCurrentActivityFirstOfDay("EnergyActivity2");
     Arrive(GoldChestLevels()[2]);
     const int stamps = MonthlyActivityCalendarStamp();
     const std::array<std::array<int, 3>, 3> after{{{2, 1, 1}, {2, 2, 1}, {2, 2, 2}}};
@@ -75,7 +82,11 @@ TEST_F(Joker, ChestsReachedBeforeAnOpeningShowTheirCoinsOneAnOpeningAndTheLastFi
         EXPECT_EQ(ActivityJoker::GetGoldChestTakeState(), after[opening]);
         EXPECT_EQ(Popup()->endActive(), opening == 2);
         CloseAndWait();
+        EXPECT_EQ(static_cast<bool>(PopupOf<ActivityEnergyTotalWin>()), opening == 2)
+            << "the close that finishes the day opens the running win-streak event";
     }
+    game.PressWhenReady("Button_Close");
+    game.Wait(2);
     EXPECT_TRUE(IsActivityHaveFinished(ActivityName::Joker));
     EXPECT_EQ(MonthlyActivityCalendarStamp(), stamps + 1);
     EXPECT_FALSE(ActivityManage::Instance->IsButtonOpen(SpecialBtnType::Joker)) << "closing it ran the draw";
