@@ -177,6 +177,30 @@ TEST_F(DoubleSweet, AGameKilledInTheFrameOfTheGrantKeepsThePrizeAndDoesNotOfferI
     EXPECT_EQ(GetPlayerGold() - coins, paid);
 }
 
+TEST_F(DoubleSweet, AtEveryFrameOfAClaimThePrizeIsEitherWholeOrStillWaiting) {
+    EndTheRun(60);
+    Arrive(kFurthest);
+    ASSERT_TRUE(Opens());
+    const int coins = GetPlayerGold();
+    // What is in memory at the end of a frame is what a kill would leave, so every frame can be checked in one run.
+    int paidFrames = 0;
+    game.WatchFrames([&] {
+        const bool paid = GetPlayerGold() > coins;
+        EXPECT_EQ(DoubleSweetHaveGetPrize(), paid);
+        EXPECT_EQ(CanReceiveDoubleSweetReward(), !paid);
+        paidFrames += paid ? 1 : 0;
+    });
+    game.PressWhenReady("Claim");
+    game.PressWhenReady("Open");
+    if (game.WaitUntil([this] { return game.FindButton("Video").has_value(); }, 3)) {
+        game.Wait(0.5);
+        game.Press("Button_Close");
+    }
+    EXPECT_TRUE(game.WaitUntil([] { return !Popup(); }, 5));
+    game.WatchFrames({});
+    EXPECT_GT(paidFrames, 0);
+}
+
 TEST_F(DoubleSweet, TooFewLaunchesCloseThePopupWhenTheRunEndsAndTheChainGoesOn) {
     SetDoubleSweetEndTimeStamp(M_Functions::GetTimeStampToInt64() + 3);
     SetDoubleSweetLaunchSkillTime(39);
