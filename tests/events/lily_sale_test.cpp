@@ -1,14 +1,60 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include "core/util/constants.h"
 #include "events/event_popup_test.h"
 #include "events/kinds/lily_sale/lily_sale_popup.h"
+#include "events/manager/daily_draw.h"
+#include "events/manager/map_visit.h"
 #include "screens/won/choice_panel.h"
 
 namespace quintaro {
 namespace {
 
 using namespace M_GameData;
+
+/// A configuration in which only Lily's sale and, when `ice` is set, the Ice ladder can be drawn.
+std::string SaleConfig(bool ice) {
+    return fmt::format(R"({{"activityRefreshCount": [2], "activityRefreshCountPower": [1], "activityGroups": [
+  {{"groupType": "Solo", "activityInfos": [
+    {{"name": "Ice", "power": 1, "unlockLevel": {}, "duration": 24, "totalLevel": 3, "mapFloderName": "Ice", "mapGroupNum": 1,
+      "rewardGroups": [{{"RewardLevel": 3, "RewardCount": 1, "rewardPairGroup": [{{"type": "Gold", "number": 50}}]}}]}},
+    {{"name": "Pearl", "power": 1, "unlockLevel": 999, "duration": 48, "totalLevel": 8, "mapFloderName": "Pearl"}},
+    {{"name": "RichMan", "power": 1, "unlockLevel": 999, "duration": 48, "totalLevel": 22, "mapFloderName": "RichMan"}}]}},
+  {{"groupType": "Energy", "activityInfos": [
+    {{"name": "Empty", "power": 1, "unlockLevel": 1, "duration": 24, "bShowInMonth": false}},
+    {{"name": "OneWin", "power": 1, "unlockLevel": 999, "duration": 24, "totalLevel": 4}},
+    {{"name": "TotalWin", "power": 1, "unlockLevel": 999, "duration": 24, "totalLevel": 20}}]}},
+  {{"groupType": "Linear", "activityInfos": [{{"name": "DeliciousCandy", "power": 1, "unlockLevel": 999, "duration": 48}}]}},
+  {{"groupType": "Stable", "activityInfos": [{{"name": "LuckyEggs", "power": 1, "unlockLevel": 999, "duration": 48}}]}},
+  {{"groupType": "Random", "activityInfos": [{{"name": "CandyBoom", "power": 1, "unlockLevel": 999, "duration": 24}}]}},
+  {{"groupType": "Other", "activityInfos": [{{"name": "Joker", "power": 1, "unlockLevel": 999, "duration": 24}},
+                                          {{"name": "LilySale", "power": 1, "unlockLevel": 1, "duration": 24, "bShowInMonth": false}}]}},
+  {{"groupType": "Totalize", "activityInfos": [
+    {{"name": "ValentineDay", "power": 1, "unlockLevel": 999, "duration": 168, "bShowInMonth": false}},
+    {{"name": "Watering", "power": 1, "unlockLevel": 999, "duration": 720}},
+    {{"name": "Fertilizer", "power": 1, "unlockLevel": 999, "duration": 720}},
+    {{"name": "DoubleSweet", "power": 1, "unlockLevel": 999, "duration": 48}}]}}]}})",
+                       ice ? 1 : 999);
+}
+
+TEST(LilySaleDraw, ADueSaleStartsBesideAnotherKindButNeverAlone) {
+    for (const bool ice : {false, true}) {
+        SCOPED_TRACE(ice ? "with the Ice ladder" : "alone");
+        Game game;
+        game.AddAsset("LevelRes/Activity_Config.json", SaleConfig(ice));
+        game.StartServices();
+        setLastLevel(60);
+        BeginMapVisit();
+        EventDraw::RefreshAllActivityNew();
+        EXPECT_EQ(GetLilySaleTimeLeftInSeconds() > 0, ice);
+        EXPECT_EQ(GetRefreshActivityDay() == M_Functions::GetTodaysDate(), ice);
+        if (!ice) continue;
+        EXPECT_EQ(LilySaleCanBuyCount(), 3);
+        EXPECT_EQ(LilySaleActivityDay(), M_Functions::GetTodaysDate());
+    }
+}
 
 /// A map past the sale's unlock level, with the day's draw done and nothing else due.
 class LilySale : public EventPopupTest {
