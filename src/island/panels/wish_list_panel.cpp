@@ -27,6 +27,8 @@ constexpr float kBarFrom = 0.195f;
 constexpr float kBarSpan = 0.611f;
 constexpr float kFlightSeconds = 1.1f;
 constexpr float kMarkerSeconds = 0.02f;
+/// How far the reward leans while it waits to fly.
+constexpr float kRewardTilt = 10.5f;
 
 /// Flattens a part in a tenth of a second and lets it grow back to its size.
 void Regrow(Ref<Object> part, float seconds, const Curve& ease) {
@@ -179,6 +181,10 @@ void WishListManager::Bind(Binder& bind) {
     bind.Field("RewardBubbleAppearCurve", RewardBubbleAppearCurve);
     bind.Field("NormalTargetIconCurve", NormalTargetIconCurve);
     bind.Field("RewardBubbleDisableCurve", RewardBubbleDisableCurve);
+    bind.Field("EndImageApearCurve", EndImageApearCurve);
+    bind.Field("RewardIconAndCountScaleCurve", RewardIconAndCountScaleCurve);
+    bind.Field("RewardIconAndCountRoationCurve", RewardIconAndCountRoationCurve);
+    bind.Field("RewardIconPathCurve", RewardIconPathCurve);
     bind.Field("BoomTransform", BoomTransform);
     bind.Field("Fish", Fish);
     bind.Field("BuildingIcon", BuildingIcon);
@@ -290,6 +296,12 @@ void WishListManager::CompleteLook() {
     }
 }
 
+void WishListManager::GrowEndImage() {
+    constexpr float kEndImageScale = 1.1f, kEndImageSeconds = 0.25f;
+    ProgressEndImage->SetScale(0);
+    tween::Scale(ProgressEndImage, kEndImageScale, kEndImageSeconds).SetEase(EndImageApearCurve);
+}
+
 void WishListManager::MakeMarkerPath(int total) {
     Positionyy.clear();
     const Vec3 p0 = BezierPoint0->localPosition(), p1 = BezierPoint1->localPosition(),
@@ -317,13 +329,18 @@ Routine WishListManager::CompleteAnimationPlay() {
     if (mWLBtt) mWLBtt->RefreshDatas(false, false);
     LevelSounds::PlayAudio(M_AudioName::wishquest_finish);
     tween::Fill(TargetProgress, 0.8f, 0.1f);
+    // The wish is whole: the marker has given way to the end picture.
+    ProgressEffect->SetActive(false);
+    GrowEndImage();
     tween::Scale(RewardIconAndCount, 4, 0.2f);
     co_await Seconds(0.2f);
-    tween::Scale(RewardIconAndCount, 3.3f, 1.2f);
+    tween::Scale(RewardIconAndCount, 3.3f, 1.2f).SetEase(RewardIconAndCountScaleCurve);
+    tween::Rotate(RewardIconAndCount, kRewardTilt, 1.2f).SetEase(RewardIconAndCountRoationCurve);
     co_await Seconds(1.4f);
     LevelSounds::PlayAudio(M_AudioName::wishquest_finish_fly);
     const Vec3 from = RewardIconAndCount->localPosition();
-    tween::LocalMoveAlong(RewardIconAndCount, {from, {-314, 233, 0}, {-482, 12, 0}, {-88, -404, 0}}, kFlightSeconds);
+    tween::LocalMoveAlong(RewardIconAndCount, {from, {-314, 233, 0}, {-482, 12, 0}, {-88, -404, 0}}, kFlightSeconds)
+        .SetEase(RewardIconPathCurve);
     tween::Scale(RewardIconAndCount, 0.5f, 1);
     co_await Seconds(0.7f);
     WishListLogic& logic = WishListLogic::instance();
@@ -334,6 +351,8 @@ Routine WishListManager::CompleteAnimationPlay() {
     PoolMaster::SpawnItem(PoolType::fx_wish_bomb, BoomTransform->position());
     RewardIconAndCount->SetLocalPosition(rewardRest_);
     RewardIconAndCount->SetScale(1);
+    RewardIconAndCount->SetRotation(Vec3(0));
+    GrowEndImage();
     tween::Scale(RewardBubble, Vec3(1, 0, 1), 0.01f);
     tween::Scale(RewardBubble, 1, 0.5f).SetEase(RewardBubbleDisableCurve);
     if (HeadInMap::Instance) HeadInMap::Instance->RefershWishListStatus();

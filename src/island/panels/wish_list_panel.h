@@ -69,7 +69,9 @@ public:
     /// The control points of the curve along which the marker rides the gauge.
     Ref<Object> BezierPoint0, BezierPoint1, BezierPoint2;
     Curve RewardBubbleAppearCurve{Ease::OutBack}, NormalTargetIconCurve{Ease::OutBack},
-        RewardBubbleDisableCurve{Ease::OutBack};
+        RewardBubbleDisableCurve{Ease::OutBack}, EndImageApearCurve{Ease::OutBack},
+        RewardIconAndCountScaleCurve{Ease::OutQuad}, RewardIconAndCountRoationCurve{Ease::InOutSine},
+        RewardIconPathCurve{Ease::InQuad};
     Picture BuildingIcon, CompleteExample;
     std::vector<Picture> DaoExample;
 
@@ -77,6 +79,8 @@ private:
     void PlaceMarker(WishProgress progress);
     /// The marker's places for a wish of `total`: one for each count from 0 to `total`, on the curve.
     void MakeMarkerPath(int total);
+    /// The picture at the gauge's end pops up.
+    void GrowEndImage();
     Routine CompleteAnimationPlay();
     Routine Sway();
 
