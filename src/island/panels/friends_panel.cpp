@@ -152,6 +152,7 @@ void FBFriendManager::Bind(Binder& bind) {
     bind.Field("fbfriendCopy", fbfriendCopy);
     bind.Field("mFBButton", mFBButton);
     bind.Field("mContextRoot", mContextRoot);
+    bind.Field("_useFB", _useFB);
     bind.Action("login", &FBFriendManager::FacebookButtonClick);
     bind.Action("close", &FBFriendManager::Close);
 }
@@ -176,7 +177,7 @@ void FBFriendManager::Init() {
 
 void FBFriendManager::Refresh() {
     const FBFriendLogic& logic = FBFriendLogic::instance();
-    mFBButton->SetActive(!logic.isLoginFacebook() && !logic.isWaiting());
+    mFBButton->SetActive(_useFB && !logic.isLoginFacebook() && !logic.isWaiting());
     CreateFriendList();
     UpdateAllItems();
 }

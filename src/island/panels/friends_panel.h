@@ -45,7 +45,7 @@ private:
 };
 
 /// The friends list: a login button while the player is signed out, else a row for each host.
-/// Fields: "fbfriendCopy" (the row), "mFBButton", "mContextRoot".
+/// Fields: "fbfriendCopy" (the row), "mFBButton", "mContextRoot", "_useFB".
 class FBFriendManager final : public AFloatCanvas {
 public:
     static inline Ref<FBFriendManager> instance;
@@ -66,6 +66,8 @@ public:
 
     Template fbfriendCopy;
     Ref<Object> mFBButton, mContextRoot;
+    /// Whether the login button may be offered at all.
+    bool _useFB = true;
     /// The bar button that opened the list.
     IMainUISelectBtn* owner = nullptr;
 
