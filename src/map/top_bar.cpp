@@ -88,6 +88,7 @@ void HeadInMap::Bind(Binder& bind) {
     bind.Field("FreeCoin", FreeCoin);
     bind.Field("m_SpecialOffer", m_SpecialOffer);
     bind.Field("MonthlyActivityCalendar", MonthlyActivityCalendar);
+    bind.Field("SkinSystem", SkinSystem);
     bind.Action("pig", &HeadInMap::ClickGoldenPigBtn);
     bind.Action("novice", &HeadInMap::ClickNoviceButton);
     bind.Action("weekly", &HeadInMap::ClickWeeklyButton);

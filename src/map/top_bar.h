@@ -78,6 +78,8 @@ public:
     void refreshSpecialOffer();
     /// Opens the VIP offer without a sound or a lock: the arrival chain's daily offer.
     void ClickSpecialOfferButton();
+    /// Opens the wardrobe; the island's cottage calls it.
+    void ClickSkinSystemEntranceButton();
     /// Opens the month's calendar; the bar's own button for it stays hidden.
     void ClickMonthlyActivityCalendarBtn();
     /// Highlights the calendar's place while one of its prizes can be taken.
@@ -170,7 +172,7 @@ private:
     Ref<Text> noviceTimeText, weeklyTimeText, saleSkinTimeText;
     RoutineHandle noviceTimer_, weeklyTimer_, skinSaleTimer_;
     Template GetGoldenPigCanvas, NoviceCanvas, WeeklyCanvas, SkinSaleSummerCanvas, FreeCoin, m_SpecialOffer,
-        MonthlyActivityCalendar;
+        MonthlyActivityCalendar, SkinSystem;
     PoolLease m_kMonthlyEffect;
     void RemoveMonthlyEffect();
 

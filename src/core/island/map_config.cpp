@@ -114,6 +114,7 @@ void MapItemInfo::Bind(Binder& bind) {
     bind.Field("iconSizeRange", iconSet.sizeRange);
     bind.Field("tilesSet", tilesSet);
     bind.Field("sprites", sprites);
+    bind.Field("template", itemTemplate);
 }
 
 Picture MapItemInfo::GetMapTile(int mask, int rIndex) const {

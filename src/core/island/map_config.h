@@ -6,6 +6,7 @@
 
 #include "core/island/archive.h"
 #include "engine/scene/component.h"
+#include "engine/scene/template.h"
 
 namespace quintaro {
 
@@ -44,6 +45,9 @@ struct MapItemInfo {
     /// A building's or plant's picture on the island: several variants pick by the cell's random index. The icon when
     /// empty.
     std::vector<Picture> sprites;
+    /// What a placed building or plant is made from, when it does more than its layer's items: a tap that opens a
+    /// screen, say. Its layer's own template when empty.
+    Template itemTemplate;
 
     void Bind(Binder& bind);
     /// For a ground: the variant for corner mask `mask` and the cell's random number; empty when the shape has none.
