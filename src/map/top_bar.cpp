@@ -216,6 +216,13 @@ void HeadInMap::AddGoldFly(int total, ResourceItemType itemType, int bonusId, Ca
                 std::max(shown, 0), std::move(onLanded));
 }
 
+void HeadInMap::AddGoldFlyFrom(const CoinFlight& flight, Vec3 from, ResourceItemType itemType) {
+    const int shown = GetPlayerGold();
+    if (flight.bonusId) Aux_CorvaneAndroid::Instance().umengBonus_Gold(*flight.bonusId, flight.Total());
+    AddPlayerGold(flight.Total(), itemType);
+    StartFlight(flight, from, shown, nullptr);
+}
+
 void HeadInMap::StartFlight(CoinFlight flight, Vec3 from, int shown, Callback onLanded) {
     _coGoldFly.Stop();
     _coGoldFly = StartRoutine(CountCoinsIn(flight, from, shown, std::move(onLanded)));

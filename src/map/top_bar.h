@@ -43,6 +43,8 @@ public:
     /// Coins burst out of the coin icon and return, counting the balance up. With `credit` they are all added at once.
     /// `onLanded` is called for each flying coin. A flight that is still running stops.
     void AddGoldFly(int total, ResourceItemType itemType, int bonusId, Callback onLanded, bool credit);
+    /// Credits the flight's coins at once and flies them from `from` into the counter.
+    void AddGoldFlyFrom(const CoinFlight& flight, Vec3 from, ResourceItemType itemType);
     /// Shows the coins-for-videos button's wait, or its ready dot.
     void UpdateGoldAdsTime();
 
