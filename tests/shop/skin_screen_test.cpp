@@ -89,6 +89,22 @@ TEST_F(Wardrobe, UntilTheCarouselReportsItsCentreTheLastRoleIsCurrent) {
     EXPECT_EQ(Screen().carousel()->centerIndex(), 0);
 }
 
+TEST_F(Wardrobe, ADragOrATapBringsARoleToTheCentreAndMakesItCurrent) {
+    Open();
+    const Vec2 middle = Game::PixelOf(Screen().ItemOf(RoleRed)->object());
+    game.Drag(Game::PixelOf(Screen().ItemOf(RoleGreen)->object()), middle, 12);
+    game.Wait(1);
+    EXPECT_EQ(Screen().carousel()->centerIndex(), 1);
+    EXPECT_EQ(Screen().currentRole(), RoleGreen);
+    EXPECT_TRUE(Screen().m_stage->activeSelf());
+    EXPECT_FLOAT_EQ(Screen().ItemOf(RoleRed)->m_NormalAni->object()->scale().x, 0.52f) << "the others stand back";
+
+    game.Tap(Game::PixelOf(Screen().ItemOf(RoleRed)->object()));
+    game.Wait(1);
+    EXPECT_EQ(Screen().currentRole(), RoleRed);
+    EXPECT_FLOAT_EQ(Screen().ItemOf(RoleRed)->m_NormalAni->object()->scale().x, 0.9f);
+}
+
 TEST_F(Wardrobe, TheArrowsGoRoundAndTheCarouselFollows) {
     Open();
     Press("ArrowLeft");
