@@ -20,7 +20,7 @@ namespace {
 
 using namespace M_GameData;
 
-constexpr float kSideScale = 0.52f, kSideSeconds = 0.2f;
+constexpr float kSideSeconds = 0.2f;
 constexpr float kCelebrationDelay = 0.02f;
 constexpr float kCelebrationHeight = 250;
 
@@ -86,7 +86,7 @@ void RoleSkinIconItem::CenterAnimOff() {
     m_NormalAni->ClearTracks();
     if (curSkinInfo) WearSkin(*m_NormalAni, curSkinInfo->m_SkinName);
     m_NormalAni->Play("UI_XH", true);
-    tween::Scale(m_NormalAni->object(), kSideScale, kSideSeconds);
+    tween::Scale(m_NormalAni->object(), SkinManager::kSideFigureScale, kSideSeconds);
 }
 
 void RoleSkinIconItem::ChangeUiAni() {
@@ -129,24 +129,22 @@ void RoleSkin::InitSkin(Ref<SkinManager> screen, RoleType role, const RoleSkinIn
 void RoleSkin::OnWearSkinButtonClick() {
     PlayClick();
     SkinManager& screen = *m_skinMgr;
-    const Ref<RoleSkinIconItem> item = screen.ItemOf(screen.m_curRoleType);
+    if (!hasSkin && !Skin_Config::Inst().IsRoleOpen(m_curRoleType)) return;
+    screen.m_CurRoleInfo = m_CurRoleInfo;
+    const auto onTile = [this](Ref<Object> part) {
+        part->SetParent(object(), Keep::Local);
+        part->SetLocalPosition(Vec3(0));
+    };
+    screen.m_Frame->SetActive(true);
+    onTile(screen.m_Frame);
     if (hasSkin) {
-        screen.m_CurRoleInfo = m_CurRoleInfo;
-        if (item) item->SetRoleSkinInfo(m_CurRoleInfo);
-        screen.m_Frame->SetActive(true);
-        screen.m_Frame->SetParent(object(), Keep::Local);
-        screen.m_Frame->SetLocalPosition(Vec3(0));
+        if (const Ref<RoleSkinIconItem> item = screen.ItemOf(screen.m_curRoleType))
+            item->SetRoleSkinInfo(m_CurRoleInfo);
         screen.m_BuyButton->SetActive(false);
         SetPlayerWearSkinName(m_curRoleType, m_CurRoleInfo->m_SkinName);
         SetPlayerOwnSkin(m_curRoleType, m_CurRoleInfo->m_SkinName);
     } else {
-        if (!Skin_Config::Inst().IsRoleOpen(m_curRoleType)) return;
-        screen.m_CurRoleInfo = m_CurRoleInfo;
-        screen.m_Frame->SetActive(true);
-        screen.m_Frame->SetParent(object(), Keep::Local);
-        screen.m_Frame->SetLocalPosition(Vec3(0));
-        screen.m_BuyButton->SetParent(object(), Keep::Local);
-        screen.m_BuyButton->SetLocalPosition(Vec3(0));
+        onTile(screen.m_BuyButton);
         screen.ChangeBuyButtonState(true, m_CurRoleInfo);
         screen.m_BuyButton->SetActive(true);
     }

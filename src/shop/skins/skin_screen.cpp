@@ -31,7 +31,7 @@ constexpr float kArrowLeast = 0.4f, kArrowMost = 0.6f;
 constexpr float kSkillIconLeast = 0.1f, kSkillIconMost = 0.15f;
 constexpr float kBuyButtonSeconds = 0.1f;
 constexpr float kGridSeconds = 0.2f;
-constexpr float kCentredScale = 0.9f, kSideScale = 0.52f, kSideSeconds = 0.2f;
+constexpr float kCentredScale = 0.9f;
 constexpr float kBuyEffectDelay = 0.05f;
 constexpr float kCloseMarkSeconds = 0.3f, kCloseBottomSeconds = 0.7f, kCloseSeconds = 0.5f;
 constexpr float kCloseBottomY = -1000;
@@ -359,7 +359,7 @@ void SkinManager::ChangeSkinAni(const std::string& skinName) {
 
 void SkinManager::ChangeOtherSkinsAni() {
     for (const auto& [role, item] : roleTypeDic) {
-        if (role != m_curRoleType && item) item->m_NormalAni->object()->SetScale(kSideScale);
+        if (role != m_curRoleType && item) item->m_NormalAni->object()->SetScale(kSideFigureScale);
     }
 }
 

@@ -94,6 +94,8 @@ private:
 class SkinManager final : public Component {
 public:
     enum class TabType { Role };
+    /// The figures of the roles beside the centred one stand this small.
+    static constexpr float kSideFigureScale = 0.52f;
 
     void Bind(Binder& bind) override;
     void Awake() override;
