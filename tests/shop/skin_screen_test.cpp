@@ -163,6 +163,21 @@ TEST_F(Wardrobe, ABoughtSkinIsWornAvailableAndStaysWornWhenTheCarouselComesBack)
     EXPECT_EQ(GetPlayerGold(), 5000 - kPf1Price) << "a late tap on the gone button charges nothing";
 }
 
+TEST_F(Wardrobe, ABuyTapAsTheArrowsMoveOnBuysTheSkinOfItsOwnRole) {
+    Open();
+    keys::PlayerGold.Set(kPf1Price);
+    TapTile("pf1");
+    game.Wait(0.5);
+    game.Press("ArrowRight");
+    ASSERT_EQ(Screen().currentRole(), RoleGreen);
+    ASSERT_TRUE(game.FindButton("Pill")) << "the red tile's button still shows";
+    game.Press("Pill");
+    game.Wait(1);
+    EXPECT_TRUE(GetPlayerOwnSkin(RoleRed, "pf1"));
+    EXPECT_FALSE(GetPlayerOwnSkin(RoleGreen, "pf1"));
+    EXPECT_EQ(GetPlayerGold(), 0);
+}
+
 TEST_F(Wardrobe, TheGridListsClassicSkinsThenOwnedRareOnesButNeverSuperOnes) {
     SetPlayerOwnSkin(RoleRed, "pf6");
     Open();

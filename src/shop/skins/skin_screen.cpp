@@ -319,7 +319,9 @@ void SkinManager::ChangeBuyButtonState(bool show, const RoleSkinInfo* skin) {
 void SkinManager::OnBuyButtonClick() {
     const RoleSkinInfo* skin = tempClickInfo;
     if (!skin || closing_) return;
-    const RoleType role = m_curRoleType;
+    // The arrows make the next role current at once, while the button of this one's tile still shows until the glide
+    // ends: the skin is bought for its own role.
+    const RoleType role = skin->m_RoleType;
     if (GetPlayerGold() < skin->m_SalePrice) {
         PlayClick();
         OpenCoinShop();
