@@ -66,6 +66,7 @@ protected:
 TEST_F(Wardrobe, TheCottageOpensItOutsideBuildModeAndIsOnlySelectedInside) {
     Open();
     EXPECT_EQ(Screen().currentRole(), RoleRed) << "the glide ends on the first role";
+    SetRepeatPutHouse(1);  // the house stands, and the guide would still point at it
     Press("Button_Close", 1.5);
     EXPECT_FALSE(FindComponent<SkinManager>());
     EXPECT_EQ(RepeatPutHouse(), 2) << "no more guide hands";
