@@ -81,6 +81,32 @@ TEST_F(Wardrobe, TheCottageOpensItOutsideBuildModeAndIsOnlySelectedInside) {
     EXPECT_EQ(Errors::Count(), 0);
 }
 
+TEST_F(Wardrobe, TheEntranceIgnoresASecondCallWithinASecond) {
+    Arrive(100);
+    const auto screens = [] {
+        return std::ranges::count_if(
+            RootObjects(), [](const Ref<Object>& root) { return static_cast<bool>(root->Get<SkinManager>()); });
+    };
+    HeadInMap::Instance->ClickSkinSystemEntranceButton();
+    game.Wait(0.5);
+    HeadInMap::Instance->ClickSkinSystemEntranceButton();
+    game.Wait(0.2);
+    EXPECT_EQ(screens(), 1);
+}
+
+TEST_F(Wardrobe, AMonkeyInItLeavesNoCountedError) {
+    keys::PlayerGold.Set(5000);
+    SetPlayerOwnSkin(RoleRed, "summer");
+    Open(50);
+    for (int round = 0; round < 4; ++round) {
+        // The monkey may have left the map for a level.
+        if (!FindComponent<SkinManager>() && HeadInMap::Instance) HeadInMap::Instance->ClickSkinSystemEntranceButton();
+        game.Wait(1.2);
+        game.Monkey(100);
+    }
+    EXPECT_EQ(Errors::Count(), 0);
+}
+
 TEST_F(Wardrobe, UntilTheCarouselReportsItsCentreTheLastRoleIsCurrent) {
     Arrive();
     Instantiate(Template("LevelRes/Skins/SkinSystem"));
