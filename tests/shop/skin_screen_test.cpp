@@ -2,6 +2,7 @@
 #include "core/save/game_data.h"
 #include "core/util/constants.h"
 #include "core/util/wall_clock.h"
+#include "engine/base/enum_names.h"
 #include "island/characters/role.h"
 #include "island/characters/roles_manager.h"
 #include "island/island_fixture.h"
@@ -105,6 +106,15 @@ TEST_F(Wardrobe, AMonkeyInItLeavesNoCountedError) {
         game.Monkey(100);
     }
     EXPECT_EQ(Errors::Count(), 0);
+}
+
+TEST_F(Wardrobe, EveryRoleHasTheVoiceItSpeaksWithInTheCentre) {
+    Arrive();
+    for (const RoleType role : {RoleRed, RoleGreen, RoleYellow, RoleBlue, RoleOrange, RoleViolet}) {
+        SkinManager::PlayVoice(role);
+        game.Wait(0.1);
+        EXPECT_EQ(Errors::Count(), 0) << EnumName(role);
+    }
 }
 
 TEST_F(Wardrobe, UntilTheCarouselReportsItsCentreTheLastRoleIsCurrent) {
