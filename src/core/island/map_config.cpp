@@ -109,12 +109,12 @@ void MapItemInfo::Bind(Binder& bind) {
     bind.Field("useGold", useGold);
     bind.Field("feature", feature);
     bind.Field("lv", lv);
+    bind.Field("tap", tap);
     bind.Field("icon", iconSet.sprite);
     bind.Field("iconPivot", iconSet.pivot);
     bind.Field("iconSizeRange", iconSet.sizeRange);
     bind.Field("tilesSet", tilesSet);
     bind.Field("sprites", sprites);
-    bind.Field("template", itemTemplate);
 }
 
 Picture MapItemInfo::GetMapTile(int mask, int rIndex) const {

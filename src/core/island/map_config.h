@@ -6,7 +6,6 @@
 
 #include "core/island/archive.h"
 #include "engine/scene/component.h"
-#include "engine/scene/template.h"
 
 namespace quintaro {
 
@@ -39,15 +38,14 @@ struct MapItemInfo {
     /// A building that stands at most once, needs no copy in the bag and opens a screen; `lv` is where it unlocks.
     bool feature = false;
     int lv = 0;
+    /// The component that answers a tap on the placed building outside build mode; empty when a tap does nothing.
+    std::string tap;
     /// A ground's pictures by corner mask (16 entries, the first unused); a road's centre and its arms up, down, left
     /// and right (5 entries).
     std::vector<GroundTileSpritesSet> tilesSet;
     /// A building's or plant's picture on the island: several variants pick by the cell's random index. The icon when
     /// empty.
     std::vector<Picture> sprites;
-    /// What a placed building or plant is made from, when it does more than its layer's items: a tap that opens a
-    /// screen, say. Its layer's own template when empty.
-    Template itemTemplate;
 
     void Bind(Binder& bind);
     /// For a ground: the variant for corner mask `mask` and the cell's random number; empty when the shape has none.

@@ -26,7 +26,7 @@ const MapItemInfo* MapItemRenderer::GetItemDesign(const std::string& name) const
 }
 
 Ref<AMapItem> MapItemRenderer::MakeItem(const MapItemInfo& info) {
-    const Ref<Object> copy = Instantiate(info.itemTemplate ? info.itemTemplate : itemTemplate, object());
+    const Ref<Object> copy = Instantiate(itemTemplate, object());
     copy->SetActive(false);
     const Ref<AMapItem> item = copy->Get<AMapItem>();
     item->Setup(info);
