@@ -97,5 +97,50 @@ TEST_F(TotalWinBoard, TheTwentiethWinCompletesTheEvent) {
     EXPECT_FALSE(game.FindButton("MainActivity"));
 }
 
+TEST_F(TotalWinBoard, TheLivesDisplayShowsFullOrCountsTheTimeDown) {
+    struct Case {
+        const char* name;
+        std::function<void()> lives;
+        std::function<bool(const std::string&, const std::string&)> shown;
+    };
+    const auto timer = [] { return Popup()->object()->Child("Scaler/Scaler/Lives/Timer")->Get<Text>()->text(); };
+    const Case cases[] = {
+        {"full", [] { setHeart(GetHeartUpperLimitCount()); },
+         [](const std::string& first, const std::string& later) { return first == "Full" && later == "Full"; }},
+        // 45 minutes of unlimited lives: minutes and seconds, counting down.
+        {"unlimited", [] { SetUnlimitedLivesTimeStamp(45 * 60, ResourceItemType::Test); },
+         [](const std::string& first, const std::string& later) {
+             return first.starts_with("44:") && later.starts_with("44:") && first != later;
+         }},
+        // A life on its way: the minutes and seconds to it.
+        {"refilling",
+         [] {
+             setHeart(2);
+             setTimer(20 * 60);
+         },
+         [](const std::string& first, const std::string& later) {
+             return first.starts_with("19:") && later.starts_with("19:") && first != later;
+         }}};
+    for (const Case& c : cases) {
+        ArriveAfterWin(5, false);
+        SetIsOpenActvivtyEnergyPopup(false);
+        SetIsFirstIntoActivityEnergy(true);
+        c.lives();
+        Arrive(kFurthest);
+        ASSERT_TRUE(game.WaitUntil([] { return bool(Popup()); }, 5)) << c.name;
+        EXPECT_FALSE(Popup()->object()->Child("Scaler/Scaler/Lives")->activeSelf()) << "hidden as the popup opens";
+        game.Wait(1.5);
+        const std::string first = timer();
+        game.Wait(2.2);
+        EXPECT_TRUE(c.shown(first, timer())) << c.name << ": " << first << " then " << timer();
+        const bool unlimited = std::string_view(c.name) == "unlimited";
+        EXPECT_EQ(Popup()->object()->Child("Scaler/Scaler/Lives/Heart/Unlimited")->activeSelf(), unlimited) << c.name;
+        EXPECT_EQ(Popup()->object()->Child("Scaler/Scaler/Lives/Add")->activeSelf(), c.name == cases[2].name) << c.name;
+        Popup()->ClosePopup();
+        ASSERT_TRUE(game.WaitUntil([] { return !Popup(); }, 3));
+        ClearUnlimitedLivesTime();
+    }
+}
+
 }  // namespace
 }  // namespace quintaro

@@ -3,7 +3,9 @@
 #include "core/events/activity_config.h"
 #include "core/save/calendar.h"
 #include "core/save/game_data.h"
+#include "core/save/lives.h"
 #include "core/save/win_streak.h"
+#include "core/text/language_manager.h"
 #include "core/util/formatting.h"
 #include "engine/base/lists.h"
 #include "engine/base/log.h"
@@ -45,6 +47,11 @@ void ActivityEnergyTotalWin::Bind(Binder& bind) {
     bind.Field("countDown", countDown);
     bind.Field("playButton", playButton);
     bind.Field("closeButton", closeButton);
+    bind.Field("heartGo", heartGo);
+    bind.Field("AddHeart_Image", AddHeart_Image);
+    bind.Field("LifeUnlimitedImage", LifeUnlimitedImage);
+    bind.Field("m_heart", m_heart);
+    bind.Field("m_Timer", m_Timer);
     bind.Action("close", &ActivityEnergyTotalWin::CloseButtonClick);
     bind.Action("play", &ActivityEnergyTotalWin::playButtonClick);
 }
@@ -52,6 +59,7 @@ void ActivityEnergyTotalWin::Bind(Binder& bind) {
 void ActivityEnergyTotalWin::InitPopupBase() {
     ActivityPopupBase::InitPopupBase();
     _activityConfigData = Activity_Config::Inst().GetActivityInfo(ActivityName::TotalWin);
+    heartGo->SetActive(false);
     SetIsFirstIntoActivityEnergy(false);
     if (std::exchange(State().isOpenActvivtyEnergyPopup, false)) isTurnToShowEnd = true;
     SetIsInActivityEnergy(true);
@@ -121,6 +129,55 @@ void ActivityEnergyTotalWin::CallBack() {
     ClosePopup();
 }
 
+void ActivityEnergyTotalWin::Update() {
+    if (!isTimerStart) return;
+    m_time -= Time::Delta();
+    if (m_time < 0) {
+        m_time = kLifeRefillSeconds;
+        RefreshLives();
+    }
+    if (isTimerStart && TimeUnit == 0) {
+        const int seconds = static_cast<int>(m_time);
+        m_Timer->SetText(fmt::format("{}:{}", seconds / 60, seconds % 60));
+    }
+}
+
+void ActivityEnergyTotalWin::RefreshLives() {
+    if (const std::optional<std::string> unlimited = GetLifeUnlimitedTime()) {
+        m_heart->object()->SetActive(false);
+        LifeUnlimitedImage->SetActive(true);
+        AddHeart_Image->SetActive(false);
+        m_Timer->SetText(*unlimited);
+        isTimerStart = true;
+        const int left = GetLifeUnlimitedTimeLeft();
+        constexpr int kHour = 3600, kDay = 86400;
+        if (left < kHour) {
+            m_time = static_cast<float>(left);
+            TimeUnit = 0;
+        } else if (left < kDay) {
+            m_time = static_cast<float>(left % 60);
+            TimeUnit = 1;
+        } else {
+            m_time = static_cast<float>(left % kHour);
+            TimeUnit = 2;
+        }
+        return;
+    }
+    m_heart->object()->SetActive(true);
+    LifeUnlimitedImage->SetActive(false);
+    UpdateHeart();
+    const bool full = getHeart() >= GetHeartUpperLimitCount();
+    isTimerStart = !full;
+    AddHeart_Image->SetActive(!full);
+    if (full) {
+        m_Timer->SetText(LanguageManager::GetGameText(LanguageText::Full));
+    } else {
+        m_time = static_cast<float>(getTimer());
+        TimeUnit = 0;
+    }
+    m_heart->SetNumber(getHeart());
+}
+
 Routine ActivityEnergyTotalWin::CountDown() {
     while (true) {
         countDown->SetText(M_Functions::GetTimerInHMS(GetActivityEnergyCountdown()));
@@ -150,11 +207,13 @@ void ActivityEnergyTotalWin::playButtonClick() {
     if (isEnd || !canPlay || claiming_) return;
     isEnd = true;
     ClosePopupBase();
-    EventArrival::Continue(ArrivalStep::ActivityPopupEnergyShowEnd, true);
+    if (isTurnToShowEnd) return EventArrival::Continue(ArrivalStep::ActivityPopupEnergyShowEnd, true);
+    EventDraw::ActivityEnergyPlay();
 }
 
 void ActivityEnergyTotalWin::ClosePopupBase() {
     isEnd = true;
+    PerRun<TopBarRequests>().checkTime();
     ActivityPopupBase::ClosePopupBase();
 }
 

@@ -22,6 +22,10 @@ public:
     void EndClaim() override { claiming_ = false; }
     /// After the map's pack has granted the box.
     void CallBack();
+    /// Counts the lives display down; refreshes it when its time runs out.
+    void Update() override;
+    /// Shows the lives, or the unlimited time left, and sets the countdown of the display.
+    void RefreshLives();
 
     bool canPlay = true;
 
@@ -36,6 +40,13 @@ private:
     std::vector<Ref<Object>> _gridGos, _moveGos, _rewardGos, _heartGos;
     Ref<Object> _headGo, playButton, closeButton;
     Ref<Text> countDown;
+    // The lives display.
+    Ref<Object> heartGo, AddHeart_Image, LifeUnlimitedImage;
+    Ref<Text> m_heart, m_Timer;
+    bool isTimerStart = true;
+    float m_time = 0;
+    /// What the countdown of the display counts: 0 seconds, 1 minutes, 2 hours.
+    int TimeUnit = 0;
     int _befLv = 0, _curLv = 0;
     bool isEnd = false;
     bool isTurnToShowEnd = false;
