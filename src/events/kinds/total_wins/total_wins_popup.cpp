@@ -29,7 +29,7 @@ namespace {
 using namespace M_GameData;
 
 constexpr int kMostWins = 20;
-constexpr float kLead = 1, kHeadSeconds = 0.5f, kHeartSeconds = 0.5f, kTick = 1;
+constexpr float kLead = 1, kHeadSeconds = 0.5f, kHeartSeconds = 0.5f;
 
 }  // namespace
 
@@ -38,22 +38,17 @@ int ActivityEnergyTotalWin::ReturnLv(int wins) {
 }
 
 void ActivityEnergyTotalWin::Bind(Binder& bind) {
-    ActivityPopupBase::Bind(bind);
+    EnergyPopup::Bind(bind);
     bind.Field("_gridGos", _gridGos);
     bind.Field("_moveGos", _moveGos);
     bind.Field("_rewardGos", _rewardGos);
     bind.Field("_heartGos", _heartGos);
     bind.Field("_headGo", _headGo);
-    bind.Field("countDown", countDown);
-    bind.Field("playButton", playButton);
-    bind.Field("closeButton", closeButton);
     bind.Field("heartGo", heartGo);
     bind.Field("AddHeart_Image", AddHeart_Image);
     bind.Field("LifeUnlimitedImage", LifeUnlimitedImage);
     bind.Field("m_heart", m_heart);
     bind.Field("m_Timer", m_Timer);
-    bind.Action("close", &ActivityEnergyTotalWin::CloseButtonClick);
-    bind.Action("play", &ActivityEnergyTotalWin::playButtonClick);
 }
 
 void ActivityEnergyTotalWin::InitPopupBase() {
@@ -61,7 +56,7 @@ void ActivityEnergyTotalWin::InitPopupBase() {
     _activityConfigData = Activity_Config::Inst().GetActivityInfo(ActivityName::TotalWin);
     heartGo->SetActive(false);
     SetIsFirstIntoActivityEnergy(false);
-    if (std::exchange(State().isOpenActvivtyEnergyPopup, false)) isTurnToShowEnd = true;
+    TakeReturnFromLevel();
     SetIsInActivityEnergy(true);
     SetActivityWin(false);
     UpdateHeadFrameImage();
@@ -176,39 +171,6 @@ void ActivityEnergyTotalWin::RefreshLives() {
         TimeUnit = 0;
     }
     m_heart->SetNumber(getHeart());
-}
-
-Routine ActivityEnergyTotalWin::CountDown() {
-    while (true) {
-        countDown->SetText(M_Functions::GetTimerInHMS(GetActivityEnergyCountdown()));
-        if (GetActivityEnergyCountdown() <= 0 && !claiming_) {
-            MapVisit().isRefreshEnergy = true;
-            ClosePopup();
-        }
-        co_await Seconds(kTick);
-    }
-}
-
-void ActivityEnergyTotalWin::CloseButtonClick() {
-    PlayClick();
-    ClosePopup();
-}
-
-void ActivityEnergyTotalWin::ClosePopup() {
-    if (isEnd || !canPlay || claiming_) return;
-    canPlay = false;
-    ClosePopupBase();
-    if (std::exchange(MapVisit().isRefreshEnergy, false)) EventDraw::RefreshAllActivityNew();
-    EventArrival::Continue(ArrivalStep::ActivityPopupEnergyShowEnd, false);
-}
-
-void ActivityEnergyTotalWin::playButtonClick() {
-    PlayClick();
-    if (isEnd || !canPlay || claiming_) return;
-    isEnd = true;
-    ClosePopupBase();
-    if (isTurnToShowEnd) return EventArrival::Continue(ArrivalStep::ActivityPopupEnergyShowEnd, true);
-    EventDraw::ActivityEnergyPlay();
 }
 
 void ActivityEnergyTotalWin::ClosePopupBase() {

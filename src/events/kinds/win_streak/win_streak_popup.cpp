@@ -28,7 +28,7 @@ namespace {
 using namespace M_GameData;
 
 constexpr int kSteps = 4;
-constexpr float kTick = 1, kLead = 1, kStepSeconds = 1, kGiftFlySeconds = 0.5f, kEffectDelay = 0.1f;
+constexpr float kLead = 1, kStepSeconds = 1, kGiftFlySeconds = 0.5f, kEffectDelay = 0.1f;
 constexpr float kGroupSeconds = 2, kGroupAngle = 8, kGroupScale = 1.2f;
 constexpr float kShineStart = 0.1f, kShineSeconds = 2, kShine = 0.75f;
 /// Seconds that a stopped effect's sparks still live.
@@ -60,7 +60,7 @@ int ActivityEnergyOneWin::LitSegments(int step) {
 }
 
 void ActivityEnergyOneWin::Bind(Binder& bind) {
-    ActivityPopupBase::Bind(bind);
+    EnergyPopup::Bind(bind);
     bind.Field("_lineGos", _lineGos);
     bind.Field("_moveGos", _moveGos);
     bind.Field("pathTrans", pathTrans);
@@ -70,18 +70,13 @@ void ActivityEnergyOneWin::Bind(Binder& bind) {
     bind.Field("Curve_MultyItemLoop_Rotation", Curve_MultyItemLoop_Rotation);
     bind.Field("Curve_MultyItemLoop_Scale", Curve_MultyItemLoop_Scale);
     bind.Field("Curve_Shine_MultyItemLoop", Curve_Shine_MultyItemLoop);
-    bind.Field("countDown", countDown);
-    bind.Field("playButton", playButton);
-    bind.Field("closeButton", closeButton);
-    bind.Action("close", &ActivityEnergyOneWin::CloseButtonClick);
-    bind.Action("play", &ActivityEnergyOneWin::playButtonClick);
 }
 
 void ActivityEnergyOneWin::InitPopupBase() {
     ActivityPopupBase::InitPopupBase();
     _activityConfigData = Activity_Config::Inst().GetActivityInfo(ActivityName::OneWin);
     SetIsFirstIntoActivityEnergy(false);
-    if (std::exchange(State().isOpenActvivtyEnergyPopup, false)) isTurnToShowEnd = true;
+    TakeReturnFromLevel();
     for (const Ref<Object>& line : _lineGos) {
         _blueLineImgs.push_back(line->child(0)->Get<Image>());
         _whiteLineImgs.push_back(line->child(1)->Get<Image>());
@@ -258,40 +253,6 @@ void ActivityEnergyOneWin::BackClick() {
     canPlay = false;
     playButton->SetActive(false);
     StartRoutine(MoveRoutine(true, false));
-}
-
-Routine ActivityEnergyOneWin::CountDown() {
-    while (true) {
-        const std::int64_t left = GetActivityEnergyEndTimeStamp() - M_Functions::GetTimeStampToInt64();
-        countDown->SetText(M_Functions::GetTimerInHMS(std::max<std::int64_t>(left, 0)));
-        if (left < 0) {
-            MapVisit().isRefreshEnergy = true;
-            ClosePopup();
-        }
-        co_await Seconds(kTick);
-    }
-}
-
-void ActivityEnergyOneWin::CloseButtonClick() {
-    PlayClick();
-    ClosePopup();
-}
-
-void ActivityEnergyOneWin::ClosePopup() {
-    if (isEnd || !canPlay) return;
-    canPlay = false;
-    ClosePopupBase();
-    if (std::exchange(MapVisit().isRefreshEnergy, false)) EventDraw::RefreshAllActivityNew();
-    EventArrival::Continue(ArrivalStep::ActivityPopupEnergyShowEnd, false);
-}
-
-void ActivityEnergyOneWin::playButtonClick() {
-    PlayClick();
-    if (isEnd || !canPlay) return;
-    isEnd = true;
-    ClosePopupBase();
-    if (isTurnToShowEnd) return EventArrival::Continue(ArrivalStep::ActivityPopupEnergyShowEnd, true);
-    EventDraw::ActivityEnergyPlay();
 }
 
 void ActivityEnergyOneWin::ClosePopupBase() {

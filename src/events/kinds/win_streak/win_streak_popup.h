@@ -2,7 +2,8 @@
 
 #include <vector>
 
-#include "events/popups/activity_popup_base.h"
+#include "engine/scene/component.h"
+#include "events/kinds/energy_popup.h"
 
 namespace quintaro {
 
@@ -27,7 +28,7 @@ private:
 /// The popup of the win streak: a path of segments from the start to four steps, each a cloud of gifts for the board
 /// of the next level, with the player's head on the step reached. The path is lit up to that step; the gifts of its
 /// step breathe and shine, and those of passed steps are gone.
-class ActivityEnergyOneWin : public ActivityPopupBase {
+class ActivityEnergyOneWin : public EnergyPopup {
 public:
     /// The lit segments of the path at a step: 5, 8, 12 and 18 for steps 1 to 4.
     static int LitSegments(int step);
@@ -35,19 +36,14 @@ public:
     void Bind(Binder& bind) override;
     void InitPopupBase() override;
     void ClosePopupBase() override;
-    void ClosePopup() override;
 
     /// Steps the saved streak one forward (from 4 back to 0) and plays the head's walk to it.
     void MoveClick();
     /// Steps the saved streak one back (from 0 round to 4) and plays the head's move to it.
     void BackClick();
 
-    bool canPlay = true;
-    bool isEnd = false;
-
 private:
     Routine MoveRoutine(bool wait, bool backToStart);
-    Routine CountDown();
     void LightPath(int step);
     /// Shows every group of gifts, then hides those of steps 1 to `last`.
     void ShowGroupsAfter(int last);
@@ -60,14 +56,11 @@ private:
     /// Hidden for a player who has beaten every level of the game.
     bool PlayShown() const;
     std::vector<Ref<ActivityEnergyOneWinGiftPos>> GiftsOf(int step) const;
-    void CloseButtonClick();
-    void playButtonClick();
 
     std::vector<Ref<Object>> _lineGos, _moveGos, _giftParGos, effectGos;
     /// The points of the path into each step.
     std::vector<std::vector<Ref<Object>>> pathTrans;
-    Ref<Object> _headGos, playButton, closeButton;
-    Ref<Text> countDown;
+    Ref<Object> _headGos;
     Curve Curve_MultyItemLoop_Rotation, Curve_MultyItemLoop_Scale, Curve_Shine_MultyItemLoop;
 
     std::vector<Ref<Image>> _blueLineImgs, _whiteLineImgs, itemGos;
@@ -75,8 +68,6 @@ private:
     Ref<Tweener> _headMoveTw;
     Ref<Object> curEffectGo;
     int _befLv = 0, _curLv = 0;
-    /// The popup belongs to the return from a level: play goes on with the arrival.
-    bool isTurnToShowEnd = false;
 };
 
 }  // namespace quintaro
