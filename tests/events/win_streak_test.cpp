@@ -3,6 +3,7 @@
 #include "core/save/calendar.h"
 #include "core/save/win_streak.h"
 #include "core/tuning/vals.h"
+#include "engine/scene/app.h"
 #include "events/event_popup_test.h"
 #include "events/kinds/win_streak/win_streak_popup.h"
 #include "screens/start/start_popup.h"
@@ -155,6 +156,16 @@ TEST_F(WinStreakPopup, AnEndedEventClosesThePopupAndDrawsAgain) {
     SetActivityEnergyEndTimeStamp(M_Functions::GetTimeStampToInt64() - 1);
     ASSERT_TRUE(game.WaitUntil([] { return !Popup(); }, 3));
     EXPECT_EQ(GetActivityEnergyIndex(), -1) << "the draw found the event over";
+}
+
+TEST_F(WinStreakPopup, BackFromTheBackgroundAClosedEventClosesThePopup) {
+    Open(1, 2);
+    App::OnPause()(true);
+    game.Wait(1.5);
+    EXPECT_TRUE(Popup()) << "nothing changed while away";
+    SetActivityEnergyIsEnd(1);
+    App::OnPause()(false);
+    EXPECT_TRUE(game.WaitUntil([] { return !Popup(); }, 2));
 }
 
 TEST_F(WinStreakPopup, APlayerPastTheLastLevelHasNoPlayButton) {

@@ -5,6 +5,7 @@
 #include "core/util/formatting.h"
 #include "core/util/wall_clock.h"
 #include "engine/engine.h"
+#include "engine/scene/app.h"
 #include "events/manager/arrival_steps.h"
 #include "events/manager/daily_draw.h"
 #include "events/manager/map_visit.h"
@@ -25,15 +26,35 @@ void EnergyPopup::Bind(Binder& bind) {
     bind.Action("play", &EnergyPopup::playButtonClick);
 }
 
+void EnergyPopup::Awake() {
+    App::OnPause().Connect(this, [this](bool paused) {
+        if (!paused) OnResume();
+    });
+}
+
+void EnergyPopup::OnResume() {
+    const std::int64_t left = ShowTimeLeft();
+    M_GameData::CheatingInTesting();
+    if (M_GameData::GetActivityEnergyIsEnd()) return ClosePopup();
+    if (left < 0) {
+        MapVisit().isRefreshEnergy = true;
+        ClosePopup();
+    }
+}
+
+std::int64_t EnergyPopup::ShowTimeLeft() {
+    const std::int64_t left = M_GameData::GetActivityEnergyEndTimeStamp() - M_Functions::GetTimeStampToInt64();
+    countDown->SetText(M_Functions::GetTimerInHMS(std::max<std::int64_t>(left, 0)));
+    return left;
+}
+
 void EnergyPopup::TakeReturnFromLevel() {
     if (std::exchange(M_GameData::State().isOpenActvivtyEnergyPopup, false)) isTurnToShowEnd = true;
 }
 
 Routine EnergyPopup::CountDown() {
     while (true) {
-        const std::int64_t left = M_GameData::GetActivityEnergyEndTimeStamp() - M_Functions::GetTimeStampToInt64();
-        countDown->SetText(M_Functions::GetTimerInHMS(std::max<std::int64_t>(left, 0)));
-        if (left < 0 && !Holding()) {
+        if (ShowTimeLeft() < 0 && !Holding()) {
             MapVisit().isRefreshEnergy = true;
             ClosePopup();
         }

@@ -10,6 +10,7 @@ namespace quintaro {
 class EnergyPopup : public ActivityPopupBase {
 public:
     void Bind(Binder& bind) override;
+    void Awake() override;
     void ClosePopup() override;
 
     /// False while the popup plays a move, during which it neither closes nor plays.
@@ -23,6 +24,10 @@ protected:
     /// Takes the note that the player came back from a newest level, which an energy popup consumes as it opens.
     void TakeReturnFromLevel();
     Routine CountDown();
+    /// Back from the background: the countdown catches up, and an event closed or over meanwhile closes the popup.
+    void OnResume();
+    /// Shows the event's time left and answers it, below 0 once the event is over.
+    std::int64_t ShowTimeLeft();
     void CloseButtonClick();
     void playButtonClick();
 
