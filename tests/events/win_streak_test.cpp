@@ -203,5 +203,32 @@ TEST_F(WinStreakArrival, AfterANewestLevelTheArrivalRevealsTheNewLevelAndEndsThe
     }
 }
 
+TEST_F(WinStreakArrival, TheButtonOfEitherKindOpensItsPopup) {
+    for (const ActivityEnergyName kind : {ActivityEnergyName::OneWin, ActivityEnergyName::TotalWin}) {
+        game.StartServices();
+        SetRefreshActivityDay(M_Functions::GetTodaysDate());
+        SetDailyBonusClaimed();
+        JoinStreak(1);
+        SetActivityEnergyIndex(static_cast<int>(kind));
+        // Seen today already, like the day's VIP offer: nothing opens on arrival.
+        SetShowVipTimeInDay(M_Functions::GetTodaysDate());
+        SetShowCurrentActivityFirstOfDay("EnergyActivity" + std::to_string(static_cast<int>(kind)));
+        Arrive(kFurthest);
+        game.Wait(3);
+        const auto open = [] {
+            return ActivityManage::Instance->PopupOf(ActivityName::OneWin) ||
+                   ActivityManage::Instance->PopupOf(ActivityName::TotalWin);
+        };
+        EXPECT_FALSE(open()) << static_cast<int>(kind);
+        game.Press("MainActivity");
+        EXPECT_TRUE(game.WaitUntil(
+            [&] {
+                return bool(ActivityManage::Instance->PopupOf(static_cast<ActivityName>(static_cast<int>(kind) + 4)));
+            },
+            3))
+            << static_cast<int>(kind);
+    }
+}
+
 }  // namespace
 }  // namespace quintaro
