@@ -6,6 +6,7 @@
 #include "engine/scene/app.h"
 #include "events/event_popup_test.h"
 #include "events/kinds/win_streak/win_streak_popup.h"
+#include "map/arrival_chain.h"
 #include "screens/start/start_popup.h"
 #include "support/screens.h"
 
@@ -228,6 +229,21 @@ TEST_F(WinStreakArrival, TheButtonOfEitherKindOpensItsPopup) {
             3))
             << static_cast<int>(kind);
     }
+}
+
+TEST_F(WinStreakArrival, APlayAskedForOnTheWayStillOpensTheFurthestLevel) {
+    game.StartServices();
+    SetRefreshActivityDay(M_Functions::GetTodaysDate());
+    SetDailyBonusClaimed();
+    JoinStreak(1);
+    SetActivityEnergyOneWinCurLv(2);
+    SetIsOpenActvivtyEnergyPopup(true);
+    Arrive(kFurthest);
+    game.Wait(3);
+    ASSERT_FALSE(PopupOf<PopupManager>());
+    // As an event popup before the streak's step hands the arrival on after its play button.
+    ArrivalChain::ContinuationAt(ArrivalStep::OnActivityChallengeUnFullLeveEnd)({.delay = 0, .isOpen = true});
+    EXPECT_TRUE(game.WaitUntil([] { return bool(PopupOf<PopupManager>()); }, 3));
 }
 
 }  // namespace
