@@ -6,6 +6,7 @@
 #include "core/tasks/task_manager.h"
 #include "events/event_popup_test.h"
 #include "events/kinds/challenge/challenge_popup.h"
+#include "events/popups/reward_tips.h"
 #include "support/screens.h"
 
 namespace quintaro {
@@ -162,6 +163,17 @@ TEST_F(ChallengePopup, OnlyTheSlotFilledSinceTheLastShowingIsRevealed) {
     EXPECT_FLOAT_EQ(Slot(2, "Done/Stars/star3")->scale().x, 1);
     EXPECT_EQ(Slot(2, "Done/Level")->Get<Text>()->text(), "31");
     EXPECT_EQ(GetCurrentChallengeLevel(), 0) << "shown once";
+}
+
+TEST_F(ChallengePopup, ThePrizeShowsWhatItHolds) {
+    WithTimeLeft clock;
+    ArriveWith({20});
+    game.Wait(1);
+    game.Press("Prize");
+    ASSERT_TRUE(game.WaitUntil([] { return bool(PopupOf<Popup_RewardTips>()); }, 2));
+    const std::vector<std::string> texts = game.Texts();
+    EXPECT_NE(std::ranges::find(texts, "100"), texts.end()) << "the coins of the prize";
+    EXPECT_TRUE(Popup()) << "the bubble leaves the popup open";
 }
 
 }  // namespace
