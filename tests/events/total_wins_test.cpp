@@ -2,6 +2,7 @@
 
 #include "core/save/calendar.h"
 #include "core/save/lives.h"
+#include "core/save/signals.h"
 #include "core/save/win_streak.h"
 #include "events/event_popup_test.h"
 #include "events/kinds/total_wins/total_wins_popup.h"
@@ -87,6 +88,8 @@ TEST_F(TotalWinBoard, AWinBetweenBoxesOpensNothing) {
 }
 
 TEST_F(TotalWinBoard, TheTwentiethWinCompletesTheEvent) {
+    const auto reports = std::make_shared<std::vector<std::string>>();
+    Signals().designEvent.Connect(LastingOwner(), [reports](const std::string& id) { reports->push_back(id); });
     ArriveAfterWin(20, true);
     ASSERT_TRUE(game.WaitUntil([] { return bool(Popup()); }, 5));
     game.Wait(1.2);
@@ -95,6 +98,9 @@ TEST_F(TotalWinBoard, TheTwentiethWinCompletesTheEvent) {
     EXPECT_TRUE(IsActivityHaveFinished(ActivityName::TotalWin));
     ASSERT_TRUE(game.WaitUntil([] { return !Popup(); }, 3));
     EXPECT_FALSE(game.FindButton("MainActivity"));
+    for (const char* report : {"Activity:TotalWin:RewardLevel2", "Activity:TotalWin:Complete"}) {
+        EXPECT_EQ(std::ranges::count(*reports, report), 1) << report;
+    }
 }
 
 TEST_F(TotalWinBoard, TheLivesDisplayShowsFullOrCountsTheTimeDown) {

@@ -4,8 +4,10 @@
 #include "core/save/calendar.h"
 #include "core/save/game_data.h"
 #include "core/save/lives.h"
+#include "core/save/signals.h"
 #include "core/save/win_streak.h"
 #include "core/text/language_manager.h"
+#include "core/util/analytics_names.h"
 #include "core/util/formatting.h"
 #include "engine/base/lists.h"
 #include "engine/base/log.h"
@@ -116,8 +118,13 @@ void ActivityEnergyTotalWin::CallBack() {
     claiming_ = false;
     const int reached = ReturnLv(_curLv);
     PerRun<TopBarRequests>().checkTime();
-    Log::Info("累计过关获得奖励时间:{}", reached);
+    if (reached < 0) return;
+    // The pack has cleared the prize as it granted it, so the claim is reported here.
+    const std::vector<ActivityReward> rewards = Activity_Config::Inst().GetRewards(ActivityName::TotalWin, reached);
+    Log::Info("累计过关获得奖励时间:{}", rewards.empty() ? 0 : rewards.front().number * 60);
+    Signals().designEvent(fmt::format("{}TotalWin:RewardLevel{}", M_Functions::Event_Count_Activity, reached));
     if (reached != 2) return;
+    ReportActivityComplete(EnumName(ActivityEnergyName::TotalWin));
     FinishActivityOnce(ActivityName::TotalWin);
     SetActivityEnergyTotalWinComplete(true);
     if (ActivityManage::Instance) ActivityManage::Instance->ChangeActivityEnergyButtonState(false);
