@@ -176,5 +176,25 @@ TEST_F(ChallengePopup, ThePrizeShowsWhatItHolds) {
     EXPECT_TRUE(Popup()) << "the bubble leaves the popup open";
 }
 
+TEST_F(ChallengePopup, AGameEndedAfterTheGrantKeepsThePrizeClaimed) {
+    WithTimeLeft clock;
+    ArriveWith({20, 31, 44});
+    game.Wait(2);
+    game.Press("Play");
+    const int coins = GetPlayerGold();
+    game.PressWhenReady("Box");
+    game.PressWhenReady("Open");
+    game.Step();
+    EXPECT_TRUE(GetIsGetChallengePrize()) << "settled in the frame of the grant";
+    game.Kill();
+    EXPECT_EQ(GetPlayerGold(), coins + 100);
+    ArriveWith({20, 31, 44}, false);
+    game.Wait(2);
+    Popup()->ClickPrize();
+    game.Wait(3);
+    EXPECT_FALSE(game.FindButton("Box")) << "the prize is not offered again";
+    EXPECT_EQ(GetPlayerGold(), coins + 100);
+}
+
 }  // namespace
 }  // namespace quintaro
