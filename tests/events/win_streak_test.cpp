@@ -6,6 +6,7 @@
 #include "engine/scene/app.h"
 #include "events/event_popup_test.h"
 #include "events/kinds/win_streak/win_streak_popup.h"
+#include "events/map/special_button.h"
 #include "map/arrival_chain.h"
 #include "screens/start/start_popup.h"
 #include "support/screens.h"
@@ -244,6 +245,46 @@ TEST_F(WinStreakArrival, APlayAskedForOnTheWayStillOpensTheFurthestLevel) {
     // As an event popup before the streak's step hands the arrival on after its play button.
     ArrivalChain::ContinuationAt(ArrivalStep::OnActivityChallengeUnFullLeveEnd)({.delay = 0, .isOpen = true});
     EXPECT_TRUE(game.WaitUntil([] { return bool(PopupOf<PopupManager>()); }, 3));
+}
+
+TEST_F(WinStreakArrival, TheButtonShowsHowFarTheStreakHasCome) {
+    struct Case {
+        ActivityEnergyName kind;
+        int wins;
+        std::vector<bool> marks;
+        float bar;
+    };
+    const Case cases[] = {{ActivityEnergyName::OneWin, 3, {true, true, true, false}, 0},
+                          {ActivityEnergyName::OneWin, 0, {false, false, false, false}, 0},
+                          {ActivityEnergyName::TotalWin, 1, {}, 0.1f},
+                          {ActivityEnergyName::TotalWin, 8, {}, 0.5f},
+                          {ActivityEnergyName::TotalWin, 14, {}, 0.75f}};
+    for (const Case& c : cases) {
+        game.StartServices();
+        SetRefreshActivityDay(M_Functions::GetTodaysDate());
+        SetDailyBonusClaimed();
+        SetShowVipTimeInDay(M_Functions::GetTodaysDate());
+        JoinStreak(0);
+        SetActivityEnergyIndex(static_cast<int>(c.kind));
+        SetActivityEnergyOneWinCurLv(c.kind == ActivityEnergyName::OneWin ? c.wins : 0);
+        SetActivityEnergyTotalWinCurLv(c.kind == ActivityEnergyName::TotalWin ? c.wins : 0);
+        SetShowCurrentActivityFirstOfDay("EnergyActivity" + std::to_string(static_cast<int>(c.kind)));
+        Arrive(kFurthest);
+        game.Wait(2);
+        const Ref<Object> button = ActivityManage::Instance->Button(SpecialBtnType::MainActivity)->object();
+        const bool inARow = c.kind == ActivityEnergyName::OneWin;
+        EXPECT_EQ(button->Child("Visual/Streak")->activeSelf(), inARow) << c.wins;
+        EXPECT_EQ(button->Child("Visual/Wins")->activeSelf(), !inARow) << c.wins;
+        if (inARow) {
+            std::vector<bool> shown;
+            for (int mark = 1; mark <= 4; ++mark) {
+                shown.push_back(button->Child("Visual/Streak/Marks/Mark" + std::to_string(mark))->activeSelf());
+            }
+            EXPECT_EQ(shown, c.marks) << c.wins;
+        } else {
+            EXPECT_NEAR(button->Child("Visual/Wins/Bar/Fill")->size().x, c.bar * 206, 0.5) << c.wins;
+        }
+    }
 }
 
 }  // namespace

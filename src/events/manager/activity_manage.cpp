@@ -140,8 +140,15 @@ void ActivityManage::ChangeActivityEnergyButtonState(bool open) {
         index > 0 ? FindEventKind(static_cast<ActivityName>(index + static_cast<int>(ActivityName::Empty))) : nullptr;
     if (!open || ended || !kind || !kind->popup) return SetButtonOpen(SpecialBtnType::MainActivity, false);
     SetButtonOpen(SpecialBtnType::MainActivity, true);
-    if (kind->icon)
-        Button(SpecialBtnType::MainActivity)->InitData({}, Picture(kind->icon), {}, SpecialBtnType::MainActivity, -1);
+    // A step still to fly onto the button is shown as it was before the level.
+    int before = -1;
+    for (const AddFlyProcessData& flight : LF_TaskManager::GetInstance().addFlyProcessDatas()) {
+        if (flight._lf_FlyItemType != LF_FlyItemType::MainActivity) continue;
+        before = flight._startCount;
+        break;
+    }
+    Button(SpecialBtnType::MainActivity)
+        ->InitData({}, kind->icon ? Picture(kind->icon) : Picture(), {}, SpecialBtnType::MainActivity, before);
 }
 
 int ActivityManage::RefreshNewActivityButtonState() {
