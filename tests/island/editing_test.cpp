@@ -1,4 +1,5 @@
 #include "core/save/coins.h"
+#include "events/popups/monthly_calendar.h"
 #include "island/items/item_events.h"
 #include "island/panels/buy_canvas.h"
 #include "island/panels/tiles_panel.h"
@@ -122,6 +123,37 @@ TEST_F(IslandBuilding, TheRepairDropsBrokenAndUnknownItemsAndNotesTheHouse) {
         EXPECT_TRUE(Map().building.Get(gone).IsNull()) << gone.x << "," << gone.y;
     EXPECT_EQ(Map().building.CountMainCells("pingfang"), 1);
     EXPECT_EQ(Prefs().GetInt("RepeatPutHouse"), 1);
+}
+
+TEST_F(IslandBuilding, OutsideBuildModeTheCastleOpensTheMonthsCalendarAndOtherBuildingsNothing) {
+    const struct {
+        const char* name;
+        Cell main;
+        Cell size;
+        bool opens;
+    } cases[] = {
+        {"chengbao", {26, 30}, {4, 4}, true}, {"pingfang", {28, 37}, {3, 3}, false}, {"well", {32, 35}, {2, 2}, false}};
+    for (const auto& c : cases) BHMapDao::SetBuilding(c.main, c.name, c.size, false);
+    Arrive();
+    const auto middle = [](const auto& c) { return Cell{c.main.x + c.size.x / 2, c.main.y + c.size.y / 2}; };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TapCell(middle(c));
+        game.Wait(1);
+        EXPECT_EQ(static_cast<bool>(FindComponent<MonthlyActivityCalendarManager>()), c.opens);
+        if (!c.opens) continue;
+        game.PressWhenReady("Button_Close");
+        game.Wait(2);
+    }
+    // In build mode the same taps select the buildings instead.
+    MapToolCanvas::Instance()->Show();
+    game.Step();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TapCell(middle(c));
+        EXPECT_FALSE(FindComponent<MonthlyActivityCalendarManager>());
+        EXPECT_TRUE(MapBuildRoot::Instance->IsSelected(Buildings()->itemRenderer->GetItem(c.main).get()));
+    }
 }
 
 using IslandTools = IslandTest;
