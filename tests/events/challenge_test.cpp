@@ -78,9 +78,7 @@ protected:
 
     /// Arrives with those slots filled, of which the last is new since the popup was last shown.
     void ArriveWith(std::vector<int> levels, bool starts = true) {
-        game.StartServices();
-        SetRefreshActivityDay(M_Functions::GetTodaysDate());
-        SetDailyBonusClaimed();
+        BeginDay();
         if (starts) StartChallenge();
         for (int slot = 1; slot <= SizeOf(levels); ++slot) SetChallengeUnFullLevel(slot, levels[slot - 1]);
         SetHasChallengeUnFullCount(SizeOf(levels));
@@ -98,9 +96,7 @@ protected:
 };
 
 TEST_F(ChallengePopup, AsShippedThePopupClosesAtOnceAndTheArrivalGoesOn) {
-    game.StartServices();
-    SetRefreshActivityDay(M_Functions::GetTodaysDate());
-    SetDailyBonusClaimed();
+    BeginDay();
     StartChallenge();
     State().bCanShowChallengeUnFullLevel = true;
     State().isOpenMonthlyActivityCalendarPopup = true;

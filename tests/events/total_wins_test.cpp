@@ -40,9 +40,7 @@ protected:
 
     /// Back on the map after the win that made the count.
     void ArriveAfterWin(int wins, bool box) {
-        game.StartServices();
-        SetRefreshActivityDay(M_Functions::GetTodaysDate());
-        SetDailyBonusClaimed();
+        BeginDay();
         JoinTotalWins(wins);
         SetActivityEnergyTotalWinBefLv(wins - 1);
         SetActivityEnergyTakePrize(box);

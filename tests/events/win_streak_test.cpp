@@ -43,9 +43,7 @@ protected:
 
     /// On the map with the streak shown at `before` and now at `now`; the popup opens as at the event's start.
     void Open(int before, int now) {
-        game.StartServices();
-        SetRefreshActivityDay(M_Functions::GetTodaysDate());
-        SetDailyBonusClaimed();
+        BeginDay();
         JoinStreak(before);
         SetActivityEnergyOneWinCurLv(now);
         SetIsFirstIntoActivityEnergy(true);
@@ -183,9 +181,7 @@ class WinStreakArrival : public EventPopupTest {};
 
 TEST_F(WinStreakArrival, AfterANewestLevelTheArrivalRevealsTheNewLevelAndEndsThere) {
     for (const News news : {News::LevelOpened, News::None}) {
-        game.StartServices();
-        SetRefreshActivityDay(M_Functions::GetTodaysDate());
-        SetDailyBonusClaimed();
+        BeginDay();
         JoinStreak(1);
         SetActivityEnergyOneWinCurLv(2);
         SetIsOpenActvivtyEnergyPopup(true);
@@ -207,9 +203,7 @@ TEST_F(WinStreakArrival, AfterANewestLevelTheArrivalRevealsTheNewLevelAndEndsThe
 
 TEST_F(WinStreakArrival, TheButtonOfEitherKindOpensItsPopup) {
     for (const ActivityEnergyName kind : {ActivityEnergyName::OneWin, ActivityEnergyName::TotalWin}) {
-        game.StartServices();
-        SetRefreshActivityDay(M_Functions::GetTodaysDate());
-        SetDailyBonusClaimed();
+        BeginDay();
         JoinStreak(1);
         SetActivityEnergyIndex(static_cast<int>(kind));
         // Seen today already, like the day's VIP offer: nothing opens on arrival.
@@ -233,9 +227,7 @@ TEST_F(WinStreakArrival, TheButtonOfEitherKindOpensItsPopup) {
 }
 
 TEST_F(WinStreakArrival, APlayAskedForOnTheWayStillOpensTheFurthestLevel) {
-    game.StartServices();
-    SetRefreshActivityDay(M_Functions::GetTodaysDate());
-    SetDailyBonusClaimed();
+    BeginDay();
     JoinStreak(1);
     SetActivityEnergyOneWinCurLv(2);
     SetIsOpenActvivtyEnergyPopup(true);
@@ -260,9 +252,7 @@ TEST_F(WinStreakArrival, TheButtonShowsHowFarTheStreakHasCome) {
                           {ActivityEnergyName::TotalWin, 8, {}, 0.5f},
                           {ActivityEnergyName::TotalWin, 14, {}, 0.75f}};
     for (const Case& c : cases) {
-        game.StartServices();
-        SetRefreshActivityDay(M_Functions::GetTodaysDate());
-        SetDailyBonusClaimed();
+        BeginDay();
         SetShowVipTimeInDay(M_Functions::GetTodaysDate());
         JoinStreak(0);
         SetActivityEnergyIndex(static_cast<int>(c.kind));
