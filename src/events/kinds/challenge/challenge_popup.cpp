@@ -5,6 +5,8 @@
 #include "core/save/game_data.h"
 #include "core/save/progress.h"
 #include "core/save/side_events.h"
+#include "core/sound/audio_names.h"
+#include "core/sound/level_sounds.h"
 #include "core/text/language_manager.h"
 #include "core/util/formatting.h"
 #include "core/util/functions.h"
@@ -163,6 +165,7 @@ Routine ActivityChallengeUnFullLevel::Reveal(int slot, int level) {
     const std::array<Ref<Object>, 3> order{stars->Child("star2"), stars->Child("star"), stars->Child("star3")};
     for (const Ref<Object>& star : order) star->SetScale(0);
     for (const Ref<Object>& star : order) {
+        LevelSounds::PlayAudio(M_AudioName::LightStar);
         tween::Scale(star, kStarGrown, kStarGrowSeconds);
         co_await Seconds(kStarGrowSeconds);
         tween::Scale(star, 1.0f, kStarSettleSeconds);

@@ -3,6 +3,8 @@
 #include "core/events/activity_config.h"
 #include "core/save/game_data.h"
 #include "core/save/win_streak.h"
+#include "core/sound/audio_names.h"
+#include "core/sound/level_sounds.h"
 #include "core/tuning/vals.h"
 #include "core/util/analytics_names.h"
 #include "core/util/formatting.h"
@@ -163,6 +165,7 @@ void ActivityEnergyOneWin::PlayEffect(int step) {
     if (step < 1 || step > SizeOf(effectGos)) return;
     curEffectGo = effectGos[step - 1];
     curEffectGo->SetActive(true);
+    LevelSounds::PlayAudio(M_AudioName::Star_Light);
     if (const Ref<Particles> sparks = curEffectGo->child(0)->child(0)->Get<Particles>()) sparks->Play();
 }
 
