@@ -4,6 +4,7 @@
 #include "core/save/progress.h"
 #include "core/save/side_events.h"
 #include "core/tasks/task_manager.h"
+#include "core/text/language_util.h"
 #include "events/event_popup_test.h"
 #include "events/kinds/challenge/challenge_popup.h"
 #include "events/popups/reward_tips.h"
@@ -190,6 +191,22 @@ TEST_F(ChallengePopup, AGameEndedAfterTheGrantKeepsThePrizeClaimed) {
     game.Wait(3);
     EXPECT_FALSE(game.FindButton("Box")) << "the prize is not offered again";
     EXPECT_EQ(GetPlayerGold(), coins + 100);
+}
+
+TEST_F(ChallengePopup, ItsTextsFitInEveryLanguage) {
+    WithTimeLeft clock;
+    for (int language = 0; language < kLanguageCount; ++language) {
+        LanguageUtil::instance().SetLanguageType(static_cast<LanguageType>(language));
+        // Three slots, so that the play button claims the prize.
+        ArriveWith({20, 31, 44});
+        game.Wait(2);
+        for (const Ref<Text> text : game.ShownTexts()) {
+            EXPECT_TRUE(IsReadable(*text)) << language << ": " << text->text();
+        }
+        Popup()->ClosePopup();
+        ASSERT_TRUE(game.WaitUntil([] { return !Popup(); }, 3));
+    }
+    LanguageUtil::instance().SetLanguageType(LanguageType::English);
 }
 
 }  // namespace
