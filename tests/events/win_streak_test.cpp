@@ -2,6 +2,7 @@
 
 #include "core/save/calendar.h"
 #include "core/save/win_streak.h"
+#include "core/text/language_util.h"
 #include "core/tuning/vals.h"
 #include "engine/scene/app.h"
 #include "events/event_popup_test.h"
@@ -174,6 +175,19 @@ TEST_F(WinStreakPopup, APlayerPastTheLastLevelHasNoPlayButton) {
     Open(0, 1);
     EXPECT_FALSE(game.FindButton("Play"));
     Vals::Inst().SetTotalLevelCount(levels);
+}
+
+TEST_F(WinStreakPopup, ItsTextsFitInEveryLanguage) {
+    for (int language = 0; language < kLanguageCount; ++language) {
+        LanguageUtil::instance().SetLanguageType(static_cast<LanguageType>(language));
+        Open(1, 2);
+        for (const Ref<Text> text : game.ShownTexts()) {
+            EXPECT_TRUE(IsReadable(*text)) << language << ": " << text->text();
+        }
+        Popup()->ClosePopup();
+        ASSERT_TRUE(game.WaitUntil([] { return !Popup(); }, 3));
+    }
+    LanguageUtil::instance().SetLanguageType(LanguageType::English);
 }
 
 /// Back on the map after a newest level of the streak.
