@@ -45,6 +45,8 @@ TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
     const auto note = [&seen] {
         if (GetActivityIndex() >= 0 && !GetActivityIsEnd())
             seen.insert(std::string(EnumName(static_cast<ActivityName>(GetActivityIndex()))));
+        if (GetActivityEnergyIndex() > 0 && GetIsInActivityEnergy())
+            seen.insert(std::string(EnumName(static_cast<ActivityEnergyName>(GetActivityEnergyIndex()))));
         if (GetDeliciousCandyTimeLeftInSeconds() > 0) seen.insert("DeliciousCandy");
         if (GetActivityLevel() > 1) seen.insert("a ladder climbed");
         if (MonthlyActivityCalendarStamp() > 0) seen.insert("a calendar stamp");

@@ -84,8 +84,9 @@ void ActivityManage::Awake() {
 Ref<Map_SpecialButton> ActivityManage::Button(SpecialBtnType type) {
     if (const auto found = buttons_.find(type); found != buttons_.end() && found->second) return found->second;
     const EventKind* kind = FindKindWithButton(type);
-    const bool solo = type == SpecialBtnType::OtherActivity;
-    if (!kind && !solo) return {};
+    // The solo and win-streak buttons stand for whichever kind of their family runs.
+    const bool family = type == SpecialBtnType::OtherActivity || type == SpecialBtnType::MainActivity;
+    if (!kind && !family) return {};
     const Ref<Object> made = Instantiate(Template(kButtonTemplate), buttonParent_);
     made->name = EnumName(type);
     made->SetActive(false);
@@ -134,8 +135,21 @@ void ActivityManage::ChangeActivityButtonState(bool open) {
 
 void ActivityManage::ChangeActivityEnergyButtonState(bool open) {
     const int index = GetActivityEnergyIndex();
-    const bool ended = index == 0 || (index == 2 && GetActivityEnergyTotalWinComplete());
-    SetButtonOpen(SpecialBtnType::MainActivity, open && !ended);
+    const bool ended = index <= 0 || (index == 2 && GetActivityEnergyTotalWinComplete());
+    // A kind whose popup the game does not have keeps its button hidden, like the solo ladders.
+    const EventKind* kind =
+        index > 0 ? FindEventKind(static_cast<ActivityName>(index + static_cast<int>(ActivityName::Empty))) : nullptr;
+    if (!open || ended || !kind || !kind->popup) return SetButtonOpen(SpecialBtnType::MainActivity, false);
+    SetButtonOpen(SpecialBtnType::MainActivity, true);
+    // A step still to fly onto the button is shown as it was before the level.
+    int before = -1;
+    for (const AddFlyProcessData& flight : LF_TaskManager::GetInstance().addFlyProcessDatas()) {
+        if (flight._lf_FlyItemType != LF_FlyItemType::MainActivity) continue;
+        before = flight._startCount;
+        break;
+    }
+    Button(SpecialBtnType::MainActivity)
+        ->InitData({}, kind->icon ? Picture(kind->icon) : Picture(), {}, SpecialBtnType::MainActivity, before);
 }
 
 int ActivityManage::RefreshNewActivityButtonState() {

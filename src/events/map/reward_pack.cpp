@@ -242,6 +242,7 @@ void PopupPackInMap::Grant(const std::vector<ActivityReward>& gifts) {
         case PackType::Pearl:
         case PackType::Richman: ActivityManage::AdvanceSoloStep(); break;
         case PackType::TotalWin: SetActivityEnergyTakePrize(false); break;
+        case PackType::ChallengeUnFull: SetIsGetChallengePrize(true); break;
         case PackType::DoubleSweet: SetDoubleSweetHaveGetPrize(true); break;
         default: break;
     }

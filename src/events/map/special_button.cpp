@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "core/events/activity_config.h"
 #include "core/save/game_data.h"
 #include "core/tasks/task_manager.h"
 #include "core/util/formatting.h"
 #include "core/util/wall_clock.h"
+#include "engine/base/lists.h"
 #include "engine/engine.h"
 #include "events/manager/activity_manage.h"
 #include "events/manager/daily_draw.h"
@@ -110,6 +112,7 @@ void Map_SpecialButton::Bind(Binder& bind) {
     bind.Field("timeText", timeText);
     bind.Field("timeBgImg", timeBgImg);
     bind.Field("Img_Bar", Img_Bar);
+    bind.Field("valueGos", valueGos);
     bind.Action("click", &Map_SpecialButton::Click);
 }
 
@@ -120,9 +123,32 @@ void Map_SpecialButton::InitData(const Picture& bg, const Picture& icon, const P
     SafeSetImg(timeBgImg, timeBg);
     specialBtnType = type;
     ShowBarFor(type, tempCur);
+    if (type == SpecialBtnType::MainActivity) UpdateProcessData(tempCur);
     countdown_.Stop();
     counting_ = CountdownOf(type) != nullptr;
     if (counting_ && object()->active()) countdown_ = StartRoutine(CountDown(type));
+}
+
+void Map_SpecialButton::UpdateProcessData(int tempCurVal) {
+    for (const Ref<Object>& marks : valueGos) marks->SetActive(false);
+    const int index = GetActivityEnergyIndex();
+    const std::span<ActivityInfo> energy = Activity_Config::Inst().GetActivityGroup(ActivityGroupType::Energy);
+    if (index < 0 || index >= SizeOf(energy) || energy[index].totalLevel <= 0) return;
+    if (index == static_cast<int>(ActivityEnergyName::TotalWin) && SizeOf(valueGos) > 1) {
+        const int wins = tempCurVal >= 0 ? tempCurVal : GetActivityEnergyTotalWinCurLv();
+        // The three boxes sit at a fifth, a half and the end of the bar.
+        const float fraction = wins <= 1  ? wins * 0.1f
+                               : wins < 8 ? 0.2f + (wins - 2) * 0.3f / 6
+                                          : 0.5f + (wins - 8) * 0.5f / 12;
+        constexpr float kBarLength = 206, kBarHeight = 36;
+        valueGos[1]->SetActive(true);
+        valueGos[1]->child(1)->child(0)->SetSize({std::min(fraction, 1.0f) * kBarLength, kBarHeight});
+    } else if (index == static_cast<int>(ActivityEnergyName::OneWin) && !valueGos.empty()) {
+        const int wins = tempCurVal >= 0 ? tempCurVal : GetActivityEnergyOneWinCurLv();
+        valueGos[0]->SetActive(true);
+        const Ref<Object> marks = valueGos[0]->child(1);
+        for (int mark = 0; mark < marks->childCount(); ++mark) marks->child(mark)->SetActive(mark < wins);
+    }
 }
 
 void Map_SpecialButton::OnEnable() {
