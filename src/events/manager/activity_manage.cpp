@@ -312,18 +312,20 @@ void ActivityManage::ResetRichMan() {
     keys::CompleteLastLevel_RichMan.Set(true);
 }
 
+void ActivityManage::GrantCoins(int coins) {
+    if (HeadInMap::Instance) {
+        HeadInMap::Instance->AddGoldFly(coins, ResourceItemType::Activity, Aux_CorvaneAndroid::BonusID_Gold_Activity,
+                                        nullptr, true);
+    } else {
+        AddPlayerGold(coins, ResourceItemType::Activity);
+        Facade().umengBonus_Gold(Aux_CorvaneAndroid::BonusID_Gold_Activity, coins);
+    }
+}
+
 void ActivityManage::ReceiveReward(const std::vector<ActivityReward>& rewards) {
     for (const ActivityReward& reward : rewards) {
         switch (reward.type) {
-            case ActivityRewardType::Gold:
-                if (HeadInMap::Instance) {
-                    HeadInMap::Instance->AddGoldFly(reward.number, ResourceItemType::Activity,
-                                                    Aux_CorvaneAndroid::BonusID_Gold_Activity, nullptr, true);
-                } else {
-                    AddPlayerGold(reward.number, ResourceItemType::Activity);
-                    Facade().umengBonus_Gold(Aux_CorvaneAndroid::BonusID_Gold_Activity, reward.number);
-                }
-                break;
+            case ActivityRewardType::Gold: GrantCoins(reward.number); break;
             case ActivityRewardType::Lollipop:
                 AddTool(M_Tool_Type::Hammer, reward.number, ResourceItemType::Activity);
                 break;

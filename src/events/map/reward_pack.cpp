@@ -236,6 +236,8 @@ void PopupPackInMap::Grant(const std::vector<ActivityReward>& gifts) {
         case PackType::Pearl:
         case PackType::Richman: ActivityManage::AdvanceSoloStep(); break;
         case PackType::TotalWin: SetActivityEnergyTakePrize(false); break;
+        case PackType::LuckyEggs: SetIsLuckyEggsGiftReady(false); break;
+        case PackType::CandyBoom: ClaimCandyBoomCycle(); break;
         default: break;
     }
 }
