@@ -3,6 +3,7 @@
 #include "events/kinds/event_kind.h"
 #include "events/kinds/flights.h"
 #include "events/manager/activity_manage.h"
+#include "events/manager/arrival_steps.h"
 #include "map/arrival_chain.h"
 
 // Candy boom on the level's signals: the combinations that a won level set off fly to its button.
@@ -31,14 +32,10 @@ void LossLines(std::vector<EventLine>& lines) {
 /// After the delicious candy on arriving at the map: when a won level filled the bar, or first thing each day.
 ArrivalOutcome ShowPopup(const ArrivalCall&, ArrivalNext) {
     using namespace M_GameData;
-    constexpr char kMark[] = "CandyBoom";
-    const int left = GetCandyBoomTimeLeftInSeconds();
-    const bool due = IsCandyBoomPopupReadyShow() || CanShowCurrentActivityFirstOfDay(left, kMark);
-    if (!due || left <= 0 || !ActivityManage::Instance) return ArrivalOutcome::PassOn();
-    SetShowCurrentActivityFirstOfDay(kMark);
-    ActivityManage::Instance->OpenKindPopup(ActivityName::CandyBoom, false);
-    SetIsCandyBoomPopupReadyShow(false);
-    return ArrivalOutcome::Opened();
+    const ArrivalOutcome shown = EventArrival::ShowCollectionPopup(
+        ActivityName::CandyBoom, "CandyBoom", GetCandyBoomTimeLeftInSeconds(), IsCandyBoomPopupReadyShow());
+    if (shown.kind == ArrivalOutcome::Kind::Opened) SetIsCandyBoomPopupReadyShow(false);
+    return shown;
 }
 
 void ShowThePopupOnArrival() {

@@ -3,6 +3,7 @@
 #include "events/kinds/event_kind.h"
 #include "events/kinds/flights.h"
 #include "events/manager/activity_manage.h"
+#include "events/manager/arrival_steps.h"
 #include "map/arrival_chain.h"
 
 // Lucky eggs on the level's signals: winning the furthest level earns the hammer that breaks an egg.
@@ -33,13 +34,8 @@ void Badges(LevelBadges& badges) {
 
 /// After the valentine on arriving at the map: with a hammer to use, or first thing each day.
 ArrivalOutcome ShowPopup(const ArrivalCall&, ArrivalNext) {
-    constexpr char kMark[] = "LuckyEgg";
-    const int left = GetLuckyEggsTimeLeftInSeconds();
-    const bool due = IsLuckyEggReady() || CanShowCurrentActivityFirstOfDay(left, kMark);
-    if (!due || left <= 0 || !ActivityManage::Instance) return ArrivalOutcome::PassOn();
-    SetShowCurrentActivityFirstOfDay(kMark);
-    ActivityManage::Instance->OpenKindPopup(ActivityName::LuckyEggs, false);
-    return ArrivalOutcome::Opened();
+    return EventArrival::ShowCollectionPopup(ActivityName::LuckyEggs, "LuckyEgg", GetLuckyEggsTimeLeftInSeconds(),
+                                             IsLuckyEggReady());
 }
 
 void ShowThePopupOnArrival() {
