@@ -74,17 +74,16 @@ TEST_F(CandyBoomPopup, AFullBarIsClaimedOnceAndTheNextCycleBeginsWithTheGiftThat
     EXPECT_NE(CandyBoomLevelNext(), 3);
     EXPECT_EQ(CandyBoomTargetCollectCount(), 0);
     EXPECT_TRUE(IsActivityHaveFinished(ActivityName::CandyBoom));
-    // The claw works behind the once-more offer; the popup takes no close until it has brought the new gift.
+    // The claw waits for the once-more offer, and the popup takes no close until the claw has brought the new gift.
     ASSERT_TRUE(game.WaitUntil([this] { return game.FindButton("Video").has_value() && !game.FindButton("Box"); }, 3));
-    EXPECT_TRUE(Popup()->isEnd);
     game.Wait(0.5);
     game.Press("Button_Close");
-    game.Wait(0.2);
-    if (game.FindButton("Button_Close") && Popup()->isEnd) {
-        game.Press("Button_Close");
-        game.Wait(0.5);
-        EXPECT_TRUE(Popup());
-    }
+    ASSERT_TRUE(game.WaitUntil([this] { return game.FindButton("Button_Close").has_value(); }, 2));
+    game.Wait(0.5);
+    EXPECT_TRUE(Popup()->isEnd);
+    game.Press("Button_Close");
+    game.Wait(0.5);
+    EXPECT_TRUE(Popup());
     ASSERT_TRUE(game.WaitUntil([] { return Popup() && !Popup()->isEnd; }, 6));
     EXPECT_TRUE(game.Shows("0/120"));
     EXPECT_FALSE(Popup()->isFull);

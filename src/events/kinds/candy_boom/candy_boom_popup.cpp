@@ -127,9 +127,15 @@ void ActivityCandyBoom::PlayButtonClick() {
 }
 
 Routine ActivityCandyBoom::GetRewards(int giftLevel) {
-    // The pack starts the next cycle in the frame in which it pays.
+    // The pack starts the next cycle in the frame in which it pays. The claw waits for the offer that may follow the
+    // pack, so that the player sees it work.
     if (EventRewardBox::Instance) {
-        co_await EventRewardBox::Instance->OpenRewards(PackType::CandyBoom, giftLevel, {});
+        paid_ = false;
+        co_await EventRewardBox::Instance->OpenRewards(PackType::CandyBoom, giftLevel,
+                                                       [popup = Ref<ActivityCandyBoom>(this)] {
+                                                           if (popup) popup->paid_ = true;
+                                                       });
+        while (!paid_) co_await NextFrame();
     } else {
         Log::Error("The candy boom's gift opens only on the map");
     }

@@ -41,6 +41,8 @@ private:
     float minScore = 40, maxScore = 560, currentScore = 40;
     bool closing_ = false;
     bool following_ = false;
+    /// The map's pack, and the offer that follows it, are done.
+    bool paid_ = false;
 };
 
 }  // namespace quintaro
