@@ -201,6 +201,9 @@ void ActivityLuckyEggs::ShowTargets() {
 }
 
 void ActivityLuckyEggs::ShowPlayButton(bool shown) {
+    // An opened chest stays open, also while a hammer is held.
+    const bool opened = !IsLuckyEggsGiftReady() && LuckyEggsRewardsCount() >= kLuckyEggSlots;
+    if (opened && _giftAnim->ClipName() != "libaonotag_XH2") _giftAnim->Play("libaonotag_XH2", true);
     if (!shown) {
         if (PlayButton->activeSelf()) {
             tween::Scale(PlayButton, 0.0f, kPlayButtonSeconds).SetEase(Ease::InBack).OnComplete(this, [this] {
@@ -220,7 +223,6 @@ void ActivityLuckyEggs::ShowPlayButton(bool shown) {
         _giftAnim->Play("libaonotag_XH", true);
     } else {
         Text_Play->SetText(Words(LanguageText::activity_btt_play));
-        if (LuckyEggsRewardsCount() >= kLuckyEggSlots) _giftAnim->Play("libaonotag_XH2", true);
     }
 }
 
