@@ -212,5 +212,15 @@ TEST_F(LuckyEggsPopup, ClosingWithAHammerAsksAndConfirmingLosesTheHammer) {
     EXPECT_EQ(LuckyEggsLevel(), 0);
 }
 
+TEST_F(LuckyEggsPopup, TheEndOfTheWindowClosesThePopupAndDropsTheHammer) {
+    StartEggs();
+    ArriveWithHammer();
+    game.MoveClock(GetLuckyEggsTimeLeftInSeconds() + 1);
+    ASSERT_TRUE(game.WaitUntil([] { return !Popup(); }, 4));
+    EXPECT_FALSE(IsLuckyEggReady());
+    EXPECT_LE(GetLuckyEggsTimeLeftInSeconds(), 0);
+    EXPECT_FALSE(ActivityManage::Instance->IsButtonOpen(SpecialBtnType::StableActivity));
+}
+
 }  // namespace
 }  // namespace quintaro
