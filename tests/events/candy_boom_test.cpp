@@ -4,6 +4,8 @@
 #include "core/save/daily_rewards.h"
 #include "events/event_popup_test.h"
 #include "events/kinds/candy_boom/candy_boom_popup.h"
+#include "events/kinds/delicious_candy/delicious_candy_popup.h"
+#include "events/kinds/lucky_eggs/lucky_eggs_popup.h"
 #include "support/screens.h"
 
 namespace quintaro {
@@ -141,6 +143,36 @@ TEST_F(CandyBoomPopup, APlayThatIsNotFullClosesAndTheEndOfTheWindowClosesThePopu
     game.MoveClock(GetCandyBoomTimeLeftInSeconds() + 1);
     ASSERT_TRUE(game.WaitUntil([] { return !Popup(); }, 4));
     EXPECT_LE(GetCandyBoomTimeLeftInSeconds(), 0);
+}
+
+TEST_F(CandyBoomPopup, OnArrivalTheLuckyEggsTheCandyAndTheCandyBoomOpenInTurn) {
+    game.StartServices();
+    SetRefreshActivityDay(M_Functions::GetTodaysDate());
+    SetDailyBonusClaimed();
+    HaveSeenTheDaysVipOffer();
+    RefreshLuckyEggs(M_Functions::GetTodaysDate());
+    SetIsLuckyEggReady(true);
+    RefreshDeliciousCandy(M_Functions::GetTodaysDate());
+    SetIsDeliciousCandyPopupReadyShow(true);
+    StartBoom(1, 2, 130);
+    SetIsCandyBoomPopupReadyShow(true);
+    Arrive(kFurthest);
+    ASSERT_TRUE(game.WaitUntil([] { return PopupOf<ActivityLuckyEggs>().operator bool(); }, 3));
+    EXPECT_FALSE(PopupOf<ActivityDeliciousCandy>());
+    game.Wait(1.5);
+    game.Press("Button_Close");
+    game.PressWhenReady("QuitButton");
+    ASSERT_TRUE(game.WaitUntil([] { return PopupOf<ActivityDeliciousCandy>().operator bool(); }, 3));
+    EXPECT_FALSE(Popup());
+    game.Wait(1.5);
+    game.Press("Button_Close");
+    ASSERT_TRUE(game.WaitUntil([] { return Popup().operator bool(); }, 3));
+    EXPECT_FALSE(IsCandyBoomPopupReadyShow());
+    game.Wait(1.5);
+    game.Press("Button_Close");
+    game.Wait(1.5);
+    EXPECT_FALSE(Popup());
+    EXPECT_FALSE(PopupOf<ActivityLuckyEggs>());
 }
 
 }  // namespace
