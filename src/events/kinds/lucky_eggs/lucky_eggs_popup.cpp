@@ -189,7 +189,8 @@ void ActivityLuckyEggs::refreshUIState(bool isResetHammer) {
     }
     eggAnim->object()->SetActive(false);
     ShowTargets();
-    ShowPlayButton(!hammer);
+    // The play button waits for the show of an egg being broken.
+    ShowPlayButton(!hammer && !busy_);
 }
 
 void ActivityLuckyEggs::ShowTargets() {
