@@ -179,6 +179,24 @@ TEST_F(LuckyEggsPopup, TheSixteenthEggGivesTheLastPieceAndTheChestOpensBeforeThe
     EXPECT_EQ(GetPlayerGold() - coins, 200);
 }
 
+TEST_F(LuckyEggsPopup, AnOrdinarySixteenthEggCompletesTheEventOnlyAfterItsShow) {
+    StartEggs();
+    BreakEggs(15, 6);
+    SetIsLuckyEggsGiftReady(false);
+    keys::EggRewardID[9].Set(0);
+    ArriveWithHammer();
+    const int coins = GetPlayerGold();
+    TapEgg(15);
+    game.Step();
+    EXPECT_EQ(GetPlayerGold() - coins, 10);
+    game.Wait(1);
+    EXPECT_TRUE(Popup());
+    EXPECT_FALSE(IsLuckyEggsComplete());
+    ASSERT_TRUE(game.WaitUntil([] { return !Popup(); }, 8));
+    EXPECT_TRUE(IsLuckyEggsComplete());
+    EXPECT_EQ(GetPlayerGold() - coins, 10);
+}
+
 TEST_F(LuckyEggsPopup, AChestLeftReadyByAKillIsClaimedOnTheNextVisitAndPaysOnce) {
     StartEggs();
     BreakEggs(12, 6);

@@ -164,7 +164,8 @@ void ActivityLuckyEggs::Complete() {
 }
 
 void ActivityLuckyEggs::refreshUIState(bool isResetHammer) {
-    if (LuckyEggsLevel() >= kLuckyEggCount && !IsLuckyEggsGiftReady()) return Complete();
+    // The last egg completes the event once its show, and that of the chest, is over.
+    if (!busy_ && LuckyEggsLevel() >= kLuckyEggCount && !IsLuckyEggsGiftReady()) return Complete();
     const bool hammer = IsLuckyEggReady();
     for (int egg = 0; egg < std::min<int>(SizeOf(eggs), kLuckyEggCount); ++egg) {
         const Ref<Image> image = eggs[egg];
