@@ -30,8 +30,10 @@ constexpr int kTestAdd = 30;
 constexpr float kTipsRise = 70;
 constexpr int kClawTrack = 0;
 
+constexpr int kGiftLevels = 3;
+
 std::string SkinOf(int giftLevel) {
-    return fmt::format("liwu_{}", giftLevel);
+    return fmt::format("liwu_{}", std::clamp(giftLevel, 1, kGiftLevels));
 }
 
 float Pace() {
