@@ -2,6 +2,7 @@
 
 #include "core/save/calendar.h"
 #include "core/save/daily_rewards.h"
+#include "core/tuning/vals.h"
 #include "events/event_popup_test.h"
 #include "events/kinds/candy_boom/candy_boom_popup.h"
 #include "events/kinds/delicious_candy/delicious_candy_popup.h"
@@ -173,6 +174,33 @@ TEST_F(CandyBoomPopup, OnArrivalTheLuckyEggsTheCandyAndTheCandyBoomOpenInTurn) {
     game.Wait(1.5);
     EXPECT_FALSE(Popup());
     EXPECT_FALSE(PopupOf<ActivityLuckyEggs>());
+}
+
+TEST_F(CandyBoomPopup, InTestModeThePlusButtonsAddCountAndAHammer) {
+    Vals::Inst()._isTestMod = true;
+    ArriveFull(1, 2);
+    SetCandyBoomTargetCollectCount(0);
+    game.Press("Button_Close");
+    game.Wait(1.5);
+    game.Press("RandomActivity");
+    ASSERT_TRUE(game.WaitUntil([] { return Popup().operator bool(); }, 3));
+    game.Wait(1.5);
+    game.Press("AddCount");
+    EXPECT_EQ(CandyBoomTargetCollectCount(), 30);
+    EXPECT_TRUE(game.Shows("30/50"));
+    game.Press("Button_Close");
+    game.Wait(1.5);
+
+    RefreshLuckyEggs(M_Functions::GetTodaysDate());
+    ActivityManage::RefreshNewActivityButtonState();
+    game.Wait(1.1);
+    game.Press("StableActivity");
+    ASSERT_TRUE(game.WaitUntil([] { return PopupOf<ActivityLuckyEggs>().operator bool(); }, 3));
+    game.Wait(1.5);
+    EXPECT_FALSE(IsLuckyEggReady());
+    game.Press("AddCount");
+    EXPECT_TRUE(IsLuckyEggReady());
+    EXPECT_TRUE(game.WaitUntil([this] { return game.FindButton("Egg").has_value(); }, 2));
 }
 
 }  // namespace
