@@ -140,6 +140,11 @@ TEST_F(LuckyEggsPopup, AGameKilledDuringTheHammerKeepsTheBrokenEggAndItsPay) {
     BreakEggs(5, 5);
     keys::EggRewardID[0].Set(0);
     ArriveWithHammer();
+    // The map's button shows the pieces found so far.
+    const Ref<Object> button = ActivityManage::Instance->Button(SpecialBtnType::StableActivity)->object();
+    for (int piece = 1; piece <= kLuckyEggSlots; ++piece) {
+        EXPECT_EQ(button->FindDeep(fmt::format("Piece{}", piece))->activeSelf(), piece <= 5) << piece;
+    }
     const int coins = GetPlayerGold();
     TapEgg(8);
     game.Step(20);
