@@ -202,17 +202,36 @@ TEST_F(LuckyEggsPopup, AnOrdinarySixteenthEggCompletesTheEventOnlyAfterItsShow) 
     EXPECT_EQ(GetPlayerGold() - coins, 10);
 }
 
-TEST_F(LuckyEggsPopup, AChestLeftReadyByAKillIsClaimedOnTheNextVisitAndPaysOnce) {
+TEST_F(LuckyEggsPopup, AChestWhoseClaimIsCutByAKillWaitsAndThenPaysOnce) {
     StartEggs();
     BreakEggs(12, 6);
     ASSERT_TRUE(IsLuckyEggsGiftReady());
+    const int coins = GetPlayerGold();
     ArriveWithHammer(false);
     EXPECT_TRUE(game.Shows("Claim"));
     game.PressWhenReady("Play");
-    const int coins = GetPlayerGold();
+    ASSERT_TRUE(game.WaitUntil([this] { return game.FindButton("Box").has_value(); }, 3));
+    game.Kill();
+    EXPECT_TRUE(IsLuckyEggsGiftReady());
+    EXPECT_EQ(GetPlayerGold(), coins);
+
+    // Back on the map the same day: the popup opens from its button.
+    Arrive(kFurthest);
+    game.Wait(1.5);
+    EXPECT_FALSE(Popup());
+    game.Press("StableActivity");
+    ASSERT_TRUE(game.WaitUntil([] { return Popup() && !Popup()->IsBusy(); }, 3));
+    game.PressWhenReady("Play");
     game.PressWhenReady("Box");
     game.PressWhenReady("Open");
+    // The chest is paid and spent in one frame.
     EXPECT_FALSE(IsLuckyEggsGiftReady());
+    EXPECT_EQ(GetPlayerGold() - coins, 200);
+    ASSERT_TRUE(game.WaitUntil([this] { return game.FindButton("Video").has_value() && !game.FindButton("Box"); }, 3));
+    game.Wait(0.5);
+    game.Press("Button_Close");
+    ASSERT_TRUE(game.WaitUntil([] { return Popup() && !Popup()->IsBusy(); }, 4));
+    EXPECT_TRUE(game.Shows("Play"));
     game.Kill();
     EXPECT_FALSE(IsLuckyEggsGiftReady());
     EXPECT_EQ(GetPlayerGold() - coins, 200);
