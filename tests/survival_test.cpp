@@ -296,6 +296,28 @@ std::vector<SaveRecipe> Recipes() {
              for (const char* button : {"Accept", "Guest"}) PressIfShown(game, button);
              game.Ask("wait 3");
          }},
+        {"lucky eggs with a hammer and a full candy boom", "en",
+         [](DriveProcess& game) {
+             game.Ask("set Dader3_LastLevel 100");
+             for (const auto& [key, value] : {std::pair{keys::LuckyEggsActiveDay.name, kSaveDay},
+                                              {keys::IsLuckyEggReady.name, 1},
+                                              {keys::LuckyEggsLevel.name, 3},
+                                              {keys::LuckyEggsState[0].name, 1},
+                                              {keys::LuckyEggsState[1].name, 1},
+                                              {keys::LuckyEggsState[2].name, 1},
+                                              {keys::LuckyEggsRewards[4].name, 1},
+                                              {keys::CandyBoomActiveDay.name, kSaveDay},
+                                              {keys::CandyBoomLevel.name, 2},
+                                              {keys::CandyBoomLevelNext.name, 3},
+                                              {keys::CandyBoomTargetCollectCount.name, 90},
+                                              {keys::IsCandyBoomPopupReadyShow.name, 1}}) {
+                 game.Ask(fmt::format("set {} {}", key, value));
+             }
+             game.Ask("start");
+             game.Ask("wait 2");
+             for (const char* button : {"Accept", "Guest"}) PressIfShown(game, button);
+             game.Ask("wait 3");
+         }},
         // Double Sweet's run is over with a prize waiting in a window that stays open; the joker's chests and Lily's
         // sale run on the day of the save.
         {"with the double sweet prize waiting, the joker's chests and Lily's sale", "en",

@@ -335,18 +335,20 @@ void ActivityManage::ResetRichMan() {
     keys::CompleteLastLevel_RichMan.Set(true);
 }
 
+void ActivityManage::GrantCoins(int coins) {
+    if (HeadInMap::Instance) {
+        HeadInMap::Instance->AddGoldFly(coins, ResourceItemType::Activity, Aux_CorvaneAndroid::BonusID_Gold_Activity,
+                                        nullptr, true);
+    } else {
+        AddPlayerGold(coins, ResourceItemType::Activity);
+        Facade().umengBonus_Gold(Aux_CorvaneAndroid::BonusID_Gold_Activity, coins);
+    }
+}
+
 void ActivityManage::ReceiveReward(const std::vector<ActivityReward>& rewards) {
     for (const ActivityReward& reward : rewards) {
         switch (reward.type) {
-            case ActivityRewardType::Gold:
-                if (HeadInMap::Instance) {
-                    HeadInMap::Instance->AddGoldFly(reward.number, ResourceItemType::Activity,
-                                                    Aux_CorvaneAndroid::BonusID_Gold_Activity, nullptr, true);
-                } else {
-                    AddPlayerGold(reward.number, ResourceItemType::Activity);
-                    Facade().umengBonus_Gold(Aux_CorvaneAndroid::BonusID_Gold_Activity, reward.number);
-                }
-                break;
+            case ActivityRewardType::Gold: GrantCoins(reward.number); break;
             case ActivityRewardType::Lollipop:
                 AddTool(M_Tool_Type::Hammer, reward.number, ResourceItemType::Activity);
                 break;
@@ -417,6 +419,13 @@ ArrivalOutcome EventArrival::OpenOnArrival(ActivityName kind, bool counts) {
     if (!ActivityManage::Instance) return ArrivalOutcome::PassOn();
     ActivityManage::Instance->OpenKindPopup(kind, false);
     return ActivityManage::Instance->PopupOf(kind) ? ArrivalOutcome::Opened(counts) : ArrivalOutcome::PassOn();
+}
+
+ArrivalOutcome EventArrival::ShowCollectionPopup(ActivityName kind, const char* mark, int secondsLeft, bool ready) {
+    const bool due = ready || CanShowCurrentActivityFirstOfDay(secondsLeft, mark);
+    if (!due || secondsLeft <= 0) return ArrivalOutcome::PassOn();
+    SetShowCurrentActivityFirstOfDay(mark);
+    return OpenOnArrival(kind);
 }
 
 bool ActivityManage::bInActivityTime(ActivityName kind) {

@@ -104,6 +104,14 @@ std::optional<Collection> CollectionOf(SpecialBtnType type) {
     return std::nullopt;
 }
 
+/// Which slots of a kind's button show as found; empty for a kind without slots.
+std::optional<std::array<bool, kLuckyEggSlots>> SlotsOf(SpecialBtnType type) {
+    if (type == SpecialBtnType::StableActivity) return GetLuckyEggsRewards();
+    return std::nullopt;
+}
+
+constexpr float kSlotFadeSeconds = 0.5f;
+
 }  // namespace
 
 void Map_SpecialButton::Bind(Binder& bind) {
@@ -113,6 +121,7 @@ void Map_SpecialButton::Bind(Binder& bind) {
     bind.Field("timeBgImg", timeBgImg);
     bind.Field("Img_Bar", Img_Bar);
     bind.Field("valueGos", valueGos);
+    bind.Field("LuckyEggItems", LuckyEggItems);
     bind.Action("click", &Map_SpecialButton::Click);
 }
 
@@ -124,6 +133,7 @@ void Map_SpecialButton::InitData(const Picture& bg, const Picture& icon, const P
     specialBtnType = type;
     ShowBarFor(type, tempCur);
     if (type == SpecialBtnType::MainActivity) UpdateProcessData(tempCur);
+    ShowSlotsFor(type);
     countdown_.Stop();
     counting_ = CountdownOf(type) != nullptr;
     if (counting_ && object()->active()) countdown_ = StartRoutine(CountDown(type));
@@ -168,6 +178,21 @@ void Map_SpecialButton::ShowBarFor(SpecialBtnType type, int) {
         break;
     }
     setProgress(static_cast<float>(std::clamp(collected, 0, collection->needed)) / collection->needed);
+}
+
+void Map_SpecialButton::ShowSlotsFor(SpecialBtnType type) {
+    const auto found = SlotsOf(type);
+    for (int slot = 0; slot < SizeOf(LuckyEggItems); ++slot) {
+        LuckyEggItems[slot]->object()->SetActive(found && slot < SizeOf(*found) && (*found)[slot]);
+    }
+}
+
+void Map_SpecialButton::AddLuckyItem(int slot) {
+    if (slot < 0 || slot >= SizeOf(LuckyEggItems)) return;
+    const Ref<Image> item = LuckyEggItems[slot];
+    item->object()->SetActive(true);
+    item->colour.a = 0;
+    tween::Fade(item, 1, kSlotFadeSeconds);
 }
 
 void Map_SpecialButton::setProgress(float rate) {
