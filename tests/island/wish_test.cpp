@@ -1,5 +1,7 @@
 #include "core/island/wish_list.h"
+#include "core/save/skins.h"
 #include "core/text/language_util.h"
+#include "core/tuning/vals.h"
 #include "engine/motion/path.h"
 #include "island/panels/tool_canvas.h"
 #include "island/panels/wish_list_panel.h"
@@ -47,8 +49,14 @@ TEST_F(IslandWishes, BuildingWhatTheWishAsksFillsItAndThePanelGrantsItOnceBefore
     EXPECT_TRUE(Button()->mFlagObj->activeSelf());
     EXPECT_FALSE(Button()->mNewFlagObj->activeSelf()) << "never both badges";
 
+    // The theme's character stands in its picture, in the skin its role wears.
+    M_GameData::SetPlayerWearSkinName(RoleType::RoleYellow, "pf1");
     game.Press("Star");
     game.Wait(4);
+    const Ref<Skeleton> man = WishListManager::instance->SkillMan;
+    EXPECT_EQ(man->asset().path, Vals::Inst()._skillManData.Data_Y) << "the next wish is of the second theme";
+    EXPECT_EQ(man->skin(), "pf1");
+    EXPECT_EQ(man->ClipName(), "UI_XH");
     const int daisies = Own().tileBag.GetTile("daisies", Grass)->count;
     EXPECT_EQ(Record().mNewestID, 3);
     EXPECT_THAT(game.Texts(), testing::Contains("0/2"));
@@ -70,6 +78,7 @@ TEST_F(IslandWishes, BuildingWhatTheWishAsksFillsItAndThePanelGrantsItOnceBefore
     EXPECT_EQ(Record().mNewestID, WishListLogic::CompleteAllMisson);
     EXPECT_THAT(game.Texts(), testing::Contains(LanguageUtil::instance().DirectGetByKey("WishList_AllDone")));
     EXPECT_FALSE(Button()->mFlagObj->activeSelf());
+    EXPECT_FALSE(man->object()->activeSelf());
 }
 
 TEST_F(IslandWishes, TheGaugesMarkerRidesItsCurveToTheCountsPlace) {

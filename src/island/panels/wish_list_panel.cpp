@@ -6,9 +6,11 @@
 #include "core/island/island_access.h"
 #include "core/island/island_store.h"
 #include "core/save/progress.h"
+#include "core/save/skins.h"
 #include "core/sound/audio_names.h"
 #include "core/sound/level_sounds.h"
 #include "core/text/language_util.h"
+#include "core/tuning/vals.h"
 #include "engine/engine.h"
 #include "island/island_view.h"
 #include "island/panels/message_tips.h"
@@ -50,6 +52,23 @@ std::optional<Picture> IconOf(const std::string& name, const Picture& themeIcon)
     Log::Error("The wish list names the unknown item \"{}\"", name);
     return std::nullopt;
 }
+
+/// Who stands in each theme's picture, and where.
+struct ThemeCharacter {
+    std::string SkillManDatas::*skeleton;
+    RoleType role;
+    Vec3 place;
+};
+
+constexpr std::array<ThemeCharacter, 7> kThemeCharacters{{
+    {&SkillManDatas::Data_R, RoleType::RoleRed, {96, 77, 100}},
+    {&SkillManDatas::Data_Y, RoleType::RoleYellow, {92, 116, 100}},
+    {&SkillManDatas::Data_G, RoleType::RoleGreen, {-1, 88, 100}},
+    {&SkillManDatas::Data_B, RoleType::RoleBlue, {-85, 216, 100}},
+    {&SkillManDatas::Data_V, RoleType::RoleViolet, {172, 281, 100}},
+    {&SkillManDatas::Data_O, RoleType::RoleOrange, {137, -12, 100}},
+    {&SkillManDatas::Data_R, RoleType::RoleRed, {23, 37, 100}},
+}};
 
 }  // namespace
 
@@ -190,6 +209,7 @@ void WishListManager::Bind(Binder& bind) {
     bind.Field("BuildingIcon", BuildingIcon);
     bind.Field("CompleteExample", CompleteExample);
     bind.Field("DaoExample", DaoExample);
+    bind.Field("SkillMan", SkillMan);
     bind.Action("close", &WishListManager::Close);
 }
 
@@ -223,7 +243,7 @@ void WishListManager::Init() {
     WishListLogic& logic = WishListLogic::instance();
     logic.UpdateAllItems();
     for (const Ref<Object>& part : {RewardBubble, TargetDescriptionText->object(), TargetProgress->object(),
-                                    TargetCountText->object(), TargetIcon->object()}) {
+                                    TargetCountText->object(), TargetIcon->object(), SkillMan->object()}) {
         part->SetActive(true);
     }
     Fish->SetActive(false);
@@ -280,7 +300,24 @@ bool WishListManager::SetExampleBackGround(const WishListObjects* row) {
         return false;
     }
     ExampleBackGround->picture = DaoExample[index];
+    ShowSkillMan(index);
     return true;
+}
+
+void WishListManager::ShowSkillMan(int index) {
+    constexpr float kStepInSeconds = 0.04f, kIdleAfterSeconds = 0.5f;
+    Vec3 place{0};
+    if (index >= 0 && index < SizeOf(kThemeCharacters)) {
+        const ThemeCharacter& character = kThemeCharacters[static_cast<size_t>(index)];
+        SkillMan->SetData({Vals::Inst()._skillManData.*character.skeleton});
+        roleType = character.role;
+        place = character.place;
+    }
+    tween::LocalMove(SkillMan->object(), place, kStepInSeconds);
+    SkillMan->ClearTracks();
+    M_GameData::SetRoleWearSkin(roleType, *SkillMan);
+    SkillMan->Play("UI_RC");
+    SkillMan->Queue("UI_XH", true, 0, kIdleAfterSeconds);
 }
 
 void WishListManager::CompleteLook() {
@@ -291,7 +328,7 @@ void WishListManager::CompleteLook() {
     CompleteText->SetText(Said("WishList_AllDone"));
     mEmptyText->object()->SetActive(false);
     for (const Ref<Object>& part : {RewardBubble, TargetDescriptionText->object(), TargetProgress->object(),
-                                    TargetCountText->object(), TargetIcon->object()}) {
+                                    TargetCountText->object(), TargetIcon->object(), SkillMan->object()}) {
         part->SetActive(false);
     }
 }

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/island/wish_list.h"
+#include "core/skins/skin_types.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "island/panels/float_canvas.h"
@@ -74,6 +75,9 @@ public:
         RewardIconPathCurve{Ease::InQuad};
     Picture BuildingIcon, CompleteExample;
     std::vector<Picture> DaoExample;
+    /// The theme's character, who stands in the picture and greets the wish.
+    Ref<Skeleton> SkillMan;
+    RoleType roleType = RoleType::RoleRed;
 
 private:
     void PlaceMarker(WishProgress progress);
@@ -83,6 +87,8 @@ private:
     void GrowEndImage();
     Routine CompleteAnimationPlay();
     Routine Sway();
+    /// The character of the theme at `index` steps in, in its colour and the skin its role wears.
+    void ShowSkillMan(int index);
 
     std::vector<Vec3> Positionyy;
 
