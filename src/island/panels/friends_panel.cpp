@@ -19,7 +19,8 @@ REGISTER_COMPONENT(FBFriendBtt);
 
 namespace {
 
-constexpr float kPhotoSide = 128;
+/// The side of a square photo whose corners stay inside the round frame's ring.
+constexpr float kPhotoSide = 112;
 
 /// The message of a refused invitation.
 void ShowRefusal(const char* key) {
