@@ -349,6 +349,14 @@ TEST_F(TestPanel, TheLevelScreenStepsTheLevelUpAndDown) {
     game.Wait(3);
     EXPECT_EQ(getMapLevel(true), 0);
     EXPECT_EQ(GameMapID(), 0);
+
+    // Its Play opens the level to play as it stands.
+    setMapLevel(7);
+    game.Open("TestLevels");
+    game.Press("StartLevel");
+    game.Wait(3);
+    EXPECT_EQ(Scenes::Current(), "LevelScene");
+    EXPECT_EQ(getMapLevel(true), 7);
 }
 
 /// From a fresh save; QUINTARO_DEVTOOLS_MONKEY_ACTIONS makes it longer.
