@@ -78,10 +78,8 @@ void PreviewSwtichInterface::PreViewisland() {
 
 void PreviewSwtichInterface::SaveIslandToFile() {
     const std::filesystem::path file = App::DataFolder() / "VIdide/Resources/IslandData/Self/Save.txt";
-    std::error_code ignored;
-    std::filesystem::create_directories(file.parent_path(), ignored);
-    if (!WriteFile(file, GetIslandCompeleteData()))
-        Log::Warning("the island could not be written to {}", file.string());
+    if (!WriteFile(file, GetIslandCompeleteData())) return Log::Error("{} cannot be written", file.string());
+    Log::Info("The island is in {}", file.string());
 }
 
 REGISTER_COMPONENT(PreviewUI);

@@ -25,7 +25,6 @@ using namespace M_GameData;
 constexpr int kTestCoins = 1000;
 constexpr int kNotSubscribed = 0;
 constexpr float kCloseSeconds = 0.25f;
-constexpr const char* kOwnIslandFile = "VIdide/Resources/IslandData/Self/Save.txt";
 
 void TestGold() {
     // Island money is never credited anywhere, so the panel has none to add either.
@@ -174,10 +173,7 @@ void TestUI::PreViewisland() {
 }
 
 void TestUI::SaveBuildDataToLocal() {
-    const std::filesystem::path file = App::DataFolder() / kOwnIslandFile;
-    if (!WriteFile(file, PreviewSwtichInterface::GetIslandCompeleteData()))
-        return Log::Error("{} cannot be written", file.string());
-    Log::Info("The island is in {}", file.string());
+    PreviewSwtichInterface::SaveIslandToFile();
 }
 
 void TestUI::GetDataCallback(const std::optional<GameData>& record) {
