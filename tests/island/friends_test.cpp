@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/text/language_util.h"
 #include "engine/io/resources.h"
 #include "engine/render/image_files.h"
 #include "engine/scene/app.h"
@@ -364,6 +365,35 @@ TEST_F(IslandFriends, InvitationsAreRefusedWithTheirMessages) {
     game.Wait(0.5);
     EXPECT_TRUE(game.Shows("Five guests are the most your island can hold."));
     EXPECT_EQ(Invited().size(), 5u);
+}
+
+TEST_F(IslandFriends, TheListTheRefusalsAndTheVisitReadInEveryLanguage) {
+    Arrive();
+    OpenListSignedIn({{"amy", "Amy"}});
+    for (int language = 0; language < kLanguageCount; ++language) {
+        SCOPED_TRACE(EnumName(static_cast<LanguageType>(language)));
+        LanguageUtil::instance().SetLanguageType(static_cast<LanguageType>(language));
+        const auto allReadable = [&] {
+            for (const Ref<Text> text : game.ShownTexts()) EXPECT_TRUE(IsReadable(*text)) << text->text();
+        };
+        allReadable();
+        for (const char* refusal : {"fb_friend_limitplayer", "fb_friend_waitnet", "fb_friend_fail"}) {
+            CommonMsgTipExtend::ShowTip(LanguageUtil::instance().DirectGetByKey(refusal));
+            game.Wait(0.5);
+            allReadable();
+            game.Wait(4);
+        }
+        game.Tap(Game::PixelOf(Row("Maren Holt")->object()->Child("Visit")));
+        game.Wait(3);
+        ASSERT_TRUE(PreviewModeLogic::instance().isPreviewMode());
+        allReadable();
+        game.Press("Exit");
+        game.Wait(3);
+        HomeViews::Instance->ShowIsland(false);
+        game.Press("Look");
+        game.Wait(1);
+    }
+    LanguageUtil::instance().SetLanguageType(LanguageType::English);
 }
 
 }  // namespace

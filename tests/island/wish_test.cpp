@@ -109,5 +109,36 @@ TEST_F(IslandWishes, TheGaugesMarkerRidesItsCurveToTheCountsPlace) {
     }
 }
 
+TEST_F(IslandWishes, ThePanelItsTipAndTheFinishedListReadInEveryLanguage) {
+    TwoWishes();
+    Arrive();
+    for (int language = 0; language < kLanguageCount; ++language) {
+        SCOPED_TRACE(EnumName(static_cast<LanguageType>(language)));
+        LanguageUtil::instance().SetLanguageType(static_cast<LanguageType>(language));
+        const auto allReadable = [&] {
+            for (const Ref<Text> text : game.ShownTexts()) EXPECT_TRUE(IsReadable(*text)) << text->text();
+        };
+        for (const int newest : {2, 3, WishListLogic::CompleteAllMisson}) {
+            Record().mNewestID = newest;
+            Record().mItem1 = {.mID = newest};
+            game.Press("Star");
+            game.Wait(2);
+            allReadable();
+            game.Press("Button_Close");
+            game.Wait(1);
+        }
+        // The tip that a wish came true.
+        Record().mNewestID = 2;
+        Record().mItem1 = {.mID = 2};
+        Button()->mCompelteID.clear();
+        Record().mItem1.mProcess = 1;
+        Button()->RefreshDatas(false, true);
+        game.Wait(0.5);
+        allReadable();
+        game.Wait(4);
+    }
+    LanguageUtil::instance().SetLanguageType(LanguageType::English);
+}
+
 }  // namespace
 }  // namespace quintaro
