@@ -57,6 +57,10 @@ TEST_F(IslandWishes, BuildingWhatTheWishAsksFillsItAndThePanelGrantsItOnceBefore
     EXPECT_EQ(man->asset().path, Vals::Inst()._skillManData.Data_Y) << "the next wish is of the second theme";
     EXPECT_EQ(man->skin(), "pf1");
     EXPECT_EQ(man->ClipName(), "UI_XH");
+    // The next wish's reward waits in its bubble, where it was before it flew.
+    const Ref<Object> reward = WishListManager::instance->RewardIconAndCount;
+    EXPECT_EQ(reward->localPosition(), Vec3(0));
+    EXPECT_EQ(reward->scale(), Vec3(1));
     const int daisies = Own().tileBag.GetTile("daisies", Grass)->count;
     EXPECT_EQ(Record().mNewestID, 3);
     EXPECT_THAT(game.Texts(), testing::Contains("0/2"));

@@ -386,6 +386,8 @@ Routine WishListManager::CompleteAnimationPlay() {
     tween::Fill(TargetProgress, WishBarFill(logic.ShownProgress()), 0.5f);
     co_await Seconds(kFlightSeconds - 0.7f);
     PoolMaster::SpawnItem(PoolType::fx_wish_bomb, BoomTransform->position());
+    // The flight's last step would otherwise land after the reward is back in its bubble.
+    tween::Kill(RewardIconAndCount);
     RewardIconAndCount->SetLocalPosition(rewardRest_);
     RewardIconAndCount->SetScale(1);
     RewardIconAndCount->SetRotation(Vec3(0));
