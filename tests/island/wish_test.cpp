@@ -3,6 +3,7 @@
 #include "core/text/language_util.h"
 #include "core/tuning/vals.h"
 #include "engine/motion/path.h"
+#include "engine/render/particles.h"
 #include "island/panels/tool_canvas.h"
 #include "island/panels/wish_list_panel.h"
 #include "island_fixture.h"
@@ -52,7 +53,14 @@ TEST_F(IslandWishes, BuildingWhatTheWishAsksFillsItAndThePanelGrantsItOnceBefore
     // The theme's character stands in its picture, in the skin its role wears.
     M_GameData::SetPlayerWearSkinName(RoleType::RoleYellow, "pf1");
     game.Press("Star");
-    game.Wait(4);
+    game.Wait(1);
+    const Ref<WishListManager> panel = WishListManager::instance;
+    EXPECT_TRUE(panel->RewardIconFrameEffect->emitting()) << "sparkles about the reward while it is held up";
+    EXPECT_TRUE(panel->WinFly->activeSelf());
+    game.Wait(3);
+    EXPECT_FALSE(panel->WinFly->activeSelf());
+    EXPECT_FALSE(panel->RewardIconFrameEffect->emitting());
+    EXPECT_TRUE(panel->RewardIconLoopEffect->emitting()) << "and about the next one while it waits";
     const Ref<Skeleton> man = WishListManager::instance->SkillMan;
     EXPECT_EQ(man->asset().path, Vals::Inst()._skillManData.Data_Y) << "the next wish is of the second theme";
     EXPECT_EQ(man->skin(), "pf1");
@@ -142,6 +150,39 @@ TEST_F(IslandWishes, ThePanelItsTipAndTheFinishedListReadInEveryLanguage) {
         game.Wait(4);
     }
     LanguageUtil::instance().SetLanguageType(LanguageType::English);
+}
+
+TEST_F(IslandWishes, AGroundRewardFliesWithTheBigSparklesAndARoadRewardWithTheSmallOnes) {
+    struct Case {
+        const char* reward;
+        Ref<Particles> WishListManager::*frame;
+        Ref<Object> WishListManager::*trail;
+    };
+    const Case cases[] = {
+        {"boardwalk", &WishListManager::RewardIconFrameEffect_small, &WishListManager::WinFly_small},
+        {"sand", &WishListManager::RewardIconFrameEffect_big, &WishListManager::WinFly_big},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.reward);
+        game.Restart();
+        game.AddAsset("VIdide/WishList/wishlist.json", fmt::format(R"([
+          {{"ID": 2, "UnlockLevel": 1, "condition": 0, "TargetName": "palm", "TargetRequire": 1,
+           "TargetDescroptiontext": "WishList_Desc_Buy", "IDTitleContext": "bh_palm",
+           "RewardName": "{}", "RewardNumber": 1, "ThemeID": 1}}])",
+                                                                   test.reward));
+        Arrive();
+        // The list that the case before finished starts again.
+        Record() = {};
+        WishListLogic::instance().UpdateAllItems();
+        Record().mItem1.mProcess = 1;
+        game.Press("Star");
+        game.Wait(1);
+        const WishListManager& panel = *WishListManager::instance;
+        EXPECT_TRUE((panel.*test.frame)->emitting());
+        EXPECT_TRUE((panel.*test.trail)->activeSelf());
+        EXPECT_FALSE(panel.RewardIconFrameEffect->emitting());
+        EXPECT_FALSE(panel.WinFly->activeSelf());
+    }
 }
 
 }  // namespace

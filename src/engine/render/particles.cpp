@@ -81,6 +81,10 @@ void Particles::StopEmitting() {
     stopTime_ = std::min(stopTime_, Time::Game());
 }
 
+bool Particles::emitting() const {
+    return playing_ && Time::Game() < stopTime_;
+}
+
 void Particles::Clear() {
     playing_ = false;
     trailPoints_.clear();

@@ -18,6 +18,8 @@ public:
     void Play();
     /// Emits no more; what is in the air lives on.
     void StopEmitting();
+    /// Whether it has been played and has not yet stopped emitting.
+    bool emitting() const;
     /// Removes what is in the air too.
     void Clear();
 

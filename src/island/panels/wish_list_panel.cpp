@@ -210,18 +210,33 @@ void WishListManager::Bind(Binder& bind) {
     bind.Field("CompleteExample", CompleteExample);
     bind.Field("DaoExample", DaoExample);
     bind.Field("SkillMan", SkillMan);
+    bind.Field("RewardIconLoopEffect", RewardIconLoopEffect);
+    bind.Field("RewardIconFrameEffect", RewardIconFrameEffect);
+    bind.Field("RewardIconFrameEffect_big", RewardIconFrameEffect_big);
+    bind.Field("RewardIconFrameEffect_small", RewardIconFrameEffect_small);
+    bind.Field("WinFly", WinFly);
+    bind.Field("WinFly_big", WinFly_big);
+    bind.Field("WinFly_small", WinFly_small);
     bind.Action("close", &WishListManager::Close);
 }
 
 void WishListManager::Awake() {
     instance = this;
     rewardRest_ = RewardIconAndCount->localPosition();
+    frameEffect_ = RewardIconFrameEffect;
+    winFly_ = WinFly;
 }
 
 void WishListManager::Show(Ref<WishListBtt> button) {
     CompleteText->object()->SetActive(false);
     mWLBtt = button;
     AFloatCanvas::Show();
+    for (const Ref<Particles>& effect :
+         {RewardIconLoopEffect, RewardIconFrameEffect, RewardIconFrameEffect_big, RewardIconFrameEffect_small}) {
+        effect->Clear();
+    }
+    WinFly_big->SetActive(false);
+    WinFly_small->SetActive(false);
     Init();
 }
 
@@ -240,6 +255,7 @@ void WishListManager::Hide() {
 }
 
 void WishListManager::Init() {
+    WinFly->SetActive(false);
     WishListLogic& logic = WishListLogic::instance();
     logic.UpdateAllItems();
     for (const Ref<Object>& part : {RewardBubble, TargetDescriptionText->object(), TargetProgress->object(),
@@ -261,6 +277,7 @@ void WishListManager::Init() {
         return;
     }
     PlaceMarker(logic.ShownProgress());
+    RewardIconLoopEffect->Play();
     tween::Scale(RewardBubble, Vec3(0.65f, 0, 0.65f), 0.01f);
     tween::Scale(RewardBubble, 1, 0.43f).SetDelay(0.667f).SetEase(RewardBubbleAppearCurve);
     Regrow(TargetCountText->object(), 0.2f, Curve{Ease::OutQuad});
@@ -280,6 +297,21 @@ void WishListManager::SetWishListInfo(const WishListObjects& row) {
     if (const std::optional<Picture> icon = IconOf(row.RewardName, BuildingIcon)) {
         RewardIcon->picture = *icon;
         SetNativeSize(*RewardIcon, 160, 140);
+    }
+    ChooseRewardEffects(row.RewardName);
+}
+
+void WishListManager::ChooseRewardEffects(const std::string& reward) {
+    switch (MapConfig::instance().GetTypeByName(reward)) {
+        case MapTileType::Ground:
+            frameEffect_ = RewardIconFrameEffect_big;
+            winFly_ = WinFly_big;
+            break;
+        case MapTileType::Road:
+            frameEffect_ = RewardIconFrameEffect_small;
+            winFly_ = WinFly_small;
+            break;
+        default: break;
     }
 }
 
@@ -369,11 +401,16 @@ Routine WishListManager::CompleteAnimationPlay() {
     // The wish is whole: the marker has given way to the end picture.
     ProgressEffect->SetActive(false);
     GrowEndImage();
+    RewardIconLoopEffect->StopEmitting();
+    frameEffect_->Play();
     tween::Scale(RewardIconAndCount, 4, 0.2f);
     co_await Seconds(0.2f);
     tween::Scale(RewardIconAndCount, 3.3f, 1.2f).SetEase(RewardIconAndCountScaleCurve);
     tween::Rotate(RewardIconAndCount, kRewardTilt, 1.2f).SetEase(RewardIconAndCountRoationCurve);
-    co_await Seconds(1.4f);
+    co_await Seconds(0.6f);
+    winFly_->SetActive(true);
+    co_await Seconds(0.8f);
+    frameEffect_->StopEmitting();
     LevelSounds::PlayAudio(M_AudioName::wishquest_finish_fly);
     const Vec3 from = RewardIconAndCount->localPosition();
     tween::LocalMoveAlong(RewardIconAndCount, {from, {-314, 233, 0}, {-482, 12, 0}, {-88, -404, 0}}, kFlightSeconds)
@@ -385,6 +422,7 @@ Routine WishListManager::CompleteAnimationPlay() {
     if (next) SetWishListInfo(*next);
     tween::Fill(TargetProgress, WishBarFill(logic.ShownProgress()), 0.5f);
     co_await Seconds(kFlightSeconds - 0.7f);
+    winFly_->SetActive(false);
     PoolMaster::SpawnItem(PoolType::fx_wish_bomb, BoomTransform->position());
     // The flight's last step would otherwise land after the reward is back in its bubble.
     tween::Kill(RewardIconAndCount);
@@ -406,6 +444,7 @@ Routine WishListManager::CompleteAnimationPlay() {
         completion_ = StartRoutine(CompleteAnimationPlay());
         co_return;
     }
+    RewardIconLoopEffect->Play();
     PlaceMarker(logic.ShownProgress());
     sway_ = StartRoutine(Sway());
 }

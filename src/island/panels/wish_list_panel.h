@@ -77,6 +77,10 @@ public:
     std::vector<Picture> DaoExample;
     /// The theme's character, who stands in the picture and greets the wish.
     Ref<Skeleton> SkillMan;
+    /// Sparkles about the waiting reward, and about it while it is held up; the big and small ones for ground and road.
+    Ref<Particles> RewardIconLoopEffect, RewardIconFrameEffect, RewardIconFrameEffect_big, RewardIconFrameEffect_small;
+    /// The trails behind the flying reward.
+    Ref<Object> WinFly, WinFly_big, WinFly_small;
     RoleType roleType = RoleType::RoleRed;
 
 private:
@@ -90,7 +94,12 @@ private:
     /// The character of the theme at `index` steps in, in its colour and the skin its role wears.
     void ShowSkillMan(int index);
 
+    /// The frame effect and the trail of the reward last shown, by its kind.
+    void ChooseRewardEffects(const std::string& reward);
+
     std::vector<Vec3> Positionyy;
+    Ref<Particles> frameEffect_;
+    Ref<Object> winFly_;
 
     Ref<WishListBtt> mWLBtt;
     RoutineHandle sway_, completion_;
