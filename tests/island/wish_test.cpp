@@ -57,7 +57,13 @@ TEST_F(IslandWishes, BuildingWhatTheWishAsksFillsItAndThePanelGrantsItOnceBefore
     const Ref<WishListManager> panel = WishListManager::instance;
     EXPECT_TRUE(panel->RewardIconFrameEffect->emitting()) << "sparkles about the reward while it is held up";
     EXPECT_TRUE(panel->WinFly->activeSelf());
-    game.Wait(3);
+    EXPECT_EQ(panel->RewardBubbleImage->object()->scale(), Vec3(0)) << "the reward has left its bubble";
+    // Late in its flight the next wish's target is in, and the reward that flies is still the one granted.
+    game.Wait(1.4f);
+    EXPECT_EQ(panel->TargetIcon->picture, Item("palm").iconSet.sprite);
+    EXPECT_EQ(panel->RewardIcon->picture, Item("daisies").iconSet.sprite);
+    game.Wait(1.6f);
+    EXPECT_EQ(panel->RewardIcon->picture, Item("well").iconSet.sprite);
     EXPECT_FALSE(panel->WinFly->activeSelf());
     EXPECT_FALSE(panel->RewardIconFrameEffect->emitting());
     EXPECT_TRUE(panel->RewardIconLoopEffect->emitting()) << "and about the next one while it waits";
@@ -69,6 +75,9 @@ TEST_F(IslandWishes, BuildingWhatTheWishAsksFillsItAndThePanelGrantsItOnceBefore
     const Ref<Object> reward = WishListManager::instance->RewardIconAndCount;
     EXPECT_EQ(reward->localPosition(), Vec3(0));
     EXPECT_EQ(reward->scale(), Vec3(1));
+    EXPECT_EQ(reward->alpha, 1);
+    EXPECT_EQ(panel->RewardBubbleImage->object()->scale(), Vec3(1));
+    EXPECT_EQ(panel->RewardBubbleImage->colour.a, 1);
     const int daisies = Own().tileBag.GetTile("daisies", Grass)->count;
     EXPECT_EQ(Record().mNewestID, 3);
     EXPECT_THAT(game.Texts(), testing::Contains("0/2"));

@@ -191,6 +191,7 @@ void WishListManager::Bind(Binder& bind) {
     bind.Field("CompleteText", CompleteText);
     bind.Field("mEmptyText", mEmptyText);
     bind.Field("RewardBubble", RewardBubble);
+    bind.Field("RewardBubbleImage", RewardBubbleImage);
     bind.Field("RewardIconAndCount", RewardIconAndCount);
     bind.Field("ProgressEffect", ProgressEffect);
     bind.Field("ProgressEndImage", ProgressEndImage);
@@ -265,6 +266,7 @@ void WishListManager::Init() {
     Fish->SetActive(false);
     RewardIconAndCount->SetLocalPosition(rewardRest_);
     RewardIconAndCount->SetScale(1);
+    ShowRewardAgain(0);
     const WishListObjects* row = logic.CurrentRow();
     if (row) SetWishListInfo(*row);
     mEmptyText->object()->SetActive(!row);
@@ -273,6 +275,7 @@ void WishListManager::Init() {
     sway_.Stop();
     sway_ = StartRoutine(Sway());
     if (logic.GrantCurrentReward()) {
+        HideRewardForCompletion();
         completion_ = StartRoutine(CompleteAnimationPlay());
         return;
     }
@@ -280,11 +283,15 @@ void WishListManager::Init() {
     RewardIconLoopEffect->Play();
     tween::Scale(RewardBubble, Vec3(0.65f, 0, 0.65f), 0.01f);
     tween::Scale(RewardBubble, 1, 0.43f).SetDelay(0.667f).SetEase(RewardBubbleAppearCurve);
-    Regrow(TargetCountText->object(), 0.2f, Curve{Ease::OutQuad});
-    Regrow(TargetIcon->object(), 0.4f, NormalTargetIconCurve);
+    RegrowTarget();
 }
 
 void WishListManager::SetWishListInfo(const WishListObjects& row) {
+    SetTargetInfo(row);
+    SetRewardInfo(row);
+}
+
+void WishListManager::SetTargetInfo(const WishListObjects& row) {
     const WishProgress progress = WishListLogic::instance().ShownProgress();
     TargetProgress->fillAmount = WishBarFill(progress);
     TargetCountText->SetText(std::to_string(progress.cur) + "/" + std::to_string(progress.total));
@@ -293,12 +300,20 @@ void WishListManager::SetWishListInfo(const WishListObjects& row) {
         SetNativeSize(*TargetIcon, 120, 100);
     }
     TargetDescriptionText->SetText(Said(row.TargetDescroptiontext));
+}
+
+void WishListManager::SetRewardInfo(const WishListObjects& row) {
     RewardCountText->SetText("x" + std::to_string(row.RewardNumber));
     if (const std::optional<Picture> icon = IconOf(row.RewardName, BuildingIcon)) {
         RewardIcon->picture = *icon;
         SetNativeSize(*RewardIcon, 160, 140);
     }
     ChooseRewardEffects(row.RewardName);
+}
+
+void WishListManager::RegrowTarget() {
+    Regrow(TargetCountText->object(), 0.2f, Curve{Ease::OutQuad});
+    Regrow(TargetIcon->object(), 0.4f, NormalTargetIconCurve);
 }
 
 void WishListManager::ChooseRewardEffects(const std::string& reward) {
@@ -403,6 +418,9 @@ Routine WishListManager::CompleteAnimationPlay() {
     GrowEndImage();
     RewardIconLoopEffect->StopEmitting();
     frameEffect_->Play();
+    tween::FadeGroup(RewardIconAndCount, 1, 0.2f);
+    // The reward leaves its bubble, whose picture shrinks away behind it.
+    tween::Scale(RewardBubbleImage->object(), 0, 0.1f).SetDelay(0.2f);
     tween::Scale(RewardIconAndCount, 4, 0.2f);
     co_await Seconds(0.2f);
     tween::Scale(RewardIconAndCount, 3.3f, 1.2f).SetEase(RewardIconAndCountScaleCurve);
@@ -419,10 +437,15 @@ Routine WishListManager::CompleteAnimationPlay() {
     co_await Seconds(0.7f);
     WishListLogic& logic = WishListLogic::instance();
     const WishListObjects* next = logic.CurrentRow();
-    if (next) SetWishListInfo(*next);
+    // The next wish's target comes in while the reward is still flying; its reward waits for the landing.
+    if (next) {
+        SetTargetInfo(*next);
+        RegrowTarget();
+    }
     tween::Fill(TargetProgress, WishBarFill(logic.ShownProgress()), 0.5f);
     co_await Seconds(kFlightSeconds - 0.7f);
     winFly_->SetActive(false);
+    if (next) SetRewardInfo(*next);
     PoolMaster::SpawnItem(PoolType::fx_wish_bomb, BoomTransform->position());
     // The flight's last step would otherwise land after the reward is back in its bubble.
     tween::Kill(RewardIconAndCount);
@@ -432,6 +455,7 @@ Routine WishListManager::CompleteAnimationPlay() {
     GrowEndImage();
     tween::Scale(RewardBubble, Vec3(1, 0, 1), 0.01f);
     tween::Scale(RewardBubble, 1, 0.5f).SetEase(RewardBubbleDisableCurve);
+    ShowRewardAgain(0.25f);
     if (HeadInMap::Instance) HeadInMap::Instance->RefershWishListStatus();
     if (!next) {
         if (mWLBtt) mWLBtt->DisableNumberFlag();
@@ -441,12 +465,32 @@ Routine WishListManager::CompleteAnimationPlay() {
     }
     if (!SetExampleBackGround(next)) co_return CompleteLook();
     if (logic.GrantCurrentReward()) {
+        HideRewardForCompletion();
         completion_ = StartRoutine(CompleteAnimationPlay());
         co_return;
     }
     RewardIconLoopEffect->Play();
     PlaceMarker(logic.ShownProgress());
     sway_ = StartRoutine(Sway());
+}
+
+void WishListManager::HideRewardForCompletion() {
+    tween::Kill(RewardBubbleImage);
+    tween::Kill(RewardIconAndCount);
+    RewardIconAndCount->alpha = 0;
+    RewardBubbleImage->colour.a = 0;
+}
+
+void WishListManager::ShowRewardAgain(float seconds) {
+    tween::KillOnObject(RewardBubbleImage->object());
+    RewardBubbleImage->object()->SetScale(1);
+    if (seconds > 0) {
+        tween::Fade(RewardBubbleImage, 1, seconds);
+        tween::FadeGroup(RewardIconAndCount, 1, seconds);
+        return;
+    }
+    RewardBubbleImage->colour.a = 1;
+    RewardIconAndCount->alpha = 1;
 }
 
 Routine WishListManager::Sway() {

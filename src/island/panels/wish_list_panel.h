@@ -57,6 +57,8 @@ public:
     void OnEscKey() override;
     void Init();
     void SetWishListInfo(const WishListObjects& row);
+    void SetTargetInfo(const WishListObjects& row);
+    void SetRewardInfo(const WishListObjects& row);
     /// Whether a theme is shown; otherwise the all-done picture.
     bool SetExampleBackGround(const WishListObjects* row);
     void CompleteLook();
@@ -64,7 +66,7 @@ public:
     static int GetTargetProgressCurrentCount();
     static int GetTargetProgressTotalCount();
 
-    Ref<Image> TargetIcon, TargetProgress, RewardIcon, ExampleBackGround;
+    Ref<Image> TargetIcon, TargetProgress, RewardIcon, ExampleBackGround, RewardBubbleImage;
     Ref<Text> TargetDescriptionText, TargetCountText, RewardCountText, CompleteText, mEmptyText;
     Ref<Object> RewardBubble, RewardIconAndCount, ProgressEffect, ProgressEndImage, BoomTransform, Fish;
     /// The control points of the curve along which the marker rides the gauge.
@@ -94,6 +96,11 @@ private:
     /// The character of the theme at `index` steps in, in its colour and the skin its role wears.
     void ShowSkillMan(int index);
 
+    /// The reward and its bubble's picture vanish as the reward is granted, and come back for the next one.
+    void HideRewardForCompletion();
+    void ShowRewardAgain(float seconds);
+    /// The target's count and icon flatten and grow back.
+    void RegrowTarget();
     /// The frame effect and the trail of the reward last shown, by its kind.
     void ChooseRewardEffects(const std::string& reward);
 
