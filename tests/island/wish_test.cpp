@@ -100,6 +100,10 @@ TEST_F(IslandWishes, BuildingWhatTheWishAsksFillsItAndThePanelGrantsItOnceBefore
     EXPECT_THAT(game.Texts(), testing::Contains(LanguageUtil::instance().DirectGetByKey("WishList_AllDone")));
     EXPECT_FALSE(Button()->mFlagObj->activeSelf());
     EXPECT_FALSE(man->object()->activeSelf());
+    // The gauge with its track gives way to the finished list's own end picture above its words.
+    EXPECT_FALSE(panel->TargetProgressBack->activeSelf());
+    EXPECT_EQ(panel->ProgressEndImage->Get<Image>()->picture, panel->CompleteEndImage);
+    EXPECT_EQ(panel->ProgressEndImage->position(), panel->CompleteEndPlace->position());
 }
 
 TEST_F(IslandWishes, TheGaugesMarkerRidesItsCurveToTheCountsPlace) {

@@ -183,6 +183,9 @@ void WishListManager::Bind(Binder& bind) {
     AFloatCanvas::Bind(bind);
     bind.Field("TargetIcon", TargetIcon);
     bind.Field("TargetProgress", TargetProgress);
+    bind.Field("TargetProgressBack", TargetProgressBack);
+    bind.Field("CompleteEndPlace", CompleteEndPlace);
+    bind.Field("CompleteEndImage", CompleteEndImage);
     bind.Field("RewardIcon", RewardIcon);
     bind.Field("ExampleBackGround", ExampleBackGround);
     bind.Field("TargetDescriptionText", TargetDescriptionText);
@@ -224,6 +227,8 @@ void WishListManager::Bind(Binder& bind) {
 void WishListManager::Awake() {
     instance = this;
     rewardRest_ = RewardIconAndCount->localPosition();
+    endImageRest_ = ProgressEndImage->localPosition();
+    endImage_ = ProgressEndImage->Get<Image>()->picture;
     frameEffect_ = RewardIconFrameEffect;
     winFly_ = WinFly;
 }
@@ -259,10 +264,11 @@ void WishListManager::Init() {
     WinFly->SetActive(false);
     WishListLogic& logic = WishListLogic::instance();
     logic.UpdateAllItems();
-    for (const Ref<Object>& part : {RewardBubble, TargetDescriptionText->object(), TargetProgress->object(),
-                                    TargetCountText->object(), TargetIcon->object(), SkillMan->object()}) {
-        part->SetActive(true);
-    }
+    ShowWishParts(true);
+    tween::Kill(ProgressEndImage);
+    ProgressEndImage->SetLocalPosition(endImageRest_);
+    ProgressEndImage->SetScale(1);
+    ProgressEndImage->Get<Image>()->picture = endImage_;
     Fish->SetActive(false);
     RewardIconAndCount->SetLocalPosition(rewardRest_);
     RewardIconAndCount->SetScale(1);
@@ -374,9 +380,18 @@ void WishListManager::CompleteLook() {
     CompleteText->object()->SetActive(true);
     CompleteText->SetText(Said("WishList_AllDone"));
     mEmptyText->object()->SetActive(false);
-    for (const Ref<Object>& part : {RewardBubble, TargetDescriptionText->object(), TargetProgress->object(),
-                                    TargetCountText->object(), TargetIcon->object(), SkillMan->object()}) {
-        part->SetActive(false);
+    ShowWishParts(false);
+    constexpr float kEndImageMoveSeconds = 0.2f, kEndImageDoneScale = 2.2f;
+    ProgressEndImage->Get<Image>()->picture = CompleteEndImage;
+    tween::Move(ProgressEndImage, CompleteEndPlace->position(), kEndImageMoveSeconds);
+    tween::Scale(ProgressEndImage, kEndImageDoneScale, kEndImageMoveSeconds);
+}
+
+void WishListManager::ShowWishParts(bool shown) {
+    for (const Ref<Object>& part :
+         {RewardBubble, TargetDescriptionText->object(), TargetProgress->object(), TargetProgressBack,
+          TargetCountText->object(), TargetIcon->object(), SkillMan->object()}) {
+        part->SetActive(shown);
     }
 }
 

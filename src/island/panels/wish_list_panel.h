@@ -69,13 +69,17 @@ public:
     Ref<Image> TargetIcon, TargetProgress, RewardIcon, ExampleBackGround, RewardBubbleImage;
     Ref<Text> TargetDescriptionText, TargetCountText, RewardCountText, CompleteText, mEmptyText;
     Ref<Object> RewardBubble, RewardIconAndCount, ProgressEffect, ProgressEndImage, BoomTransform, Fish;
+    /// The track the bar fills, which goes and comes with it.
+    Ref<Object> TargetProgressBack;
+    /// Where the gauge's end picture goes, as `CompleteEndImage`, once every wish came true.
+    Ref<Object> CompleteEndPlace;
     /// The control points of the curve along which the marker rides the gauge.
     Ref<Object> BezierPoint0, BezierPoint1, BezierPoint2;
     Curve RewardBubbleAppearCurve{Ease::OutBack}, NormalTargetIconCurve{Ease::OutBack},
         RewardBubbleDisableCurve{Ease::OutBack}, EndImageApearCurve{Ease::OutBack},
         RewardIconAndCountScaleCurve{Ease::OutQuad}, RewardIconAndCountRoationCurve{Ease::InOutSine},
         RewardIconPathCurve{Ease::InQuad};
-    Picture BuildingIcon, CompleteExample;
+    Picture BuildingIcon, CompleteExample, CompleteEndImage;
     std::vector<Picture> DaoExample;
     /// The theme's character, who stands in the picture and greets the wish.
     Ref<Skeleton> SkillMan;
@@ -89,6 +93,8 @@ private:
     void PlaceMarker(WishProgress progress);
     /// The marker's places for a wish of `total`: one for each count from 0 to `total`, on the curve.
     void MakeMarkerPath(int total);
+    /// The parts of a wish in progress, which the finished list hides.
+    void ShowWishParts(bool shown);
     /// The picture at the gauge's end pops up.
     void GrowEndImage();
     Routine CompleteAnimationPlay();
@@ -110,7 +116,8 @@ private:
 
     Ref<WishListBtt> mWLBtt;
     RoutineHandle sway_, completion_;
-    Vec3 rewardRest_{};
+    Vec3 rewardRest_{}, endImageRest_{};
+    Picture endImage_;
     float forward2 = 1;
 };
 
