@@ -191,6 +191,10 @@ TEST_F(IslandFriends, ThePanelListsNoOneLoggedOutAndVisitsANeighbourWithoutTouch
     game.Wait(1);
     EXPECT_EQ(FBFriendManager::instance->rows(), 3);
     EXPECT_THAT(game.Texts(), testing::IsSupersetOf({"Lv.166", "Lv.534", "Lv.1021"}));
+    // Each row is linked to the one below it.
+    for (const char* name : {"Maren Holt", "Tobin Reyes", "Ilse Varga"}) {
+        EXPECT_EQ(Row(name)->mConnectIcon->activeSelf(), std::string_view(name) != "Ilse Varga") << name;
+    }
 
     const BHArchiveEntity before = Own();
     game.Press("Visit");

@@ -33,6 +33,7 @@ void FBFriendTray::Bind(Binder& bind) {
     bind.Field("mPlayerName", mPlayerName);
     bind.Field("mPlayerLevel", mPlayerLevel);
     bind.Field("m_headPic", m_headPic);
+    bind.Field("mConnectIcon", mConnectIcon);
     bind.Field("HeadStoreList", HeadStoreList);
     bind.Field("mInviteBtn", mInviteBtn);
     bind.Field("mInvitedObj", mInvitedObj);
@@ -46,6 +47,10 @@ FBFriendData* FBFriendTray::Friend() const {
 
 bool FBFriendTray::Shows(const FBFriendData& host) const {
     return host.mNPCIndex != 0 ? mData.mNPCIndex == host.mNPCIndex : mData.mNPCIndex == 0 && mData.mFBID == host.mFBID;
+}
+
+void FBFriendTray::SetIsShowConnect(bool shown) {
+    mConnectIcon->SetActive(shown);
 }
 
 void FBFriendTray::Update() {
@@ -203,8 +208,10 @@ void FBFriendManager::CreateFriendList() {
     }
     for (const Ref<FBFriendTray>& gone : mFriendItems) Destroy(gone->object());
     mFriendItems = std::move(rows);
-    for (size_t place = 0; place < mFriendItems.size(); ++place)
+    for (size_t place = 0; place < mFriendItems.size(); ++place) {
         mFriendItems[place]->object()->SetSiblingIndex(static_cast<int>(place));
+        mFriendItems[place]->SetIsShowConnect(place + 1 < mFriendItems.size());
+    }
 }
 
 void FBFriendManager::UpdateAllItems() {

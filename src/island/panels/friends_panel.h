@@ -11,7 +11,7 @@
 namespace quintaro {
 
 /// One host of the friends list: name, level, picture, and the ways to their island and to ours.
-/// Fields: "mPlayerName", "mPlayerLevel", "m_headPic", "HeadStoreList", "mInviteBtn", "mInvitedObj".
+/// Fields: "mPlayerName", "mPlayerLevel", "m_headPic", "mConnectIcon", "HeadStoreList", "mInviteBtn", "mInvitedObj".
 class FBFriendTray final : public Component {
 public:
     /// Five guests at most walk on the island.
@@ -31,11 +31,13 @@ public:
     void GenFBPlayer(const std::string& id, const Picture& picture);
     /// Whether the row shows this host.
     bool Shows(const FBFriendData& host) const;
+    /// The link to the row below, which the last row has not.
+    void SetIsShowConnect(bool shown);
 
     Ref<Text> mPlayerName, mPlayerLevel;
     Ref<Image> m_headPic;
     std::vector<Picture> HeadStoreList;
-    Ref<Object> mInviteBtn, mInvitedObj;
+    Ref<Object> mConnectIcon, mInviteBtn, mInvitedObj;
     FBFriendData mData;
     bool mIsInitPic = false;
 
