@@ -57,6 +57,7 @@ TEST_F(IslandWishes, BuildingWhatTheWishAsksFillsItAndThePanelGrantsItOnceBefore
     const Ref<WishListManager> panel = WishListManager::instance;
     EXPECT_TRUE(panel->RewardIconFrameEffect->emitting()) << "sparkles about the reward while it is held up";
     EXPECT_TRUE(panel->WinFly->activeSelf());
+    EXPECT_THAT(game.Texts(), testing::Contains("0/2")) << "the top bar has moved on to the next wish";
     EXPECT_EQ(panel->RewardBubbleImage->object()->scale(), Vec3(0)) << "the reward has left its bubble";
     // Late in its flight the next wish's target is in, and the reward that flies is still the one granted.
     game.Wait(1.4f);

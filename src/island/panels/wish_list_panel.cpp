@@ -280,11 +280,7 @@ void WishListManager::Init() {
 
     sway_.Stop();
     sway_ = StartRoutine(Sway());
-    if (logic.GrantCurrentReward()) {
-        HideRewardForCompletion();
-        completion_ = StartRoutine(CompleteAnimationPlay());
-        return;
-    }
+    if (logic.GrantCurrentReward()) return StartCompletion();
     PlaceMarker(logic.ShownProgress());
     RewardIconLoopEffect->Play();
     tween::Scale(RewardBubble, Vec3(0.65f, 0, 0.65f), 0.01f);
@@ -471,22 +467,25 @@ Routine WishListManager::CompleteAnimationPlay() {
     tween::Scale(RewardBubble, Vec3(1, 0, 1), 0.01f);
     tween::Scale(RewardBubble, 1, 0.5f).SetEase(RewardBubbleDisableCurve);
     ShowRewardAgain(0.25f);
-    if (HeadInMap::Instance) HeadInMap::Instance->RefershWishListStatus();
     if (!next) {
+        if (HeadInMap::Instance) HeadInMap::Instance->RefershWishListStatus();
         if (mWLBtt) mWLBtt->DisableNumberFlag();
         SetExampleBackGround(nullptr);
         CompleteLook();
         co_return;
     }
     if (!SetExampleBackGround(next)) co_return CompleteLook();
-    if (logic.GrantCurrentReward()) {
-        HideRewardForCompletion();
-        completion_ = StartRoutine(CompleteAnimationPlay());
-        co_return;
-    }
+    if (logic.GrantCurrentReward()) co_return StartCompletion();
     RewardIconLoopEffect->Play();
     PlaceMarker(logic.ShownProgress());
     sway_ = StartRoutine(Sway());
+}
+
+void WishListManager::StartCompletion() {
+    HideRewardForCompletion();
+    // The top bar shows the next wish at once, also when the panel is closed before the reward has flown.
+    if (HeadInMap::Instance) HeadInMap::Instance->RefershWishListStatus();
+    completion_ = StartRoutine(CompleteAnimationPlay());
 }
 
 void WishListManager::HideRewardForCompletion() {

@@ -102,6 +102,8 @@ private:
     /// The character of the theme at `index` steps in, in its colour and the skin its role wears.
     void ShowSkillMan(int index);
 
+    /// After a reward has been granted: the top bar moves on, and the reward flies away while the next wish comes.
+    void StartCompletion();
     /// The reward and its bubble's picture vanish as the reward is granted, and come back for the next one.
     void HideRewardForCompletion();
     void ShowRewardAgain(float seconds);
