@@ -50,6 +50,13 @@ TEST_F(IslandWishes, BuildingWhatTheWishAsksFillsItAndThePanelGrantsItOnceBefore
     EXPECT_TRUE(Button()->mFlagObj->activeSelf());
     EXPECT_FALSE(Button()->mNewFlagObj->activeSelf()) << "never both badges";
 
+    // Leaving build mode shows it on the top bar, whose figure cheers, and the rise flies to it.
+    const Ref<Skeleton> figure = HeadInMap::Instance->object()->FindDeep("WishHead")->FindDeep("Face")->Get<Skeleton>();
+    game.Press("Exit");
+    game.Wait(0.1f);
+    EXPECT_EQ(figure->ClipName(), "TX_cf2");
+    game.Wait(1);
+
     // The theme's character stands in its picture, in the skin its role wears.
     M_GameData::SetPlayerWearSkinName(RoleType::RoleYellow, "pf1");
     game.Press("Star");

@@ -183,6 +183,8 @@ void BuildExitBtt::Click() {
     MapToolCanvas::Instance()->Hide();
     if (MTTilesPanel::instance) MTTilesPanel::instance->FlashBttWhthCloseClick();
     if (BuildEnterBtt::instance) BuildEnterBtt::instance->Show();
+    // What was built shows on the top bar's wish, and a rise flies to its head.
+    if (HeadInMap::Instance && HeadInMap::Instance->RefershWishListStatus()) HeadInMap::Instance->WishListFly();
     for (std::string& name : VIdideData::Data().NewGetName) name.clear();
 }
 
