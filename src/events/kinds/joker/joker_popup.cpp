@@ -77,7 +77,7 @@ void ActivityJoker::InitPopupBase() {
     // shows them.
     if (const auto first = std::ranges::find(mTakeState, int{kReached}); first != mTakeState.end()) {
         const int chest = static_cast<int>(first - mTakeState.begin());
-        AddPlayerGold(GetGoldValue(chest), ResourceItemType::JokerGift);
+        ActivityManage::GrantCoins(GetGoldValue(chest));
         RewardClaimPopup::Create()->Init({{RewardClaimItemType::Gold, GetGoldValue(chest), kShownId}}, {}, kShowSeconds,
                                          false);
         *first = kShown;
