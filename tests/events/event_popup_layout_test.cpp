@@ -6,6 +6,7 @@
 #include "core/text/language_type.h"
 #include "core/util/wall_clock.h"
 #include "events/manager/activity_manage.h"
+#include "events/map/reward_pack.h"
 #include "support/game.h"
 
 namespace quintaro {
@@ -60,9 +61,8 @@ const KindCase kKinds[] = {
      "2020-02-10T12:00:00"},
 };
 
-/// On the map of a player far enough for every kind, with that kind started, and its popup opened from its button and
-/// come to rest.
-void Open(Game& game, const KindCase& c) {
+/// On the map of a player far enough for every kind, with nothing due on arrival.
+void Arrive(Game& game) {
     game.StartServices();
     keys::LastLevel.Set(kFurthest);
     SetGameMapID(GetMapIdFromMapLevel(kFurthest));
@@ -74,6 +74,11 @@ void Open(Game& game, const KindCase& c) {
     Prefs().SetInt("ShowFirstDialogKey", 1);
     game.Open("MapSence");
     game.Wait(2);
+}
+
+/// With that kind started, its popup opened from its button and come to rest.
+void Open(Game& game, const KindCase& c) {
+    Arrive(game);
     c.start(*Activity_Config::Inst().GetActivityInfo(c.kind));
     ActivityManage::Instance->OpenKindPopup(c.kind, true);
     game.Wait(3);
@@ -112,6 +117,21 @@ TEST(EventPopupLayouts, EveryShownTextFitsWithoutShrinkingFarInEveryLanguage) {
             for (const Ref<Text> text : game.ShownTexts())
                 EXPECT_TRUE(IsReadable(*text)) << text->text() << " at " << text->FittedSize() / text->fontSize;
         }
+    }
+}
+
+TEST(EventPopupLayouts, TheMapsPackNamesItsGiftsReadablyInEveryLanguage) {
+    for (const char* locale : {"en", "de", "fr", "es", "it", "ru", "ja", "zh_CN", "zh_TW"}) {
+        SCOPED_TRACE(locale);
+        Game game({.width = 540, .height = 960, .locale = locale});
+        Arrive(game);
+        // The wins board's first box: minutes of unlimited lives, whose name is the longest of the gifts'.
+        SetActivityEnergyTotalWinCurLv(2);
+        PopupPackInMap::Open(PackType::TotalWin, {});
+        ASSERT_TRUE(game.WaitUntil([&game] { return game.FindButton("Open").has_value(); }, 5));
+        game.Wait(1);
+        for (const Ref<Text> text : game.ShownTexts())
+            EXPECT_TRUE(IsReadable(*text)) << text->text() << " at " << text->FittedSize() / text->fontSize;
     }
 }
 
