@@ -17,5 +17,15 @@ public:
 };
 REGISTER_COMPONENT(ChengBaoNormalClick);
 
+/// The cottage opens the wardrobe, as the top bar's entrance would.
+class PingFangNormalClick final : public Component, public IBuildingNormalClickHandler {
+public:
+    void Bind(Binder&) override {}
+    void OnClick(const PointerEvent&) override {
+        if (HeadInMap::Instance) HeadInMap::Instance->ClickSkinSystemEntranceButton();
+    }
+};
+REGISTER_COMPONENT(PingFangNormalClick);
+
 }  // namespace
 }  // namespace quintaro
