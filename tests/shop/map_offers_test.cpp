@@ -4,6 +4,7 @@
 #include "map/top_bar.h"
 #include "shop/offers/once_more.h"
 #include "support/screens.h"
+#include "support/setting.h"
 #include "toolkit/screen_basics.h"
 
 namespace quintaro {
@@ -219,6 +220,22 @@ TEST_F(MapOffers, TheSummerSaleSellsEachCharactersSkinAndClosesWhenTheSaleEnds) 
     game.Wait(3);
     EXPECT_FALSE(FindObject("Figure")) << "the sale is over";
     EXPECT_FALSE(game.FindButton("SkinSale"));
+    EXPECT_EQ(Errors::Count(), 0);
+}
+
+/// QUINTARO_MONKEY_ACTIONS sets how many actions the monkey takes.
+TEST_F(MapOffers, AMonkeyAmongEveryOfferDueLeavesNoCountedError) {
+    game.StartServices();
+    AnswerVideos(StandIn::Answer::Accept);
+    Purchases(StandIn::Answer::Accept);
+    keys::IsNewPlayerForNovice.Set(1);
+    State().isAlreadyShowNovice = false;
+    State().isAlreadyShowWeekly = false;
+    State().CanDailyBonusShow = true;
+    SetGoldenPigBuyTimeWeekly(M_Functions::CurrentWeek());
+    SetGoldenPigCoinNum(Vals::Inst().goldenPigTotalAmount);
+    Arrive(70);
+    game.Monkey(Setting("QUINTARO_MONKEY_ACTIONS", 5000));
     EXPECT_EQ(Errors::Count(), 0);
 }
 
