@@ -8,6 +8,7 @@
 #include "map/map_test.h"
 #include "support/board_driver.h"
 #include "support/bot.h"
+#include "support/screens.h"
 
 namespace quintaro {
 namespace {
@@ -163,6 +164,48 @@ TEST_F(IceLadder, AKillAtAnyFrameOfAClaimLeavesThePrizeWholeOrUnpaid) {
     game.Wait(3);
     EXPECT_EQ(GetPlayerGold(), paid);
     EXPECT_FALSE(Popup());
+}
+
+TEST_F(IceLadder, ALostLevelSendsTheLadderBackAndAtItsEndTheButtonCountsOutAndLeaves) {
+    StartIce();
+    SetActivityLevel(3);
+    HaveSeenTheDaysVipOffer();
+    Arrive(kFurthest);
+    game.PressWhenReady("Play");
+    BoardDriver driver(game);
+    ASSERT_TRUE(game.WaitUntil([] { return Scenes::Current() == "LevelScene"; }, 10));
+    driver.Settle();
+    EXPECT_EQ(getMapLevel(), 110003);
+    LevelManager::Instance->StepLeft = 1;
+    ASSERT_EQ(Bot(driver, {.carelessness = 1}).PlayLevel().result, LevelResult::Lost);
+    // The continue offer, the failed popup and then what the arrival shows before the ladder are turned down.
+    for (int taps = 0; taps < 20 && !(Scenes::Current() == "MapSence" && Popup()); ++taps) {
+        game.Wait(1);
+        for (const char* name : {"QuitButton", "Claim", "Button_Close"}) {
+            if (!game.FindButton(name)) continue;
+            game.Press(name);
+            break;
+        }
+    }
+    ASSERT_TRUE(Popup());
+    EXPECT_EQ(GetActivityLevel(), 1) << "a level lost with a life goes back to the foot of the ladder";
+    game.Wait(4);
+    game.PressWhenReady("Button_Close");
+    game.Wait(2);
+
+    ASSERT_TRUE(game.FindButton("OtherActivity"));
+    const auto shownTime = [this] {
+        return game.FindButton("OtherActivity")->object->Child("Visual/Timer/Label")->Get<Text>()->text();
+    };
+    game.MoveClock(GetActivityCountdown() - 3);
+    game.Wait(1.5);
+    const std::string before = shownTime();
+    game.Wait(1);
+    EXPECT_NE(shownTime(), before) << "the button counts down each second";
+    game.Wait(3);
+    EXPECT_FALSE(game.FindButton("OtherActivity")) << "gone once the time is up";
+    EXPECT_FALSE(Popup());
+    EXPECT_EQ(Errors::Count(), 0);
 }
 
 }  // namespace
