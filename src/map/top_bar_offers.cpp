@@ -149,10 +149,7 @@ void HeadInMap::CheckShowMonthlyActivityEffect() {
     const int events = counter ? counter() : 0;
     // With no event of the month in its time there is nothing to have earned.
     if (events == 0 || m_kMonthlyEffect) return;
-    const int stamps = MonthlyActivityCalendarStamp();
-    const bool due =
-        (stamps >= events / 2 && !GetMonthlyActivityPrize(1)) || (stamps >= events && !GetMonthlyActivityPrize(2));
-    if (!due) return;
+    if (!IsMonthlyActivityPrizeDue(events)) return;
     delayCall(this, kEffectDelaySeconds, [this] {
         if (m_kMonthlyEffect) return;
         m_kMonthlyEffect = PoolMaster::LeaseOf(

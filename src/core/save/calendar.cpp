@@ -38,6 +38,10 @@ void SetMonthlyActivityPrize(int prize) {
     PrizeKey(prize).Set(true);
 }
 
+bool ReachesMonthlyActivityPrize(int prize, int events) {
+    return MonthlyActivityCalendarStamp() >= (prize == 1 ? events / 2 : events);
+}
+
 bool CheckAndClearState() {
     const int month = M_Functions::CurrentMonth();
     if (MonthlyActivityCalendarRefreshTime() >= month) return false;
