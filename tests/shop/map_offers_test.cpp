@@ -82,6 +82,46 @@ TEST_F(MapOffers, TheWeeklyPackCountsDownAndClosesWhenItsTimeRunsOut) {
     EXPECT_EQ(Errors::Count(), 0);
 }
 
+TEST_F(MapOffers, TheWeeklyPackOpensOnItsOwnOnlyAfterAFailureAndSellsItsGoodsOnce) {
+    game.StartServices();
+    HaveSeenTheDaysVipOffer();
+    Arrive(60);
+    game.Wait(3);
+    EXPECT_FALSE(game.FindButton("BuyPack")) << "not at every arrival";
+    OnLevelFailedAction();
+    Arrive(60);
+    ASSERT_TRUE(Offers(game, "BuyPack"));
+
+    game.Wait(1);
+    Purchases(StandIn::Answer::Refuse);
+    game.Press("BuyPack");
+    game.Wait(1);
+    EXPECT_EQ(GetPlayerGold(), 0) << "a cancelled purchase changes nothing";
+    EXPECT_FALSE(IsAlreadyBuyWeekly());
+
+    Purchases(StandIn::Answer::Accept);
+    const auto tools = [] {
+        return std::tuple(getToolCount(M_Tool_Type::Hammer), getToolCount(M_Tool_Type::FlyBroom),
+                          getToolCount(M_Tool_Type::MagicCap));
+    };
+    const auto [hammers, brooms, caps] = tools();
+    game.Wait(0.6);
+    game.Press("BuyPack");
+    game.Step(2);
+    EXPECT_EQ(GetPlayerGold(), 280);
+    EXPECT_EQ(tools(), std::tuple(hammers + 1, brooms + 1, caps + 1));
+    EXPECT_GT(GetLifeUnlimitedTimeLeft(), 2 * 3600 - 60);
+    EXPECT_TRUE(IsAlreadyBuyWeekly());
+    game.Wait(0.6);
+    if (game.FindButton("BuyPack")) game.Press("BuyPack");
+    game.Wait(6);
+    EXPECT_EQ(GetPlayerGold(), 280) << "bought and flown once";
+    EXPECT_EQ(Bought("com.quintaro.free.weekly"), 2);
+    EXPECT_FALSE(game.FindButton("BuyPack"));
+    EXPECT_FALSE(game.FindButton("Weekly")) << "a bought pack leaves the bar";
+    EXPECT_EQ(Errors::Count(), 0);
+}
+
 TEST_F(MapOffers, TheVipOfferOpensAtItsLevelAndItsPurchaseOpensNothingTwice) {
     game.StartServices();
     const int level = Vals::Inst()._VIPStartLevel;
