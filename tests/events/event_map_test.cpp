@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/tuning/vals.h"
 #include "core/util/wall_clock.h"
 #include "events/manager/activity_manage.h"
 #include "events/map/event_drawer.h"
@@ -55,6 +56,40 @@ TEST_F(EventMap, APackWithNothingInItClosesAndGoesOn) {
     game.Wait(2);
     EXPECT_TRUE(wentOn);
     EXPECT_FALSE(FindComponent<PopupPackInMap>());
+}
+
+TEST_F(EventMap, TheDefaultPackPaysTheFirstGiftsAndTheLastGoldChestFinishesTheJokerOnce) {
+    game.StartServices();
+    SetGoldChestStartLevel(120);
+    setLastLevel(120);
+    const std::array<int, 3> chests = GoldChestLevels();
+    struct Case {
+        int level;
+        int coins;
+        int hammers;
+        int stamps;
+    };
+    const Vals& vals = Vals::Inst();
+    for (const Case& c : {Case{vals._giftStartLevel, 100, 0, 0}, Case{vals._giftGoldLevel, 50, 1, 0},
+                          Case{chests[0], 100, 0, 0}, Case{chests[2], 300, 0, 1}, Case{chests[2], 300, 0, 1}}) {
+        SCOPED_TRACE(fmt::format("level {}", c.level));
+        HaveSeenTheDaysVipOffer();
+        Arrive(c.level);
+        game.Wait(1);
+        const int coins = GetPlayerGold(), hammers = getToolCount(M_Tool_Type::Hammer);
+        bool wentOn = false;
+        PopupPackInMap::Open(PackType::Default, [&wentOn] { wentOn = true; });
+        game.PressWhenReady("Open");
+        game.Wait(4);
+        game.PressWhenReady("Button_Close");
+        game.Wait(2);
+        EXPECT_TRUE(wentOn);
+        EXPECT_EQ(GetPlayerGold(), coins + c.coins);
+        EXPECT_EQ(getToolCount(M_Tool_Type::Hammer), hammers + c.hammers);
+        EXPECT_EQ(MonthlyActivityCalendarStamp(), c.stamps) << "the joker's stamp once a month";
+        EXPECT_EQ(IsActivityHaveFinished(ActivityName::Joker), c.stamps > 0);
+    }
+    EXPECT_EQ(Errors::Count(), 0);
 }
 
 TEST_F(EventMap, EnteringAnEventLevelForgetsALifeLostOnAnOrdinaryOne) {
