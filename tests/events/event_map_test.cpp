@@ -33,17 +33,26 @@ TEST_F(EventMap, TheDrawerHidesWhenEmptyAndComesBackForAnEventStartedLater) {
     EXPECT_TRUE(game.FindButton("DeliciousCandy"));
 }
 
-TEST_F(EventMap, TheDrawerMeasuresTheButtonsItShows) {
+TEST_F(EventMap, TheDrawerMeasuresTheButtonsItShowsAndScrollsThoseAfterTheFifth) {
+    using enum SpecialBtnType;
     HaveSeenTheDaysVipOffer();
     Arrive(100);
     game.Wait(0.5);
     const Ref<PullActivityModule> drawer = FindComponent<PullActivityModule>();
-    for (const SpecialBtnType type : {SpecialBtnType::OtherActivity, SpecialBtnType::DeliciousCandy}) {
-        ActivityManage::Instance->Button(type)->object()->SetActive(true);
+    const float height = ActivityManage::Instance->Button(DeliciousCandy)->object()->size().y;
+    struct Case {
+        std::vector<SpecialBtnType> shown;
+        float open, all;
+    };
+    for (const Case& c :
+         {Case{{OtherActivity, DeliciousCandy}, 2 * height, 2 * height},
+          Case{{MainActivity, OtherActivity, DeliciousCandy, StableActivity, RandomActivity, Joker, LilySale},
+               5 * height + 10,
+               7 * height}}) {
+        for (const SpecialBtnType type : c.shown) ActivityManage::Instance->Button(type)->object()->SetActive(true);
+        EXPECT_FLOAT_EQ(drawer->GetHeight().shown, c.open) << c.shown.size();
+        EXPECT_FLOAT_EQ(drawer->GetHeight().all, c.all) << c.shown.size();
     }
-    const float height = ActivityManage::Instance->Button(SpecialBtnType::DeliciousCandy)->object()->size().y;
-    EXPECT_FLOAT_EQ(drawer->GetHeight().shown, 2 * height);
-    EXPECT_FLOAT_EQ(drawer->GetHeight().all, 2 * height);
 }
 
 TEST_F(EventMap, APackWithNothingInItClosesAndGoesOn) {
