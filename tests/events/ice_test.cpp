@@ -26,6 +26,31 @@ protected:
         ActivityManage::RefreshActivity(*Activity_Config::Inst().GetActivityInfo(ActivityName::Ice), 0);
     }
 
+    /// Plays ladder level 3 to a loss with its last move, turns down what follows and comes back to the ladder's popup.
+    void LoseTheThirdLevel() {
+        StartIce();
+        SetActivityLevel(3);
+        HaveSeenTheDaysVipOffer();
+        Arrive(kFurthest);
+        game.PressWhenReady("Play");
+        BoardDriver driver(game);
+        ASSERT_TRUE(game.WaitUntil([] { return Scenes::Current() == "LevelScene"; }, 10));
+        driver.Settle();
+        EXPECT_EQ(getMapLevel(), 110003);
+        LevelManager::Instance->StepLeft = 1;
+        ASSERT_EQ(Bot(driver, {.carelessness = 1}).PlayLevel().result, LevelResult::Lost);
+        // The continue offer, the failed popup and then what the arrival shows before the ladder are turned down.
+        for (int taps = 0; taps < 20 && !(Scenes::Current() == "MapSence" && Popup()); ++taps) {
+            game.Wait(1);
+            for (const char* name : {"QuitButton", "Claim", "Button_Close"}) {
+                if (!game.FindButton(name)) continue;
+                game.Press(name);
+                break;
+            }
+        }
+        ASSERT_TRUE(Popup());
+    }
+
     static Ref<ActivityIce> Popup() {
         for (const Ref<Object> root : RootObjects()) {
             if (const Ref<ActivityIce> ice = root->Get<ActivityIce>(); ice && !root->doomed()) return ice;
@@ -167,27 +192,7 @@ TEST_F(IceLadder, AKillAtAnyFrameOfAClaimLeavesThePrizeWholeOrUnpaid) {
 }
 
 TEST_F(IceLadder, ALostLevelSendsTheLadderBackAndAtItsEndTheButtonCountsOutAndLeaves) {
-    StartIce();
-    SetActivityLevel(3);
-    HaveSeenTheDaysVipOffer();
-    Arrive(kFurthest);
-    game.PressWhenReady("Play");
-    BoardDriver driver(game);
-    ASSERT_TRUE(game.WaitUntil([] { return Scenes::Current() == "LevelScene"; }, 10));
-    driver.Settle();
-    EXPECT_EQ(getMapLevel(), 110003);
-    LevelManager::Instance->StepLeft = 1;
-    ASSERT_EQ(Bot(driver, {.carelessness = 1}).PlayLevel().result, LevelResult::Lost);
-    // The continue offer, the failed popup and then what the arrival shows before the ladder are turned down.
-    for (int taps = 0; taps < 20 && !(Scenes::Current() == "MapSence" && Popup()); ++taps) {
-        game.Wait(1);
-        for (const char* name : {"QuitButton", "Claim", "Button_Close"}) {
-            if (!game.FindButton(name)) continue;
-            game.Press(name);
-            break;
-        }
-    }
-    ASSERT_TRUE(Popup());
+    ASSERT_NO_FATAL_FAILURE(LoseTheThirdLevel());
     EXPECT_EQ(GetActivityLevel(), 1) << "a level lost with a life goes back to the foot of the ladder";
     game.Wait(4);
     game.PressWhenReady("Button_Close");
@@ -205,6 +210,13 @@ TEST_F(IceLadder, ALostLevelSendsTheLadderBackAndAtItsEndTheButtonCountsOutAndLe
     game.Wait(3);
     EXPECT_FALSE(game.FindButton("OtherActivity")) << "gone once the time is up";
     EXPECT_FALSE(Popup());
+    EXPECT_EQ(Errors::Count(), 0);
+}
+
+TEST_F(IceLadder, WithUnlimitedLivesALostLevelLeavesTheLadderWhereItWas) {
+    SetUnlimitedLivesTimeStamp(3600, ResourceItemType::Test);
+    ASSERT_NO_FATAL_FAILURE(LoseTheThirdLevel());
+    EXPECT_EQ(GetActivityLevel(), 3) << "no life was at stake";
     EXPECT_EQ(Errors::Count(), 0);
 }
 
