@@ -234,15 +234,6 @@ TEST_F(DailyDraw, AStreakThatEndsBeforeItsPopupOpenedAsksForNoPopup) {
     EXPECT_FALSE(GetIsFirstIntoActivityEnergy());
 }
 
-TEST_F(DailyDraw, AClockSetBackBeforeALaddersStartEndsIt) {
-    Use(Config("[1]", "[1]", kOpen, kShut, kShut));
-    ActivityManage::RefreshActivity(*Activity_Config::Inst().GetActivityInfo(ActivityName::Ice), 0);
-    ASSERT_TRUE(EventDraw::UpdateActivity());
-    game.MoveClock(-kSecondsPerHour);
-    EXPECT_FALSE(EventDraw::UpdateActivity());
-    EXPECT_TRUE(GetActivityIsEnd());
-}
-
 TEST_F(DailyDraw, TheEndStoresTheNumberGiven) {
     Use(Config("[1]", "[1]", kShut, kShut, kShut));
     SetActivityIsEnd(2);

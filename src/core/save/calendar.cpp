@@ -39,7 +39,8 @@ void SetMonthlyActivityPrize(int prize) {
 }
 
 bool ReachesMonthlyActivityPrize(int prize, int events) {
-    return MonthlyActivityCalendarStamp() >= (prize == 1 ? events / 2 : events);
+    // A calendar with no kinds in it has nothing to have earned.
+    return events > 0 && MonthlyActivityCalendarStamp() >= (prize == 1 ? events / 2 : events);
 }
 
 bool CheckAndClearState() {

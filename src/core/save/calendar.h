@@ -47,7 +47,7 @@ inline void SetMonthlyActivityCalendarRefreshTime(int value) {
 bool GetMonthlyActivityPrize(int prize);
 void SetMonthlyActivityPrize(int prize);
 /// Whether the month's stamps reach prize 1 or 2 of a calendar of `events` kinds: the first at half of them, the
-/// second at all of them.
+/// second at all of them; never for a calendar without kinds.
 bool ReachesMonthlyActivityPrize(int prize, int events);
 /// Whether a prize is reached and not yet taken.
 inline bool IsMonthlyActivityPrizeDue(int events) {
