@@ -299,15 +299,14 @@ std::vector<SaveRecipe> Recipes() {
         {"lucky eggs with a hammer and a full candy boom", "en",
          [](DriveProcess& game) {
              game.Ask("set Dader3_LastLevel 100");
-             // The names of a family's members are texts of their own, kept for as long as the list.
              const std::vector<std::pair<std::string, int>> values{
                  {std::string(keys::LuckyEggsActiveDay.name), kSaveDay},
                  {std::string(keys::IsLuckyEggReady.name), 1},
                  {std::string(keys::LuckyEggsLevel.name), 3},
-                 {keys::LuckyEggsState[0].name, 1},
-                 {keys::LuckyEggsState[1].name, 1},
-                 {keys::LuckyEggsState[2].name, 1},
-                 {keys::LuckyEggsRewards[4].name, 1},
+                 {std::string(keys::LuckyEggsState[0].name), 1},
+                 {std::string(keys::LuckyEggsState[1].name), 1},
+                 {std::string(keys::LuckyEggsState[2].name), 1},
+                 {std::string(keys::LuckyEggsRewards[4].name), 1},
                  {std::string(keys::CandyBoomActiveDay.name), kSaveDay},
                  {std::string(keys::CandyBoomLevel.name), 2},
                  {std::string(keys::CandyBoomLevelNext.name), 3},
