@@ -71,6 +71,7 @@ void MapToolBarBtt::Refresh() {
         activeRoot->SetActive(false);
         inActiveRoot->SetActive(false);
         _isLocked = true;
+        object()->SetSize({unSelectWidth, object()->size().y});
         return RefreshNewFlags();
     }
     HighLight(_selectedBtt == Ref<MapToolBarBtt>(this));
@@ -82,6 +83,7 @@ void MapToolBarBtt::HighLight(bool value) {
     if (_isLocked) return;
     activeRoot->SetActive(value);
     inActiveRoot->SetActive(!value);
+    object()->SetSize({value ? selectWidth : unSelectWidth, object()->size().y});
 }
 
 void MapToolBarBtt::Select() {
@@ -160,6 +162,7 @@ void MapToolBarBtt::Click() {
 void MapToolCanvas::Bind(Binder& bind) {
     bind.Field("tilesPanel", tilesPanel);
     bind.Field("tabPre", tabPre);
+    bind.Field("tabsView", tabsView);
     bind.Field("temeTitleTxt", temeTitleTxt);
     bind.Field("mDelBtn", mDelBtn);
     bind.Field("itemSwitchOn", itemSwitchOn);
@@ -208,6 +211,17 @@ void MapToolCanvas::InitToolBar() {
         tabs_.push_back(tab);
     }
     _nowSelectBtt = tabs_[0];
+    OnToolbarShow();
+}
+
+void MapToolCanvas::OnToolbarShow() {
+    int i = 0;
+    while (i < SizeOf(Themes()) && Themes()[i].lv < Own().lv) ++i;
+    const Ref<MapToolBarBtt> tab = tabs_[std::min(i, SizeOf(Themes()) - 1) + 1];
+    // The tabs take their places at the end of this frame.
+    delayCallFrames(this, 0, [this, tab] {
+        if (tab) tween::LocalMoveX(tabsView->content, tabsView->OffsetCentring(tab->object()), kToolbarSeconds);
+    });
 }
 
 void MapToolCanvas::OnThemeSelect() {
