@@ -3,6 +3,7 @@
 #include "core/save/settings.h"
 #include "core/text/language_util.h"
 #include "engine/engine.h"
+#include "events/map/event_drawer.h"
 #include "island/camera/move_controller.h"
 #include "island/island_fixture.h"
 #include "island/panels/bar_buttons.h"
@@ -84,6 +85,14 @@ TEST_F(IslandBar, BuildModeShowsTheCoinsAsTheyChangeAndTheIslandMoney) {
     IslandEvents().onMoneyChangeEvent();
     EXPECT_EQ(label("Shells"), "7");
     EXPECT_FALSE(game.FindButton("Star")) << "the wish button is one of the parts that build mode hides";
+    const Ref<Object> drawer = FindComponent<PullActivityModule>()->object();
+    EXPECT_EQ(drawer->alpha, 0) << "the event buttons would lie over the tools";
+    EXPECT_FALSE(drawer->catchesPointer);
+    game.Press("Exit");
+    game.Wait(1);
+    EXPECT_EQ(drawer->alpha, 1);
+    EXPECT_TRUE(drawer->catchesPointer);
+    EXPECT_TRUE(game.FindButton("Star"));
 }
 
 TEST_F(IslandBar, TheBottomCloudPartsWhileTheIslandIsDragged) {

@@ -13,6 +13,7 @@
 #include "island/panels/tiles_panel.h"
 #include "island/panels/tool_canvas.h"
 #include "map/arrival_chain.h"
+#include "map/map_requests.h"
 #include "map/maps_manager.h"
 #include "map/top_bar.h"
 #include "platform/native/sdk_agent.h"
@@ -81,6 +82,7 @@ void MainUIRoot::ShowCommonUIs(bool value) {
     if (HeadInMap::Instance) HeadInMap::Instance->MoveInCamera(value);
     if (const Ref<MeunManager> menu = FindComponent<MeunManager>()) menu->object()->SetActive(value);
     if (HomeViews::Instance) HomeViews::Instance->ShowSwitch(value);
+    PerRun<MapRequests>().commonUisShown(value);
 }
 
 void MainUIRoot::ChangeToDefultState() {
