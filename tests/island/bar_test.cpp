@@ -216,3 +216,41 @@ TEST_F(IslandBar, TheSpriteSizerScalesByEachRule) {
 
 }  // namespace
 }  // namespace quintaro
+
+namespace quintaro {
+namespace {
+
+TEST_F(IslandBar, TappingAThemeThatHasJustOpenedSparklesAndShowsEachItemUnlocked) {
+    Home(60);
+    const auto& themes = MapConfig::instance().themeSet.list;
+    Own().lv = themes[1].lv;
+    Own().themeFlagCheckLv = themes[0].lv;
+    Grant("sand", 3);
+    Grant("boardwalk", 2);
+    game.Press("Hammer");
+    game.Step(2);
+    game.Press("Tab2");
+    game.Step();
+    const Ref<MTTilesPanel> panel = MTTilesPanel::instance;
+    ASSERT_EQ(panel->shown().size(), 2u);
+    EXPECT_TRUE(panel->newThemeEffect->activeSelf());
+    EXPECT_EQ(Own().themeFlagCheckLv, themes[1].lv);
+    game.Wait(0.4);
+    for (const Ref<MapTileBtt>& button : panel->shown()) EXPECT_TRUE(button->iconAni->IsPlaying("iconUnLock"));
+    game.Wait(4);
+    EXPECT_FALSE(panel->newThemeEffect->activeSelf());
+
+    game.Tap(Game::PixelOf(panel->shown()[0]->object()));
+    EXPECT_EQ(MapTileBtt::_selectedBtt, panel->shown()[0]);
+    EXPECT_TRUE(panel->shown()[0]->iconAni->IsPlaying("iconShow"));
+
+    // Once seen, the theme is no news: tapping it again lists it quietly.
+    game.Press("Tab1");
+    game.Press("Tab2");
+    game.Step();
+    EXPECT_FALSE(panel->newThemeEffect->activeSelf());
+    EXPECT_EQ(Errors::Count(), 0);
+}
+
+}  // namespace
+}  // namespace quintaro

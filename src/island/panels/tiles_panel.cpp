@@ -76,6 +76,7 @@ void MapTileBtt::Bind(Binder& bind) {
     bind.Field("costTxt", costTxt);
     bind.Field("lockLvTxt", lockLvTxt);
     bind.Field("icon", icon);
+    bind.Field("iconAni", iconAni);
     bind.Field("normalBg", normalBg);
     bind.Field("buyBg", buyBg);
     bind.Field("lockBg", lockBg);
@@ -243,6 +244,7 @@ void MapTileBtt::Select(bool value) {
     }
     _selectedBtt = this;
     HighLight(true);
+    iconAni->Play("iconShow");
 }
 
 void MapTileBtt::CancelNowSelectedBtt() {
@@ -275,6 +277,7 @@ void MapTileBtt::ReverseBuild() {
 void MTTilesPanel::Bind(Binder& bind) {
     bind.Field("bttPre", bttPre);
     bind.Field("content", content);
+    bind.Field("newThemeEffect", newThemeEffect);
 }
 
 void MTTilesPanel::Awake() {
@@ -313,6 +316,8 @@ Ref<MapTileBtt> MTTilesPanel::Add(const MapItemInfo& item) {
 }
 
 void MTTilesPanel::ClearAll() {
+    StopRoutine("newTheme");
+    newThemeEffect->SetActive(false);
     for (const Ref<MapTileBtt>& button : _nowBtts) {
         if (!button) continue;
         if (Own().tileBag.IsTileShowNew(button->ItemName(), button->tileType()) == NewMarker::Shown)
@@ -321,6 +326,23 @@ void MTTilesPanel::ClearAll() {
         _pool.push_back(button);
     }
     _nowBtts.clear();
+}
+
+void MTTilesPanel::ShowNewThemeEffects() {
+    StopRoutine("newTheme");
+    StartRoutine(NewThemeEffects(), "newTheme");
+}
+
+Routine MTTilesPanel::NewThemeEffects() {
+    newThemeEffect->SetActive(true);
+    for (const Ref<MapTileBtt>& button : _nowBtts) {
+        const float delay = Random::Looks().Range(0.0f, kUnlockDelayMost);
+        delayCall(button, delay, [button] {
+            if (button->object()->active()) button->iconAni->Play("iconUnLock");
+        });
+    }
+    co_await Seconds(kNewThemeSeconds);
+    newThemeEffect->SetActive(false);
 }
 
 bool MTTilesPanel::IsFullyOpen(int index) {

@@ -128,6 +128,7 @@ void MapToolBarBtt::RemoveNewFlags() {
     if (Own().lv < theme.lv || theme.lv <= Own().themeFlagCheckLv) return;
     VIdideDao::SetThemeFlagCheckLv(theme.lv);
     RefreshNewFlags();
+    if (MTTilesPanel::instance) MTTilesPanel::instance->ShowNewThemeEffects();
 }
 
 void MapToolBarBtt::ShowLockTip() {
