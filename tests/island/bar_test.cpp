@@ -254,3 +254,25 @@ TEST_F(IslandBar, TappingAThemeThatHasJustOpenedSparklesAndShowsEachItemUnlocked
 
 }  // namespace
 }  // namespace quintaro
+
+namespace quintaro {
+namespace {
+
+TEST_F(IslandBar, TheLevelButtonBreathesWhileShownAndGivesUnderAPress) {
+    Home();
+    const Ref<Object> play = game.FindButton("Lv.5")->object;
+    const Ref<Animation> clips = play->Get<Animation>();
+    EXPECT_TRUE(clips->IsPlaying("default"));
+    const Vec2 pixel = Game::PixelOf(play);
+    Input::Post({Input::Event::Kind::Down, pixel});
+    game.Step();
+    EXPECT_TRUE(clips->IsPlaying("pressed"));
+    Input::Post({Input::Event::Kind::Up, pixel});
+    game.Step();
+    EXPECT_TRUE(clips->IsPlaying("idle"));
+    game.Wait(1);
+    EXPECT_EQ(play->scale(), Vec3(1)) << "it comes to rest at its own size";
+}
+
+}  // namespace
+}  // namespace quintaro

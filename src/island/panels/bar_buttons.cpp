@@ -19,6 +19,7 @@ namespace quintaro {
 REGISTER_COMPONENT(SettingManager);
 REGISTER_COMPONENT(MeunManagerBtt);
 REGISTER_COMPONENT(HomeMainBtt);
+REGISTER_COMPONENT(EnterBttAnimation);
 REGISTER_COMPONENT(MoneyBtt);
 REGISTER_COMPONENT(GoldBtt);
 REGISTER_COMPONENT(MainUIBottomCloud);
@@ -150,6 +151,11 @@ void HomeMainBtt::Bind(Binder& bind) {
 void HomeMainBtt::HomeBtnClick() {
     LevelSounds::PlayAudio(M_AudioName::UI_PushButton);
     MainUIRoot::Instance->HomeBtnClick();
+}
+
+void EnterBttAnimation::Play(std::string_view clip) {
+    if (!_ani) _ani = object()->Get<Animation>();
+    _ani->Play(clip);
 }
 
 void MoneyBtt::Bind(Binder& bind) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/motion/animation.h"
 #include "engine/motion/skeleton.h"
+#include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
 #include "island/panels/main_ui_root.h"
 
@@ -57,6 +59,20 @@ public:
     void HomeBtnClick();
     void Select() override {}
     void CancelSelect() override {}
+};
+
+/// The press animation of a bar button: "default" when it shows, "pressed" while held, "idle" once let go.
+class EnterBttAnimation final : public PointerHandler {
+public:
+    void Bind(Binder&) override {}
+    void OnEnable() override { Play("default"); }
+    void OnPointerDown(const PointerEvent&) override { Play("pressed"); }
+    void OnPointerUp(const PointerEvent&) override { Play("idle"); }
+
+private:
+    void Play(std::string_view clip);
+
+    Ref<Animation> _ani;
 };
 
 /// The island money, in decimal.
