@@ -276,3 +276,21 @@ TEST_F(IslandBar, TheLevelButtonBreathesWhileShownAndGivesUnderAPress) {
 
 }  // namespace
 }  // namespace quintaro
+
+namespace quintaro {
+namespace {
+
+TEST_F(IslandBar, AnImageTakesItsPicturesOwnPivot) {
+    Home();
+    const Ref<Image> image = CreateObject("Cloud", HomeViews::Instance->islandUi)->Add<Image>();
+    SetPivotBySprite(*image);
+    EXPECT_EQ(image->object()->pivot, Vec2(0.5f)) << "no picture, no change";
+    // Drawn from (-145, -105) to (155, 80), y down, around its origin.
+    image->picture = Picture("map/parts/cloud");
+    SetPivotBySprite(*image);
+    EXPECT_NEAR(image->object()->pivot.x, 145 / 300.0f, 0.01f);
+    EXPECT_NEAR(image->object()->pivot.y, 80 / 185.0f, 0.01f);
+}
+
+}  // namespace
+}  // namespace quintaro

@@ -70,6 +70,12 @@ void SetNativeSize(Image& image, float maxSize, float minSize) {
     image.object()->sizeDelta = FitBetween(image.picture.size(), maxSize, minSize);
 }
 
+void SetPivotBySprite(Image& image) {
+    if (!image.picture) return;
+    const Rect bounds = image.picture.bounds();
+    image.object()->pivot = -bounds.min / bounds.size();
+}
+
 void MapTileBtt::Bind(Binder& bind) {
     bind.Field("aliasTxt", aliasTxt);
     bind.Field("countTxt", countTxt);

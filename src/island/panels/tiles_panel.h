@@ -111,5 +111,7 @@ private:
 Vec2 FitBetween(Vec2 nativeSize, float maxSize, float minSize);
 /// Sizes an image so: its picture's own size fitted between the limits.
 void SetNativeSize(Image& image, float maxSize, float minSize);
+/// Puts an image's pivot where its picture's own pivot lies.
+void SetPivotBySprite(Image& image);
 
 }  // namespace quintaro
