@@ -1,5 +1,6 @@
 #include "island/panels/main_ui_root.h"
 
+#include "core/island/island_access.h"
 #include "core/island/island_store.h"
 #include "core/save/progress.h"
 #include "core/sound/level_sounds.h"
@@ -127,6 +128,14 @@ void BuildEnterBtt::Start() {
         newChapterFlag->SetActive(true);
         OnlyOneSignCheck();
     }
+}
+
+void BuildEnterBtt::OnEnable() {
+    IslandEvents().onMoneyChangeEvent.Connect(this, [this] { OnlyOneSignCheck(); });
+}
+
+void BuildEnterBtt::OnDisable() {
+    IslandEvents().onMoneyChangeEvent.Disconnect(this);
 }
 
 void BuildEnterBtt::OnlyOneSignCheck() {

@@ -50,6 +50,7 @@ void MapToolBarBtt::Bind(Binder& bind) {
 void MapToolBarBtt::Start() {
     if (_selectedBtt != Ref<MapToolBarBtt>(this)) HighLight(false);
     IslandEvents().onAddTileEvent.Connect(this, [this](const std::string&, MapTileType, int) { RefreshNewFlags(); });
+    IslandEvents().onMoneyChangeEvent.Connect(this, [this] { RefreshNewFlags(); });
 }
 
 void MapToolBarBtt::Update() {
