@@ -294,3 +294,28 @@ TEST_F(IslandBar, AnImageTakesItsPicturesOwnPivot) {
 
 }  // namespace
 }  // namespace quintaro
+
+#include "shell/language_panel.h"
+
+namespace quintaro {
+namespace {
+
+TEST_F(IslandBar, TheBackKeyClosesWhatTheSettingsOpenedAndLeavesThePlayerOnTheIsland) {
+    Home();
+    game.Press("Gear");
+    game.Wait(0.5);
+    for (const std::string_view opens : {"Quit", "Language"}) {
+        game.Press(opens);
+        game.Wait(1);
+        ASSERT_TRUE(FindComponent<ExitAppManager>() || FindComponent<LanguageSwitchManager>()) << opens;
+        game.Back();
+        game.Wait(1.5);
+        EXPECT_FALSE(FindComponent<ExitAppManager>()) << opens;
+        EXPECT_FALSE(FindComponent<LanguageSwitchManager>()) << opens;
+        EXPECT_EQ(Scenes::Current(), "MapSence") << opens;
+        EXPECT_FALSE(game.quitAsked()) << opens;
+    }
+}
+
+}  // namespace
+}  // namespace quintaro
