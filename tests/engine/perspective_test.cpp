@@ -151,3 +151,44 @@ TEST(TileLayer, DrawsOneQuadAPlaceInSlotOrder) {
 
 }  // namespace
 }  // namespace quintaro
+
+#include "engine/render/spline_strip.h"
+
+namespace quintaro {
+namespace {
+
+TEST(SplineStrip, DrawsABandOfItsWidthsThroughItsPointsInPiecesAndBendsByItsTangents) {
+    Game game;
+    const Ref<SplineStrip> strip = CreateObject("Band")->Add<SplineStrip>();
+    strip->picture = Picture("fx/parts/glow");
+    strip->detail = 4;
+    for (const Vec2& at : {Vec2(0, 0), Vec2(100, 0), Vec2(200, 0)}) strip->InsertPointAt(SizeOf(strip->points), at);
+    strip->InsertPointAt(0, {-100, 0});
+    EXPECT_EQ(strip->points.front().position, Vec2(-100, 0));
+    EXPECT_THAT(ErrorOf([&] { strip->InsertPointAt(9, {}); }), HasSubstr("no place 9"));
+    for (SplineStrip::Point& point : strip->points) point.height = 40;
+
+    // Without tangents each stretch is straight.
+    EXPECT_EQ(strip->At(1, 0.5f), Vec2(50, 0));
+    strip->points[1].rightTangent = {0, 60};
+    EXPECT_GT(strip->At(1, 0.5f).y, 20) << "a tangent pulls the curve its way";
+    EXPECT_EQ(strip->At(1, 1), Vec2(100, 0)) << "and it still ends on the next point";
+    strip->points[1].rightTangent = {};
+
+    DrawList list;
+    list.Build(1);
+    std::vector<DrawList::Vertex> vertices;
+    for (const auto& batch : list.batches())
+        vertices.insert(vertices.end(), batch.vertices.begin(), batch.vertices.end());
+    EXPECT_EQ(SizeOf(vertices) / 4, 3 * 4) << "three stretches of four pieces";
+    const auto [low, high] = std::ranges::minmax(vertices, {}, [](const auto& v) { return v.position.y; });
+    EXPECT_NEAR(high.position.y - low.position.y, 40, 0.5f);
+
+    strip->points.resize(1);
+    DrawList lone;
+    lone.Build(1);
+    EXPECT_TRUE(lone.batches().empty()) << "one point makes no band";
+}
+
+}  // namespace
+}  // namespace quintaro
