@@ -7,6 +7,7 @@
 #include "island/camera/move_controller.h"
 #include "island/island_fixture.h"
 #include "island/panels/bar_buttons.h"
+#include "island/panels/hold_button.h"
 #include "island/panels/tool_canvas.h"
 #include "island/panels/ui_helpers.h"
 #include "platform/native/island_reports.h"
@@ -315,6 +316,52 @@ TEST_F(IslandBar, TheBackKeyClosesWhatTheSettingsOpenedAndLeavesThePlayerOnTheIs
         EXPECT_EQ(Scenes::Current(), "MapSence") << opens;
         EXPECT_FALSE(game.quitAsked()) << opens;
     }
+}
+
+}  // namespace
+}  // namespace quintaro
+
+namespace quintaro {
+namespace {
+
+/// Notes the drags and presses that reach it.
+class DragNoter final : public PointerHandler {
+public:
+    void Bind(Binder&) override {}
+    bool TakesDrags() const override { return true; }
+    void OnDrag(const PointerEvent&) override { notes.push_back("drag"); }
+    void OnPointerDown(const PointerEvent&) override { notes.push_back("down"); }
+    std::vector<std::string> notes;
+};
+REGISTER_COMPONENT(DragNoter);
+
+TEST_F(IslandBar, APassedEventReachesTheHandlerUnderTheHitOneUnlessThatIsIgnored) {
+    Home();
+    const Ref<Object> canvas = HomeViews::Instance->islandUi;
+    const auto panel = [&](const char* name, float z) {
+        const Ref<Object> object = CreateObject(name, canvas);
+        object->SetSize({300, 300});
+        object->SetDepth(z);
+        object->Add<Collider>();
+        return object;
+    };
+    const Ref<Object> below = panel("Below", 0), above = panel("Above", -1);
+    const Ref<Object> inner = CreateObject("Inner", below);
+    inner->SetSize({300, 300});
+    inner->Add<Collider>();
+    const Ref<DragNoter> lower = below->Add<DragNoter>(), upper = above->Add<DragNoter>();
+    game.Step();
+
+    const Vec2 point = Vec2(above->position());
+    ASSERT_EQ(HitTestAll(point).front(), above) << "the nearer is on top";
+    PointerEvent event{.position = point, .hit = above};
+    UIUtil::PassEvent(event, nullptr, &PointerHandler::OnDrag);
+    EXPECT_THAT(lower->notes, testing::ElementsAre("drag")) << "from the hit child it climbs to the handler";
+    EXPECT_TRUE(upper->notes.empty());
+
+    UIUtil::PassEvent(event, below.get(), &PointerHandler::OnPointerDown);
+    EXPECT_EQ(lower->notes.size(), 1u) << "what lies under the ignored object is passed over";
+    EXPECT_EQ(Errors::Count(), 0);
 }
 
 }  // namespace
