@@ -15,8 +15,10 @@
 #include "core/save/coins.h"
 #include "core/save/collection_events.h"
 #include "core/save/lives.h"
+#include "core/save/monthly_events.h"
 #include "core/save/offers.h"
 #include "core/save/progress.h"
+#include "core/save/side_events.h"
 #include "core/save/solo_event.h"
 #include "core/save/win_streak.h"
 #include "core/util/wall_clock.h"
@@ -281,6 +283,25 @@ std::vector<SaveRecipe> Recipes() {
              game.Ask("wait 2");
              for (const char* button : {"Accept", "Guest"}) PressIfShown(game, button);
              game.Ask("wait 3");
+         }},
+        // Double Sweet's run is over with a prize waiting in a window that stays open; the joker's chests and Lily's
+        // sale run on the day of the save.
+        {"with the double sweet prize waiting, the joker's chests and Lily's sale", "en",
+         [](DriveProcess& game) {
+             game.Ask("set Dader3_LastLevel 110");
+             for (const auto& [key, value] : {std::pair{keys::DoubleSweetMonthStartTime.name, 200001},
+                                              {keys::DoubleSweetMonthEndTime.name, 209901},
+                                              {keys::DoubleSweetLaunchSkillTime.name, 75},
+                                              {keys::DoubleSweetStage.name, 2},
+                                              {keys::GoldChestTimerInDay.name, kSaveDay},
+                                              {keys::goldChestStartLevel.name, 108},
+                                              {keys::goldChestTakeState.name, 1},
+                                              {keys::LilySaleActivityDay.name, kSaveDay},
+                                              {keys::LilySaleCanBuyCount.name, 2}}) {
+                 game.Ask(fmt::format("set {} {}", key, value));
+             }
+             game.Ask(fmt::format("set {} \"{}\"", keys::DoubleSweetEndTimeStamp.name,
+                                  static_cast<int64_t>(kSundayBeforeMidnight) - 600));
          }},
         {"odd values", "en",
          [](DriveProcess& game) {

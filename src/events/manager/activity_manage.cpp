@@ -12,6 +12,7 @@
 #include "core/util/wall_clock.h"
 #include "engine/engine.h"
 #include "events/kinds/event_kind.h"
+#include "events/manager/arrival_steps.h"
 #include "events/manager/daily_draw.h"
 #include "events/manager/map_visit.h"
 #include "events/map/event_drawer.h"
@@ -213,8 +214,16 @@ void ActivityManage::ActivityButtonClick() {
 
 void ActivityManage::ActivityEnergyButtonClick() {
     if (Common_Expand::isTimeLock("ActivityEnergyButtonClick", kClickLockSeconds) || getIsOpenNewLevel()) return;
+    OpenActivityEnergyPopup(true);
+}
+
+void ActivityManage::OpenActivityEnergyPopup(bool isClick) {
     const int index = GetActivityEnergyIndex();
-    if (index > 0) OpenKindPopup(static_cast<ActivityName>(index + static_cast<int>(ActivityName::Empty)), true);
+    if (index <= 0) return;
+    const auto kind = static_cast<ActivityName>(index + static_cast<int>(ActivityName::Empty));
+    // A win-streak kind that has no popup of its own opens nothing.
+    const EventKind* found = FindEventKind(kind);
+    if (found && found->popup) OpenKindPopup(kind, isClick);
 }
 
 void ActivityManage::OpenKindPopup(ActivityName kind, bool isClick) {
@@ -394,6 +403,12 @@ void ActivityManage::GoActivityCheckpoint() {
 RoutineHandle ActivityManage::OpenSoloRewards(PackType type) {
     if (!EventRewardBox::Instance) return {};
     return EventRewardBox::Instance->OpenRewards(type, 1, [] { ReceivedRewardCallBack(); });
+}
+
+ArrivalOutcome EventArrival::OpenOnArrival(ActivityName kind, bool counts) {
+    if (!ActivityManage::Instance) return ArrivalOutcome::PassOn();
+    ActivityManage::Instance->OpenKindPopup(kind, false);
+    return ActivityManage::Instance->PopupOf(kind) ? ArrivalOutcome::Opened(counts) : ArrivalOutcome::PassOn();
 }
 
 bool ActivityManage::bInActivityTime(ActivityName kind) {

@@ -45,6 +45,8 @@ public:
     /// Opens the popup of that kind unless one is open: from a tap on its button, or from the arrival chain.
     void OpenKindPopup(ActivityName kind, bool isClick);
     void OpenActivityPopup(bool isClick);
+    /// The popup of the running win-streak event, when it has one.
+    void OpenActivityEnergyPopup(bool isClick);
     /// The open popup of that kind; null when none is.
     Ref<Object> PopupOf(ActivityName kind) const;
     void OpenMonthlyActivityCalendarUI(bool isOpen, bool bCallEndFunc);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/activity_types.h"
 #include "map/arrival_chain.h"
 
 /// How the event popups hand the arrival chain on when they close: each takes it up at the step named after itself,
@@ -12,5 +13,9 @@ inline void Continue(ArrivalStep step, bool isOpen = false) {
 inline void OnMonthlyActivityCalendarShowEnd(bool isOpen) {
     Continue(ArrivalStep::OnMonthlyActivityCalendarShowEnd, isOpen);
 }
+
+/// Opens the popup of a kind as a step of the chain, which it takes up when it closes; the chain passes on when no
+/// popup opened. `counts` says whether it keeps the day's VIP offer away.
+ArrivalOutcome OpenOnArrival(ActivityName kind, bool counts = true);
 
 }  // namespace quintaro::EventArrival

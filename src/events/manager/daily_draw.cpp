@@ -7,6 +7,7 @@
 #include "core/save/game_data.h"
 #include "core/tuning/vals.h"
 #include "core/util/chance.h"
+#include "core/util/constants.h"
 #include "core/util/wall_clock.h"
 #include "engine/base/lists.h"
 #include "engine/base/log.h"
@@ -119,7 +120,8 @@ void Start(ActivityInfo& info, Candidates& pool, int today) {
         case ActivityName::CandyBoom: RefreshCandyBoom(today); break;
         case ActivityName::LilySale: RefreshLilySale(today); break;
         case ActivityName::ChallengeUnFullLevel: RefreshChallengeUnFullActivity(today); break;
-        case ActivityName::Joker: MapVisit().m_bShowJokerActivity = true; break;
+        // The gold chests start at the end of the arrival chain.
+        case ActivityName::Joker: M_Functions::State().m_bShowJokerActivity = true; break;
         default: break;
     }
 }
