@@ -585,3 +585,40 @@ TEST_F(IslandCanvas, AThemeWhoseNextThemeIsClosedListsOnlyWhatEggsUnlockedAndThe
 }
 }  // namespace
 }  // namespace quintaro
+
+namespace quintaro {
+namespace {
+
+using IslandItemLooks = IslandTest;
+
+TEST_F(IslandItemLooks, AnItemWithSeveralPicturesShowsTheOneItsNodePicksAndKeepsItAfterARestart) {
+    Arrive();
+    // The configuration is read afresh with each start of the game.
+    const auto daisies = [] { return *MapConfig::instance().GetItemByName("daisies"); };
+    ASSERT_EQ(daisies().sprites.size(), 3u);
+    Grant("daisies", 6);
+    const Cell cells[] = {{26, 36}, {27, 36}, {28, 36}, {29, 36}, {30, 36}, {31, 36}};
+    for (const Cell cell : cells)
+        Grasses()->SetNode(cell, *MapConfig::instance().GetItemByName("daisies"), false, false);
+    const auto picked = [&](Cell cell) {
+        const int r = Map().grass.Get(cell).rIndex;
+        return daisies().sprites[static_cast<size_t>(std::abs(static_cast<int64_t>(r)) % 3)].name();
+    };
+    std::set<std::string> shown;
+    for (const Cell cell : cells) {
+        const Ref<AMapItem> item = Grasses()->itemRenderer->GetItem(cell);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->sprite->picture.name(), picked(cell)) << cell.x;
+        shown.insert(item->sprite->picture.name());
+    }
+    EXPECT_GT(shown.size(), 1u) << "six random numbers that all pick one of three pictures";
+    VIdideDao::Save();
+
+    game.Restart();
+    Arrive();
+    for (const Cell cell : cells)
+        EXPECT_EQ(Grasses()->itemRenderer->GetItem(cell)->sprite->picture.name(), picked(cell));
+}
+
+}  // namespace
+}  // namespace quintaro

@@ -89,7 +89,16 @@ void AMapItem::Setup(const MapItemInfo& item) {
     lv = item.lv;
     AddTapAnswer(item.tap);
     isReverse = TemplateIsReverse(item.name);
-    const Picture picture = item.sprites.empty() ? item.iconSet.sprite : item.sprites.front();
+    ShowPicture(item.sprites.empty() ? item.iconSet.sprite : item.sprites.front());
+}
+
+void AMapItem::ShowVariant(int rIndex) {
+    if (std::exchange(_variantShown, true) || !info || info->sprites.size() < 2) return;
+    const int64_t count = static_cast<int64_t>(info->sprites.size());
+    ShowPicture(info->sprites[static_cast<size_t>(std::abs(static_cast<int64_t>(rIndex)) % count)]);
+}
+
+void AMapItem::ShowPicture(Picture picture) {
     sprite->picture = picture;
     // The picture stands on the rectangle's front edge and is as wide as the rectangle.
     const float cells = static_cast<float>(std::max(size.x, size.y)) * MapGrid::Instance->cellSize.x;

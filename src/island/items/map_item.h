@@ -67,6 +67,8 @@ public:
     /// Every cell of the rectangle from `mainPos` has ground and is free on the item's layer, or is its own.
     bool CanUseAtPos(Cell mainPos) const;
     void ShowMirrored(bool mirrored);
+    /// Of an item with several pictures, the one that its node's random number picks; once, as it is first placed.
+    void ShowVariant(int rIndex);
 
     Cell size{1, 1};
     int cost = 0;
@@ -88,8 +90,10 @@ protected:
 private:
     /// Gives the item the component named in its configuration that answers a tap outside build mode.
     void AddTapAnswer(const std::string& component);
+    void ShowPicture(Picture picture);
 
     Ref<AItemAniHandler> _aniHandler;
+    bool _variantShown = false;
 };
 
 class MapBuilding final : public AMapItem {
