@@ -30,6 +30,12 @@ void ExpectEveryEventSettled() {
     EXPECT_LE(DeliciousCandyLevel(), kDeliciousCandyStages);
     EXPECT_TRUE(GetDeliciousCandyTimeLeftInSeconds() <= 0 || DeliciousCandyLevel() < kDeliciousCandyStages);
     EXPECT_FALSE(GetIsFirstIntoActivityEnergy() && GetActivityEnergyIndex() < 0);
+    EXPECT_LE(LuckyEggsLevel(), kLuckyEggCount);
+    EXPECT_TRUE(!IsLuckyEggsGiftReady() || LuckyEggsRewardsCount() == kLuckyEggSlots);
+    if (GetCandyBoomTimeLeftInSeconds() > 0) {
+        EXPECT_TRUE(CandyBoomLevel() >= 1 && CandyBoomLevel() <= 3) << CandyBoomLevel();
+        EXPECT_NE(CandyBoomLevelNext(), CandyBoomLevel());
+    }
 }
 
 /// QUINTARO_EVENT_DAYS says how many days are played, QUINTARO_EVENT_SEED with which seed.
@@ -45,7 +51,12 @@ TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
     const auto note = [&seen] {
         if (GetActivityIndex() >= 0 && !GetActivityIsEnd())
             seen.insert(std::string(EnumName(static_cast<ActivityName>(GetActivityIndex()))));
+        if (GetActivityEnergyIndex() > 0 && GetIsInActivityEnergy())
+            seen.insert(std::string(EnumName(static_cast<ActivityEnergyName>(GetActivityEnergyIndex()))));
         if (GetDeliciousCandyTimeLeftInSeconds() > 0) seen.insert("DeliciousCandy");
+        if (GetLuckyEggsTimeLeftInSeconds() > 0) seen.insert("LuckyEggs");
+        if (LuckyEggsLevel() > 0) seen.insert("an egg broken");
+        if (GetCandyBoomTimeLeftInSeconds() > 0) seen.insert("CandyBoom");
         if (GetActivityLevel() > 1) seen.insert("a ladder climbed");
         if (MonthlyActivityCalendarStamp() > 0) seen.insert("a calendar stamp");
         // Every running event that has a button of its own shows it on the map.

@@ -11,7 +11,7 @@ namespace {
 
 /// The map plays the flights of a win in the order in which they were queued.
 constexpr std::array kWonOrder{"LuckyEggs",  "Solo",        "WinStreak",    "DeliciousCandy", "Watering",
-                               "Fertilizer", "DoubleSweet", "ValentineDay", "CandyBoom"};
+                               "Fertilizer", "DoubleSweet", "ValentineDay", "CandyBoom",      "ChallengeUnFullLevel"};
 constexpr std::array kLostOrder{"Solo", "DoubleSweet"};
 constexpr std::array kGainLineOrder{"Solo",       "WinStreak", "DeliciousCandy", "Watering",
                                     "Fertilizer", "LuckyEggs", "CandyBoom",      "ValentineDay"};

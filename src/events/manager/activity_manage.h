@@ -58,6 +58,8 @@ public:
     static void CloseActivity();
     static void CloseActivityEnergy();
     static void ResetRichMan();
+    /// An event's coins: they fly into the top bar's counter on the map, and are added at once.
+    static void GrantCoins(int coins);
     /// Grants a solo reward step at once, then advances it.
     static void ReceiveReward(const std::vector<ActivityReward>& rewards);
     /// Moves the solo event past the reward step that was just granted: once for each prize won.

@@ -17,5 +17,8 @@ inline void OnMonthlyActivityCalendarShowEnd(bool isOpen) {
 /// Opens the popup of a kind as a step of the chain, which it takes up when it closes; the chain passes on when no
 /// popup opened. `counts` says whether it keeps the day's VIP offer away.
 ArrivalOutcome OpenOnArrival(ActivityName kind, bool counts = true);
+/// The show of a collection event's step: its popup opens when a won level made it `ready`, or first thing each day
+/// (`mark`), while the event has `secondsLeft`; the ready flag is then the caller's to clear.
+ArrivalOutcome ShowCollectionPopup(ActivityName kind, const char* mark, int secondsLeft, bool ready);
 
 }  // namespace quintaro::EventArrival

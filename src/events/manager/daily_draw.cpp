@@ -13,6 +13,8 @@
 #include "engine/base/log.h"
 #include "events/manager/activity_manage.h"
 #include "events/manager/map_visit.h"
+#include "map/level_reveal.h"
+#include "map/maps_manager.h"
 
 namespace quintaro::EventDraw {
 namespace {
@@ -277,6 +279,12 @@ bool UpdateActivityEnergy() {
         return true;
     }
     return index != 0;
+}
+
+void ActivityEnergyPlay() {
+    if (!MapsManager::_inst) return;
+    if (getIsOpenNewLevel()) return MapsManager::_inst->reveal.OpenNextLevel();
+    MapsManager::_inst->OpenNextLevelPopup(getLastLevel());
 }
 
 bool bHasSprcialActivity() {

@@ -242,6 +242,9 @@ void PopupPackInMap::Grant(const std::vector<ActivityReward>& gifts) {
         case PackType::Pearl:
         case PackType::Richman: ActivityManage::AdvanceSoloStep(); break;
         case PackType::TotalWin: SetActivityEnergyTakePrize(false); break;
+        case PackType::ChallengeUnFull: SetIsGetChallengePrize(true); break;
+        case PackType::LuckyEggs: SetIsLuckyEggsGiftReady(false); break;
+        case PackType::CandyBoom: ClaimCandyBoomCycle(); break;
         case PackType::DoubleSweet: SetDoubleSweetHaveGetPrize(true); break;
         default: break;
     }
