@@ -166,6 +166,23 @@ void AMapItem::OnBeginDrag() {
 void AMapItem::OnEndDrag() {
     PutDown();
     MapBuildRoot::Instance->CancelNowSelect();
+    if (!CanUseAtPos(pos)) {
+        pos = oldPos;
+        return Renderer().ShowItemToPos(*this, oldPos, false);
+    }
+    EraseAt(oldPos);
+    StoreAt(pos);
+    Renderer().MoveNode(oldPos, pos);
+}
+
+void AMapItem::MoveTo(Cell newPos) {
+    pos = newPos;
+    Renderer().ShowItemToPos(*this, newPos, false);
+}
+
+GridNode AMapItem::GetData(Cell cell) const {
+    const BHMapEntity& map = VIdideData::Shown().map;
+    return (layerType() == MapTileType::Building ? map.building : map.grass).Get(cell);
 }
 
 void AMapItem::PutDown() {
@@ -204,44 +221,20 @@ bool AMapItem::CanUseAtPos(Cell main) const {
     return true;
 }
 
-GridNode MapBuilding::GetData(Cell cell) const {
-    return VIdideData::Shown().map.building.Get(cell);
+void MapBuilding::StoreAt(Cell mainPos) const {
+    BHMapDao::SetBuilding(mainPos, itemName, size, isReverse);
 }
 
-GridNode MapGrass::GetData(Cell cell) const {
-    return VIdideData::Shown().map.grass.Get(cell);
+void MapBuilding::EraseAt(Cell mainPos) const {
+    BHMapDao::DeleteBuilding(mainPos, size);
 }
 
-void MapBuilding::MoveTo(Cell newPos) {
-    pos = newPos;
-    Renderer().ShowItemToPos(*this, newPos, false);
+void MapGrass::StoreAt(Cell mainPos) const {
+    BHMapDao::SetGrass(mainPos, itemName, size);
 }
 
-void MapGrass::MoveTo(Cell newPos) {
-    pos = newPos;
-    Renderer().ShowItemToPos(*this, newPos, false);
-}
-
-void MapBuilding::OnEndDrag() {
-    AMapItem::OnEndDrag();
-    if (!CanUseAtPos(pos)) {
-        pos = oldPos;
-        return Renderer().ShowItemToPos(*this, oldPos, false);
-    }
-    BHMapDao::DeleteBuilding(oldPos, size);
-    BHMapDao::SetBuilding(pos, itemName, size, isReverse);
-    Renderer().MoveNode(oldPos, pos);
-}
-
-void MapGrass::OnEndDrag() {
-    AMapItem::OnEndDrag();
-    if (!CanUseAtPos(pos)) {
-        pos = oldPos;
-        return Renderer().ShowItemToPos(*this, oldPos, false);
-    }
-    BHMapDao::DeleteGrass(oldPos, size);
-    BHMapDao::SetGrass(pos, itemName, size);
-    Renderer().MoveNode(oldPos, pos);
+void MapGrass::EraseAt(Cell mainPos) const {
+    BHMapDao::DeleteGrass(mainPos, size);
 }
 
 void MapBuilding::OnReverseBttClick() {
@@ -262,9 +255,9 @@ void MapBuilding::OnDeleteBttClick() {
     MapItemRenderer& renderer = Renderer();
     const Ref<AMapItem> item = renderer.GetItem(pos);
     MapBuildRoot::Instance->CancelNowSelect();
-    const Cell at = pos, cells = size;
+    const Cell at = pos;
     const std::string name = itemName;
-    BHMapDao::DeleteBuilding(at, cells);
+    EraseAt(at);
     ReportDecor("islanddecor_destory", name, 1, "TrashBin");
     renderer.RemoveNode(at);
     LevelSounds::PlayAudio(M_AudioName::Build_decorate_del);
@@ -277,7 +270,7 @@ void MapBuilding::OnDeleteBttClick() {
 void MapGrass::OnDeleteBttClick() {
     MapItemRenderer& renderer = Renderer();
     MapBuildRoot::Instance->CancelNowSelect();
-    BHMapDao::DeleteGrass(pos, size);
+    EraseAt(pos);
     renderer.RemoveNode(pos);
     MapGridTipManager::instance->HideAllTip();
     VIdideDao::Save();
