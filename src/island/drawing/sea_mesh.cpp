@@ -99,6 +99,16 @@ void IslandMeshCreator::RefreshGroundNode(Cell cell) {
     }
 }
 
+bool IslandMeshCreator::Buried(int i, int j) const {
+    // The ground's tiles reach half a cell past a ground vertex, so a quad one ring inside the ground never shows.
+    for (int a = std::max(0, i - 1); a <= std::min(colNum, i + 2); ++a) {
+        for (int b = std::max(0, j - 1); b <= std::min(rowNum, j + 2); ++b) {
+            if (HeightAt(a, b) < groundHeight) return false;
+        }
+    }
+    return true;
+}
+
 void IslandMeshCreator::Draw(DrawList& list) const {
     if (!hasMesh()) return;
     const Vec2 origin = -pivot * Vec2(colNum + 1, rowNum + 1) * cellSize;
@@ -110,7 +120,7 @@ void IslandMeshCreator::Draw(DrawList& list) const {
             const float depth =
                 -(HeightAt(i, j) + HeightAt(i + 1, j) + HeightAt(i, j + 1) + HeightAt(i + 1, j + 1)) / 4;
             const float share = Clamp01((depth + groundHeight) / range);
-            if (share >= kDeepShare) continue;
+            if (share >= kDeepShare || Buried(i, j)) continue;
             const Vec2 at = origin + Vec2(i, j) * cellSize;
             list.AddPart({}, {at, at + cellSize}, {}, {Lerp(shallow, deep, share) * colour, brightness, false});
         }
