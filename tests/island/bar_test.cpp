@@ -259,6 +259,30 @@ TEST_F(IslandBar, TappingAThemeThatHasJustOpenedSparklesAndShowsEachItemUnlocked
 namespace quintaro {
 namespace {
 
+TEST_F(IslandBar, ALockedThemesTipGoesAtTheNextPressAnywhereAndATapOnItsTabShowsItAgain) {
+    Home();
+    game.Press("Hammer");
+    game.Wait(1);
+    const auto& tabs = MapToolCanvas::instance->tabs();
+    const auto locked = std::ranges::find_if(tabs, [](const Ref<MapToolBarBtt>& tab) { return tab->isLocked(); });
+    ASSERT_NE(locked, tabs.end());
+    const Ref<Object> tip = (*locked)->lockTip;
+    const auto tapTab = [&] {
+        game.Tap(Game::PixelOf((*locked)->object()));
+        game.Wait(1);
+    };
+    tapTab();
+    EXPECT_TRUE(tip->activeSelf());
+    TapCell(kHouse + Cell{0, -4});
+    game.Wait(1);
+    EXPECT_FALSE(tip->activeSelf()) << "a press on the island hides it";
+    tapTab();
+    tapTab();
+    EXPECT_TRUE(tip->activeSelf()) << "its own tab's press hides it and the tap shows it whole again";
+    EXPECT_NEAR(tip->scale().x, 1, 1e-3);
+    EXPECT_EQ(Errors::Count(), 0);
+}
+
 TEST_F(IslandBar, TheLevelButtonBreathesWhileShownAndGivesUnderAPress) {
     Home();
     const Ref<Object> play = game.FindButton("Lv.5")->object;

@@ -54,7 +54,8 @@ void MapToolBarBtt::Start() {
 }
 
 void MapToolBarBtt::Update() {
-    if (lockTip->activeSelf() && Input::PointerPressed() && _nowLockTipBtt != Ref<MapToolBarBtt>(this)) HideLockTip();
+    // Any press hides the tip, also one on its own tab, whose tap then shows it again.
+    if (lockTip->activeSelf() && Input::PointerPressed()) HideLockTip();
 }
 
 void MapToolBarBtt::Init(int index) {
@@ -133,15 +134,17 @@ void MapToolBarBtt::RemoveNewFlags() {
 }
 
 void MapToolBarBtt::ShowLockTip() {
+    if (_hideTip) _hideTip->Kill();
+    tween::Kill(lockTip);
     lockTip->SetActive(true);
     lockTip->SetScale(Vec3(0.6f));
     tween::Scale(lockTip, 1.0f, 0.2f).SetEase(Ease::OutBack);
 }
 
 void MapToolBarBtt::HideLockTip() {
-    if (!lockTip->activeSelf()) return;
+    if (!lockTip->activeSelf() || _hideTip) return;
     tween::Scale(lockTip, 0.0f, kLockTipSeconds);
-    delayCall(this, kLockTipSeconds, [this] { lockTip->SetActive(false); });
+    _hideTip = delayCall(this, kLockTipSeconds, [this] { lockTip->SetActive(false); });
 }
 
 void MapToolBarBtt::Click() {

@@ -52,6 +52,8 @@ private:
     int _index = -1;
     bool _hasNew = false;
     bool _isLocked = false;
+    /// The pending switch-off of a hiding lock tip.
+    Ref<Tweener> _hideTip;
 };
 
 /// The canvas of build mode: the tabs, the item list, the title, the switches, the brush and the eraser. Leaving
