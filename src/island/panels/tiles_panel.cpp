@@ -31,11 +31,13 @@ BHArchiveEntity& Own() {
     return VIdideData::Data();
 }
 
-/// The icon limits by the footprint's sum of sides.
+/// The icon limits by the footprint's sum of sides. The smallest rung is larger than the ladder's half, since at half
+/// of the medium one a one-cell item's picture reads as a speck in this bar's tiles.
 std::pair<float, float> IconLimits(const MapItemInfo& item) {
-    if (item.type != MapTileType::Building) return {63, 56};
+    constexpr std::pair<float, float> kOneCell{96, 84};
+    if (item.type != MapTileType::Building) return kOneCell;
     const int sum = item.size.x + item.size.y;
-    if (sum <= 2) return {63, 56};
+    if (sum <= 2) return kOneCell;
     if (sum <= 4) return {126, 112};
     return {180, 160};
 }
