@@ -88,6 +88,7 @@ private:
     float pixelsPerUnit_ = 1;
     const Placement* placement_ = nullptr;
     std::optional<Lens> lens_;
+    std::optional<Lens::Projector> project_;
 };
 
 }  // namespace quintaro
