@@ -103,6 +103,19 @@ float DrawList::PixelScale() const {
     return pixelsPerUnit_ * axes;
 }
 
+std::optional<Rect> DrawList::SeenPlaneBox() const {
+    if (!placement_->projected || !lens_) return std::nullopt;
+    const Placement& at = *placement_;
+    const Rect seen = at.clip ? at.clip->Intersection(view_) : view_;
+    Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2& corner : CornersOf(seen)) {
+        const std::optional<Vec2> onPlane = lens_->OntoPlane(corner, at.origin, at.xAxis, at.yAxis);
+        if (!onPlane) return std::nullopt;
+        box = {glm::min(box.min, *onPlane), glm::max(box.max, *onPlane)};
+    }
+    return box;
+}
+
 void DrawList::AddPicture(Picture picture, const Affine& transform, const Paint& paint) {
     if (!picture) return;
     Corners corners = CornersOf(picture.bounds());

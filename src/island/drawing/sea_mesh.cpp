@@ -119,9 +119,11 @@ void IslandMeshCreator::Draw(DrawList& list) const {
     const Vec2 origin = -pivot * Vec2(colNum + 1, rowNum + 1) * cellSize;
     const Rect far{origin - Vec2(kFarReach) * cellSize, origin + (Vec2(colNum, rowNum) + kFarReach) * cellSize};
     const Vec2 tile = kFarTile * cellSize;
+    const std::optional<Rect> seen = list.SeenPlaneBox();
     for (float y = far.min.y; y < far.max.y; y += tile.y) {
         for (float x = far.min.x; x < far.max.x; x += tile.x) {
             const Rect part{{x, y}, glm::min(Vec2(x, y) + tile, far.max)};
+            if (seen && !part.Overlaps(*seen)) continue;
             list.AddPart({}, part, {}, {deep * colour, brightness, false});
         }
     }
@@ -131,8 +133,9 @@ void IslandMeshCreator::Draw(DrawList& list) const {
             const float depth =
                 -(HeightAt(i, j) + HeightAt(i + 1, j) + HeightAt(i, j + 1) + HeightAt(i + 1, j + 1)) / 4;
             const float share = Clamp01((depth + groundHeight) / range);
-            if (share >= kDeepShare || Buried(i, j)) continue;
             const Vec2 at = origin + Vec2(i, j) * cellSize;
+            if (seen && !Rect{at, at + cellSize}.Overlaps(*seen)) continue;
+            if (share >= kDeepShare || Buried(i, j)) continue;
             list.AddPart({}, {at, at + cellSize}, {}, {Lerp(shallow, deep, share) * colour, brightness, false});
         }
     }
