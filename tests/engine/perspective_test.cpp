@@ -149,6 +149,34 @@ TEST(TileLayer, DrawsOneQuadAPlaceInSlotOrder) {
     EXPECT_EQ(quads, 2);
 }
 
+TEST(TileLayer, OnTheGroundDrawsWhatTheViewShowsAndLeavesOutOnlyWhatLiesBeyondIt) {
+    Game game;
+    const Ref<PerspectiveCamera> camera = CreateObject("Camera")->Add<PerspectiveCamera>();
+    camera->target = {0, 0, 0};
+    const Ref<Object> world = CreateObject("World");
+    world->Add<WorldSpace>();
+    const Ref<Object> ground = CreateObject("Ground", world);
+    ground->SetRotation({90, 0, 0});
+    const Ref<TileLayer> layer = ground->Add<TileLayer>();
+    const Picture glow("fx/parts/glow");
+    layer->unitsPerCell = glow.size().x;
+    // A field round the target, wider than the view, and a tile far off to either side of it.
+    for (int x = -12; x < 12; ++x) {
+        for (int y = -12; y < 12; ++y) layer->Set({x, y}, 0, glow);
+    }
+    const auto drawn = [] {
+        DrawList list;
+        list.Build(1);
+        return std::pair(list.AreaDrawn(), list.batches().empty() ? 0 : SizeOf(list.batches()[0].vertices));
+    };
+    const auto [area, vertices] = drawn();
+    const Rect view{-Screen::ViewSize() / 2.0f, Screen::ViewSize() / 2.0f};
+    EXPECT_NEAR(area, view.size().x * view.size().y, view.size().x) << "the field fills the view";
+    layer->Set({200, 0}, 0, glow);
+    layer->Set({-200, 0}, 0, glow);
+    EXPECT_EQ(drawn(), std::pair(area, vertices)) << "nothing of the far tiles is drawn";
+}
+
 }  // namespace
 }  // namespace quintaro
 
