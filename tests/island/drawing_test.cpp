@@ -1,3 +1,5 @@
+#include "engine/render/draw_list.h"
+#include "island/camera/move_controller.h"
 #include "island/drawing/clouds.h"
 #include "island/drawing/sea_mesh.h"
 #include "island/drawing/tile_hash.h"
@@ -146,6 +148,31 @@ TEST_F(IslandSea, LiesAtGroundHeightOverLandAndFullDepthFarAway) {
     const auto [ni, nj] = vertexOver({23, 38});  // one cell off the shore
     EXPECT_LT(sea.HeightAt(ni, nj), sea.groundHeight);
     EXPECT_GT(sea.HeightAt(ni, nj), -sea.seaDepth);
+}
+
+TEST_F(IslandSea, ItsDeepWaterFillsTheViewWhereverTheCameraIsTaken) {
+    Arrive();
+    // Only the sea and the camera are left: its own quads must cover the view, or the empty window shows through.
+    for (Ref<Object> kept = IslandMeshCreator::Instance->object(); kept; kept = kept->parent()) {
+        const std::vector<Ref<Object>> level = kept->parent() ? kept->parent()->children() : RootObjects();
+        for (const Ref<Object>& other : level) {
+            if (other != kept && !other->GetInChildren<PerspectiveCamera>()) other->SetActive(false);
+        }
+    }
+    MapMoveController& camera = *MapMoveController::instance;
+    const Rect view{-Screen::ViewSize() / 2.0f, Screen::ViewSize() / 2.0f};
+    for (const float height : {camera.yOffSetArrange.x, camera.yOffSetArrange.y}) {
+        for (const Vec2& corner : {camera.lbPoint, camera.rtPoint, Vec2(camera.lbPoint.x, camera.rtPoint.y),
+                                   Vec2(camera.rtPoint.x, camera.lbPoint.y)}) {
+            camera.SetYOffSet(height);
+            camera.SetMapPos({corner.x, height, corner.y});
+            game.Step();
+            DrawList list;
+            list.Build(1);
+            EXPECT_GE(list.AreaDrawn(), view.size().x * view.size().y * 0.999)
+                << "at " << corner.x << ", " << corner.y << " from " << height;
+        }
+    }
 }
 
 }  // namespace
