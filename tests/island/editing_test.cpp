@@ -1,3 +1,4 @@
+#include "core/island/island_texts.h"
 #include "core/save/coins.h"
 #include "events/popups/monthly_calendar.h"
 #include "island/items/item_events.h"
@@ -191,6 +192,9 @@ TEST_F(IslandTools, TheEraserTakesTheTopmostThingOfACellTapByTap) {
     EXPECT_TRUE(Map().ground.Get({25, 38}).IsNull());
     EXPECT_FALSE(Map().ground.Get({26, 38}).IsNull());
     EXPECT_FALSE(Map().road.Get({26, 38}).IsNull());
+    const std::string why = StringExtend::LocalLanguage(LanguageConstKey::CANT_DEL_GROUND);
+    ASSERT_FALSE(why.empty());
+    EXPECT_TRUE(game.Shows(why)) << "the road's cell says why";
 }
 
 TEST_F(IslandTools, TheBrushPaintsTheChosenRoadAlongADragAndChoosingAnItemPutsItAway) {
