@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "core/save/boosters.h"
+#include "core/save/calendar.h"
+#include "engine/motion/skeleton.h"
+#include "events/event_popup_test.h"
+#include "events/kinds/watering/watering_popup.h"
+#include "support/screens.h"
+
+namespace quintaro {
+namespace {
+
+using namespace M_GameData;
+
+constexpr int kPastUnlock = 150;
+
+TEST(WateringDrops, TheMarkedPiecesOfAWonLevelAreCountedAsDrops) {
+    LastMove play([] {
+        keys::LastLevel.Set(kPastUnlock);
+        ResetWateringActivity();
+        SetWateringDropCount(40);
+    });
+    // The winning match clears the three reds; two of them carry the event's mark.
+    play.Piece({0, 0})->SetSymbol();
+    play.Piece({2, 1})->SetSymbol();
+    play.Win();
+    play.Wait(3);
+    EXPECT_EQ(GetWateringDropCount(), 42);
+}
+
+TEST(WateringDrops, NoMarkCountsOnceTheMonthIsOver) {
+    LastMove play([] {
+        keys::LastLevel.Set(kPastUnlock);
+        SetWateringMonthStartTime(M_Functions::CurrentMonth() - 1);
+        SetWateringMonthEndTime(M_Functions::CurrentMonth());
+    });
+    play.Piece({0, 0})->SetSymbol();
+    play.Win();
+    play.Wait(3);
+    EXPECT_EQ(GetWateringDropCount(), 0);
+}
+
+class WateringTree : public EventPopupTest {
+protected:
+    void SetUp() override {
+        game.StartServices();
+        SetDailyBonusClaimed();
+        HaveSeenTheDaysVipOffer();
+        ResetWateringActivity();
+    }
+
+    static Ref<ActivityWateringCandyTree> Popup() { return PopupOf<ActivityWateringCandyTree>(); }
+    static std::string TreeClip() {
+        return std::string(Popup()->object()->FindDeep("Tree")->Get<Skeleton>()->ClipName());
+    }
+
+    void OpenFromTheButton() {
+        Arrive(kFurthest);
+        game.PressWhenReady("WateringTree");
+        ASSERT_TRUE(game.WaitUntil([] { return static_cast<bool>(Popup()); }, 3));
+        game.Wait(1);
+    }
+
+    void Water() {
+        game.PressWhenReady("Water");
+        game.Wait(1.1);
+    }
+};
+
+TEST_F(WateringTree, TwoWateringsGrowTheTreeByAStageUpToTheFruitTree) {
+    SetWateringDropCount(1000);
+    OpenFromTheButton();
+    EXPECT_TRUE(game.Shows("1000/100"));
+    EXPECT_EQ(TreeClip(), "1xh");
+    struct Step {
+        int exp;
+        int state;
+        float bar;
+    };
+    const Step kSteps[] = {{100, 0, 0.199f}, {200, 1, 0.288f}, {300, 1, 0.377f}, {400, 2, 0.466f}, {500, 2, 0.555f},
+                           {600, 3, 0.644f}, {700, 3, 0.733f}, {800, 4, 0.822f}, {900, 4, 0.911f}, {1000, 5, 1.0f}};
+    for (const Step& step : kSteps) {
+        Water();
+        EXPECT_EQ(GetWateringTreeTotalExp(), step.exp);
+        EXPECT_EQ(static_cast<int>(GetWateringTreeGrowthState()), step.state) << "at " << step.exp;
+        EXPECT_NEAR(Popup()->barValue(), step.bar, 1e-3) << "at " << step.exp;
+    }
+    EXPECT_EQ(GetWateringDropCount(), 0);
+    // The last growth has played out into the fruit tree's idle.
+    game.Wait(2);
+    EXPECT_EQ(TreeClip(), "6xh");
+    EXPECT_TRUE(game.Shows("Fully grown!"));
+    EXPECT_FALSE(game.FindButton("Water"));
+    EXPECT_TRUE(game.FindButton("Claim"));
+}
+
+TEST_F(WateringTree, AWateringNeedsAHundredDrops) {
+    SetWateringDropCount(199);
+    OpenFromTheButton();
+    Water();
+    EXPECT_TRUE(game.Shows("99/100"));
+    Water();
+    EXPECT_EQ(GetWateringDropCount(), 99);
+    EXPECT_EQ(GetWateringTreeTotalExp(), 100);
+}
+
+TEST_F(WateringTree, TheFruitTreesPrizeIsPaidOnceAndEndsTheMonthsEvent) {
+    SetWateringTreeTotalExp(1000);
+    SetWateringTreeGrowthState(WaterTree::FruitTree);
+    OpenFromTheButton();
+    const int coins = GetPlayerGold();
+    game.PressWhenReady("Claim");
+    // The popup holds while the claim runs: a close now would let the prize be claimed again.
+    game.Wait(0.2);
+    Popup()->CloseButtonClick();
+    game.Wait(0.5);
+    ASSERT_TRUE(Popup());
+    EXPECT_TRUE(Popup()->isClaiming());
+    EXPECT_EQ(Claim(), 400);
+    EXPECT_EQ(GetWateringPrize(), 1);
+    EXPECT_TRUE(IsActivityHaveFinished(ActivityName::Watering));
+    EXPECT_FALSE(Popup());
+    EXPECT_FALSE(game.FindButton("WateringTree"));
+    EXPECT_EQ(GetPlayerGold(), coins + 400);
+}
+
+TEST_F(WateringTree, AGameEndedAsThePackOpensKeepsThePrizeAndOffersItNoMore) {
+    SetWateringTreeTotalExp(1000);
+    SetWateringTreeGrowthState(WaterTree::FruitTree);
+    OpenFromTheButton();
+    const int saucers = getToolCount(M_Tool_Type::MagicCap);
+    game.PressWhenReady("Claim");
+    game.PressWhenReady("Box");
+    game.PressWhenReady("Open");
+    game.Step();
+    game.Kill();
+    EXPECT_EQ(GetWateringPrize(), 1);
+    EXPECT_EQ(getToolCount(M_Tool_Type::MagicCap), saucers + 1);
+    EXPECT_TRUE(IsActivityHaveFinished(ActivityName::Watering));
+    Arrive(kFurthest);
+    game.Wait(2);
+    EXPECT_FALSE(game.FindButton("WateringTree"));
+}
+
+TEST_F(WateringTree, TheOpenPopupClosesWhenTheMonthEnds) {
+    OpenFromTheButton();
+    EXPECT_GT(GetWateringTimeLeftInSeconds(), 0);
+    game.MoveClock(GetWateringTimeLeftInSeconds() + 1.0);
+    game.Wait(2);
+    EXPECT_FALSE(Popup());
+    EXPECT_EQ(GetWateringTimeLeftInSeconds(), 0);
+}
+
+}  // namespace
+}  // namespace quintaro
