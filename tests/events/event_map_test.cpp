@@ -13,9 +13,12 @@ namespace {
 using namespace M_GameData;
 using EventMap = MapTest;
 
+/// A furthest level below the month-long events, whose buttons would otherwise stand in the drawer from the start.
+constexpr int kBeforeTheMonthlyEvents = 70;
+
 TEST_F(EventMap, TheDrawerHidesWhenEmptyAndComesBackForAnEventStartedLater) {
     HaveSeenTheDaysVipOffer();
-    Arrive(100);
+    Arrive(kBeforeTheMonthlyEvents);
     game.Wait(1);
     const Ref<PullActivityModule> drawer = FindComponent<PullActivityModule>();
     ASSERT_TRUE(drawer);
@@ -34,7 +37,7 @@ TEST_F(EventMap, TheDrawerHidesWhenEmptyAndComesBackForAnEventStartedLater) {
 
 TEST_F(EventMap, TheDrawerMeasuresTheButtonsItShows) {
     HaveSeenTheDaysVipOffer();
-    Arrive(100);
+    Arrive(kBeforeTheMonthlyEvents);
     game.Wait(0.5);
     const Ref<PullActivityModule> drawer = FindComponent<PullActivityModule>();
     for (const SpecialBtnType type : {SpecialBtnType::OtherActivity, SpecialBtnType::DeliciousCandy}) {
