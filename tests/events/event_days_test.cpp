@@ -6,6 +6,7 @@
 #include "core/events/activity_config.h"
 #include "core/save/game_data.h"
 #include "core/util/wall_clock.h"
+#include "engine/base/lists.h"
 #include "support/bot.h"
 #include "support/game.h"
 #include "support/player.h"
@@ -28,6 +29,22 @@ void ExpectEveryEventSettled() {
     EXPECT_LE(DeliciousCandyLevel(), kDeliciousCandyStages);
     EXPECT_TRUE(GetDeliciousCandyTimeLeftInSeconds() <= 0 || DeliciousCandyLevel() < kDeliciousCandyStages);
     EXPECT_FALSE(GetIsFirstIntoActivityEnergy() && GetActivityEnergyIndex() < 0);
+    // The tree grows a stage for each two waterings and gives its prize only as the fruit tree.
+    const int tree = static_cast<int>(GetWateringTreeGrowthState());
+    EXPECT_EQ(tree,
+              std::min(GetWateringTreeTotalExp() / GetNeedWateringExp(1), static_cast<int>(WaterTree::FruitTree)));
+    EXPECT_TRUE(GetWateringPrize() == 0 || tree == static_cast<int>(WaterTree::FruitTree));
+    // A flower takes three feeds at most, and only a line in full bloom is rewarded.
+    for (int flower = 1; flower <= 9; ++flower) {
+        EXPECT_GE(GetFlowersFertilizerCount(flower), 0);
+        EXPECT_LE(GetFlowersFertilizerCount(flower), static_cast<int>(FertilezerFlowerState::MaxState));
+    }
+    for (int line = 1; line <= SizeOf(m_kRewardCombination); ++line) {
+        if (GetFlowersCombinationReward(line) == 0) continue;
+        for (const int flower : m_kRewardCombination[line - 1]) {
+            EXPECT_EQ(GetFlowersFertilizerCount(flower), static_cast<int>(FertilezerFlowerState::MaxState));
+        }
+    }
 }
 
 /// QUINTARO_EVENT_DAYS says how many days are played, QUINTARO_EVENT_SEED with which seed.
@@ -46,6 +63,9 @@ TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
         if (GetDeliciousCandyTimeLeftInSeconds() > 0) seen.insert("DeliciousCandy");
         if (GetActivityLevel() > 1) seen.insert("a ladder climbed");
         if (MonthlyActivityCalendarStamp() > 0) seen.insert("a calendar stamp");
+        // Read through the keys: the time left of these kinds records the first meeting.
+        if (keys::WateringActivityStartTime.Get() != 0) seen.insert("Watering");
+        if (keys::FertilizerActivityStartTime.Get() != 0) seen.insert("Fertilizer");
     };
     for (int day = 0; day < days; ++day) {
         SCOPED_TRACE(fmt::format("day {}", day));

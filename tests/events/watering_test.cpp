@@ -2,6 +2,7 @@
 
 #include "core/save/boosters.h"
 #include "core/save/calendar.h"
+#include "core/tuning/vals.h"
 #include "engine/motion/skeleton.h"
 #include "events/event_popup_test.h"
 #include "events/kinds/watering/watering_popup.h"
@@ -149,6 +150,30 @@ TEST_F(WateringTree, TheOpenPopupClosesWhenTheMonthEnds) {
     game.Wait(2);
     EXPECT_FALSE(Popup());
     EXPECT_EQ(GetWateringTimeLeftInSeconds(), 0);
+}
+
+TEST_F(WateringTree, InTestModeItsButtonsAddDropsAndPlantTheTreeAgain) {
+    Vals::Inst()._isTestMod = true;
+    SetWateringTreeTotalExp(1000);
+    SetWateringTreeGrowthState(WaterTree::FruitTree);
+    OpenFromTheButton();
+    game.PressWhenReady("AddWater");
+    EXPECT_EQ(GetWateringDropCount(), 500);
+    game.Wait(1.1);
+    game.PressWhenReady("Clear");
+    game.Wait(1.1);
+    EXPECT_EQ(static_cast<int>(GetWateringTreeGrowthState()), 0);
+    EXPECT_EQ(GetWateringTreeTotalExp(), 0);
+    EXPECT_EQ(GetWateringDropCount(), 0);
+    EXPECT_EQ(TreeClip(), "1xh");
+    EXPECT_TRUE(game.FindButton("Water"));
+    Vals::Inst()._isTestMod = false;
+}
+
+TEST_F(WateringTree, OutsideTestModeItsTestButtonsAreHidden) {
+    OpenFromTheButton();
+    EXPECT_FALSE(game.FindButton("AddWater"));
+    EXPECT_FALSE(game.FindButton("Clear"));
 }
 
 }  // namespace

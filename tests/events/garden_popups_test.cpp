@@ -1,0 +1,90 @@
+// The candy tree's and the flower bed's popups in every language and shape of screen.
+#include <gtest/gtest.h>
+
+#include "core/save/daily_rewards.h"
+#include "map/map_test.h"
+
+namespace quintaro {
+namespace {
+
+using namespace M_GameData;
+
+struct GardenCase {
+    const char* name;
+    std::function<void()> prepare;
+    /// The map button that opens it, and the buttons that it must show.
+    const char* opener;
+    std::vector<const char*> buttons;
+};
+
+const GardenCase kCases[] = {
+    {"the sapling",
+     [] {
+         ResetWateringActivity();
+         SetWateringDropCount(12345);
+     },
+     "WateringTree",
+     {"Water", "Button_Close"}},
+    {"the fruit tree",
+     [] {
+         ResetWateringActivity();
+         SetWateringTreeTotalExp(1000);
+         SetWateringTreeGrowthState(WaterTree::FruitTree);
+     },
+     "WateringTree",
+     {"Claim", "Button_Close"}},
+    {"the flower bed",
+     [] {
+         ResetFertilizerActivity();
+         SetFertilizerCount(12345);
+         // Two in bloom: no line is complete, so no gift box covers the bed.
+         for (const int flower : {1, 5}) SetFlowersFertilizerCount(flower, 3);
+     },
+     "Fertilizer",
+     {"Flower1", "Flower3", "Flower7", "Flower9", "Button_Close"}},
+};
+
+void Open(Game& game, const GardenCase& garden) {
+    game.StartServices();
+    SetDailyBonusClaimed();
+    SetShowVipTimeInDay(M_Functions::GetTodaysDate());
+    garden.prepare();
+    MapTest::ArriveIn(game, 150);
+    game.PressWhenReady(garden.opener);
+    game.Wait(2);
+}
+
+TEST(GardenPopups, EveryShownTextFitsInEveryLanguage) {
+    for (const char* locale : {"en", "de", "fr", "es", "it", "ru", "ja", "zh_CN", "zh_TW"}) {
+        for (const GardenCase& garden : kCases) {
+            SCOPED_TRACE(fmt::format("{} in {}", garden.name, locale));
+            Game game({.width = 540, .height = 960, .locale = locale});
+            Open(game, garden);
+            for (const Ref<Text> text : game.ShownTexts())
+                EXPECT_TRUE(IsReadable(*text)) << text->text() << " at " << text->FittedSize() / text->fontSize;
+        }
+    }
+}
+
+TEST(GardenPopups, EveryButtonLiesWhollyOnTheScreenInEveryShape) {
+    const GameOptions devices[] = {{.width = 540, .height = 960, .locale = "en"},
+                                   {.width = 432, .height = 960, .locale = "de"},
+                                   {.width = 720, .height = 960, .locale = "ru"}};
+    for (const GameOptions& device : devices) {
+        for (const GardenCase& garden : kCases) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", garden.name, device.width, device.height));
+            Game game(device);
+            Open(game, garden);
+            const Rect view{-Screen::ViewSize() / 2.0f, Screen::ViewSize() / 2.0f};
+            for (const char* name : garden.buttons) {
+                const auto button = game.FindButton(name);
+                ASSERT_TRUE(button) << name;
+                const Rect box = button->object->worldRect();
+                EXPECT_EQ(view.Intersection(box), box) << name;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quintaro
