@@ -3,6 +3,7 @@
 
 #include "core/save/daily_rewards.h"
 #include "map/map_test.h"
+#include "support/screens.h"
 
 namespace quintaro {
 namespace {
@@ -60,8 +61,7 @@ TEST(GardenPopups, EveryShownTextFitsInEveryLanguage) {
             SCOPED_TRACE(fmt::format("{} in {}", garden.name, locale));
             Game game({.width = 540, .height = 960, .locale = locale});
             Open(game, garden);
-            for (const Ref<Text> text : game.ShownTexts())
-                EXPECT_TRUE(IsReadable(*text)) << text->text() << " at " << text->FittedSize() / text->fontSize;
+            ExpectEveryShownTextReadable(game);
         }
     }
 }
@@ -75,13 +75,7 @@ TEST(GardenPopups, EveryButtonLiesWhollyOnTheScreenInEveryShape) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", garden.name, device.width, device.height));
             Game game(device);
             Open(game, garden);
-            const Rect view{-Screen::ViewSize() / 2.0f, Screen::ViewSize() / 2.0f};
-            for (const char* name : garden.buttons) {
-                const auto button = game.FindButton(name);
-                ASSERT_TRUE(button) << name;
-                const Rect box = button->object->worldRect();
-                EXPECT_EQ(view.Intersection(box), box) << name;
-            }
+            ExpectWhollyOnScreen(game, garden.buttons);
         }
     }
 }
