@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/save/calendar.h"
+#include "engine/motion/skeleton.h"
 #include "events/event_popup_test.h"
 #include "events/kinds/fertilizer/fertilizer_popup.h"
 #include "support/screens.h"
@@ -71,6 +72,7 @@ TEST_F(FlowerBed, TheCentreFlowerCompletesFourLinesAndOnePackPaysTheirSum) {
     SetFertilizerCount(60);
     for (const int line : {1, 3, 4, 6}) SetFlowersCombinationReward(line, 1);
     OpenFromTheButton();
+    const auto reports = RecordReports();
     const int coins = GetPlayerGold(), hammers = getToolCount(M_Tool_Type::Hammer);
     Feed(5);
     EXPECT_EQ(GetFlowersFertilizerCount(5), 3);
@@ -83,6 +85,7 @@ TEST_F(FlowerBed, TheCentreFlowerCompletesFourLinesAndOnePackPaysTheirSum) {
     EXPECT_TRUE(IsActivityHaveFinished(ActivityName::Fertilizer));
     game.Wait(2);
     EXPECT_FALSE(game.FindButton("Fertilizer"));
+    EXPECT_EQ(std::ranges::count(*reports, "Activity:Fertilizer:Complete"), 1);
 }
 
 TEST_F(FlowerBed, CloseIsIgnoredWhileTheFertiliserFlies) {
@@ -91,10 +94,15 @@ TEST_F(FlowerBed, CloseIsIgnoredWhileTheFertiliserFlies) {
     game.PressWhenReady("Flower1");
     game.Step(3);
     Popup()->CloseButtonClick();
-    game.Wait(0.2);
+    game.Wait(1.5);
     ASSERT_TRUE(Popup());
     EXPECT_EQ(GetFertilizerCount(), 0);
     EXPECT_EQ(GetFlowersFertilizerCount(1), 1);
+    // The flight has landed and the flower has grown into a bud.
+    EXPECT_EQ(Popup()->object()->FindDeep("Flower1")->Child("Flower")->Get<Skeleton>()->ClipName(), "2_DJ");
+    game.PressWhenReady("Button_Close");
+    game.Wait(1.5);
+    EXPECT_FALSE(Popup());
 }
 
 TEST_F(FlowerBed, ALineLeftUnpaidByAGameEndedAfterTheBloomIsPaidOnTheNextOpening) {

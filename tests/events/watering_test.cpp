@@ -109,12 +109,13 @@ TEST_F(WateringTree, TheFruitTreesPrizeIsPaidOnceAndEndsTheMonthsEvent) {
     SetWateringTreeTotalExp(1000);
     SetWateringTreeGrowthState(WaterTree::FruitTree);
     OpenFromTheButton();
+    const auto reports = RecordReports();
     const int coins = GetPlayerGold();
     game.PressWhenReady("Claim");
     // The popup holds while the claim runs: a close now would let the prize be claimed again.
     game.Wait(0.2);
     Popup()->CloseButtonClick();
-    game.Wait(0.5);
+    game.Wait(1.5);
     ASSERT_TRUE(Popup());
     EXPECT_TRUE(Popup()->isClaiming());
     EXPECT_EQ(Claim(), 400);
@@ -123,6 +124,7 @@ TEST_F(WateringTree, TheFruitTreesPrizeIsPaidOnceAndEndsTheMonthsEvent) {
     EXPECT_FALSE(Popup());
     EXPECT_FALSE(game.FindButton("WateringTree"));
     EXPECT_EQ(GetPlayerGold(), coins + 400);
+    EXPECT_EQ(std::ranges::count(*reports, "Activity:Watering:Complete"), 1);
 }
 
 TEST_F(WateringTree, AGameEndedAsThePackOpensKeepsThePrizeAndOffersItNoMore) {
