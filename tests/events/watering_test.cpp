@@ -68,6 +68,34 @@ protected:
     }
 };
 
+TEST_F(WateringTree, TheDaysDrawStartsTheTreeOrTheBedForThisMonthOnceTheirLevelIsReached) {
+    struct Case {
+        int furthest;
+        bool starts;
+    };
+    for (const Case& test : {Case{150, true}, Case{60, false}}) {
+        SCOPED_TRACE(test.furthest);
+        for (const auto& window : {std::pair{keys::WateringMonthStartTime, keys::WateringMonthEndTime},
+                                   std::pair{keys::FertilizerMonthStartTime, keys::FertilizerMonthEndTime}}) {
+            window.first.Set(202401);
+            window.second.Set(202402);
+        }
+        SetRefreshActivityDay(0);
+        dayDrawn = false;
+        Arrive(test.furthest);
+        game.Wait(1);
+        const bool tree = WateringMonthStartTime() == M_Functions::CurrentMonth();
+        const bool bed = FertilizerMonthStartTime() == M_Functions::CurrentMonth();
+        EXPECT_EQ(tree || bed, test.starts);
+        EXPECT_FALSE(tree && bed) << "one of the two a month";
+        // The day's other events share the drawer, which may hold the button below its fold.
+        EXPECT_EQ(ActivityManage::Instance->IsButtonOpen(SpecialBtnType::WateringTree), tree);
+        EXPECT_EQ(ActivityManage::Instance->IsButtonOpen(SpecialBtnType::Fertilizer), bed);
+        EXPECT_EQ(GetWateringTimeLeftInSeconds() > 0, tree);
+        EXPECT_EQ(GetFertilizerTimeLeftInSeconds() > 0, bed);
+    }
+}
+
 TEST_F(WateringTree, TwoWateringsGrowTheTreeByAStageUpToTheFruitTree) {
     SetWateringDropCount(1000);
     OpenFromTheButton();
@@ -103,6 +131,18 @@ TEST_F(WateringTree, AWateringNeedsAHundredDrops) {
     Water();
     EXPECT_EQ(GetWateringDropCount(), 99);
     EXPECT_EQ(GetWateringTreeTotalExp(), 100);
+}
+
+TEST_F(WateringTree, AGameEndedInTheFrameOfAWateringKeepsBothTheDropsSpentAndTheGrowth) {
+    SetWateringDropCount(300);
+    SetWateringTreeTotalExp(100);
+    OpenFromTheButton();
+    game.PressWhenReady("Water");
+    game.Step();
+    game.Kill();
+    EXPECT_EQ(GetWateringDropCount(), 200);
+    EXPECT_EQ(GetWateringTreeTotalExp(), 200);
+    EXPECT_EQ(static_cast<int>(GetWateringTreeGrowthState()), 1);
 }
 
 TEST_F(WateringTree, TheFruitTreesPrizeIsPaidOnceAndEndsTheMonthsEvent) {
