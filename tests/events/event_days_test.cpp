@@ -6,7 +6,9 @@
 #include "core/events/activity_config.h"
 #include "core/save/game_data.h"
 #include "core/util/wall_clock.h"
+#include "engine/base/enum_names.h"
 #include "engine/base/lists.h"
+#include "events/manager/activity_manage.h"
 #include "support/bot.h"
 #include "support/game.h"
 #include "support/player.h"
@@ -66,12 +68,17 @@ TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
         // Read through the keys: the time left of these kinds records the first meeting.
         if (keys::WateringActivityStartTime.Get() != 0) seen.insert("Watering");
         if (keys::FertilizerActivityStartTime.Get() != 0) seen.insert("Fertilizer");
+        // Every running event that has a button of its own shows it on the map.
+        if (!ActivityManage::Instance) return;
+        for (SpecialBtnType type : EnumValues<SpecialBtnType>()) {
+            if (ActivityManage::Instance->IsButtonOpen(type)) seen.insert(fmt::format("button {}", EnumName(type)));
+        }
     };
     for (int day = 0; day < days; ++day) {
         SCOPED_TRACE(fmt::format("day {}", day));
         const int levelsToday = 1 + day % 3;
         for (int level = 0; level < levelsToday; ++level, ++games) {
-            FindWayIntoLevel(driver);
+            FindWayIntoLevel(driver, note);
             // A weak player now and then, so that levels and ladders are lost too.
             Bot(driver, {.carelessness = games % 4 == 3 ? 1.0f : 0.0f, .seed = seed * 1000 + games}).PlayLevel();
             game.Wait(1);

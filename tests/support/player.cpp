@@ -53,9 +53,10 @@ bool PressLevelButton(Game& game) {
 
 }  // namespace
 
-void FindWayIntoLevel(BoardDriver& driver) {
+void FindWayIntoLevel(BoardDriver& driver, const std::function<void()>& look) {
     Game& game = driver.game();
-    for (int look = 0; look < kMostLooks; ++look) {
+    for (int tries = 0; tries < kMostLooks; ++tries) {
+        if (look) look();
         if (LevelTakesMoves(driver)) return driver.Settle();
         if (M_GameData::getHeart() <= 1) {
             game.MoveClock(M_GameData::kLifeRefillSeconds * 2);
