@@ -1,7 +1,9 @@
 // The candy tree's and the flower bed's popups in every language and shape of screen.
 #include <gtest/gtest.h>
 
+#include "core/save/calendar.h"
 #include "core/save/daily_rewards.h"
+#include "engine/base/lists.h"
 #include "map/map_test.h"
 #include "support/screens.h"
 
@@ -76,6 +78,21 @@ TEST(GardenPopups, EveryButtonLiesWhollyOnTheScreenInEveryShape) {
             Game game(device);
             Open(game, garden);
             ExpectWhollyOnScreen(game, garden.buttons);
+        }
+    }
+}
+
+TEST(GardenPopups, RandomTapsLeaveNoErrorAndNoPrizeTwice) {
+    for (const GardenCase& garden : kCases) {
+        SCOPED_TRACE(garden.name);
+        Game game({.seed = 7});
+        Open(game, garden);
+        game.Monkey(300);
+        EXPECT_LE(GetWateringPrize(), 1);
+        EXPECT_TRUE(GetWateringPrize() == 0 || IsActivityHaveFinished(ActivityName::Watering));
+        for (int line = 1; line <= SizeOf(m_kRewardCombination); ++line) {
+            if (GetFlowersCombinationReward(line) == 0) continue;
+            for (const int flower : m_kRewardCombination[line - 1]) EXPECT_EQ(GetFlowersFertilizerCount(flower), 3);
         }
     }
 }
