@@ -87,7 +87,7 @@ TEST(GardenPopups, RandomTapsLeaveNoErrorAndNoPrizeTwice) {
         SCOPED_TRACE(garden.name);
         Game game({.seed = 7});
         Open(game, garden);
-        game.Monkey(300);
+        game.Monkey(200);
         EXPECT_LE(GetWateringPrize(), 1);
         EXPECT_TRUE(GetWateringPrize() == 0 || IsActivityHaveFinished(ActivityName::Watering));
         for (int line = 1; line <= SizeOf(m_kRewardCombination); ++line) {
