@@ -6,6 +6,7 @@
 #include "engine/motion/skeleton.h"
 #include "events/event_popup_test.h"
 #include "events/kinds/watering/watering_popup.h"
+#include "level/rules/drop_rates.h"
 #include "support/screens.h"
 
 namespace quintaro {
@@ -39,6 +40,50 @@ TEST(WateringDrops, NoMarkCountsOnceTheMonthIsOver) {
     play.Win();
     play.Wait(3);
     EXPECT_EQ(GetWateringDropCount(), 0);
+}
+
+TEST(WateringDrops, NewPiecesCarryTheMarkWhileTheTreeWaitsForItsPrizeOrTheBedRuns) {
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        bool marks;
+    };
+    const Case kCases[] = {
+        {"a growing tree", [] { ResetWateringActivity(); }, true},
+        {"the tree's prize taken",
+         [] {
+             ResetWateringActivity();
+             SetWateringPrize(1);
+         },
+         false},
+        {"the tree's prize taken while the bed runs",
+         [] {
+             ResetWateringActivity();
+             SetWateringPrize(1);
+             ResetFertilizerActivity();
+         },
+         true},
+        {"neither", [] {}, false},
+    };
+    for (const Case& test : kCases) {
+        SCOPED_TRACE(test.name);
+        LastMove play([&test] {
+            keys::LastLevel.Set(kPastUnlock);
+            // No window is open but those that the case opens.
+            SetWateringMonthEndTime(WateringMonthStartTime());
+            SetFertilizerMonthEndTime(FertilizerMonthStartTime());
+            test.prepare();
+        });
+        int marked = 0;
+        for (int piece = 0; piece < 1000; ++piece) marked += play.level().rates.IsRandomItemSymbol() ? 1 : 0;
+        if (test.marks) {
+            // About one piece in twenty.
+            EXPECT_GT(marked, 20);
+            EXPECT_LT(marked, 100);
+        } else {
+            EXPECT_EQ(marked, 0);
+        }
+    }
 }
 
 class WateringTree : public EventPopupTest {
