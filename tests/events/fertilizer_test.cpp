@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/save/calendar.h"
+#include "core/tuning/vals.h"
 #include "engine/motion/skeleton.h"
 #include "events/event_popup_test.h"
 #include "events/kinds/fertilizer/fertilizer_popup.h"
@@ -123,6 +124,45 @@ TEST_F(FlowerBed, ALineLeftUnpaidByAGameEndedAfterTheBloomIsPaidOnTheNextOpening
     EXPECT_EQ(Claim(), 60) << "line 1 gives 60 coins; lines 6 and 8 lives and hammers";
     for (const int line : {1, 6, 8}) EXPECT_EQ(GetFlowersCombinationReward(line), 1);
     EXPECT_TRUE(IsActivityHaveFinished(ActivityName::Fertilizer));
+}
+
+TEST_F(FlowerBed, InTestModeItsButtonsAddFertiliserAndClearTheBedButKeepTheUnits) {
+    Vals::Inst()._isTestMod = true;
+    BloomAllBut(5);
+    for (int line = 1; line <= 8; ++line) SetFlowersCombinationReward(line, 1);
+    OpenFromTheButton();
+    game.PressWhenReady("AddFertilizer");
+    EXPECT_EQ(GetFertilizerCount(), 500);
+    EXPECT_TRUE(game.Shows("20/60"));
+    game.PressWhenReady("Clear");
+    for (int flower = 1; flower <= 9; ++flower) EXPECT_EQ(GetFlowersFertilizerCount(flower), 0);
+    for (int line = 1; line <= 8; ++line) EXPECT_EQ(GetFlowersCombinationReward(line), 0);
+    EXPECT_EQ(GetFertilizerCount(), 500);
+    Vals::Inst()._isTestMod = false;
+}
+
+TEST_F(FlowerBed, TheOpenBedClosesWhenTheMonthEndsButNotInTheMiddleOfAFlight) {
+    SetFertilizerCount(60);
+    OpenFromTheButton();
+    // A minute before the end the timer shows seconds, so that its ticks can be seen.
+    game.MoveClock(GetFertilizerTimeLeftInSeconds() - 60.0);
+    const Ref<Text> timer = Popup()->object()->FindDeep("Timer")->Child("Label")->Get<Text>();
+    game.Wait(1.1);
+    const std::string before = timer->text();
+    ASSERT_TRUE(game.WaitUntil([&] { return timer->text() != before; }, 2));
+    // The month ends a little before the next tick, and the fertiliser is still in the air at it.
+    game.Wait(0.6);
+    game.MoveClock(GetFertilizerTimeLeftInSeconds() + 0.1);
+    game.Press("Flower2");
+    game.Wait(0.2);
+    EXPECT_EQ(GetFertilizerTimeLeftInSeconds(), 0);
+    game.Wait(0.7);
+    ASSERT_TRUE(Popup());
+    EXPECT_EQ(Popup()->object()->FindDeep("Flower2")->Child("Flower")->Get<Skeleton>()->ClipName(), "1_2")
+        << "the flower grew as the flight landed";
+    game.Wait(2);
+    EXPECT_FALSE(Popup());
+    EXPECT_EQ(GetFlowersFertilizerCount(2), 1);
 }
 
 }  // namespace
