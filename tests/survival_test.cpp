@@ -280,12 +280,12 @@ std::vector<SaveRecipe> Recipes() {
                                               {keys::WaterTreeState.name, 4},
                                               {keys::FertilizerMonthStartTime.name, 202403},
                                               {keys::FertilizerMonthEndTime.name, 202404},
-                                              {keys::FertilizerCount.name, 130},
-                                              {keys::FlowersFertilizer[1].name, 3},
-                                              {keys::FlowersFertilizer[2].name, 3},
-                                              {keys::FlowersFertilizer[3].name, 2}}) {
+                                              {keys::FertilizerCount.name, 130}}) {
                  game.Ask(fmt::format("set {} {}", key, value));
              }
+             // A member of a family is named only while it lives: each is asked for in the statement that makes it.
+             for (const int flower : {1, 2}) game.Ask(fmt::format("set {} 3", keys::FlowersFertilizer[flower].name));
+             game.Ask(fmt::format("set {} 2", keys::FlowersFertilizer[3].name));
          }},
         {"an event's prize waiting", "en",
          [](DriveProcess& game) {
