@@ -31,6 +31,12 @@ void ExpectEveryEventSettled() {
     EXPECT_LE(DeliciousCandyLevel(), kDeliciousCandyStages);
     EXPECT_TRUE(GetDeliciousCandyTimeLeftInSeconds() <= 0 || DeliciousCandyLevel() < kDeliciousCandyStages);
     EXPECT_FALSE(GetIsFirstIntoActivityEnergy() && GetActivityEnergyIndex() < 0);
+    EXPECT_LE(LuckyEggsLevel(), kLuckyEggCount);
+    EXPECT_TRUE(!IsLuckyEggsGiftReady() || LuckyEggsRewardsCount() == kLuckyEggSlots);
+    if (GetCandyBoomTimeLeftInSeconds() > 0) {
+        EXPECT_TRUE(CandyBoomLevel() >= 1 && CandyBoomLevel() <= 3) << CandyBoomLevel();
+        EXPECT_NE(CandyBoomLevelNext(), CandyBoomLevel());
+    }
     // The tree grows a stage for each two waterings and gives its prize only as the fruit tree.
     const int tree = static_cast<int>(GetWateringTreeGrowthState());
     EXPECT_EQ(tree,
@@ -62,7 +68,12 @@ TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
     const auto note = [&seen] {
         if (GetActivityIndex() >= 0 && !GetActivityIsEnd())
             seen.insert(std::string(EnumName(static_cast<ActivityName>(GetActivityIndex()))));
+        if (GetActivityEnergyIndex() > 0 && GetIsInActivityEnergy())
+            seen.insert(std::string(EnumName(static_cast<ActivityEnergyName>(GetActivityEnergyIndex()))));
         if (GetDeliciousCandyTimeLeftInSeconds() > 0) seen.insert("DeliciousCandy");
+        if (GetLuckyEggsTimeLeftInSeconds() > 0) seen.insert("LuckyEggs");
+        if (LuckyEggsLevel() > 0) seen.insert("an egg broken");
+        if (GetCandyBoomTimeLeftInSeconds() > 0) seen.insert("CandyBoom");
         if (GetActivityLevel() > 1) seen.insert("a ladder climbed");
         if (MonthlyActivityCalendarStamp() > 0) seen.insert("a calendar stamp");
         // Read through the keys: the time left of these kinds records the first meeting.

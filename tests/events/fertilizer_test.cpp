@@ -29,8 +29,7 @@ TEST(FertilizerUnits, TheMarkedPiecesOfAWonLevelAreCountedWhileNoTreeIsWatered) 
 class FlowerBed : public EventPopupTest {
 protected:
     void SetUp() override {
-        game.StartServices();
-        SetDailyBonusClaimed();
+        BeginDay();
         HaveSeenTheDaysVipOffer();
         ResetFertilizerActivity();
     }

@@ -89,8 +89,7 @@ TEST(WateringDrops, NewPiecesCarryTheMarkWhileTheTreeWaitsForItsPrizeOrTheBedRun
 class WateringTree : public EventPopupTest {
 protected:
     void SetUp() override {
-        game.StartServices();
-        SetDailyBonusClaimed();
+        BeginDay();
         HaveSeenTheDaysVipOffer();
         ResetWateringActivity();
     }

@@ -13,9 +13,9 @@ constexpr int kMostLooks = 120;
 constexpr double kSecondsBetweenLooks = 0.7;
 
 /// The buttons that lead on, the best first.
-constexpr std::string_view kWaysOn[] = {"StoreCancel", "VideoSkip", "GuideNext", "Accept", "Guest",
-                                        "Claim",       "Box",       "Open",      "Play",   "Next",
-                                        "Egg1",        "TryAgain",  "QuitButton"};
+constexpr std::string_view kWaysOn[] = {"StoreCancel", "VideoSkip", "GuideNext", "Accept",    "Guest",
+                                        "Claim",       "Box",       "Open",      "Egg",       "Play",
+                                        "Next",        "Egg1",      "TryAgain",  "QuitButton"};
 constexpr std::string_view kWaysBack[] = {"Button_Close", "Ok", "PlayOn", "Cancel", "Exit"};
 
 bool LevelTakesMoves(const BoardDriver& driver) {
