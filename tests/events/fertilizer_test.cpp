@@ -88,6 +88,29 @@ TEST_F(FlowerBed, TheCentreFlowerCompletesFourLinesAndOnePackPaysTheirSum) {
     EXPECT_EQ(std::ranges::count(*reports, "Activity:Fertilizer:Complete"), 1);
 }
 
+TEST_F(FlowerBed, AtEveryFrameOfABloomAndItsLinesClaimTheUnitsFlowersCoinsAndLinesAgree) {
+    BloomAllBut(5);
+    SetFertilizerCount(60);
+    for (const int line : {1, 3, 4, 6}) SetFlowersCombinationReward(line, 1);
+    OpenFromTheButton();
+    const int coins = GetPlayerGold();
+    // What is in memory at the end of a frame is what a kill would leave, so every frame can be checked in one run.
+    game.WatchFrames([&] {
+        const bool bloomed = GetFlowersFertilizerCount(5) == 3;
+        EXPECT_EQ(GetFertilizerCount(), bloomed ? 0 : 60);
+        const bool linesPaid = GetFlowersCombinationReward(2) == 1;
+        for (const int line : {5, 7, 8}) EXPECT_EQ(GetFlowersCombinationReward(line) == 1, linesPaid) << line;
+        EXPECT_TRUE(bloomed || !linesPaid);
+        EXPECT_EQ(GetPlayerGold(), coins + (bloomed ? 15 : 0) + (linesPaid ? 80 : 0));
+        EXPECT_EQ(IsActivityHaveFinished(ActivityName::Fertilizer), linesPaid);
+    });
+    Feed(5);
+    game.Wait(3);
+    EXPECT_EQ(Claim(), 80);
+    game.WatchFrames({});
+    EXPECT_TRUE(AllFertilizerLinesRewarded());
+}
+
 TEST_F(FlowerBed, CloseIsIgnoredWhileTheFertiliserFlies) {
     SetFertilizerCount(60);
     OpenFromTheButton();

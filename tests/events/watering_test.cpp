@@ -189,6 +189,42 @@ TEST_F(WateringTree, AGameEndedInTheFrameOfAWateringKeepsBothTheDropsSpentAndThe
     EXPECT_EQ(static_cast<int>(GetWateringTreeGrowthState()), 1);
 }
 
+TEST_F(WateringTree, AtEveryFrameOfTwoWateringsTheDropsSpentAndTheGrowthAreSavedTogether) {
+    SetWateringDropCount(300);
+    SetWateringTreeTotalExp(100);
+    OpenFromTheButton();
+    // What is in memory at the end of a frame is what a kill would leave, so every frame can be checked in one run.
+    game.WatchFrames([] {
+        EXPECT_EQ(GetWateringDropCount() + GetWateringTreeTotalExp(), 400);
+        EXPECT_EQ(static_cast<int>(GetWateringTreeGrowthState()), GetWateringTreeTotalExp() / GetNeedWateringExp(1));
+    });
+    Water();
+    Water();
+    // The growth plays out into the next stage's idle.
+    game.Wait(2);
+    game.WatchFrames({});
+    EXPECT_EQ(GetWateringTreeTotalExp(), 300);
+    EXPECT_EQ(TreeClip(), "2xh");
+}
+
+TEST_F(WateringTree, AtEveryFrameOfAClaimThePrizeIsEitherPaidAndTheMonthFinishedOrStillWaiting) {
+    SetWateringTreeTotalExp(1000);
+    SetWateringTreeGrowthState(WaterTree::FruitTree);
+    OpenFromTheButton();
+    const int coins = GetPlayerGold();
+    int paidFrames = 0;
+    game.WatchFrames([&] {
+        const bool paid = GetPlayerGold() > coins;
+        EXPECT_EQ(GetWateringPrize() == 1, paid);
+        EXPECT_EQ(IsActivityHaveFinished(ActivityName::Watering), paid);
+        paidFrames += paid ? 1 : 0;
+    });
+    game.PressWhenReady("Claim");
+    EXPECT_EQ(Claim(), 400);
+    game.WatchFrames({});
+    EXPECT_GT(paidFrames, 0);
+}
+
 TEST_F(WateringTree, TheFruitTreesPrizeIsPaidOnceAndEndsTheMonthsEvent) {
     SetWateringTreeTotalExp(1000);
     SetWateringTreeGrowthState(WaterTree::FruitTree);
