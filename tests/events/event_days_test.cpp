@@ -59,6 +59,7 @@ void ExpectEveryEventSettled() {
 TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
     const int days = Setting("QUINTARO_EVENT_DAYS", 4);
     const auto seed = static_cast<uint64_t>(Setting("QUINTARO_EVENT_SEED", 1));
+    constexpr uint64_t kLaunchesPerSeed = 100000;
     Game game({.seed = seed});
     keys::LastLevel.Set(90);
     game.Start();
@@ -98,7 +99,8 @@ TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
         }
         // The player comes back the next day, at another hour.
         game.MoveClock(kSecondsPerDay + (day % 5) * 3 * kSecondsPerHour);
-        game.Restart();
+        // Each launch of the game seeds its chance afresh; with one seed for all, every month's draw fell alike.
+        game.Restart(seed * kLaunchesPerSeed + day + 1);
         game.Start();
     }
     ExpectEveryEventSettled();
