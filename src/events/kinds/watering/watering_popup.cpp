@@ -35,10 +35,9 @@ constexpr int kTestDrops = 500;
 /// Where the water lands on the tree of each stage before the watering, from the tree's own origin.
 constexpr Vec2 kFlyTargets[] = {{-50, -100}, {-30, 50}, {90, 200}, {35, 350}, {90, 450}};
 
-/// The bar's value at experience `exp`: a tenth shows from the start, the rest grows with the tree.
+/// The bar's value at experience `exp`: a tenth shows from the first watering, the rest grows with the tree.
 float BarValueOf(float exp) {
-    const float share = exp / kFullExp;
-    return share <= 0 ? 0 : share * kBarSpan + kBarFloor;
+    return exp * kBarSpan / kFullExp + kBarFloor;
 }
 
 std::string IdleClip(int state) {
@@ -114,8 +113,10 @@ void ActivityWateringCandyTree::UpdateUIInfo() {
     m_CurWaterDrop->SetText(fmt::format("{}/{}", GetWateringDropCount(), m_NeedWateringDropOnce));
 
     const auto exp = static_cast<float>(GetWateringTreeTotalExp());
-    const float start = BarValueOf(std::max(0.0f, exp - m_NeedWateringDropOnce));
-    const float end = BarValueOf(exp);
+    // The bar grows from where the last watering left it, and stays empty before the first.
+    const float before = exp - m_NeedWateringDropOnce;
+    const float start = before < 0 ? 0 : BarValueOf(before);
+    const float end = exp <= 0 ? 0 : BarValueOf(exp);
     m_LoopParticalRect->SetActive(end > 0);
     tween::Kill(m_ExpProgress);
     tween::Value(m_ExpProgress, start, end, kBarSeconds, [this](float value) {
