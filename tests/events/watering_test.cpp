@@ -163,6 +163,8 @@ TEST_F(WateringTree, TwoWateringsGrowTheTreeByAStageUpToTheFruitTree) {
     game.Wait(2);
     EXPECT_EQ(TreeClip(), "6xh");
     EXPECT_TRUE(game.Shows("Fully grown!"));
+    EXPECT_TRUE(game.Shows("My candies are ripe. Pick them!"));
+    EXPECT_FALSE(game.Shows("Water the tree until it bears fruit!"));
     EXPECT_FALSE(game.FindButton("Water"));
     EXPECT_TRUE(game.FindButton("Claim"));
 }

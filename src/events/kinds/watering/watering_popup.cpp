@@ -5,6 +5,7 @@
 #include "core/effects/pool_master.h"
 #include "core/save/calendar.h"
 #include "core/save/game_data.h"
+#include "core/text/localised_label.h"
 #include "core/util/formatting.h"
 #include "core/util/functions.h"
 #include "core/util/time_locks.h"
@@ -63,6 +64,7 @@ void ActivityWateringCandyTree::Bind(Binder& bind) {
     bind.Field("m_LoopParticalRect", m_LoopParticalRect);
     bind.Field("m_AddWater", m_AddWater);
     bind.Field("m_Clear", m_Clear);
+    bind.Field("bubbleWords", bubbleWords_);
     bind.Action("close", &ActivityWateringCandyTree::CloseButtonClick);
     bind.Action("water", &ActivityWateringCandyTree::OnWateringButtonClick);
     bind.Action("claim", &ActivityWateringCandyTree::OnClaimPrizeBtnClick);
@@ -110,6 +112,7 @@ void ActivityWateringCandyTree::UpdateUIInfo() {
     m_WaterBtn->SetActive(!grown);
     m_ClaimBtn->SetActive(grown);
     m_HandEffectGo->SetActive(grown);
+    bubbleWords_->SetKey(grown ? "Watering_Info_3" : "Watering_Info_2");
     m_CurWaterDrop->SetText(fmt::format("{}/{}", GetWateringDropCount(), m_NeedWateringDropOnce));
 
     const auto exp = static_cast<float>(GetWateringTreeTotalExp());

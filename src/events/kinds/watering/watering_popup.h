@@ -6,6 +6,7 @@ namespace quintaro {
 
 class Skeleton;
 class BoneFollower;
+class LanguageUITxt;
 
 /// The candy tree's popup: a hundred drops water the tree once, two waterings grow it by a stage, and the fruit tree at
 /// the sixth stage gives the month's prize through the map's box and pack.
@@ -48,6 +49,8 @@ private:
     Ref<Object> m_LoopParticalRect;
     Ref<Object> m_AddWater, m_Clear;
     Ref<Object> m_StateChangeEffect, m_FlyEffect, m_HitEffect;
+    /// The tree's words in its bubble: it asks for water until it bears fruit, then for its fruit to be picked.
+    Ref<LanguageUITxt> bubbleWords_;
     float progressHeight = 0;
     float barValue_ = 0;
     bool isGetRewarding = false;
