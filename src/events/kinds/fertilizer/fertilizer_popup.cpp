@@ -11,6 +11,7 @@
 #include "engine/base/strings.h"
 #include "engine/engine.h"
 #include "engine/motion/skeleton.h"
+#include "engine/render/particles.h"
 #include "events/manager/activity_manage.h"
 #include "events/manager/arrival_steps.h"
 #include "events/map/reward_box.h"
@@ -203,7 +204,8 @@ void ActivityFertilizer::OnFlowerFertilizerClick(ActivityFlowerItem& flowerItem)
     }
     m_FlyEffectList.push_back(effect);
     const Ref<ActivityFlowerItem> item(&flowerItem);
-    tween::Move(effect, flowerItem.object()->position(), kFlySeconds).OnComplete(this, [this, item, bloomed] {
+    tween::Move(effect, flowerItem.object()->position(), kFlySeconds).OnComplete(this, [this, effect, item, bloomed] {
+        StopParticles(effect);
         if (item) item->RefreshFlowerIcon(false);
         if (bloomed) Bloomed();
     });

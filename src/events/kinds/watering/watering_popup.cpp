@@ -11,6 +11,7 @@
 #include "core/util/time_locks.h"
 #include "engine/engine.h"
 #include "engine/motion/skeleton.h"
+#include "engine/render/particles.h"
 #include "events/manager/activity_manage.h"
 #include "events/manager/arrival_steps.h"
 #include "events/map/reward_box.h"
@@ -196,10 +197,8 @@ Routine ActivityWateringCandyTree::Pour(int preTreeState, bool grew) {
         }
     }
     co_await Seconds(kStopDelay);
-    if (m_FlyEffect) {
-        PoolMaster::DespawnItem(m_FlyEffect);
-        m_FlyEffect = {};
-    }
+    // The drop's trail fades where it landed; the effect goes back to the pool at the next watering or the close.
+    if (m_FlyEffect) StopParticles(m_FlyEffect);
 }
 
 void ActivityWateringCandyTree::OnClaimPrizeBtnClick() {
