@@ -282,6 +282,25 @@ std::vector<SaveRecipe> Recipes() {
              game.Ask(fmt::format("set {} 1", keys::ValentineDayPrize[0].name));
              game.Ask(fmt::format("set {} 3", keys::ValentineDayFreeToolTime.name));
          }},
+        // The month of this clock runs the candy tree one watering short of its fruit and the flower bed one feed short
+        // of its first line.
+        {"with the candy tree and the flower bed under way", "en",
+         [](DriveProcess& game) {
+             game.Ask("set Dader3_LastLevel 100");
+             for (const auto& [key, value] : {std::pair{keys::WateringMonthStartTime.name, 202403},
+                                              {keys::WateringMonthEndTime.name, 202404},
+                                              {keys::WateringDropCount.name, 250},
+                                              {keys::WateringTreeTotalExp.name, 900},
+                                              {keys::WaterTreeState.name, 4},
+                                              {keys::FertilizerMonthStartTime.name, 202403},
+                                              {keys::FertilizerMonthEndTime.name, 202404},
+                                              {keys::FertilizerCount.name, 130}}) {
+                 game.Ask(fmt::format("set {} {}", key, value));
+             }
+             // A member of a family is named only while it lives: each is asked for in the statement that makes it.
+             for (const int flower : {1, 2}) game.Ask(fmt::format("set {} 3", keys::FlowersFertilizer[flower].name));
+             game.Ask(fmt::format("set {} 2", keys::FlowersFertilizer[3].name));
+         }},
         {"an event's prize waiting", "en",
          [](DriveProcess& game) {
              for (const std::string& line : IceLadderRunning()) game.Ask(line);
@@ -299,20 +318,20 @@ std::vector<SaveRecipe> Recipes() {
         {"lucky eggs with a hammer and a full candy boom", "en",
          [](DriveProcess& game) {
              game.Ask("set Dader3_LastLevel 100");
-             for (const auto& [key, value] : {std::pair{keys::LuckyEggsActiveDay.name, kSaveDay},
-                                              {keys::IsLuckyEggReady.name, 1},
-                                              {keys::LuckyEggsLevel.name, 3},
-                                              {keys::LuckyEggsState[0].name, 1},
-                                              {keys::LuckyEggsState[1].name, 1},
-                                              {keys::LuckyEggsState[2].name, 1},
-                                              {keys::LuckyEggsRewards[4].name, 1},
-                                              {keys::CandyBoomActiveDay.name, kSaveDay},
-                                              {keys::CandyBoomLevel.name, 2},
-                                              {keys::CandyBoomLevelNext.name, 3},
-                                              {keys::CandyBoomTargetCollectCount.name, 90},
-                                              {keys::IsCandyBoomPopupReadyShow.name, 1}}) {
-                 game.Ask(fmt::format("set {} {}", key, value));
-             }
+             const std::vector<std::pair<std::string, int>> values{
+                 {std::string(keys::LuckyEggsActiveDay.name), kSaveDay},
+                 {std::string(keys::IsLuckyEggReady.name), 1},
+                 {std::string(keys::LuckyEggsLevel.name), 3},
+                 {std::string(keys::LuckyEggsState[0].name), 1},
+                 {std::string(keys::LuckyEggsState[1].name), 1},
+                 {std::string(keys::LuckyEggsState[2].name), 1},
+                 {std::string(keys::LuckyEggsRewards[4].name), 1},
+                 {std::string(keys::CandyBoomActiveDay.name), kSaveDay},
+                 {std::string(keys::CandyBoomLevel.name), 2},
+                 {std::string(keys::CandyBoomLevelNext.name), 3},
+                 {std::string(keys::CandyBoomTargetCollectCount.name), 90},
+                 {std::string(keys::IsCandyBoomPopupReadyShow.name), 1}};
+             for (const auto& [key, value] : values) game.Ask(fmt::format("set {} {}", key, value));
              game.Ask("start");
              game.Ask("wait 2");
              for (const char* button : {"Accept", "Guest"}) PressIfShown(game, button);

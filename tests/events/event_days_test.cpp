@@ -7,6 +7,7 @@
 #include "core/save/game_data.h"
 #include "core/util/wall_clock.h"
 #include "engine/base/enum_names.h"
+#include "engine/base/lists.h"
 #include "events/manager/activity_manage.h"
 #include "support/bot.h"
 #include "support/game.h"
@@ -36,12 +37,29 @@ void ExpectEveryEventSettled() {
         EXPECT_TRUE(CandyBoomLevel() >= 1 && CandyBoomLevel() <= 3) << CandyBoomLevel();
         EXPECT_NE(CandyBoomLevelNext(), CandyBoomLevel());
     }
+    // The tree grows a stage for each two waterings and gives its prize only as the fruit tree.
+    const int tree = static_cast<int>(GetWateringTreeGrowthState());
+    EXPECT_EQ(tree,
+              std::min(GetWateringTreeTotalExp() / GetNeedWateringExp(1), static_cast<int>(WaterTree::FruitTree)));
+    EXPECT_TRUE(GetWateringPrize() == 0 || tree == static_cast<int>(WaterTree::FruitTree));
+    // A flower takes three feeds at most, and only a line in full bloom is rewarded.
+    for (int flower = 1; flower <= 9; ++flower) {
+        EXPECT_GE(GetFlowersFertilizerCount(flower), 0);
+        EXPECT_LE(GetFlowersFertilizerCount(flower), static_cast<int>(FertilezerFlowerState::MaxState));
+    }
+    for (int line = 1; line <= SizeOf(m_kRewardCombination); ++line) {
+        if (GetFlowersCombinationReward(line) == 0) continue;
+        for (const int flower : m_kRewardCombination[line - 1]) {
+            EXPECT_EQ(GetFlowersFertilizerCount(flower), static_cast<int>(FertilezerFlowerState::MaxState));
+        }
+    }
 }
 
 /// QUINTARO_EVENT_DAYS says how many days are played, QUINTARO_EVENT_SEED with which seed.
 TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
     const int days = Setting("QUINTARO_EVENT_DAYS", 4);
     const auto seed = static_cast<uint64_t>(Setting("QUINTARO_EVENT_SEED", 1));
+    constexpr uint64_t kLaunchesPerSeed = 100000;
     Game game({.seed = seed});
     keys::LastLevel.Set(90);
     game.Start();
@@ -59,6 +77,9 @@ TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
         if (GetCandyBoomTimeLeftInSeconds() > 0) seen.insert("CandyBoom");
         if (GetActivityLevel() > 1) seen.insert("a ladder climbed");
         if (MonthlyActivityCalendarStamp() > 0) seen.insert("a calendar stamp");
+        // Read through the keys: the time left of these kinds records the first meeting.
+        if (keys::WateringActivityStartTime.Get() != 0) seen.insert("Watering");
+        if (keys::FertilizerActivityStartTime.Get() != 0) seen.insert("Fertilizer");
         // Every running event that has a button of its own shows it on the map.
         if (!ActivityManage::Instance) return;
         for (SpecialBtnType type : EnumValues<SpecialBtnType>()) {
@@ -78,7 +99,8 @@ TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
         }
         // The player comes back the next day, at another hour.
         game.MoveClock(kSecondsPerDay + (day % 5) * 3 * kSecondsPerHour);
-        game.Restart();
+        // Each launch of the game seeds its chance afresh; with one seed for all, every month's draw fell alike.
+        game.Restart(seed * kLaunchesPerSeed + day + 1);
         game.Start();
     }
     ExpectEveryEventSettled();

@@ -5,6 +5,7 @@
 #include "core/effects/pool_master.h"
 #include "core/save/game_data.h"
 #include "core/skins/skin_config.h"
+#include "core/util/wall_clock.h"
 #include "engine/engine.h"
 #include "events/kinds/event_kind.h"
 #include "events/manager/activity_manage.h"
@@ -112,8 +113,11 @@ void MonthlyActivityCalendarManager::Start() {
     Skin_Config::Inst().RefreshCurMonthSkinRewardList();
     UIMovement::UI_MoveIn(m_Scaler);
     LayOutTiles();
-    m_MonthText->SetText(MonthName(MonthlyActivityCalendarRefreshTime() % 100) + " " +
-                         Words(LanguageText::Month_Event));
+    // A kind finished before the calendar's first month began (below its unlock level) opens it on no month in force:
+    // the month shown is then this one, not the first of the year.
+    const int inForce = MonthlyActivityCalendarRefreshTime();
+    const int month = inForce > 0 ? inForce : M_Functions::CurrentMonth();
+    m_MonthText->SetText(MonthName(month % 100) + " " + Words(LanguageText::Month_Event));
 
     const int stamps = MonthlyActivityCalendarStamp();
     m_ProgressBar->fillAmount = 0;
@@ -122,8 +126,8 @@ void MonthlyActivityCalendarManager::Start() {
         delayCall(this, kBarDelay,
                   [this, ratio] { tween::Fill(m_ProgressBar, ratio, kBarSeconds).SetEase(Ease::OutQuint); });
     }
-    ShowPrize(1, stamps >= tiles() / 2, 0.2f);
-    ShowPrize(2, stamps >= tiles(), 0.5f);
+    ShowPrize(1, ReachesMonthlyActivityPrize(1, tiles()), 0.2f);
+    ShowPrize(2, ReachesMonthlyActivityPrize(2, tiles()), 0.5f);
 }
 
 void MonthlyActivityCalendarManager::LayOutTiles() {
@@ -209,7 +213,7 @@ Routine MonthlyActivityCalendarManager::SwingBubble(Ref<Object> bubble, int forw
 }
 
 void MonthlyActivityCalendarManager::OnFirstPrizeButtonClick() {
-    if (closing_ || MonthlyActivityCalendarStamp() < tiles() / 2 || GetMonthlyActivityPrize(1)) return;
+    if (closing_ || !ReachesMonthlyActivityPrize(1, tiles()) || GetMonthlyActivityPrize(1)) return;
     PlayClick();
     HandOut(1, 1);
     Facade().GAEvent("SkinGain:Frist:Get");
@@ -217,7 +221,7 @@ void MonthlyActivityCalendarManager::OnFirstPrizeButtonClick() {
 
 void MonthlyActivityCalendarManager::OnSecondPrizeButtonClick() {
     if (closing_) return;
-    if (MonthlyActivityCalendarStamp() < tiles()) return Log::Info("徽章不够");
+    if (!ReachesMonthlyActivityPrize(2, tiles())) return Log::Info("徽章不够");
     if (GetMonthlyActivityPrize(2)) return;
     PlayClick();
     HandOut(2, 2);
