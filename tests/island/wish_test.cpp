@@ -66,6 +66,11 @@ TEST_F(IslandWishes, BuildingWhatTheWishAsksFillsItAndThePanelGrantsItOnceBefore
     EXPECT_TRUE(panel->WinFly->activeSelf());
     EXPECT_THAT(game.Texts(), testing::Contains("0/2")) << "the top bar has moved on to the next wish";
     EXPECT_EQ(panel->RewardBubbleImage->object()->scale(), Vec3(0)) << "the reward has left its bubble";
+    // It sprang from the gauge's end up into the panel, where it is held up large until it flies.
+    const Vec3 held = panel->RewardIconAndCount->localPosition();
+    EXPECT_NEAR(held.x, -277, 0.5f);
+    EXPECT_NEAR(held.y, 297, 0.5f);
+    EXPECT_GT(panel->RewardIconAndCount->scale().x, 3);
     // Late in its flight the next wish's target is in, and the reward that flies is still the one granted.
     game.Wait(1.4f);
     EXPECT_EQ(panel->TargetIcon->picture, Item("palm").iconSet.sprite);

@@ -28,6 +28,8 @@ namespace {
 constexpr float kBarFrom = 0.195f;
 constexpr float kBarSpan = 0.611f;
 constexpr float kFlightSeconds = 1.1f;
+constexpr float kRiseDelaySeconds = 0.01f;
+constexpr float kRiseSeconds = 0.2f;
 constexpr float kMarkerSeconds = 0.02f;
 /// How far the reward leans while it waits to fly.
 constexpr float kRewardTilt = 10.5f;
@@ -207,6 +209,7 @@ void WishListManager::Bind(Binder& bind) {
     bind.Field("EndImageApearCurve", EndImageApearCurve);
     bind.Field("RewardIconAndCountScaleCurve", RewardIconAndCountScaleCurve);
     bind.Field("RewardIconAndCountRoationCurve", RewardIconAndCountRoationCurve);
+    bind.Field("RewardIconAndCountMoveCurve", RewardIconAndCountMoveCurve);
     bind.Field("RewardIconPathCurve", RewardIconPathCurve);
     bind.Field("BoomTransform", BoomTransform);
     bind.Field("Fish", Fish);
@@ -432,13 +435,19 @@ Routine WishListManager::CompleteAnimationPlay() {
     tween::FadeGroup(RewardIconAndCount, 1, 0.2f);
     // The reward leaves its bubble, whose picture shrinks away behind it.
     tween::Scale(RewardBubbleImage->object(), 0, 0.1f).SetDelay(0.2f);
-    tween::Scale(RewardIconAndCount, 4, 0.2f);
-    co_await Seconds(0.2f);
+    // It springs from the gauge's end, grows and swings up into the panel, where it is held up to be seen.
+    RewardIconAndCount->SetPosition(ProgressEndImage->position());
+    co_await Seconds(kRiseDelaySeconds);
+    tween::Scale(RewardIconAndCount, 4, kRiseSeconds);
+    tween::LocalMoveAlong(RewardIconAndCount, {RewardIconAndCount->localPosition(), {-48, 297, 0}, {-277, 297, 0}},
+                          kRiseSeconds)
+        .SetEase(RewardIconAndCountMoveCurve);
+    co_await Seconds(kRiseSeconds);
     tween::Scale(RewardIconAndCount, 3.3f, 1.2f).SetEase(RewardIconAndCountScaleCurve);
     tween::Rotate(RewardIconAndCount, kRewardTilt, 1.2f).SetEase(RewardIconAndCountRoationCurve);
     co_await Seconds(0.6f);
     winFly_->SetActive(true);
-    co_await Seconds(0.8f);
+    co_await Seconds(0.8f - kRiseDelaySeconds);
     frameEffect_->StopEmitting();
     LevelSounds::PlayAudio(M_AudioName::wishquest_finish_fly);
     const Vec3 from = RewardIconAndCount->localPosition();

@@ -78,7 +78,7 @@ public:
     Curve RewardBubbleAppearCurve{Ease::OutBack}, NormalTargetIconCurve{Ease::OutBack},
         RewardBubbleDisableCurve{Ease::OutBack}, EndImageApearCurve{Ease::OutBack},
         RewardIconAndCountScaleCurve{Ease::OutQuad}, RewardIconAndCountRoationCurve{Ease::InOutSine},
-        RewardIconPathCurve{Ease::InQuad};
+        RewardIconAndCountMoveCurve{Ease::OutQuad}, RewardIconPathCurve{Ease::InQuad};
     Picture BuildingIcon, CompleteExample, CompleteEndImage;
     std::vector<Picture> DaoExample;
     /// The theme's character, who stands in the picture and greets the wish.
