@@ -14,6 +14,11 @@ constexpr float kLeastGlowArea = 160 * 160;
 /// So many glows on one spot are drawn in full; from there they fade, and from the second number on they are left out.
 constexpr float kGlowsInFull = 1;
 constexpr float kMostGlows = 2;
+/// A quad that covers this share of the view is a backdrop, which leaves out what later opaque quads hide.
+constexpr float kLeastBackdropShare = 1.0f / 8;
+/// The squares that a hidden part must span to be cut out: a smaller hole would add edges for few pixels.
+constexpr int kLeastHiddenSquares = 16;
+constexpr float kOpaqueAlpha = 0.999f;
 
 const TexturePage kPlainPage{2, 2, "", std::vector<uint32_t>(4, UINT32_MAX)};
 
@@ -27,6 +32,68 @@ std::array<uint8_t, 4> Bytes(Colour colour) {
     const Colour scaled = glm::clamp(colour, 0.0f, 1.0f) * 255.0f + 0.5f;
     return {static_cast<uint8_t>(scaled.r), static_cast<uint8_t>(scaled.g), static_cast<uint8_t>(scaled.b),
             static_cast<uint8_t>(scaled.a)};
+}
+
+constexpr float kSlack = 0.01f;
+
+bool Same(Vec2 a, Vec2 b) {
+    return std::abs(a.x - b.x) <= kSlack && std::abs(a.y - b.y) <= kSlack;
+}
+
+/// Whether the corners, anticlockwise from the first, are those of a rectangle along the axes from its lower left.
+bool IsUpright(const DrawList::Corners& placed) {
+    return Same(placed[1], {placed[2].x, placed[0].y}) && Same(placed[3], {placed[0].x, placed[2].y}) &&
+           placed[0].x < placed[2].x && placed[0].y < placed[2].y;
+}
+
+/// Whether the corners make a rectangle along the axes, turned or mirrored.
+bool IsAlongAxes(const DrawList::Corners& placed) {
+    return (Same(placed[1], {placed[2].x, placed[0].y}) && Same(placed[3], {placed[0].x, placed[2].y})) ||
+           (Same(placed[1], {placed[0].x, placed[2].y}) && Same(placed[3], {placed[2].x, placed[0].y}));
+}
+
+/// Whether the rectangles together cover `square` whole: in each slab between their sides, those that span it must
+/// leave no gap from its bottom to its top.
+bool Covers(const std::vector<Rect>& rects, const Rect& square) {
+    std::vector<float> sides{square.min.x, square.max.x};
+    for (const Rect& rect : rects) {
+        for (const float x : {rect.min.x, rect.max.x}) {
+            if (x > square.min.x && x < square.max.x) sides.push_back(x);
+        }
+    }
+    std::ranges::sort(sides);
+    std::vector<std::pair<float, float>> spans;
+    for (size_t i = 0; i + 1 < sides.size(); ++i) {
+        if (sides[i] == sides[i + 1]) continue;
+        spans.clear();
+        for (const Rect& rect : rects) {
+            if (rect.min.x <= sides[i] && rect.max.x >= sides[i + 1]) spans.emplace_back(rect.min.y, rect.max.y);
+        }
+        std::ranges::sort(spans);
+        float reached = square.min.y;
+        for (const auto& [from, to] : spans) {
+            if (from > reached) break;
+            reached = std::max(reached, to);
+        }
+        if (reached < square.max.y) return false;
+    }
+    return true;
+}
+
+/// The pieces of an upright quad that lie around `hole`, each with the same part of the picture as before.
+void AddAroundHole(std::span<const DrawList::Vertex> quad, const Rect& hole, std::vector<DrawList::Vertex>& pieces) {
+    const Rect whole{quad[0].position, quad[2].position};
+    const Rect cut = hole.Intersection(whole);
+    const auto uvAt = [&](Vec2 point) {
+        const Vec2 at = (point - whole.min) / whole.size();
+        return Lerp(Lerp(quad[0].uv, quad[1].uv, at.x), Lerp(quad[3].uv, quad[2].uv, at.x), at.y);
+    };
+    for (const Rect& piece : {Rect{whole.min, {whole.max.x, cut.min.y}}, Rect{{whole.min.x, cut.max.y}, whole.max},
+                              Rect{{whole.min.x, cut.min.y}, {cut.min.x, cut.max.y}},
+                              Rect{{cut.max.x, cut.min.y}, {whole.max.x, cut.max.y}}}) {
+        if (!(piece.min.x < piece.max.x && piece.min.y < piece.max.y)) continue;
+        for (const Vec2& corner : DrawList::CornersOf(piece)) pieces.push_back({corner, quad[0].colour, uvAt(corner)});
+    }
 }
 
 /// The area of a polygon after cutting it to a rectangle.
@@ -79,10 +146,14 @@ void DrawList::Build(float pixelsPerUnit) {
     tileColumns_ = tiles.x;
     tiles_.assign(tiles.x * tiles.y, {});
     batches_.clear();
+    backdrops_.clear();
+    opaque_.clear();
+    quadsAdded_ = 0;
     for (const Shown* item : sorted) {
         placement_ = &item->placement;
         Guarded([&] { item->graphic->Draw(*this); });
     }
+    LeaveOutHidden();
 }
 
 DrawList::Corners DrawList::CornersOf(const Rect& box) {
@@ -105,13 +176,17 @@ void DrawList::AddPicture(Picture picture, const Affine& transform, const Paint&
     if (!picture) return;
     Corners corners = CornersOf(picture.bounds());
     for (Vec2& corner : corners) corner = transform(corner);
-    AddQuad(*picture.info()->page, corners, CornersOf({UvOf(picture, {0, 0}), UvOf(picture, {1, 1})}), paint);
+    Paint shown = paint;
+    shown.opaque = picture.info()->opaque;
+    AddQuad(*picture.info()->page, corners, CornersOf({UvOf(picture, {0, 0}), UvOf(picture, {1, 1})}), shown);
 }
 
 void DrawList::AddPart(Picture picture, const Rect& box, const Rect& part, const Paint& paint) {
-    if (!picture) return AddQuad(kPlainPage, CornersOf(box), CornersOf({Vec2(0.5f), Vec2(0.5f)}), paint);
+    Paint shown = paint;
+    shown.opaque = !picture || picture.info()->opaque;
+    if (!picture) return AddQuad(kPlainPage, CornersOf(box), CornersOf({Vec2(0.5f), Vec2(0.5f)}), shown);
     AddQuad(*picture.info()->page, CornersOf(box), CornersOf({UvOf(picture, part.min), UvOf(picture, part.max)}),
-            paint);
+            shown);
 }
 
 void DrawList::AddQuad(const TexturePage& page, const Corners& corners, const Corners& uvs, const Paint& paint) {
@@ -169,7 +244,15 @@ void DrawList::AddPlaced(const TexturePage& page, const Corners& placed, const C
         alpha *= AdmitGlow(box);
     if (alpha < kLeastVisibleAlpha) return;
 
-    auto& vertices = BatchFor(page, box).vertices;
+    const uint32_t number = ++quadsAdded_;
+    const bool upright = IsUpright(placed);
+    if (IsAlongAxes(placed) && paint.opaque && !paint.additive && !paint.fadesInCrowds && alpha >= kOpaqueAlpha) {
+        opaque_.push_back({box, number});
+    }
+
+    Batch& batch = BatchFor(page, box);
+    auto& vertices = batch.vertices;
+    const size_t first = vertices.size();
     const auto add = [&](Colour colour) {
         const auto bytes = Bytes(colour);
         for (size_t i = 0; i < placed.size(); ++i) vertices.push_back({placed[i], bytes, uvs[i]});
@@ -177,6 +260,91 @@ void DrawList::AddPlaced(const TexturePage& page, const Corners& placed, const C
     const Vec3 tint = Vec3(paint.colour) * alpha;
     add(Colour(tint * (1 + std::min(paint.brightness, 0.0f)), paint.additive ? 0 : alpha));
     if (paint.brightness > 0) add(Colour(tint * paint.brightness, 0));
+    if (upright && box.size().x * box.size().y >= kLeastBackdropShare * view_.size().x * view_.size().y) {
+        backdrops_.push_back(
+            {static_cast<size_t>(&batch - batches_.data()), first, vertices.size() - first, number, box});
+    }
+}
+
+std::optional<Rect> DrawList::HiddenAfter(const Rect& box, uint32_t number) const {
+    const glm::ivec2 first = glm::max(glm::ivec2(glm::ceil((box.min - view_.min) / kTileSide)), glm::ivec2(0));
+    const glm::ivec2 end = glm::floor((box.max - view_.min) / kTileSide);
+    const glm::ivec2 span = end - first;
+    if (span.x <= 0 || span.y <= 0) return std::nullopt;
+    const auto squareAt = [&](glm::ivec2 at) {
+        const Vec2 min = view_.min + Vec2(first + at) * kTileSide;
+        return Rect{min, min + kTileSide};
+    };
+    // The squares that the later opaque quads hide together, and for the others the quads that reach into them.
+    std::vector<uint8_t> hidden(span.x * span.y, 0);
+    std::vector<std::pair<int, const Rect*>> reaching;
+    for (const Hider& hider : opaque_) {
+        if (hider.number <= number) continue;
+        const glm::ivec2 from =
+            glm::max(glm::ivec2(glm::floor((hider.box.min - view_.min) / kTileSide)) - first, glm::ivec2(0));
+        const glm::ivec2 to = glm::min(glm::ivec2(glm::ceil((hider.box.max - view_.min) / kTileSide)) - first, span);
+        for (int y = from.y; y < to.y; ++y) {
+            for (int x = from.x; x < to.x; ++x) {
+                const Rect square = squareAt({x, y});
+                if (hider.box.Intersection(square) == square) {
+                    hidden[x + y * span.x] = 1;
+                } else {
+                    reaching.emplace_back(x + y * span.x, &hider.box);
+                }
+            }
+        }
+    }
+    std::ranges::sort(reaching, {}, [](const auto& entry) { return entry.first; });
+    std::vector<Rect> parts;
+    for (auto group = reaching.begin(); group != reaching.end();) {
+        const auto next = std::find_if(group, reaching.end(), [&](const auto& e) { return e.first != group->first; });
+        const int index = group->first;
+        if (!hidden[index]) {
+            parts.clear();
+            for (auto entry = group; entry != next; ++entry) parts.push_back(*entry->second);
+            hidden[index] = Covers(parts, squareAt({index % span.x, index / span.x}));
+        }
+        group = next;
+    }
+
+    // The largest rectangle of hidden squares, row by row over the heights of the hidden runs ending in that row.
+    std::vector<int> heights(span.x, 0), rising;
+    int best = 0;
+    glm::ivec4 found{};
+    for (int y = 0; y < span.y; ++y) {
+        for (int x = 0; x < span.x; ++x) heights[x] = hidden[x + y * span.x] ? heights[x] + 1 : 0;
+        rising.clear();
+        for (int x = 0; x <= span.x; ++x) {
+            const int height = x < span.x ? heights[x] : 0;
+            while (!rising.empty() && heights[rising.back()] >= height) {
+                const int top = heights[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (top * (x - left) > best) {
+                    best = top * (x - left);
+                    found = {left, y + 1 - top, x, y + 1};
+                }
+            }
+            rising.push_back(x);
+        }
+    }
+    if (best < kLeastHiddenSquares) return std::nullopt;
+    return Rect{squareAt({found.x, found.y}).min, squareAt({found.z - 1, found.w - 1}).max};
+}
+
+void DrawList::LeaveOutHidden() {
+    // The last first, so that the vertices of the earlier ones in the same batch stay where they were.
+    for (auto backdrop = backdrops_.rbegin(); backdrop != backdrops_.rend(); ++backdrop) {
+        const std::optional<Rect> hole = HiddenAfter(backdrop->box, backdrop->number);
+        if (!hole) continue;
+        std::vector<Vertex>& vertices = batches_[backdrop->batch].vertices;
+        const std::span<const Vertex> quads(vertices.data() + backdrop->firstVertex, backdrop->vertices);
+        std::vector<Vertex> pieces;
+        for (size_t i = 0; i < quads.size(); i += 4) AddAroundHole(quads.subspan(i, 4), *hole, pieces);
+        const auto first = vertices.begin() + static_cast<std::ptrdiff_t>(backdrop->firstVertex);
+        vertices.insert(vertices.erase(first, first + static_cast<std::ptrdiff_t>(backdrop->vertices)), pieces.begin(),
+                        pieces.end());
+    }
 }
 
 template <class Visit>
