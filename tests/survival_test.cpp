@@ -15,8 +15,10 @@
 #include "core/save/coins.h"
 #include "core/save/collection_events.h"
 #include "core/save/lives.h"
+#include "core/save/monthly_events.h"
 #include "core/save/offers.h"
 #include "core/save/progress.h"
+#include "core/save/side_events.h"
 #include "core/save/solo_event.h"
 #include "core/save/win_streak.h"
 #include "core/util/wall_clock.h"
@@ -259,6 +261,18 @@ std::vector<SaveRecipe> Recipes() {
              game.Ask(fmt::format("set {} \"{}\"", keys::ActivityEnergyEndTimeStamp.name,
                                   static_cast<int64_t>(kSundayBeforeMidnight) + 2 * 86400));
          }},
+        {"with the three slots of the challenge of earlier levels filled", "en",
+         [](DriveProcess& game) {
+             game.Ask("set Dader3_LastLevel 100");
+             const std::vector<std::pair<std::string, int>> values{
+                 {std::string(keys::ChallengeUnFullLevelActivityDay.name), kSaveDay},
+                 {std::string(keys::HasChallengeUnFullCount.name), 3},
+                 {std::string(keys::ChallengeUnFullLevel[1].name), 20},
+                 {std::string(keys::ChallengeUnFullLevel[2].name), 31},
+                 {std::string(keys::ChallengeUnFullLevel[3].name), 44},
+                 {std::string(keys::CurrentChallengeLevel.name), 44}};
+             for (const auto& [key, value] : values) game.Ask(fmt::format("set {} {}", key, value));
+         }},
         // The valentine week lies in the past of this clock: what it leaves behind is hearts, an unclaimed prize and
         // free pre-level gifts, which the level-start popup still spends.
         {"with valentine hearts, a prize unclaimed and free gifts left", "en",
@@ -281,6 +295,47 @@ std::vector<SaveRecipe> Recipes() {
              game.Ask("wait 2");
              for (const char* button : {"Accept", "Guest"}) PressIfShown(game, button);
              game.Ask("wait 3");
+         }},
+        {"lucky eggs with a hammer and a full candy boom", "en",
+         [](DriveProcess& game) {
+             game.Ask("set Dader3_LastLevel 100");
+             for (const auto& [key, value] : {std::pair{keys::LuckyEggsActiveDay.name, kSaveDay},
+                                              {keys::IsLuckyEggReady.name, 1},
+                                              {keys::LuckyEggsLevel.name, 3},
+                                              {keys::LuckyEggsState[0].name, 1},
+                                              {keys::LuckyEggsState[1].name, 1},
+                                              {keys::LuckyEggsState[2].name, 1},
+                                              {keys::LuckyEggsRewards[4].name, 1},
+                                              {keys::CandyBoomActiveDay.name, kSaveDay},
+                                              {keys::CandyBoomLevel.name, 2},
+                                              {keys::CandyBoomLevelNext.name, 3},
+                                              {keys::CandyBoomTargetCollectCount.name, 90},
+                                              {keys::IsCandyBoomPopupReadyShow.name, 1}}) {
+                 game.Ask(fmt::format("set {} {}", key, value));
+             }
+             game.Ask("start");
+             game.Ask("wait 2");
+             for (const char* button : {"Accept", "Guest"}) PressIfShown(game, button);
+             game.Ask("wait 3");
+         }},
+        // Double Sweet's run is over with a prize waiting in a window that stays open; the joker's chests and Lily's
+        // sale run on the day of the save.
+        {"with the double sweet prize waiting, the joker's chests and Lily's sale", "en",
+         [](DriveProcess& game) {
+             game.Ask("set Dader3_LastLevel 110");
+             for (const auto& [key, value] : {std::pair{keys::DoubleSweetMonthStartTime.name, 200001},
+                                              {keys::DoubleSweetMonthEndTime.name, 209901},
+                                              {keys::DoubleSweetLaunchSkillTime.name, 75},
+                                              {keys::DoubleSweetStage.name, 2},
+                                              {keys::GoldChestTimerInDay.name, kSaveDay},
+                                              {keys::goldChestStartLevel.name, 108},
+                                              {keys::goldChestTakeState.name, 1},
+                                              {keys::LilySaleActivityDay.name, kSaveDay},
+                                              {keys::LilySaleCanBuyCount.name, 2}}) {
+                 game.Ask(fmt::format("set {} {}", key, value));
+             }
+             game.Ask(fmt::format("set {} \"{}\"", keys::DoubleSweetEndTimeStamp.name,
+                                  static_cast<int64_t>(kSundayBeforeMidnight) - 600));
          }},
         {"odd values", "en",
          [](DriveProcess& game) {

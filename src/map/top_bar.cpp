@@ -88,6 +88,7 @@ void HeadInMap::Bind(Binder& bind) {
     bind.Field("FreeCoin", FreeCoin);
     bind.Field("m_SpecialOffer", m_SpecialOffer);
     bind.Field("MonthlyActivityCalendar", MonthlyActivityCalendar);
+    bind.Field("SkinSystem", SkinSystem);
     bind.Action("pig", &HeadInMap::ClickGoldenPigBtn);
     bind.Action("novice", &HeadInMap::ClickNoviceButton);
     bind.Action("weekly", &HeadInMap::ClickWeeklyButton);
@@ -213,6 +214,13 @@ void HeadInMap::AddGoldFly(int total, ResourceItemType itemType, int bonusId, Ca
     if (credit) AddPlayerGold(total, itemType);
     StartFlight({.coins = coins, .share = total / coins, .correction = total % coins}, _goldImgTrans->position(),
                 std::max(shown, 0), std::move(onLanded));
+}
+
+void HeadInMap::AddGoldFlyFrom(const CoinFlight& flight, Vec3 from, ResourceItemType itemType) {
+    const int shown = GetPlayerGold();
+    if (flight.bonusId) Aux_CorvaneAndroid::Instance().umengBonus_Gold(*flight.bonusId, flight.Total());
+    AddPlayerGold(flight.Total(), itemType);
+    StartFlight(flight, from, shown, nullptr);
 }
 
 void HeadInMap::StartFlight(CoinFlight flight, Vec3 from, int shown, Callback onLanded) {

@@ -43,6 +43,8 @@ public:
     /// Coins burst out of the coin icon and return, counting the balance up. With `credit` they are all added at once.
     /// `onLanded` is called for each flying coin. A flight that is still running stops.
     void AddGoldFly(int total, ResourceItemType itemType, int bonusId, Callback onLanded, bool credit);
+    /// Credits the flight's coins at once and flies them from `from` into the counter.
+    void AddGoldFlyFrom(const CoinFlight& flight, Vec3 from, ResourceItemType itemType);
     /// Shows the coins-for-videos button's wait, or its ready dot.
     void UpdateGoldAdsTime();
 
@@ -78,6 +80,8 @@ public:
     void refreshSpecialOffer();
     /// Opens the VIP offer without a sound or a lock: the arrival chain's daily offer.
     void ClickSpecialOfferButton();
+    /// Opens the wardrobe; the island's cottage calls it.
+    void ClickSkinSystemEntranceButton();
     /// Opens the month's calendar; the bar's own button for it stays hidden.
     void ClickMonthlyActivityCalendarBtn();
     /// Highlights the calendar's place while one of its prizes can be taken.
@@ -170,7 +174,7 @@ private:
     Ref<Text> noviceTimeText, weeklyTimeText, saleSkinTimeText;
     RoutineHandle noviceTimer_, weeklyTimer_, skinSaleTimer_;
     Template GetGoldenPigCanvas, NoviceCanvas, WeeklyCanvas, SkinSaleSummerCanvas, FreeCoin, m_SpecialOffer,
-        MonthlyActivityCalendar;
+        MonthlyActivityCalendar, SkinSystem;
     PoolLease m_kMonthlyEffect;
     void RemoveMonthlyEffect();
 

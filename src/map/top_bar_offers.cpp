@@ -126,6 +126,14 @@ void HeadInMap::ClickSpecialOfferButton() {
     Instantiate(m_SpecialOffer);
 }
 
+void HeadInMap::ClickSkinSystemEntranceButton() {
+    if (Common_Expand::isTimeLock("SkinSystemClick", kTapLockSeconds)) return;
+    PlayClick();
+    LF_SDKAgent::Instance().FirebaseEvent("special_click", {"location", "level_id"},
+                                          {"mode_couture_click", std::to_string(getLastLevel())});
+    Instantiate(SkinSystem);
+}
+
 void HeadInMap::ClickMonthlyActivityCalendarBtn() {
     if (Common_Expand::isTimeLock("MonthlyActivityCalendar", kTapLockSeconds)) return;
     PlayClick();

@@ -2,11 +2,16 @@
 #include "shop/gold_pack.h"
 #include "core/save/game_data.h"
 #include "engine/engine.h"
+#include "map/level_button.h"
+#include "map/map_panels.h"
 #include "map/maps_manager.h"
+#include "map/top_bar.h"
+#include "toolkit/coin_flight.h"
 
 namespace quintaro {
 
 REGISTER_COMPONENT(GoldPack);
+REGISTER_COMPONENT(GoldPackOnMap);
 
 namespace {
 
@@ -18,6 +23,10 @@ constexpr float kFadeOutSeconds = 0.34f;
 /// The countdown stands just in front of the pack.
 constexpr float kTextDepth = -0.5f;
 constexpr int kSecondsPerMinute = 60;
+/// A pack that was won leaves once the map has settled.
+constexpr float kTakeSeconds = 1;
+/// It stands over its button.
+constexpr int kOrderAboveButton = 5;
 
 }  // namespace
 
@@ -93,6 +102,34 @@ void GoldPack::FadeTextAway(bool hidePack) {
     tween::Tint(m_Timer, gone, kFadeOutSeconds).OnComplete(this, [this, hidePack] {
         if (hidePack) object()->SetActive(false);
     });
+}
+
+void GoldPackOnMap::Bind(Binder& bind) {
+    bind.Field("pack", packTemplate);
+    bind.Field("offset", offset);
+    bind.Field("scale", scale);
+}
+
+void GoldPackOnMap::Start() {
+    if (!MapsManager::_inst || !GetIsGoldPackReady()) return;
+    const int level = GetGoldPackLevel();
+    const Ref<Map_BtnLevel> button = MapsManager::_inst->panels.ButtonOf(level);
+    // A pack whose level lies in another chapter waits for that chapter's map.
+    if (!button) return;
+    const Ref<Object> copy = Instantiate(packTemplate, button->object());
+    copy->SetLocalPosition(offset);
+    copy->SetScale(scale);
+    copy->SetOrder(button->object()->order() + kOrderAboveButton);
+    pack_ = copy->Get<GoldPack>();
+    if (getLastLevel() >= level) delayCall(this, kTakeSeconds, [this] { Take(); });
+}
+
+void GoldPackOnMap::Take() {
+    if (!pack_ || pack_->timedOut() || !HeadInMap::Instance) return;
+    // The pack is spent and its coins credited in the same frame.
+    pack_->GoldPackGet();
+    HeadInMap::Instance->AddGoldFlyFrom(CoinFlight::Of(GoldFlyType::GoldPack), pack_->object()->position(),
+                                        ResourceItemType::Free);
 }
 
 }  // namespace quintaro

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "engine/scene/template.h"
 
 namespace quintaro {
 
@@ -38,6 +39,25 @@ private:
     std::string timerStr;
     int Minutes = 0;
     int Seconds_ = 0;
+};
+
+/// Where the day's gold pack stands: on the map, by the button of the level at which it is offered, while it is. The
+/// player wins it by reaching that level within its hour: on the next arrival it leaves and its coins fly into the top
+/// bar. Fields: "pack" (its template), "offset" (from the button), "scale".
+class GoldPackOnMap : public Component {
+public:
+    void Bind(Binder& bind) override;
+    void Start() override;
+
+    Ref<GoldPack> pack() const { return pack_; }
+
+private:
+    void Take();
+
+    Template packTemplate;
+    Vec2 offset{0, 150};
+    float scale = 0.6f;
+    Ref<GoldPack> pack_;
 };
 
 }  // namespace quintaro

@@ -175,3 +175,33 @@ TEST_F(EventState, RewardsAreDrawnOfDifferentTypesAndWithoutLivesThatWouldBeLost
 
 }  // namespace
 }  // namespace quintaro
+
+namespace quintaro {
+namespace {
+
+TEST(LuckyEggs, AnEggHoldsAPieceByTheEggsAndPiecesLeft) {
+    struct Case {
+        int broken, found, roll;
+        bool piece;
+    };
+    const Case cases[] = {
+        {2, 0, 99, true},    // the third egg gives the first piece
+        {2, 1, 99, false},   // ... only when none was found before
+        {10, 0, 99, true},   // six eggs left for six pieces
+        {15, 5, 99, true},   // the last egg for the last piece
+        {12, 5, 0, false},   // the last piece waits for the thirteenth egg
+        {13, 5, 33, true},   // then one in three: 100 / 3 = 33.3
+        {13, 5, 34, false},  //
+        {0, 0, 37, true},    // six of sixteen: 37.5
+        {0, 0, 38, false},   //
+        {6, 4, 19, true},    // two of ten
+        {6, 4, 20, false},   //
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(M_GameData::LuckyEggHoldsPiece(c.broken, c.found, c.roll), c.piece)
+            << c.broken << " broken, " << c.found << " found, roll " << c.roll;
+    }
+}
+
+}  // namespace
+}  // namespace quintaro

@@ -37,6 +37,20 @@ TEST_F(Skins, TheCalendarHandsOutEachUnownedCoinSkinOnce) {
     EXPECT_FALSE(GetPlayerOwnSkin(RoleRed, "summer"));
 }
 
+TEST_F(Skins, TheCalendarNeverHandsOutASuperSkinThatNoTileCouldWear) {
+    Skin_Config& config = Skin_Config::Inst();
+    for (RoleSkinInfo& skin : config.m_RoleSkinsGroup.at(0).skins) {
+        if (skin.rarity != SkinRarity::Super) continue;
+        skin.m_kSkinBuyType = SkinBuyType::GoldBuy;
+        skin.m_SalePrice = 500;
+    }
+    config.RefreshCurMonthSkinRewardList();
+    for (std::string key; !(key = config.GetOneSkinRewadKey()).empty(); config.RemoveOneSkinRewardInfo(key))
+        SetPlayerOwnSkin(key);
+    EXPECT_TRUE(GetPlayerOwnSkin(RoleRed, "pf1"));
+    EXPECT_FALSE(GetPlayerOwnSkin(RoleRed, "pf6"));
+}
+
 TEST_F(Skins, APictureThatFillsNoSlotOfTheMapStaysAsItIs) {
     const Picture coin("ui/icons/coin");
     Skin_Config::Inst().m_MapSkinsGroup.at(0).m_MapSkinInfoList.at(0).m_MapSkinSprites = "ui/icons";

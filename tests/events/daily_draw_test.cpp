@@ -18,7 +18,7 @@ using M_Functions::GetTodaysDate;
 
 /// A configuration in which the tests choose who may be drawn: a kind is unlocked at `open`, and kept away at 999.
 std::string Config(std::string_view counts, std::string_view weights, int solo, int streak, int candy,
-                   bool candyInCalendar = true) {
+                   bool candyInCalendar = true, int eggs = 999, int boom = 999) {
     return fmt::format(R"({{"activityRefreshCount": {}, "activityRefreshCountPower": {}, "activityGroups": [
   {{"groupType": "Solo", "activityInfos": [
     {{"name": "Ice", "power": 10, "unlockLevel": {}, "duration": 24, "totalLevel": 3, "mapFloderName": "Ice", "mapGroupNum": 3,
@@ -30,8 +30,8 @@ std::string Config(std::string_view counts, std::string_view weights, int solo, 
     {{"name": "OneWin", "power": 10, "unlockLevel": {}, "duration": 24, "totalLevel": 4}},
     {{"name": "TotalWin", "power": 10, "unlockLevel": {}, "duration": 24, "totalLevel": 20}}]}},
   {{"groupType": "Linear", "activityInfos": [{{"name": "DeliciousCandy", "power": 10, "unlockLevel": {}, "duration": 48, "bShowInMonth": {}}}]}},
-  {{"groupType": "Stable", "activityInfos": [{{"name": "LuckyEggs", "power": 10, "unlockLevel": 999, "duration": 48}}]}},
-  {{"groupType": "Random", "activityInfos": [{{"name": "CandyBoom", "power": 10, "unlockLevel": 999, "duration": 24}}]}},
+  {{"groupType": "Stable", "activityInfos": [{{"name": "LuckyEggs", "power": 10, "unlockLevel": {}, "duration": 48, "totalLevel": 16}}]}},
+  {{"groupType": "Random", "activityInfos": [{{"name": "CandyBoom", "power": 10, "unlockLevel": {}, "duration": 24, "totalLevel": 3}}]}},
   {{"groupType": "Other", "activityInfos": [{{"name": "Joker", "power": 1, "unlockLevel": 999, "duration": 24}},
                                           {{"name": "LilySale", "power": 1, "unlockLevel": 999, "duration": 24, "bShowInMonth": false}}]}},
   {{"groupType": "Totalize", "activityInfos": [
@@ -39,7 +39,7 @@ std::string Config(std::string_view counts, std::string_view weights, int solo, 
     {{"name": "Watering", "power": 1, "unlockLevel": 999, "duration": 720}},
     {{"name": "Fertilizer", "power": 1, "unlockLevel": 999, "duration": 720}},
     {{"name": "DoubleSweet", "power": 1, "unlockLevel": 999, "duration": 48}}]}}]}})",
-                       counts, weights, solo, solo, solo, streak, streak, candy, candyInCalendar);
+                       counts, weights, solo, solo, solo, streak, streak, candy, candyInCalendar, eggs, boom);
 }
 
 constexpr int kOpen = 1;
@@ -77,6 +77,33 @@ TEST_F(DailyDraw, DrawsOnceADayAndTopsUpToTheDrawnCount) {
     game.MoveClock(kSecondsPerDay);
     EventDraw::RefreshAllActivityNew();
     EXPECT_TRUE(SoloRuns());
+}
+
+TEST_F(DailyDraw, LuckyEggsStartFreshWhenTheyAloneMayBeDrawn) {
+    Use(Config("[1]", "[1]", kShut, kShut, kShut, true, kOpen, kShut));
+    // What the last of them left.
+    SetLuckyEggsLevel(7);
+    keys::LuckyEggsRewards[2].Set(true);
+    SetIsLuckyEggsGiftReady(true);
+    EventDraw::RefreshAllActivityNew();
+    EXPECT_EQ(LuckyEggsActiveDay(), GetTodaysDate());
+    EXPECT_GT(GetLuckyEggsTimeLeftInSeconds(), 0);
+    EXPECT_EQ(LuckyEggsLevel(), 0);
+    EXPECT_EQ(LuckyEggsRewardsCount(), 0);
+    EXPECT_FALSE(IsLuckyEggsGiftReady());
+    EXPECT_LE(GetCandyBoomTimeLeftInSeconds(), 0);
+}
+
+TEST_F(DailyDraw, CandyBoomStartsAFreshCycleWhenItAloneMayBeDrawn) {
+    Use(Config("[1]", "[1]", kShut, kShut, kShut, true, kShut, kOpen));
+    SetCandyBoomTargetCollectCount(33);
+    EventDraw::RefreshAllActivityNew();
+    EXPECT_EQ(CandyBoomActiveDay(), GetTodaysDate());
+    EXPECT_GT(GetCandyBoomTimeLeftInSeconds(), 0);
+    EXPECT_EQ(CandyBoomTargetCollectCount(), 0);
+    EXPECT_TRUE(CandyBoomLevel() >= 1 && CandyBoomLevel() <= 3) << CandyBoomLevel();
+    EXPECT_NE(CandyBoomLevelNext(), CandyBoomLevel());
+    EXPECT_LE(GetLuckyEggsTimeLeftInSeconds(), 0);
 }
 
 TEST_F(DailyDraw, NothingToDrawStoresNoDaySoThatALaterCallTriesAgain) {

@@ -6,6 +6,8 @@
 #include "core/events/activity_config.h"
 #include "core/save/game_data.h"
 #include "core/util/wall_clock.h"
+#include "engine/base/enum_names.h"
+#include "events/manager/activity_manage.h"
 #include "support/bot.h"
 #include "support/game.h"
 #include "support/player.h"
@@ -28,6 +30,12 @@ void ExpectEveryEventSettled() {
     EXPECT_LE(DeliciousCandyLevel(), kDeliciousCandyStages);
     EXPECT_TRUE(GetDeliciousCandyTimeLeftInSeconds() <= 0 || DeliciousCandyLevel() < kDeliciousCandyStages);
     EXPECT_FALSE(GetIsFirstIntoActivityEnergy() && GetActivityEnergyIndex() < 0);
+    EXPECT_LE(LuckyEggsLevel(), kLuckyEggCount);
+    EXPECT_TRUE(!IsLuckyEggsGiftReady() || LuckyEggsRewardsCount() == kLuckyEggSlots);
+    if (GetCandyBoomTimeLeftInSeconds() > 0) {
+        EXPECT_TRUE(CandyBoomLevel() >= 1 && CandyBoomLevel() <= 3) << CandyBoomLevel();
+        EXPECT_NE(CandyBoomLevelNext(), CandyBoomLevel());
+    }
 }
 
 /// QUINTARO_EVENT_DAYS says how many days are played, QUINTARO_EVENT_SEED with which seed.
@@ -43,15 +51,25 @@ TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
     const auto note = [&seen] {
         if (GetActivityIndex() >= 0 && !GetActivityIsEnd())
             seen.insert(std::string(EnumName(static_cast<ActivityName>(GetActivityIndex()))));
+        if (GetActivityEnergyIndex() > 0 && GetIsInActivityEnergy())
+            seen.insert(std::string(EnumName(static_cast<ActivityEnergyName>(GetActivityEnergyIndex()))));
         if (GetDeliciousCandyTimeLeftInSeconds() > 0) seen.insert("DeliciousCandy");
+        if (GetLuckyEggsTimeLeftInSeconds() > 0) seen.insert("LuckyEggs");
+        if (LuckyEggsLevel() > 0) seen.insert("an egg broken");
+        if (GetCandyBoomTimeLeftInSeconds() > 0) seen.insert("CandyBoom");
         if (GetActivityLevel() > 1) seen.insert("a ladder climbed");
         if (MonthlyActivityCalendarStamp() > 0) seen.insert("a calendar stamp");
+        // Every running event that has a button of its own shows it on the map.
+        if (!ActivityManage::Instance) return;
+        for (SpecialBtnType type : EnumValues<SpecialBtnType>()) {
+            if (ActivityManage::Instance->IsButtonOpen(type)) seen.insert(fmt::format("button {}", EnumName(type)));
+        }
     };
     for (int day = 0; day < days; ++day) {
         SCOPED_TRACE(fmt::format("day {}", day));
         const int levelsToday = 1 + day % 3;
         for (int level = 0; level < levelsToday; ++level, ++games) {
-            FindWayIntoLevel(driver);
+            FindWayIntoLevel(driver, note);
             // A weak player now and then, so that levels and ladders are lost too.
             Bot(driver, {.carelessness = games % 4 == 3 ? 1.0f : 0.0f, .seed = seed * 1000 + games}).PlayLevel();
             game.Wait(1);

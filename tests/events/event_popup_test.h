@@ -14,12 +14,16 @@ class EventPopupTest : public MapTest {
 protected:
     static constexpr int kFurthest = 150;
 
-    /// A solo ladder of that kind runs, and the day's draw is done.
-    void StartSolo(ActivityName kind) {
+    /// The day's draw is done and its bonus taken, so that only the events' popups wait on arrival.
+    void BeginDay() {
         game.StartServices();
         M_GameData::SetRefreshActivityDay(M_Functions::GetTodaysDate());
-        // The day's bonus is taken, so that only the event's popup waits on arrival.
         M_GameData::SetDailyBonusClaimed();
+    }
+
+    /// A solo ladder of that kind runs, and the day's draw is done.
+    void StartSolo(ActivityName kind) {
+        BeginDay();
         ActivityManage::RefreshActivity(*Activity_Config::Inst().GetActivityInfo(kind), static_cast<int>(kind));
     }
 

@@ -2,6 +2,7 @@
 
 #include "core/save/calendar.h"
 #include "core/save/lives.h"
+#include "core/save/signals.h"
 #include "core/save/win_streak.h"
 #include "events/event_popup_test.h"
 #include "events/kinds/total_wins/total_wins_popup.h"
@@ -39,9 +40,7 @@ protected:
 
     /// Back on the map after the win that made the count.
     void ArriveAfterWin(int wins, bool box) {
-        game.StartServices();
-        SetRefreshActivityDay(M_Functions::GetTodaysDate());
-        SetDailyBonusClaimed();
+        BeginDay();
         JoinTotalWins(wins);
         SetActivityEnergyTotalWinBefLv(wins - 1);
         SetActivityEnergyTakePrize(box);
@@ -87,6 +86,8 @@ TEST_F(TotalWinBoard, AWinBetweenBoxesOpensNothing) {
 }
 
 TEST_F(TotalWinBoard, TheTwentiethWinCompletesTheEvent) {
+    const auto reports = std::make_shared<std::vector<std::string>>();
+    Signals().designEvent.Connect(LastingOwner(), [reports](const std::string& id) { reports->push_back(id); });
     ArriveAfterWin(20, true);
     ASSERT_TRUE(game.WaitUntil([] { return bool(Popup()); }, 5));
     game.Wait(1.2);
@@ -95,6 +96,54 @@ TEST_F(TotalWinBoard, TheTwentiethWinCompletesTheEvent) {
     EXPECT_TRUE(IsActivityHaveFinished(ActivityName::TotalWin));
     ASSERT_TRUE(game.WaitUntil([] { return !Popup(); }, 3));
     EXPECT_FALSE(game.FindButton("MainActivity"));
+    for (const char* report : {"Activity:TotalWin:RewardLevel2", "Activity:TotalWin:Complete"}) {
+        EXPECT_EQ(std::ranges::count(*reports, report), 1) << report;
+    }
+}
+
+TEST_F(TotalWinBoard, TheLivesDisplayShowsFullOrCountsTheTimeDown) {
+    struct Case {
+        const char* name;
+        std::function<void()> lives;
+        std::function<bool(const std::string&, const std::string&)> shown;
+    };
+    const auto timer = [] { return Popup()->object()->Child("Scaler/Scaler/Lives/Timer")->Get<Text>()->text(); };
+    const Case cases[] = {
+        {"full", [] { setHeart(GetHeartUpperLimitCount()); },
+         [](const std::string& first, const std::string& later) { return first == "Full" && later == "Full"; }},
+        // 45 minutes of unlimited lives: minutes and seconds, counting down.
+        {"unlimited", [] { SetUnlimitedLivesTimeStamp(45 * 60, ResourceItemType::Test); },
+         [](const std::string& first, const std::string& later) {
+             return first.starts_with("44:") && later.starts_with("44:") && first != later;
+         }},
+        // A life on its way: the minutes and seconds to it.
+        {"refilling",
+         [] {
+             setHeart(2);
+             setTimer(20 * 60);
+         },
+         [](const std::string& first, const std::string& later) {
+             return first.starts_with("19:") && later.starts_with("19:") && first != later;
+         }}};
+    for (const Case& c : cases) {
+        ArriveAfterWin(5, false);
+        SetIsOpenActvivtyEnergyPopup(false);
+        SetIsFirstIntoActivityEnergy(true);
+        c.lives();
+        Arrive(kFurthest);
+        ASSERT_TRUE(game.WaitUntil([] { return bool(Popup()); }, 5)) << c.name;
+        EXPECT_FALSE(Popup()->object()->Child("Scaler/Scaler/Lives")->activeSelf()) << "hidden as the popup opens";
+        game.Wait(1.5);
+        const std::string first = timer();
+        game.Wait(2.2);
+        EXPECT_TRUE(c.shown(first, timer())) << c.name << ": " << first << " then " << timer();
+        const bool unlimited = std::string_view(c.name) == "unlimited";
+        EXPECT_EQ(Popup()->object()->Child("Scaler/Scaler/Lives/Heart/Unlimited")->activeSelf(), unlimited) << c.name;
+        EXPECT_EQ(Popup()->object()->Child("Scaler/Scaler/Lives/Add")->activeSelf(), c.name == cases[2].name) << c.name;
+        Popup()->ClosePopup();
+        ASSERT_TRUE(game.WaitUntil([] { return !Popup(); }, 3));
+        ClearUnlimitedLivesTime();
+    }
 }
 
 }  // namespace

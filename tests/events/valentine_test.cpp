@@ -2,6 +2,7 @@
 
 #include "core/save/boosters.h"
 #include "core/save/lives.h"
+#include "core/util/constants.h"
 #include "engine/motion/skeleton.h"
 #include "events/event_popup_test.h"
 #include "events/kinds/event_kind.h"
@@ -140,6 +141,55 @@ TEST_F(Valentine, AfterAHeartTheArrivalOpensItAndTheBarGrowsByOne) {
     game.Wait(2);
     EXPECT_FALSE(Popup());
     EXPECT_FALSE(State().m_bIsAutoOpenValentineUI);
+}
+
+TEST_F(Valentine, NoHeartOutsideItsWeekOrBelowItsLevelAndNoPrizeBeyondTheFourth) {
+    const struct {
+        const char* clock;
+        int last;
+    } refused[] = {{"2020-02-07T23:59:00", kFurthest}, {"2020-02-15T00:00:01", kFurthest}, {"2020-02-10T12:00:00", 10}};
+    for (const auto& c : refused) {
+        game.MoveClock(*ParseClock(c.clock) - Time::LocalSeconds());
+        keys::LastLevel.Set(c.last);
+        setMapLevel(c.last);
+        EXPECT_FALSE(WinGivesAHeart()) << c.clock << " at " << c.last;
+        EXPECT_EQ(GetValentineDayProgress(), 0);
+    }
+
+    game.MoveClock(*ParseClock("2020-02-10T12:00:00") - Time::LocalSeconds());
+    SetValentineDayProgress(9);
+    OpenFromTheButton();
+    const int coins = GetPlayerGold();
+    for (const int index : {-1, 4}) Popup()->ClickPrize(index);
+    game.Wait(2);
+    EXPECT_EQ(GetPlayerGold(), coins);
+    for (int prize = 0; prize < 4; ++prize) EXPECT_FALSE(Taken(prize));
+}
+
+TEST_F(Valentine, OnlyThePopupThatOpenedByItselfHandsTheArrivalChainOn) {
+    for (const bool byItself : {false, true}) {
+        SCOPED_TRACE(byItself ? "opened after a heart" : "opened from the button");
+        SetValentineDayProgress(1);
+        Arrive(kFurthest);
+        game.Wait(2);
+        // What the end of the chain does shows whether it ran again.
+        M_Functions::State().m_bShowJokerActivity = true;
+        if (byItself) {
+            State().m_bIsAutoOpenValentineUI = true;
+            ActivityManage::Instance->OpenKindPopup(ActivityName::ValentineDay, false);
+        } else {
+            game.PressWhenReady("ValentineDay");
+        }
+        ASSERT_TRUE(game.WaitUntil([] { return static_cast<bool>(Popup()); }, 3));
+        game.Wait(1.5);
+        game.PressWhenReady("Button_Close");
+        game.Wait(2);
+        EXPECT_FALSE(Popup());
+        EXPECT_EQ(M_Functions::State().m_bShowJokerActivity, !byItself);
+        M_Functions::State().m_bShowJokerActivity = false;
+        game.Restart();
+        HaveSeenTheDaysVipOffer();
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/save/coins.h"
+#include "events/popups/monthly_calendar.h"
 #include "island/items/item_events.h"
 #include "island/panels/buy_canvas.h"
 #include "island/panels/tiles_panel.h"
@@ -8,6 +9,7 @@
 #include "island/tools/grid_tips.h"
 #include "island_fixture.h"
 #include "platform/native/island_reports.h"
+#include "shop/skins/skin_screen.h"
 
 namespace quintaro {
 namespace {
@@ -122,6 +124,42 @@ TEST_F(IslandBuilding, TheRepairDropsBrokenAndUnknownItemsAndNotesTheHouse) {
         EXPECT_TRUE(Map().building.Get(gone).IsNull()) << gone.x << "," << gone.y;
     EXPECT_EQ(Map().building.CountMainCells("pingfang"), 1);
     EXPECT_EQ(Prefs().GetInt("RepeatPutHouse"), 1);
+}
+
+TEST_F(IslandBuilding, OutsideBuildModeTheCastleAndTheCottageOpenTheirScreensAndOtherBuildingsNothing) {
+    const auto calendar = [] { return static_cast<bool>(FindComponent<MonthlyActivityCalendarManager>()); };
+    const auto wardrobe = [] { return static_cast<bool>(FindComponent<SkinManager>()); };
+    const struct {
+        const char* name;
+        Cell main;
+        Cell size;
+        bool opensCalendar;
+        bool opensWardrobe;
+    } cases[] = {{"chengbao", {26, 30}, {4, 4}, true, false},
+                 {"pingfang", {28, 37}, {3, 3}, false, true},
+                 {"well", {32, 35}, {2, 2}, false, false}};
+    for (const auto& c : cases) BHMapDao::SetBuilding(c.main, c.name, c.size, false);
+    Arrive();
+    const auto middle = [](const auto& c) { return Cell{c.main.x + c.size.x / 2, c.main.y + c.size.y / 2}; };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TapCell(middle(c));
+        game.Wait(1);
+        EXPECT_EQ(calendar(), c.opensCalendar);
+        EXPECT_EQ(wardrobe(), c.opensWardrobe);
+        if (!c.opensCalendar && !c.opensWardrobe) continue;
+        game.PressWhenReady("Button_Close");
+        game.Wait(2);
+    }
+    // In build mode the same taps select the buildings instead.
+    MapToolCanvas::Instance()->Show();
+    game.Step();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TapCell(middle(c));
+        EXPECT_FALSE(calendar() || wardrobe());
+        EXPECT_TRUE(MapBuildRoot::Instance->IsSelected(Buildings()->itemRenderer->GetItem(c.main).get()));
+    }
 }
 
 using IslandTools = IslandTest;

@@ -64,6 +64,9 @@ const ScreenCase kScreens[] = {
     {"rating", [] { PopupManager_Fabulous::Open({}); }, {"Star1", "Star5", "Button_Close"}},
     {"comment", [] { PopupManager_Comment::Open(3, [](bool) {}); }, {"Send", "Button_Close"}},
     {"gum", PopupManager_TatagumTips::Open, {"Ok"}},
+    {"wardrobe",
+     [] { Instantiate(Template("LevelRes/Skins/SkinSystem")); },
+     {"ArrowLeft", "ArrowRight", "Button_Close", "SkinTile(Clone)"}},
 };
 
 /// Opens the screen over a level, with every event running, and lets it come to rest.

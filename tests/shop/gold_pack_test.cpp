@@ -41,6 +41,48 @@ TEST_F(GoldPackOnTheMap, TakenItLeavesAndTheNextPackStartsAFreshHour) {
     EXPECT_EQ(keys::GoldPackStartTime.Get(), 0) << "the next one starts its own hour";
 }
 
+TEST_F(GoldPackOnTheMap, StandsByItsLevelAndReachingThatLevelWithinTheHourWinsItsCoins) {
+    game.StartServices();
+    HaveSeenTheDaysVipOffer();
+    Arrive(40);
+    game.Wait(1);
+    const int level = GetGoldPackLevel();
+    ASSERT_EQ(level, 45) << "five levels ahead";
+    const Ref<GoldPack> pack = FindComponent<GoldPackOnMap>()->pack();
+    ASSERT_TRUE(pack);
+    EXPECT_TRUE(pack->object()->IsUnder(*ButtonOf(level)));
+    EXPECT_TRUE(game.Shows("59:5"));
+
+    game.MoveClock(1800);
+    keys::PlayerGold.Set(100);
+    Arrive(level);
+    game.Wait(4);
+    EXPECT_GE(GetPlayerGold(), 130) << "the pack's coins";
+    EXPECT_LE(GetPlayerGold(), 148);
+    EXPECT_EQ(GetTodaysGoldPackTimes(), 1);
+    EXPECT_FALSE(FindComponent<GoldPackOnMap>()->pack()->object()->activeSelf());
+    const int coins = GetPlayerGold();
+
+    game.Restart();
+    Arrive(level);
+    game.Wait(3);
+    EXPECT_EQ(GetPlayerGold(), coins) << "won once";
+    ASSERT_TRUE(FindComponent<GoldPackOnMap>()->pack()) << "the day's second pack";
+    EXPECT_EQ(GetGoldPackLevel(), level + 5);
+    EXPECT_EQ(Errors::Count(), 0);
+}
+
+TEST_F(GoldPackOnTheMap, ARunOutPackEndsTheDayAndNoneStandsUntilItsTimeComesRound) {
+    game.StartServices();
+    HaveSeenTheDaysVipOffer();
+    keys::GoldPackStartTime.Set(M_Functions::GetTimeStampToInt64() - 4000);
+    keys::TodaysGoldPackTimes.Set(0);
+    Arrive(30);
+    game.Wait(1);
+    EXPECT_FALSE(FindComponent<GoldPackOnMap>()->pack());
+    EXPECT_FALSE(game.Shows("00:00"));
+}
+
 TEST(AdsGiftPacks, OfferTheirTwoOrThreeGiftsOrElseThreeOfAllAtRandom) {
     EXPECT_EQ((AdsGiftPack{.hammer = true, .rocket = true, .gold = true}.getGiftList()), (std::vector{0, 2, 5}));
     EXPECT_EQ((AdsGiftPack{.gold = true, .unlimitedlife = true}.getGiftList()), (std::vector{5, 6}));

@@ -13,9 +13,9 @@ constexpr int kMostLooks = 120;
 constexpr double kSecondsBetweenLooks = 0.7;
 
 /// The buttons that lead on, the best first.
-constexpr std::string_view kWaysOn[] = {"StoreCancel", "VideoSkip", "GuideNext", "Accept", "Guest",
-                                        "Claim",       "Box",       "Open",      "Play",   "Next",
-                                        "Egg1",        "TryAgain",  "QuitButton"};
+constexpr std::string_view kWaysOn[] = {"StoreCancel", "VideoSkip", "GuideNext", "Accept",    "Guest",
+                                        "Claim",       "Box",       "Open",      "Egg",       "Play",
+                                        "Next",        "Egg1",      "TryAgain",  "QuitButton"};
 constexpr std::string_view kWaysBack[] = {"Button_Close", "Ok", "PlayOn", "Cancel", "Exit"};
 
 bool LevelTakesMoves(const BoardDriver& driver) {
@@ -53,9 +53,10 @@ bool PressLevelButton(Game& game) {
 
 }  // namespace
 
-void FindWayIntoLevel(BoardDriver& driver) {
+void FindWayIntoLevel(BoardDriver& driver, const std::function<void()>& look) {
     Game& game = driver.game();
-    for (int look = 0; look < kMostLooks; ++look) {
+    for (int tries = 0; tries < kMostLooks; ++tries) {
+        if (look) look();
         if (LevelTakesMoves(driver)) return driver.Settle();
         if (M_GameData::getHeart() <= 1) {
             game.MoveClock(M_GameData::kLifeRefillSeconds * 2);

@@ -1,6 +1,7 @@
 #include "commands.h"
 
 #include "constraints.h"
+#include "event_levels.h"
 #include "files.h"
 #include "rates.h"
 #include "search.h"
@@ -20,23 +21,86 @@ std::vector<int> LevelsToDo(const Request& request, const Table& done) {
     return levels;
 }
 
-/// A hand-made level's file is its source, so the result goes straight there.
-void TuneByHand(const Request& request, const Band& band, int level) {
-    const std::string text = ReadText(LevelPath(level));
-    Trials trials(level);
+void Ignore(int, const Row&) {}
+
+/// A hand-made level's file is its source, so the result goes straight there. `number` is the level's number as the
+/// trials play it.
+void TuneByHand(const Request& request, const Band& band, const std::filesystem::path& file, int number) {
+    const std::string text = ReadText(file);
+    Trials trials(number);
     Tuner tuner(trials, text, band);
     tuner.PlayUpTo(request.games);
-    fmt::print("{}: wants {} moves\n", level, tuner.MovesForAim());
-    WriteText(LevelPath(level), WithLimits(text, tuner.Finish()));
+    fmt::print("{}: wants {} moves\n", file.string(), tuner.MovesForAim());
+    WriteText(file, WithLimits(text, tuner.Finish()));
 }
 
-bool IsProvenWinnable(const Table& ratings, int level) {
-    if (!ratings.contains(level)) return false;
-    const Rating rating = Rating::FromRow(ratings.at(level));
-    return rating.wins > 0 && rating.moves == Parsed(ReadText(LevelPath(level))).LevelStep;
+bool IsProvenWinnable(const Table& ratings, int key, const std::filesystem::path& file) {
+    if (!ratings.contains(key)) return false;
+    const Rating rating = Rating::FromRow(ratings.at(key));
+    return rating.wins > 0 && rating.moves == Parsed(ReadText(file)).LevelStep;
 }
 
-void Ignore(int, const Row&) {}
+void PrintRating(const std::string& level, const Rating& rating) {
+    fmt::print("{}: {} moves, won {}%{}\n", level, rating.moves, rating.percent,
+               rating.IsInBand() ? "" : ", outside its band");
+}
+
+int TuneEventLevels(const Request& request) {
+    const std::vector<EventLevel> levels = EventLevels();
+    const auto tune = [&](int id) {
+        const EventLevel& level = EventLevelOf(levels, id);
+        TuneByHand(request, BandOf({.role = Role::Event}), level.Path(), level.number);
+        return Row{};
+    };
+    return ForEachLevel(request.eventLevels, request.jobs, tune, Ignore);
+}
+
+int RateEventLevels(const Request& request) {
+    const std::vector<EventLevel> levels = EventLevels();
+    Table table = ReadTable(kEventRatesFile);
+    const auto rate = [&](int id) {
+        const EventLevel& level = EventLevelOf(levels, id);
+        return Rate(BandOf({.role = Role::Event}), ReadText(level.Path()), level.number, request.games).ToRow();
+    };
+    std::vector<int> ids = request.eventLevels;
+    if (request.resume) std::erase_if(ids, [&](int id) { return table.contains(id); });
+    return ForEachLevel(ids, request.jobs, rate, [&](int id, const Row& row) {
+        PrintRating(EventLevelOf(levels, id).Name(), Rating::FromRow(row));
+        table[id] = row;
+        WriteTable(kEventRatesFile, Rating::kHeading, table);
+    });
+}
+
+/// Each file that an event can ask for is there, keeps the rules, and has been won with its present moves.
+int CheckEventLevels(const Request& request) {
+    const std::vector<EventLevel> levels = EventLevels();
+    const Table ratings = ReadTable(kEventRatesFile);
+    int failures = 0;
+    for (int id : request.eventLevels) {
+        const EventLevel& level = EventLevelOf(levels, id);
+        Words faults;
+        if (!std::filesystem::exists(level.Path())) {
+            faults.push_back("the event asks for it, but there is no such file");
+        } else {
+            faults = FindFaultsOfText(ReadText(level.Path()));
+            if (faults.empty() && !IsProvenWinnable(ratings, id, level.Path()))
+                faults.push_back("the win rates show no win with its present moves");
+        }
+        for (const std::string& fault : faults) fmt::print(stderr, "level {}: {}\n", level.Name(), fault);
+        failures += !faults.empty();
+    }
+    return failures;
+}
+
+int PlayEventLevels(const Request& request) {
+    const std::vector<EventLevel> levels = EventLevels();
+    const auto play = [&](int id) {
+        const EventLevel& level = EventLevelOf(levels, id);
+        Trials(level.number).Play(ReadText(level.Path()), Series::Proof, 0, Until::End);
+        return Row{};
+    };
+    return ForEachLevel(request.eventLevels, request.jobs, play, Ignore);
+}
 
 /// Composed levels are hard as the schedule makes them, hand-made ones as their files say. Read before any worker
 /// starts, since workers write the files.
@@ -69,7 +133,7 @@ int TuneLevels(const Request& request) {
     const auto tune = [&](int level) -> Row {
         const Band band = BandOf(PlaceOf(request.plan, hard, level));
         if (request.plan.byHand.contains(level)) {
-            TuneByHand(request, band, level);
+            TuneByHand(request, band, LevelPath(level), level);
             return {};
         }
         Variant start = TuningOf(composer, table, level).variant;
@@ -77,27 +141,30 @@ int TuneLevels(const Request& request) {
         // The band of a hard level is half as wide.
         return SearchVariant(composer, level, band, start, request.games * (hard.contains(level) ? 2 : 1)).ToRow();
     };
-    return ForEachLevel(LevelsToDo(request, table), request.jobs, tune, [&](int level, const Row& row) {
-        if (row.empty()) return;
-        table[level] = row;
-        WriteTable(kTuningFile, Tuning::kHeading, table);
-        WriteText(LevelPath(level), composer.Text(level, Tuning::FromRow(row)));
-    });
+    return ForEachLevel(LevelsToDo(request, table), request.jobs, tune,
+                        [&](int level, const Row& row) {
+                            if (row.empty()) return;
+                            table[level] = row;
+                            WriteTable(kTuningFile, Tuning::kHeading, table);
+                            WriteText(LevelPath(level), composer.Text(level, Tuning::FromRow(row)));
+                        }) +
+           TuneEventLevels(request);
 }
 
 int RateLevels(const Request& request) {
     Table table = ReadTable(kRatesFile);
     const std::set<int> hard = HardLevels(request.plan, Composer(request.plan));
     const auto rate = [&](int level) {
-        return Rate(BandOf(PlaceOf(request.plan, hard, level)), level, request.games).ToRow();
+        return Rate(BandOf(PlaceOf(request.plan, hard, level)), ReadText(LevelPath(level)), level, request.games)
+            .ToRow();
     };
-    return ForEachLevel(LevelsToDo(request, table), request.jobs, rate, [&](int level, const Row& row) {
-        const Rating rating = Rating::FromRow(row);
-        fmt::print("{}: {} moves, won {}%{}\n", level, rating.moves, rating.percent,
-                   rating.IsInBand() ? "" : ", outside its band");
-        table[level] = row;
-        WriteTable(kRatesFile, Rating::kHeading, table);
-    });
+    return ForEachLevel(LevelsToDo(request, table), request.jobs, rate,
+                        [&](int level, const Row& row) {
+                            PrintRating(std::to_string(level), Rating::FromRow(row));
+                            table[level] = row;
+                            WriteTable(kRatesFile, Rating::kHeading, table);
+                        }) +
+           RateEventLevels(request);
 }
 
 int CheckLevels(const Request& request) {
@@ -110,12 +177,12 @@ int CheckLevels(const Request& request) {
         if (!request.plan.byHand.contains(level) &&
             ReadText(LevelPath(level)) != composer.Text(level, TuningOf(composer, tunings, level)))
             faults.push_back("the file is not what the plan gives");
-        if (faults.empty() && !IsProvenWinnable(ratings, level))
+        if (faults.empty() && !IsProvenWinnable(ratings, level, LevelPath(level)))
             faults.push_back("the win rates show no win with its present moves");
         for (const std::string& fault : faults) fmt::print(stderr, "level {}: {}\n", level, fault);
         failures += !faults.empty();
     }
-    return failures;
+    return failures + CheckEventLevels(request);
 }
 
 int PlayLevels(const Request& request) {
@@ -123,7 +190,7 @@ int PlayLevels(const Request& request) {
         Trials(level).Play(ReadText(LevelPath(level)), Series::Proof, 0, Until::End);
         return Row{};
     };
-    return ForEachLevel(request.levels, request.jobs, play, Ignore);
+    return ForEachLevel(request.levels, request.jobs, play, Ignore) + PlayEventLevels(request);
 }
 
 int ShootLevels(const Request& request) {

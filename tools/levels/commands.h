@@ -19,6 +19,8 @@ struct Request {
     /// Tuning gives up a composed level's present layout.
     bool newLayout = false;
     std::filesystem::path folder = "build/level-shots";
+    /// The events' levels (their game numbers, as in `EventLevel::id`) rather than the map's, or beside them.
+    std::vector<int> eventLevels;
 };
 
 // Each answers the number of levels that failed. docs/levels.md says what they do.

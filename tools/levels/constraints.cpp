@@ -154,18 +154,31 @@ LevelFile Parsed(const std::string& text) {
     return std::move(*parsed.level);
 }
 
-Words FindFaults(const Plan& plan, int level) {
+namespace {
+
+/// A null plan leaves out the rules of a level's place on the map.
+Words FindFaultsIn(const std::string& text, const Plan* plan, int level) {
     Words faults;
     try {
-        const LevelFile file = Parsed(ReadText(LevelPath(level)));
+        const LevelFile file = Parsed(text);
         for (const Rule& rule : kRules) {
             if (!rule.holds(file)) faults.push_back(rule.demand);
         }
-        AddFaultsOfPlace(plan, level, file, faults);
+        if (plan) AddFaultsOfPlace(*plan, level, file, faults);
     } catch (const GameError& error) {
         faults.push_back(error.what());
     }
     return faults;
+}
+
+}  // namespace
+
+Words FindFaults(const Plan& plan, int level) {
+    return FindFaultsIn(ReadText(LevelPath(level)), &plan, level);
+}
+
+Words FindFaultsOfText(const std::string& text) {
+    return FindFaultsIn(text, nullptr, 0);
 }
 
 }  // namespace quintaro::levels

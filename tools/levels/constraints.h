@@ -11,5 +11,7 @@ LevelFile Parsed(const std::string& text);
 
 /// What is wrong with a shipped level's file, beyond what the parser refuses; docs/levels.md lists the rules.
 Words FindFaults(const Plan& plan, int level);
+/// The same for a level that has no place on the map, such as an event's: the rules that hold for any level.
+Words FindFaultsOfText(const std::string& text);
 
 }  // namespace quintaro::levels

@@ -18,6 +18,8 @@ constexpr int kRelease = 8;
 /// Half the width of an ordinary band: a rate from 200 games is good to about seven points either way.
 constexpr int kHalfBand = 16;
 constexpr int kHighestOrdinary = 95;
+/// As the map's first ordinary levels, since every player above an event's unlock level meets them.
+constexpr int kEventAim = static_cast<int>(kFirstAim);
 
 int OrdinaryAim(const Place& place) {
     const float progress = std::clamp(
@@ -35,6 +37,7 @@ Band BandOf(const Place& place) {
         case Role::FirstSteps: return {90, 100, 100};
         case Role::Teaching: return {60, 92, 100};
         case Role::Hard: return {10, 22, 35};
+        case Role::Event: return {kEventAim - kHalfBand, kEventAim, kEventAim + kHalfBand};
         case Role::Ordinary: break;
     }
     const int aim = OrdinaryAim(place);

@@ -18,6 +18,8 @@ enum class Role {
     Teaching,
     Ordinary,
     Hard,
+    /// A level of a timed event's ladder or board, which is climbed a level at a time and where a loss falls back.
+    Event,
 };
 
 /// What decides a level's band.

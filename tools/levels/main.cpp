@@ -3,6 +3,7 @@
 
 #include "commands.h"
 #include "engine/base/log.h"
+#include "event_levels.h"
 #include "files.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     Words ranges;
     Request request;
     int stride = 1;
+    bool events = false;
 
     CLI::App line("Makes and checks Quintaro's levels. Run it from the root of the repository.", "quintaro-levels");
     line.add_option("command", name)->required()->check(CLI::IsMember(commands));
@@ -27,6 +29,7 @@ int main(int argc, char** argv) {
     line.add_option("--folder", request.folder, "Where the shots go");
     line.add_flag("--resume", request.resume, "Leave out the levels that are in the table already");
     line.add_flag("--new-layout", request.newLayout, "Tune composed levels from their next layout on");
+    line.add_flag("--events", events, "The events' levels, rather than the map's");
     CLI11_PARSE(line, argc, argv);
 
     try {
@@ -34,9 +37,15 @@ int main(int argc, char** argv) {
         // A rate from 200 games is good to about seven points either way.
         if (request.games == 0) request.games = name == "rate" ? 200 : 20;
         request.plan = Plan::Read();
-        if (ranges.empty()) ranges = {fmt::format("1-{}", request.plan.levelCount)};
-        const std::vector<int> levels = NumbersIn(ranges);
-        for (size_t i = 0; i < levels.size(); i += stride) request.levels.push_back(levels[i]);
+        // A check of everything takes in the events' levels too.
+        if (events || (ranges.empty() && name == "check")) {
+            for (const EventLevel& level : EventLevels()) request.eventLevels.push_back(level.id);
+        }
+        if (!events) {
+            if (ranges.empty()) ranges = {fmt::format("1-{}", request.plan.levelCount)};
+            const std::vector<int> levels = NumbersIn(ranges);
+            for (size_t i = 0; i < levels.size(); i += stride) request.levels.push_back(levels[i]);
+        }
         return commands.at(name)(request) == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "quintaro-levels: {}\n", error.what());

@@ -17,8 +17,7 @@ Row Rating::ToRow() const {
             weakWins, weakWinsWithAStar};
 }
 
-Rating Rate(const Band& band, int level, int games) {
-    const std::string text = ReadText(LevelPath(level));
+Rating Rate(const Band& band, const std::string& text, int number, int games) {
     const LevelFile file = Parsed(text);
     Rating rating{.moves = file.LevelStep,
                   .least = band.least,
@@ -26,7 +25,7 @@ Rating Rate(const Band& band, int level, int games) {
                   .games = games,
                   .aim = band.aim,
                   .weakGames = games / kGamesPerWeakGame};
-    Trials trials(level);
+    Trials trials(number);
     for (int index = 0; index < games; ++index) {
         const BotGame game = trials.Play(text, Series::Rating, index, Until::End);
         if (game.result != LevelResult::Won) continue;

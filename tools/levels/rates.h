@@ -33,7 +33,7 @@ struct Rating {
 /// The weak player plays a level this many times fewer than the bot.
 inline constexpr int kGamesPerWeakGame = 8;
 
-/// Plays the level's file as it stands, on seeds that tuning never uses.
-Rating Rate(const Band& band, int level, int games);
+/// Plays a level's text as it stands, as level `number`, on seeds that tuning never uses.
+Rating Rate(const Band& band, const std::string& text, int number, int games);
 
 }  // namespace quintaro::levels

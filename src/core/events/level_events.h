@@ -102,6 +102,10 @@ struct LevelEventSignals {
     Signal<LevelBadges&> badges;
     /// Whether an event's strip stands under the start and failed popups, in place of the advert banner.
     Signal<bool&> stripDue;
+    /// The purchases left in the sale that the goods cards of a won popup belong to; nothing while no sale runs.
+    Signal<std::optional<int>&> saleChances;
+    /// A goods card was bought with coins, which uses one purchase of the sale.
+    Signal<> saleUsed;
 };
 LevelEventSignals& LevelEvents();
 

@@ -109,6 +109,7 @@ void MapItemInfo::Bind(Binder& bind) {
     bind.Field("useGold", useGold);
     bind.Field("feature", feature);
     bind.Field("lv", lv);
+    bind.Field("tap", tap);
     bind.Field("icon", iconSet.sprite);
     bind.Field("iconPivot", iconSet.pivot);
     bind.Field("iconSizeRange", iconSet.sizeRange);

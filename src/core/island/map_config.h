@@ -38,6 +38,8 @@ struct MapItemInfo {
     /// A building that stands at most once, needs no copy in the bag and opens a screen; `lv` is where it unlocks.
     bool feature = false;
     int lv = 0;
+    /// The component that answers a tap on the placed building outside build mode; empty when a tap does nothing.
+    std::string tap;
     /// A ground's pictures by corner mask (16 entries, the first unused); a road's centre and its arms up, down, left
     /// and right (5 entries).
     std::vector<GroundTileSpritesSet> tilesSet;

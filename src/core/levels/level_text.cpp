@@ -8,9 +8,6 @@
 namespace quintaro {
 namespace {
 
-/// The number of an event level carries its event above this.
-constexpr int kLevelsPerEvent = 100000;
-
 std::string CurrentFolder() {
     if (!M_GameData::GetIsInActivity()) return "";
     const ActivityInfo* event = Activity_Config::Inst().CurrentSoloActivity();
@@ -24,7 +21,7 @@ std::optional<std::string> BuiltInLevelText(int level, const std::string& folder
 }
 
 std::optional<std::string> LevelText(int level, const std::string& folder) {
-    level %= kLevelsPerEvent;
+    level %= M_GameData::kLevelsPerEvent;
     if (const auto& downloaded = PerRun<LevelTextSources>().downloaded) {
         // An event keeps its folder, so that its levels do not take the place of the world's of the same number.
         std::string text = downloaded(fmt::format("{}{}.txt", folder, level));

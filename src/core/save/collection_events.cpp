@@ -9,6 +9,7 @@
 #include "core/save/calendar.h"
 #include "core/save/event_rules.h"
 #include "core/save/progress.h"
+#include "core/save/solo_event.h"
 #include "core/util/chance.h"
 #include "core/util/lookups.h"
 #include "core/util/wall_clock.h"
@@ -193,6 +194,15 @@ void SetLuckyEggsRewardsOpen(int slot) {
     if (SettleEggSlots().empty()) SetIsLuckyEggsGiftReady(true);
 }
 
+bool LuckyEggHoldsPiece(int broken, int found, int roll) {
+    if (broken == 2 && found == 0) return true;
+    const int eggsLeft = kLuckyEggCount - broken, piecesLeft = kLuckyEggSlots - found;
+    if (eggsLeft == piecesLeft) return true;
+    // The last piece waits until thirteen eggs are broken.
+    if (found == kLuckyEggSlots - 1 && broken <= 12) return false;
+    return static_cast<float>(piecesLeft) * 100.0f / static_cast<float>(eggsLeft) > static_cast<float>(roll);
+}
+
 int GetLuckyEggsRandomRewards() {
     const std::vector<int> open = SettleEggSlots();
     if (open.empty()) return -1;
@@ -213,6 +223,12 @@ void refreshCandyBoomActivityData() {
     if (next == CandyBoomLevel()) next = (next + M_Functions::RandomInt(2)) % kDifficulties + 1;
     SetCandyBoomLevelNext(next);
     SetCandyBoomTargetCollectCount(0);
+}
+
+void ClaimCandyBoomCycle() {
+    refreshCandyBoomActivityData();
+    FinishActivityOnce(ActivityName::CandyBoom);
+    ReportActivityComplete(EnumName(ActivityName::CandyBoom));
 }
 
 int GetCandyBoomTimeLeftInSeconds() {

@@ -113,6 +113,9 @@ int LuckyEggsRewardsCount();
 void SetLuckyEggsRewardsOpen(int slot);
 /// Picks a slot that is not won yet; -1 when all are.
 int GetLuckyEggsRandomRewards();
+/// Whether the egg broken after `broken` others, with `found` pieces found before it, holds a piece; `roll` is a draw
+/// of 0 to 99.
+bool LuckyEggHoldsPiece(int broken, int found, int roll);
 inline int LastLuckyEggsId() {
     return keys::LastLuckyEggsId.Get();
 }
@@ -139,6 +142,8 @@ inline void SetIsLuckyEggsGiftReady(bool value) {
 void RefreshCandyBoom(int day);
 /// Moves on to the next target.
 void refreshCandyBoomActivityData();
+/// A full target has been paid: the next one begins, and the month's calendar marks the event done once.
+void ClaimCandyBoomCycle();
 inline int CandyBoomActiveDay() {
     return keys::CandyBoomActiveDay.Get();
 }

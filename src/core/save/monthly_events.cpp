@@ -122,6 +122,14 @@ bool IsInDoubleSweetActivityTime() {
     return GetDoubleSweetLeftTimeInSeconds() > 0 || CanReceiveDoubleSweetReward();
 }
 
+int DoubleSweetTier(int launches) {
+    int tier = -1;
+    for (int i = 0; i < SizeOf(m_NeedSkillTimes); ++i) {
+        if (launches >= m_NeedSkillTimes[i]) tier = i;
+    }
+    return tier;
+}
+
 bool CanReceiveDoubleSweetReward() {
     return GetDoubleSweetLeftTimeInSeconds() < 0 && !DoubleSweetHaveGetPrize() &&
            DoubleSweetLaunchSkillTime() >= m_NeedSkillTimes.front();

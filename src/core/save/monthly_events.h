@@ -149,6 +149,8 @@ int GetDoubleSweetLeftTimeInSeconds();
 /// Also true after the end, while a reward waits.
 bool IsInDoubleSweetActivityTime();
 bool CanReceiveDoubleSweetReward();
+/// The highest prize tier that `launches` reach, 0 to 2; -1 below the first.
+int DoubleSweetTier(int launches);
 inline std::int64_t DoubleSweetEndTimeStamp() {
     return keys::DoubleSweetEndTimeStamp.Get();
 }

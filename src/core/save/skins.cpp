@@ -16,9 +16,12 @@ std::string GetPlayerOwnSkinKey(RoleType role, std::string_view skin) {
     return keys::RoleOwnRoleSkin[role][skin].name;
 }
 
+void WearSkin(Skeleton& skeleton, std::string_view skin) {
+    skeleton.SetSkin(skeleton.HasSkin(skin) ? skin : kDefaultSkin);
+}
+
 void SetRoleWearSkin(RoleType role, Skeleton& skeleton) {
-    const std::string worn = GetPlayerWearSkinName(role);
-    skeleton.SetSkin(skeleton.HasSkin(worn) ? worn : kDefaultSkin);
+    WearSkin(skeleton, GetPlayerWearSkinName(role));
 }
 
 std::string GetMapSkinInfoKey(MapType map, MapSkinType skin) {

@@ -40,6 +40,8 @@ inline std::string GetPlayerWearSkinName(RoleType role) {
 inline void SetPlayerWearSkinName(RoleType role, std::string_view skin) {
     keys::RoleAlreadyWearSkin[role].Set(skin);
 }
+/// Dresses a skeleton in a skin, or in the one every character starts in when the skeleton lacks it.
+void WearSkin(Skeleton& skeleton, std::string_view skin);
 /// Dresses a skeleton in the skin that the role wears.
 void SetRoleWearSkin(RoleType role, Skeleton& skeleton);
 

@@ -4,10 +4,14 @@
 #include <array>
 
 #include "core/save/chapters.h"
+#include "core/save/progress.h"
 #include "core/save/skins.h"
+#include "core/tuning/vals.h"
 #include "core/util/chance.h"
 #include "core/util/settings_file.h"
+#include "engine/base/enum_names.h"
 #include "engine/base/lists.h"
+#include "engine/base/log.h"
 
 namespace quintaro {
 namespace {
@@ -50,6 +54,29 @@ std::vector<const RoleSkinInfo*> Skin_Config::AllRoleSkins() const {
         for (const RoleSkinInfo& skin : role.skins) all.push_back(&skin);
     }
     return all;
+}
+
+const RoleSkins* Skin_Config::EntryOf(RoleType role) const {
+    const auto found = std::ranges::find(m_RoleSkinsGroup, role, &RoleSkins::m_RoleType);
+    return found == m_RoleSkinsGroup.end() ? nullptr : &*found;
+}
+
+bool Skin_Config::IsRoleOpen(RoleType role) const {
+    const RoleSkins* entry = EntryOf(role);
+    return entry && M_GameData::getLastLevel() >= entry->m_RoleOpenLevel;
+}
+
+const std::string& RoleSkeleton(RoleType role) {
+    const SkillManDatas& data = Vals::Inst()._skillManData;
+    switch (role) {
+        case RoleType::RoleRed: return data.Data_R;
+        case RoleType::RoleGreen: return data.Data_G;
+        case RoleType::RoleYellow: return data.Data_Y;
+        case RoleType::RoleBlue: return data.Data_B;
+        case RoleType::RoleOrange: return data.Data_O;
+        case RoleType::RoleViolet: return data.Data_V;
+        default: Log::Error("不存在的RoleType {}", EnumName(role)); return data.Data_R;
+    }
 }
 
 int Skin_Config::GetReduceNeedCount(RoleType role) const {
@@ -112,7 +139,9 @@ Picture Skin_Config::Reskin(const Picture& picture) const {
 void Skin_Config::RefreshCurMonthSkinRewardList() {
     MonthRewardSkinDicList = AllRoleSkins();
     std::erase_if(MonthRewardSkinDicList, [](const RoleSkinInfo* skin) {
-        return skin->m_kSkinBuyType != SkinBuyType::GoldBuy || skin->m_SalePrice < 1 || IsOwned(*skin);
+        // A super skin never has a tile, so one handed out could never be worn.
+        return skin->m_kSkinBuyType != SkinBuyType::GoldBuy || skin->m_SalePrice < 1 ||
+               skin->rarity == SkinRarity::Super || IsOwned(*skin);
     });
 }
 
@@ -147,6 +176,9 @@ void RoleSkins::Bind(Binder& bind) {
 void MapSkinInfo::Bind(Binder& bind) {
     bind.Field("m_SkinType", m_SkinType);
     bind.Field("m_SalePrice", m_SalePrice);
+    bind.Field("m_NormalImg", m_NormalImg);
+    bind.Field("m_GreylImg", m_GreylImg);
+    bind.Field("m_LockImg", m_LockImg);
     bind.Field("m_MapSkinSprites", m_MapSkinSprites);
 }
 

@@ -36,6 +36,8 @@ struct RoleSkins {
 struct MapSkinInfo {
     MapSkinType m_SkinType = MapSkinType::Default;
     int m_SalePrice = 0;
+    /// The pictures of the skin's item in the wardrobe: worn, available and for sale.
+    Picture m_NormalImg, m_GreylImg, m_LockImg;
     /// The sheet, such as "map/sea", whose pictures are named after the slots they fill ("Bg_Far", "Road1").
     std::string m_MapSkinSprites;
 
@@ -58,6 +60,10 @@ public:
     static Skin_Config& Inst();
     void Bind(Binder& bind);
 
+    /// The role's entry; null for a role that the catalogue lacks.
+    const RoleSkins* EntryOf(RoleType role) const;
+    /// Whether the role's skins can be tried on and bought yet.
+    bool IsRoleOpen(RoleType role) const;
     /// How many fewer pieces the role's skill needs because of the skin it wears.
     int GetReduceNeedCount(RoleType role) const;
     std::vector<const RoleSkinInfo*> GetRoleSkinInfos(RoleType role, SkinRarity rarity) const;
@@ -88,5 +94,8 @@ private:
 
     std::vector<const RoleSkinInfo*> MonthRewardSkinDicList;
 };
+
+/// The skeleton of a role's figure; the red one's, with an error in the log, for a value that is no role.
+const std::string& RoleSkeleton(RoleType role);
 
 }  // namespace quintaro

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +45,10 @@ struct EventKind {
     void (*badges)(LevelBadges& badges) = nullptr;
     /// Sets `due` when the kind's strip stands under the start and failed popups.
     void (*stripDue)(bool& due) = nullptr;
+    /// Sets the purchases left while the kind is a sale that the goods cards of the won popups belong to.
+    void (*saleChances)(std::optional<int>& chances) = nullptr;
+    /// Uses one purchase of the kind's sale.
+    void (*saleUsed)() = nullptr;
 };
 
 /// Returns true, for a static in the kind's source. A second registration of a name is refused and logged.

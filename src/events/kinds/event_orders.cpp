@@ -11,7 +11,7 @@ namespace {
 
 /// The map plays the flights of a win in the order in which they were queued.
 constexpr std::array kWonOrder{"LuckyEggs",  "Solo",        "WinStreak",    "DeliciousCandy", "Watering",
-                               "Fertilizer", "DoubleSweet", "ValentineDay", "CandyBoom"};
+                               "Fertilizer", "DoubleSweet", "ValentineDay", "CandyBoom",      "ChallengeUnFullLevel"};
 constexpr std::array kLostOrder{"Solo", "DoubleSweet"};
 constexpr std::array kGainLineOrder{"Solo",       "WinStreak", "DeliciousCandy", "Watering",
                                     "Fertilizer", "LuckyEggs", "CandyBoom",      "ValentineDay"};
@@ -21,6 +21,7 @@ constexpr std::array kEnteringOrder{"WinStreak"};
 constexpr std::array kVictoryOrder{"WinStreak"};
 constexpr std::array kBadgeOrder{"LuckyEggs", "DoubleSweet"};
 constexpr std::array kStripOrder{"WinStreak"};
+constexpr std::array kSaleOrder{"LilySale"};
 
 template <class Hook, class... Args>
 void RunInOrder(std::span<const char* const> order, Hook EventKind::*hook, Args&... args) {
@@ -50,6 +51,9 @@ void ConnectEventKinds() {
     level.badges.Connect(LastingOwner(),
                          [](LevelBadges& badges) { RunInOrder(kBadgeOrder, &EventKind::badges, badges); });
     level.stripDue.Connect(LastingOwner(), [](bool& due) { RunInOrder(kStripOrder, &EventKind::stripDue, due); });
+    level.saleChances.Connect(
+        LastingOwner(), [](std::optional<int>& chances) { RunInOrder(kSaleOrder, &EventKind::saleChances, chances); });
+    level.saleUsed.Connect(LastingOwner(), [] { RunInOrder(kSaleOrder, &EventKind::saleUsed); });
 }
 REGISTER_STARTUP(ConnectEventKinds);
 

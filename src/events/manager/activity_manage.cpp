@@ -12,6 +12,7 @@
 #include "core/util/wall_clock.h"
 #include "engine/engine.h"
 #include "events/kinds/event_kind.h"
+#include "events/manager/arrival_steps.h"
 #include "events/manager/daily_draw.h"
 #include "events/manager/map_visit.h"
 #include "events/map/event_drawer.h"
@@ -83,8 +84,9 @@ void ActivityManage::Awake() {
 Ref<Map_SpecialButton> ActivityManage::Button(SpecialBtnType type) {
     if (const auto found = buttons_.find(type); found != buttons_.end() && found->second) return found->second;
     const EventKind* kind = FindKindWithButton(type);
-    const bool solo = type == SpecialBtnType::OtherActivity;
-    if (!kind && !solo) return {};
+    // The solo and win-streak buttons stand for whichever kind of their family runs.
+    const bool family = type == SpecialBtnType::OtherActivity || type == SpecialBtnType::MainActivity;
+    if (!kind && !family) return {};
     const Ref<Object> made = Instantiate(Template(kButtonTemplate), buttonParent_);
     made->name = EnumName(type);
     made->SetActive(false);
@@ -133,8 +135,21 @@ void ActivityManage::ChangeActivityButtonState(bool open) {
 
 void ActivityManage::ChangeActivityEnergyButtonState(bool open) {
     const int index = GetActivityEnergyIndex();
-    const bool ended = index == 0 || (index == 2 && GetActivityEnergyTotalWinComplete());
-    SetButtonOpen(SpecialBtnType::MainActivity, open && !ended);
+    const bool ended = index <= 0 || (index == 2 && GetActivityEnergyTotalWinComplete());
+    // A kind whose popup the game does not have keeps its button hidden, like the solo ladders.
+    const EventKind* kind =
+        index > 0 ? FindEventKind(static_cast<ActivityName>(index + static_cast<int>(ActivityName::Empty))) : nullptr;
+    if (!open || ended || !kind || !kind->popup) return SetButtonOpen(SpecialBtnType::MainActivity, false);
+    SetButtonOpen(SpecialBtnType::MainActivity, true);
+    // A step still to fly onto the button is shown as it was before the level.
+    int before = -1;
+    for (const AddFlyProcessData& flight : LF_TaskManager::GetInstance().addFlyProcessDatas()) {
+        if (flight._lf_FlyItemType != LF_FlyItemType::MainActivity) continue;
+        before = flight._startCount;
+        break;
+    }
+    Button(SpecialBtnType::MainActivity)
+        ->InitData({}, kind->icon ? Picture(kind->icon) : Picture(), {}, SpecialBtnType::MainActivity, before);
 }
 
 int ActivityManage::RefreshNewActivityButtonState() {
@@ -207,8 +222,16 @@ void ActivityManage::ActivityButtonClick() {
 
 void ActivityManage::ActivityEnergyButtonClick() {
     if (Common_Expand::isTimeLock("ActivityEnergyButtonClick", kClickLockSeconds) || getIsOpenNewLevel()) return;
+    OpenActivityEnergyPopup(true);
+}
+
+void ActivityManage::OpenActivityEnergyPopup(bool isClick) {
     const int index = GetActivityEnergyIndex();
-    if (index > 0) OpenKindPopup(static_cast<ActivityName>(index + static_cast<int>(ActivityName::Empty)), true);
+    if (index <= 0) return;
+    const auto kind = static_cast<ActivityName>(index + static_cast<int>(ActivityName::Empty));
+    // A win-streak kind that has no popup of its own opens nothing.
+    const EventKind* found = FindEventKind(kind);
+    if (found && found->popup) OpenKindPopup(kind, isClick);
 }
 
 void ActivityManage::OpenKindPopup(ActivityName kind, bool isClick) {
@@ -312,18 +335,20 @@ void ActivityManage::ResetRichMan() {
     keys::CompleteLastLevel_RichMan.Set(true);
 }
 
+void ActivityManage::GrantCoins(int coins) {
+    if (HeadInMap::Instance) {
+        HeadInMap::Instance->AddGoldFly(coins, ResourceItemType::Activity, Aux_CorvaneAndroid::BonusID_Gold_Activity,
+                                        nullptr, true);
+    } else {
+        AddPlayerGold(coins, ResourceItemType::Activity);
+        Facade().umengBonus_Gold(Aux_CorvaneAndroid::BonusID_Gold_Activity, coins);
+    }
+}
+
 void ActivityManage::ReceiveReward(const std::vector<ActivityReward>& rewards) {
     for (const ActivityReward& reward : rewards) {
         switch (reward.type) {
-            case ActivityRewardType::Gold:
-                if (HeadInMap::Instance) {
-                    HeadInMap::Instance->AddGoldFly(reward.number, ResourceItemType::Activity,
-                                                    Aux_CorvaneAndroid::BonusID_Gold_Activity, nullptr, true);
-                } else {
-                    AddPlayerGold(reward.number, ResourceItemType::Activity);
-                    Facade().umengBonus_Gold(Aux_CorvaneAndroid::BonusID_Gold_Activity, reward.number);
-                }
-                break;
+            case ActivityRewardType::Gold: GrantCoins(reward.number); break;
             case ActivityRewardType::Lollipop:
                 AddTool(M_Tool_Type::Hammer, reward.number, ResourceItemType::Activity);
                 break;
@@ -388,6 +413,19 @@ void ActivityManage::GoActivityCheckpoint() {
 RoutineHandle ActivityManage::OpenSoloRewards(PackType type) {
     if (!EventRewardBox::Instance) return {};
     return EventRewardBox::Instance->OpenRewards(type, 1, [] { ReceivedRewardCallBack(); });
+}
+
+ArrivalOutcome EventArrival::OpenOnArrival(ActivityName kind, bool counts) {
+    if (!ActivityManage::Instance) return ArrivalOutcome::PassOn();
+    ActivityManage::Instance->OpenKindPopup(kind, false);
+    return ActivityManage::Instance->PopupOf(kind) ? ArrivalOutcome::Opened(counts) : ArrivalOutcome::PassOn();
+}
+
+ArrivalOutcome EventArrival::ShowCollectionPopup(ActivityName kind, const char* mark, int secondsLeft, bool ready) {
+    const bool due = ready || CanShowCurrentActivityFirstOfDay(secondsLeft, mark);
+    if (!due || secondsLeft <= 0) return ArrivalOutcome::PassOn();
+    SetShowCurrentActivityFirstOfDay(mark);
+    return OpenOnArrival(kind);
 }
 
 bool ActivityManage::bInActivityTime(ActivityName kind) {

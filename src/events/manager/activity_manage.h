@@ -45,6 +45,8 @@ public:
     /// Opens the popup of that kind unless one is open: from a tap on its button, or from the arrival chain.
     void OpenKindPopup(ActivityName kind, bool isClick);
     void OpenActivityPopup(bool isClick);
+    /// The popup of the running win-streak event, when it has one.
+    void OpenActivityEnergyPopup(bool isClick);
     /// The open popup of that kind; null when none is.
     Ref<Object> PopupOf(ActivityName kind) const;
     void OpenMonthlyActivityCalendarUI(bool isOpen, bool bCallEndFunc);
@@ -56,6 +58,8 @@ public:
     static void CloseActivity();
     static void CloseActivityEnergy();
     static void ResetRichMan();
+    /// An event's coins: they fly into the top bar's counter on the map, and are added at once.
+    static void GrantCoins(int coins);
     /// Grants a solo reward step at once, then advances it.
     static void ReceiveReward(const std::vector<ActivityReward>& rewards);
     /// Moves the solo event past the reward step that was just granted: once for each prize won.

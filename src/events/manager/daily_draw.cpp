@@ -7,11 +7,14 @@
 #include "core/save/game_data.h"
 #include "core/tuning/vals.h"
 #include "core/util/chance.h"
+#include "core/util/constants.h"
 #include "core/util/wall_clock.h"
 #include "engine/base/lists.h"
 #include "engine/base/log.h"
 #include "events/manager/activity_manage.h"
 #include "events/manager/map_visit.h"
+#include "map/level_reveal.h"
+#include "map/maps_manager.h"
 
 namespace quintaro::EventDraw {
 namespace {
@@ -119,7 +122,8 @@ void Start(ActivityInfo& info, Candidates& pool, int today) {
         case ActivityName::CandyBoom: RefreshCandyBoom(today); break;
         case ActivityName::LilySale: RefreshLilySale(today); break;
         case ActivityName::ChallengeUnFullLevel: RefreshChallengeUnFullActivity(today); break;
-        case ActivityName::Joker: MapVisit().m_bShowJokerActivity = true; break;
+        // The gold chests start at the end of the arrival chain.
+        case ActivityName::Joker: M_Functions::State().m_bShowJokerActivity = true; break;
         default: break;
     }
 }
@@ -275,6 +279,12 @@ bool UpdateActivityEnergy() {
         return true;
     }
     return index != 0;
+}
+
+void ActivityEnergyPlay() {
+    if (!MapsManager::_inst) return;
+    if (getIsOpenNewLevel()) return MapsManager::_inst->reveal.OpenNextLevel();
+    MapsManager::_inst->OpenNextLevelPopup(getLastLevel());
 }
 
 bool bHasSprcialActivity() {

@@ -11,6 +11,9 @@ void RefreshAllActivityNew();
 bool UpdateActivity();
 /// Whether the win-streak event still runs.
 bool UpdateActivityEnergy();
+/// The play button of the win-streak popups: the reveal of a level just opened, or else the start popup of the
+/// furthest level.
+void ActivityEnergyPlay();
 /// The rotation of the monthly special events, and their buttons.
 void RefreshSpecialActivity();
 /// Whether any of Valentine's week, the watering tree, the flower bed and Double Sweet has time left.

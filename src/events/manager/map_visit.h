@@ -14,8 +14,6 @@ struct EventMapVisit {
     /// A solo or win-streak popup found its event over: closing it runs the draw.
     bool isRefresh = false;
     bool isRefreshEnergy = false;
-    /// The draw picked the joker: the end of the arrival chain starts the gold chests.
-    bool m_bShowJokerActivity = false;
 };
 
 /// The visit in progress; a new run starts with an empty one.

@@ -170,6 +170,12 @@ void PopupPackInMap::FillGifts() {
             if (step >= 0) _giftInPack = Activity_Config::Inst().GetRewards(ActivityName::TotalWin, step);
             break;
         }
+        case PackType::DoubleSweet: {
+            // The prize of the highest tier of launches reached.
+            const int step = DoubleSweetTier(DoubleSweetLaunchSkillTime());
+            if (step >= 0) _giftInPack = Activity_Config::Inst().GetRewards(ActivityName::DoubleSweet, step);
+            break;
+        }
         default:
             // The packs of the other kinds are filled by their own events.
             break;
@@ -236,6 +242,10 @@ void PopupPackInMap::Grant(const std::vector<ActivityReward>& gifts) {
         case PackType::Pearl:
         case PackType::Richman: ActivityManage::AdvanceSoloStep(); break;
         case PackType::TotalWin: SetActivityEnergyTakePrize(false); break;
+        case PackType::ChallengeUnFull: SetIsGetChallengePrize(true); break;
+        case PackType::LuckyEggs: SetIsLuckyEggsGiftReady(false); break;
+        case PackType::CandyBoom: ClaimCandyBoomCycle(); break;
+        case PackType::DoubleSweet: SetDoubleSweetHaveGetPrize(true); break;
         default: break;
     }
 }

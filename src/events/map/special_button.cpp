@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "core/events/activity_config.h"
 #include "core/save/game_data.h"
 #include "core/tasks/task_manager.h"
 #include "core/util/formatting.h"
 #include "core/util/wall_clock.h"
+#include "engine/base/lists.h"
 #include "engine/engine.h"
 #include "events/manager/activity_manage.h"
 #include "events/manager/daily_draw.h"
@@ -102,6 +104,14 @@ std::optional<Collection> CollectionOf(SpecialBtnType type) {
     return std::nullopt;
 }
 
+/// Which slots of a kind's button show as found; empty for a kind without slots.
+std::optional<std::array<bool, kLuckyEggSlots>> SlotsOf(SpecialBtnType type) {
+    if (type == SpecialBtnType::StableActivity) return GetLuckyEggsRewards();
+    return std::nullopt;
+}
+
+constexpr float kSlotFadeSeconds = 0.5f;
+
 }  // namespace
 
 void Map_SpecialButton::Bind(Binder& bind) {
@@ -110,6 +120,8 @@ void Map_SpecialButton::Bind(Binder& bind) {
     bind.Field("timeText", timeText);
     bind.Field("timeBgImg", timeBgImg);
     bind.Field("Img_Bar", Img_Bar);
+    bind.Field("valueGos", valueGos);
+    bind.Field("LuckyEggItems", LuckyEggItems);
     bind.Action("click", &Map_SpecialButton::Click);
 }
 
@@ -120,9 +132,33 @@ void Map_SpecialButton::InitData(const Picture& bg, const Picture& icon, const P
     SafeSetImg(timeBgImg, timeBg);
     specialBtnType = type;
     ShowBarFor(type, tempCur);
+    if (type == SpecialBtnType::MainActivity) UpdateProcessData(tempCur);
+    ShowSlotsFor(type);
     countdown_.Stop();
     counting_ = CountdownOf(type) != nullptr;
     if (counting_ && object()->active()) countdown_ = StartRoutine(CountDown(type));
+}
+
+void Map_SpecialButton::UpdateProcessData(int tempCurVal) {
+    for (const Ref<Object>& marks : valueGos) marks->SetActive(false);
+    const int index = GetActivityEnergyIndex();
+    const std::span<ActivityInfo> energy = Activity_Config::Inst().GetActivityGroup(ActivityGroupType::Energy);
+    if (index < 0 || index >= SizeOf(energy) || energy[index].totalLevel <= 0) return;
+    if (index == static_cast<int>(ActivityEnergyName::TotalWin) && SizeOf(valueGos) > 1) {
+        const int wins = tempCurVal >= 0 ? tempCurVal : GetActivityEnergyTotalWinCurLv();
+        // The three boxes sit at a fifth, a half and the end of the bar.
+        const float fraction = wins <= 1  ? wins * 0.1f
+                               : wins < 8 ? 0.2f + (wins - 2) * 0.3f / 6
+                                          : 0.5f + (wins - 8) * 0.5f / 12;
+        constexpr float kBarLength = 206, kBarHeight = 36;
+        valueGos[1]->SetActive(true);
+        valueGos[1]->child(1)->child(0)->SetSize({std::min(fraction, 1.0f) * kBarLength, kBarHeight});
+    } else if (index == static_cast<int>(ActivityEnergyName::OneWin) && !valueGos.empty()) {
+        const int wins = tempCurVal >= 0 ? tempCurVal : GetActivityEnergyOneWinCurLv();
+        valueGos[0]->SetActive(true);
+        const Ref<Object> marks = valueGos[0]->child(1);
+        for (int mark = 0; mark < marks->childCount(); ++mark) marks->child(mark)->SetActive(mark < wins);
+    }
 }
 
 void Map_SpecialButton::OnEnable() {
@@ -142,6 +178,21 @@ void Map_SpecialButton::ShowBarFor(SpecialBtnType type, int) {
         break;
     }
     setProgress(static_cast<float>(std::clamp(collected, 0, collection->needed)) / collection->needed);
+}
+
+void Map_SpecialButton::ShowSlotsFor(SpecialBtnType type) {
+    const auto found = SlotsOf(type);
+    for (int slot = 0; slot < SizeOf(LuckyEggItems); ++slot) {
+        LuckyEggItems[slot]->object()->SetActive(found && slot < SizeOf(*found) && (*found)[slot]);
+    }
+}
+
+void Map_SpecialButton::AddLuckyItem(int slot) {
+    if (slot < 0 || slot >= SizeOf(LuckyEggItems)) return;
+    const Ref<Image> item = LuckyEggItems[slot];
+    item->object()->SetActive(true);
+    item->colour.a = 0;
+    tween::Fade(item, 1, kSlotFadeSeconds);
 }
 
 void Map_SpecialButton::setProgress(float rate) {

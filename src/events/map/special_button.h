@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "events/map/special_button_type.h"
@@ -22,6 +23,11 @@ public:
     /// The bar's fill, clamped to 0 to 1: at once, or over a quarter of a second.
     void setProgress(float rate);
     void AddProgress(float rate);
+    /// The marks of the win streak: four for wins in a row, a bar for the total wins. `tempCurVal` is the count to
+    /// show, or -1 for the saved one.
+    void UpdateProcessData(int tempCurVal);
+    /// Shows a found piece of the lucky eggs' chest, fading in.
+    void AddLuckyItem(int slot);
 
     SpecialBtnType specialBtnType = SpecialBtnType::GoldPig;
     /// What a tap does; the event manager sets it.
@@ -31,9 +37,13 @@ private:
     void Click();
     Routine CountDown(SpecialBtnType type);
     void ShowBarFor(SpecialBtnType type, int tempCur);
+    void ShowSlotsFor(SpecialBtnType type);
 
     Ref<Image> bgImg, iconImg, timeBgImg, Img_Bar;
     Ref<Text> timeText;
+    std::vector<Ref<Object>> valueGos;
+    /// The pieces of the lucky eggs' chest that have been found; hidden on every other kind.
+    std::vector<Ref<Image>> LuckyEggItems;
     RoutineHandle countdown_;
     bool counting_ = false;
 };

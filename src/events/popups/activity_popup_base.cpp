@@ -1,6 +1,7 @@
 #include "events/popups/activity_popup_base.h"
 
 #include "core/save/vip.h"
+#include "core/util/formatting.h"
 #include "engine/engine.h"
 #include "platform/native/facade.h"
 #include "toolkit/popup_animator.h"
@@ -30,6 +31,18 @@ void ActivityPopupBase::InitPopupBase() {
 
 void ActivityPopupBase::ClosePopupBase() {
     UIMovement::UI_MoveOut(m_Scaler, true, UIMovement::kPopupCloseSeconds);
+}
+
+Routine ActivityPopupBase::CountDownToClose(Ref<Text> label, int (*secondsLeft)()) {
+    for (int tick = 0;; ++tick) {
+        const int left = secondsLeft();
+        label->SetText(M_Functions::GetTimerInHMS(left));
+        if (tick > 0 && left <= 0) {
+            ClosePopup();
+            co_return;
+        }
+        co_await Seconds(1);
+    }
 }
 
 void ActivityPopupBase::UpdateHeadFrameImage() {

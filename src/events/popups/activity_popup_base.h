@@ -29,6 +29,10 @@ public:
         if (last || !beforeEnd) ClosePopup();
     }
 
+    /// Once a second shows on `label` the time that `secondsLeft` gives; from the second tick on, a time left of 0 or
+    /// less closes the popup and ends the countdown.
+    Routine CountDownToClose(Ref<Text> label, int (*secondsLeft)());
+
     void UpdateHeadFrameImage();
     /// Shows the player's picture once the platform has it, asking again every second while the popup lives.
     void InitHeadImg();

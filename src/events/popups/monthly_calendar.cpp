@@ -241,12 +241,7 @@ void MonthlyActivityCalendarManager::HandOut(int prize, int rewards) {
     }
     if (coins > 0) {
         shown.push_back({RewardClaimItemType::Gold, coins, Aux_CorvaneAndroid::BonusID_Gold_Activity});
-        if (HeadInMap::Instance) {
-            HeadInMap::Instance->AddGoldFly(coins, ResourceItemType::Activity,
-                                            Aux_CorvaneAndroid::BonusID_Gold_Activity, nullptr, true);
-        } else {
-            AddPlayerGold(coins, ResourceItemType::Activity);
-        }
+        ActivityManage::GrantCoins(coins);
     }
     RewardClaimPopup::Create()->Init(std::move(shown));
     const Ref<Object> icon = prize == 1 ? m_prize1 : m_prize2;

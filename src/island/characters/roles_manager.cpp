@@ -19,6 +19,7 @@
 #include "island/characters/role_behaviour.h"
 #include "island/characters/role_states.h"
 #include "platform/native/island_reports.h"
+#include "shop/skins/skin_screen.h"
 
 namespace quintaro {
 
@@ -44,6 +45,7 @@ void MapRolesManager::Bind(Binder& bind) {
 }
 
 void MapRolesManager::Start() {
+    PerRun<SkinScreenSignals>().closed.Connect(this, [this] { UpdateAllRoleSkin(); });
     Init();
 }
 

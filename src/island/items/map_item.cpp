@@ -87,6 +87,7 @@ void AMapItem::Setup(const MapItemInfo& item) {
     useGold = item.useGold;
     feature = item.feature;
     lv = item.lv;
+    AddTapAnswer(item.tap);
     isReverse = TemplateIsReverse(item.name);
     const Picture picture = item.sprites.empty() ? item.iconSet.sprite : item.sprites.front();
     sprite->picture = picture;
@@ -100,6 +101,17 @@ void AMapItem::Setup(const MapItemInfo& item) {
     if (Ref<Collider> collider = Get<Collider>()) {
         collider->size = object()->sizeDelta;
         collider->offset = Vec2(look->localPosition());
+    }
+}
+
+void AMapItem::AddTapAnswer(const std::string& component) {
+    if (component.empty()) return;
+    const ComponentType* type = FindComponentType(component);
+    if (!type)
+        return Log::Error("The island item {} answers a tap with {}, which is not a component", itemName, component);
+    Component& added = object()->Add(*type);
+    if (!dynamic_cast<IBuildingNormalClickHandler*>(&added)) {
+        Log::Error("The island item {} answers a tap with {}, which cannot take one", itemName, component);
     }
 }
 

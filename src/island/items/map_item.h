@@ -46,7 +46,7 @@ public:
     void Bind(Binder& bind) override;
     void Awake() override;
 
-    /// Takes the item's look and measures from its configuration.
+    /// Takes the item's look, measures and the answer to a tap outside build mode from its configuration.
     void Setup(const MapItemInfo& info);
     void Init(int sortingOrder);
     void Select() override;
@@ -86,6 +86,9 @@ protected:
     MapItemRenderer& Renderer() const;
 
 private:
+    /// Gives the item the component named in its configuration that answers a tap outside build mode.
+    void AddTapAnswer(const std::string& component);
+
     Ref<AItemAniHandler> _aniHandler;
 };
 

@@ -37,12 +37,12 @@ namespace {
 
 /// The start popup reports world levels; an event's levels are entered without it.
 void ReportEventLevel(int level) {
-    constexpr int kLevelsPerEvent = 100000;
     const ActivityInfo* event = Activity_Config::Inst().CurrentSoloActivity();
     if (!event) return;
     LF_SDKAgent::Instance().FirebaseEvent(LF_SDKConfig::Event_Count_Level_Enter, "level_name", level);
     LF_NimboSDK::evt_enterLevel(std::to_string(level));
-    Facade().umengLevel(level % kLevelsPerEvent, Aux_CorvaneAndroid::eUmengLevelState::Start, EnumName(event->name));
+    Facade().umengLevel(level % M_GameData::kLevelsPerEvent, Aux_CorvaneAndroid::eUmengLevelState::Start,
+                        EnumName(event->name));
 }
 
 }  // namespace

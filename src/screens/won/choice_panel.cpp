@@ -1,8 +1,10 @@
 #include "screens/won/choice_panel.h"
 
+#include "core/events/level_events.h"
 #include "core/save/game_data.h"
 #include "core/tasks/task_keys.h"
 #include "core/tasks/task_manager.h"
+#include "core/text/language_util.h"
 #include "core/tuning/vals.h"
 #include "core/util/functions.h"
 #include "engine/engine.h"
@@ -47,10 +49,16 @@ void CountAgain(AddFlyProcessData flight, bool isInGoldPig) {
 }
 
 void UseSaleChance() {
-    M_GameData::SetLilySaleCanBuyCount(M_GameData::LilySaleCanBuyCount() - 1);
+    LevelEvents().saleUsed();
 }
 
 }  // namespace
+
+std::optional<int> ChoicePanel::SaleChancesLeft() {
+    std::optional<int> chances;
+    LevelEvents().saleChances(chances);
+    return chances;
+}
 
 void ChoicePanel::Bind(Binder& bind) {
     bind.Field("_choiceBgAni", _choiceBgAni);
@@ -87,7 +95,7 @@ void ChoicePanel::InitChoiceItemNew(const WinRecord& win, Callback dealt) {
 }
 
 void ChoicePanel::OnButtonClickNew(int card) {
-    if (M_GameData::LilySaleCanBuyCount() <= 0) return;
+    if (SaleChancesLeft().value_or(0) <= 0) return;
     PlayClick();
     switch (_victory_ChoiceItems[card]->goods().kind) {
         case VictoryChoiceItemType::Double: return ChoiceDoubleClick(card);
@@ -169,7 +177,8 @@ void ChoicePanel::UpdateClaimState() const {
 }
 
 void ChoicePanel::RefreshLilySaleCanCount() const {
-    canBuyText->SetText(std::to_string(M_GameData::LilySaleCanBuyCount()) + "/3 Chance");
+    canBuyText->SetText(LanguageUtil::ReplaceParam(Words("LilySale_ChancesLeft"), "count",
+                                                   std::to_string(SaleChancesLeft().value_or(0))));
 }
 
 REGISTER_COMPONENT(ChoicePanel);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -10,10 +11,14 @@ namespace quintaro {
 
 class Victory_ChoiceItem;
 
-/// Lily's sale on a won popup: one to three cards of discounted goods, each bought at most once. Its object starts
+/// The sale on a won popup: one to three cards of discounted goods, each bought at most once. Its object starts
 /// hidden.
 class ChoicePanel : public Component {
 public:
+    /// The purchases left in the sale that the cards belong to, as the running event tells it; nothing while no sale
+    /// runs.
+    static std::optional<int> SaleChancesLeft();
+
     void Bind(Binder& bind) override;
 
     /// Deals the cards. `dealt` runs when they are in, or at once when this win has nothing to offer.

@@ -21,7 +21,7 @@ constexpr std::array kThemeHues{"G", "pink", "gold", "ice", "V", "O"};
 }  // namespace
 
 bool WonPopup::IsSaleOn() {
-    return M_GameData::GetLilySaleTimeLeftInSeconds() > 0 && M_GameData::LilySaleCanBuyCount() > 0;
+    return ChoicePanel::SaleChancesLeft().value_or(0) > 0;
 }
 
 void WonPopup::Bind(Binder& bind) {

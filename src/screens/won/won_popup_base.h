@@ -18,7 +18,7 @@ public:
     void Start() final;
 
 protected:
-    /// Whether Lily's sale runs and has purchases left.
+    /// Whether a sale runs for the goods cards and has purchases left.
     static bool IsSaleOn();
 
     /// The win has been recorded and the popup is moving in.
@@ -45,7 +45,7 @@ private:
     Ref<DoubleSweetBowl> bowl_;
 };
 
-/// A won popup whose buttons wait for the cards of Lily's sale while the sale runs.
+/// A won popup whose buttons wait for the cards of a sale while it runs.
 class WonPopupWithSale : public WonPopup {
 public:
     void Bind(Binder& bind) override;

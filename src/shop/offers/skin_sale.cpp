@@ -28,19 +28,6 @@ const Vec3 kSwitchEffectPlace{-150, 100, 0};
 constexpr int kStoreId = Aux_CorvaneAndroid::BonusID_Gold_IAP;
 constexpr int kSkinId = 7;
 
-const std::string& SkeletonOf(RoleType role) {
-    const SkillManDatas& data = Vals::Inst()._skillManData;
-    switch (role) {
-        case RoleType::RoleRed: return data.Data_R;
-        case RoleType::RoleGreen: return data.Data_G;
-        case RoleType::RoleYellow: return data.Data_Y;
-        case RoleType::RoleBlue: return data.Data_B;
-        case RoleType::RoleOrange: return data.Data_O;
-        case RoleType::RoleViolet: return data.Data_V;
-        default: Log::Error("no skeleton for role {}", static_cast<int>(role)); return data.Data_R;
-    }
-}
-
 }  // namespace
 
 /// Shows the characters one at a time in the sale skin, each with a buy button or the mark that it is owned. The store
@@ -91,7 +78,7 @@ private:
         if (!InRange(m_kCurSkinIndex)) return;
         const RoleSkinInfo& variant = *m_kCurRoleSkinInfoList[m_kCurSkinIndex];
         curRoleType = variant.m_RoleType;
-        m_RoleSkeletonAni->SetData({SkeletonOf(curRoleType)});
+        m_RoleSkeletonAni->SetData({RoleSkeleton(curRoleType)});
         m_RoleSkeletonAni->SetSkin(m_kSkinName);
         m_RoleSkeletonAni->Play("XH2", true);
         _refreshButtonState();

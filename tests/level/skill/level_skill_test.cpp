@@ -128,6 +128,17 @@ TEST(LevelSkill, TheFinestSkinLowersTheNeed) {
     EXPECT_TRUE(play.game().Shows("0/8"));
 }
 
+TEST(LevelSkill, ARareSkinLowersTheNeedByOneAndTheCharacterWearsEachSkin) {
+    for (const auto& [skin, shown] : {std::pair("summer", "0/9"), {"pf1", "0/10"}, {"pf2", "0/10"}}) {
+        SCOPED_TRACE(skin);
+        Play play(WithSkill(12, 'R', 10),
+                  {.before = [skin] { M_GameData::SetPlayerWearSkinName(RoleType::RoleRed, skin); }});
+        play.Wait(3);
+        EXPECT_TRUE(play.game().Shows(shown));
+        EXPECT_EQ(FindComponent<SkillManManager>()->object()->Child("Man")->Get<Skeleton>()->skin(), skin);
+    }
+}
+
 TEST(LevelSkill, TheDoubleSweetEventAddsTargetsInTheNewestLevel) {
     Play play(WithSkill(12, 'R'), {.before = [] {
                   M_GameData::SetDoubleSweetMonthStartTime(202403);

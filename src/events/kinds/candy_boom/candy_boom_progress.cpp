@@ -1,6 +1,10 @@
 #include "core/save/game_data.h"
+#include "engine/scene/app.h"
 #include "events/kinds/event_kind.h"
 #include "events/kinds/flights.h"
+#include "events/manager/activity_manage.h"
+#include "events/manager/arrival_steps.h"
+#include "map/arrival_chain.h"
 
 // Candy boom on the level's signals: the combinations that a won level set off fly to its button.
 namespace quintaro {
@@ -25,8 +29,32 @@ void LossLines(std::vector<EventLine>& lines) {
     if (CandyBoom() > 0) EventFlights::AddName(lines, "candy_boom", LanguageText::Month_CandyBoom);
 }
 
+/// After the delicious candy on arriving at the map: when a won level filled the bar, or first thing each day.
+ArrivalOutcome ShowPopup(const ArrivalCall&, ArrivalNext) {
+    using namespace M_GameData;
+    const ArrivalOutcome shown = EventArrival::ShowCollectionPopup(
+        ActivityName::CandyBoom, "CandyBoom", GetCandyBoomTimeLeftInSeconds(), IsCandyBoomPopupReadyShow());
+    if (shown.kind == ArrivalOutcome::Kind::Opened) SetIsCandyBoomPopupReadyShow(false);
+    return shown;
+}
+
+void ShowThePopupOnArrival() {
+    ArrivalChain::SetShow(ArrivalStep::AcitivityDeliciousCandyShowEnd, ShowPopup);
+}
+REGISTER_STARTUP(ShowThePopupOnArrival);
+
+constexpr EventKind::MapButton kButton{.type = SpecialBtnType::RandomActivity,
+                                       .kind = ActivityName::CandyBoom,
+                                       .lockName = "ActivityCandyBoomButtonClick",
+                                       .secondsLeft = M_GameData::GetCandyBoomTimeLeftInSeconds};
+
 }  // namespace
 
-REGISTER_EVENT_KIND(CandyBoom, {.onWon = OnWon, .gainLines = GainLines, .lossLines = LossLines});
+REGISTER_EVENT_KIND(CandyBoom, {.popup = "LevelRes/Events/CandyBoomPopup",
+                                .icon = "ui/events/candy_boom",
+                                .button = &kButton,
+                                .onWon = OnWon,
+                                .gainLines = GainLines,
+                                .lossLines = LossLines});
 
 }  // namespace quintaro

@@ -3,6 +3,7 @@
 #include "events/kinds/event_kind.h"
 #include "events/kinds/flights.h"
 #include "events/manager/activity_manage.h"
+#include "events/manager/arrival_steps.h"
 #include "map/arrival_chain.h"
 
 // Delicious candy on the level's signals: the pieces of the stage's colour that a won level collected fly to its
@@ -30,14 +31,11 @@ void Lines(std::vector<EventLine>& lines) {
 
 /// After the lucky eggs on arriving at the map: when a won level filled the stage, or first thing each day.
 ArrivalOutcome ShowPopup(const ArrivalCall&, ArrivalNext) {
-    constexpr char kMark[] = "DeliciousCandy";
-    const bool due = IsDeliciousCandyPopupReadyShow() ||
-                     CanShowCurrentActivityFirstOfDay(GetDeliciousCandyTimeLeftInSeconds(), kMark);
-    if (!due || GetDeliciousCandyTimeLeftInSeconds() <= 0 || !ActivityManage::Instance) return ArrivalOutcome::PassOn();
-    SetShowCurrentActivityFirstOfDay(kMark);
-    ActivityManage::Instance->OpenKindPopup(ActivityName::DeliciousCandy, false);
-    SetIsDeliciousCandyPopupReadyShow(false);
-    return ArrivalOutcome::Opened();
+    const ArrivalOutcome shown =
+        EventArrival::ShowCollectionPopup(ActivityName::DeliciousCandy, "DeliciousCandy",
+                                          GetDeliciousCandyTimeLeftInSeconds(), IsDeliciousCandyPopupReadyShow());
+    if (shown.kind == ArrivalOutcome::Kind::Opened) SetIsDeliciousCandyPopupReadyShow(false);
+    return shown;
 }
 
 void ShowThePopupOnArrival() {

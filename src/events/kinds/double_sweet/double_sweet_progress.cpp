@@ -46,8 +46,18 @@ void Badges(LevelBadges& badges) {
                             onMenu ? kMenuDelay : kStartPopupDelay});
 }
 
+constexpr EventKind::MapButton kButton{.type = SpecialBtnType::DoubleSweet,
+                                       .kind = ActivityName::DoubleSweet,
+                                       .lockName = "ActivityDoubleSweetButtonClick",
+                                       .ignoredWhileNewLevelOpens = false};
+
 }  // namespace
 
-REGISTER_EVENT_KIND(DoubleSweet, {.onWon = OnWon, .onLost = OnLost, .badges = Badges});
+REGISTER_EVENT_KIND(DoubleSweet, {.popup = "LevelRes/Events/DoubleSweetPopup",
+                                  .icon = "ui/events/double_sweet",
+                                  .button = &kButton,
+                                  .onWon = OnWon,
+                                  .onLost = OnLost,
+                                  .badges = Badges});
 
 }  // namespace quintaro

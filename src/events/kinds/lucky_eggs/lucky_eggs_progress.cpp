@@ -1,8 +1,12 @@
 #include "core/save/game_data.h"
+#include "engine/scene/app.h"
 #include "events/kinds/event_kind.h"
 #include "events/kinds/flights.h"
+#include "events/manager/activity_manage.h"
+#include "events/manager/arrival_steps.h"
+#include "map/arrival_chain.h"
 
-// Lucky eggs on the level's signals: winning the furthest level earns an egg.
+// Lucky eggs on the level's signals: winning the furthest level earns the hammer that breaks an egg.
 namespace quintaro {
 namespace {
 
@@ -28,8 +32,30 @@ void Badges(LevelBadges& badges) {
     if (badges.place == BadgePlace::StartPopup && EarnsLuckyEgg(badges.level)) badges.shown.push_back({"LuckyEgg"});
 }
 
+/// After the valentine on arriving at the map: with a hammer to use, or first thing each day.
+ArrivalOutcome ShowPopup(const ArrivalCall&, ArrivalNext) {
+    return EventArrival::ShowCollectionPopup(ActivityName::LuckyEggs, "LuckyEgg", GetLuckyEggsTimeLeftInSeconds(),
+                                             IsLuckyEggReady());
+}
+
+void ShowThePopupOnArrival() {
+    ArrivalChain::SetShow(ArrivalStep::ActivityValentineDayShowEnd, ShowPopup);
+}
+REGISTER_STARTUP(ShowThePopupOnArrival);
+
+constexpr EventKind::MapButton kButton{.type = SpecialBtnType::StableActivity,
+                                       .kind = ActivityName::LuckyEggs,
+                                       .lockName = "ActivityLuckyEggsButtonClick",
+                                       .secondsLeft = GetLuckyEggsTimeLeftInSeconds};
+
 }  // namespace
 
-REGISTER_EVENT_KIND(LuckyEggs, {.onWon = OnWon, .gainLines = Lines, .lossLines = Lines, .badges = Badges});
+REGISTER_EVENT_KIND(LuckyEggs, {.popup = "LevelRes/Events/LuckyEggsPopup",
+                                .icon = "ui/events/lucky_egg",
+                                .button = &kButton,
+                                .onWon = OnWon,
+                                .gainLines = Lines,
+                                .lossLines = Lines,
+                                .badges = Badges});
 
 }  // namespace quintaro

@@ -3,7 +3,11 @@
 #include "core/events/activity_config.h"
 #include "core/save/calendar.h"
 #include "core/save/game_data.h"
+#include "core/save/lives.h"
+#include "core/save/signals.h"
 #include "core/save/win_streak.h"
+#include "core/text/language_manager.h"
+#include "core/util/analytics_names.h"
 #include "core/util/formatting.h"
 #include "engine/base/lists.h"
 #include "engine/base/log.h"
@@ -27,7 +31,7 @@ namespace {
 using namespace M_GameData;
 
 constexpr int kMostWins = 20;
-constexpr float kLead = 1, kHeadSeconds = 0.5f, kHeartSeconds = 0.5f, kTick = 1;
+constexpr float kLead = 1, kHeadSeconds = 0.5f, kHeartSeconds = 0.5f;
 
 }  // namespace
 
@@ -36,24 +40,25 @@ int ActivityEnergyTotalWin::ReturnLv(int wins) {
 }
 
 void ActivityEnergyTotalWin::Bind(Binder& bind) {
-    ActivityPopupBase::Bind(bind);
+    EnergyPopup::Bind(bind);
     bind.Field("_gridGos", _gridGos);
     bind.Field("_moveGos", _moveGos);
     bind.Field("_rewardGos", _rewardGos);
     bind.Field("_heartGos", _heartGos);
     bind.Field("_headGo", _headGo);
-    bind.Field("countDown", countDown);
-    bind.Field("playButton", playButton);
-    bind.Field("closeButton", closeButton);
-    bind.Action("close", &ActivityEnergyTotalWin::CloseButtonClick);
-    bind.Action("play", &ActivityEnergyTotalWin::playButtonClick);
+    bind.Field("heartGo", heartGo);
+    bind.Field("AddHeart_Image", AddHeart_Image);
+    bind.Field("LifeUnlimitedImage", LifeUnlimitedImage);
+    bind.Field("m_heart", m_heart);
+    bind.Field("m_Timer", m_Timer);
 }
 
 void ActivityEnergyTotalWin::InitPopupBase() {
     ActivityPopupBase::InitPopupBase();
     _activityConfigData = Activity_Config::Inst().GetActivityInfo(ActivityName::TotalWin);
+    heartGo->SetActive(false);
     SetIsFirstIntoActivityEnergy(false);
-    if (std::exchange(State().isOpenActvivtyEnergyPopup, false)) isTurnToShowEnd = true;
+    TakeReturnFromLevel();
     SetIsInActivityEnergy(true);
     SetActivityWin(false);
     UpdateHeadFrameImage();
@@ -113,48 +118,71 @@ void ActivityEnergyTotalWin::CallBack() {
     claiming_ = false;
     const int reached = ReturnLv(_curLv);
     PerRun<TopBarRequests>().checkTime();
-    Log::Info("累计过关获得奖励时间:{}", reached);
+    if (reached < 0) return;
+    // The pack has cleared the prize as it granted it, so the claim is reported here.
+    const std::vector<ActivityReward> rewards = Activity_Config::Inst().GetRewards(ActivityName::TotalWin, reached);
+    Log::Info("累计过关获得奖励时间:{}", rewards.empty() ? 0 : rewards.front().number * 60);
+    Signals().designEvent(fmt::format("{}TotalWin:RewardLevel{}", M_Functions::Event_Count_Activity, reached));
     if (reached != 2) return;
+    ReportActivityComplete(EnumName(ActivityEnergyName::TotalWin));
     FinishActivityOnce(ActivityName::TotalWin);
     SetActivityEnergyTotalWinComplete(true);
     if (ActivityManage::Instance) ActivityManage::Instance->ChangeActivityEnergyButtonState(false);
     ClosePopup();
 }
 
-Routine ActivityEnergyTotalWin::CountDown() {
-    while (true) {
-        countDown->SetText(M_Functions::GetTimerInHMS(GetActivityEnergyCountdown()));
-        if (GetActivityEnergyCountdown() <= 0 && !claiming_) {
-            MapVisit().isRefreshEnergy = true;
-            ClosePopup();
-        }
-        co_await Seconds(kTick);
+void ActivityEnergyTotalWin::Update() {
+    if (!isTimerStart) return;
+    m_time -= Time::Delta();
+    if (m_time < 0) {
+        m_time = kLifeRefillSeconds;
+        RefreshLives();
+    }
+    if (isTimerStart && TimeUnit == 0) {
+        const int seconds = static_cast<int>(m_time);
+        m_Timer->SetText(fmt::format("{}:{}", seconds / 60, seconds % 60));
     }
 }
 
-void ActivityEnergyTotalWin::CloseButtonClick() {
-    PlayClick();
-    ClosePopup();
-}
-
-void ActivityEnergyTotalWin::ClosePopup() {
-    if (isEnd || !canPlay || claiming_) return;
-    canPlay = false;
-    ClosePopupBase();
-    if (std::exchange(MapVisit().isRefreshEnergy, false)) EventDraw::RefreshAllActivityNew();
-    EventArrival::Continue(ArrivalStep::ActivityPopupEnergyShowEnd, false);
-}
-
-void ActivityEnergyTotalWin::playButtonClick() {
-    PlayClick();
-    if (isEnd || !canPlay || claiming_) return;
-    isEnd = true;
-    ClosePopupBase();
-    EventArrival::Continue(ArrivalStep::ActivityPopupEnergyShowEnd, true);
+void ActivityEnergyTotalWin::RefreshLives() {
+    if (const std::optional<std::string> unlimited = GetLifeUnlimitedTime()) {
+        m_heart->object()->SetActive(false);
+        LifeUnlimitedImage->SetActive(true);
+        AddHeart_Image->SetActive(false);
+        m_Timer->SetText(*unlimited);
+        isTimerStart = true;
+        const int left = GetLifeUnlimitedTimeLeft();
+        constexpr int kHour = 3600, kDay = 86400;
+        if (left < kHour) {
+            m_time = static_cast<float>(left);
+            TimeUnit = 0;
+        } else if (left < kDay) {
+            m_time = static_cast<float>(left % 60);
+            TimeUnit = 1;
+        } else {
+            m_time = static_cast<float>(left % kHour);
+            TimeUnit = 2;
+        }
+        return;
+    }
+    m_heart->object()->SetActive(true);
+    LifeUnlimitedImage->SetActive(false);
+    UpdateHeart();
+    const bool full = getHeart() >= GetHeartUpperLimitCount();
+    isTimerStart = !full;
+    AddHeart_Image->SetActive(!full);
+    if (full) {
+        m_Timer->SetText(LanguageManager::GetGameText(LanguageText::Full));
+    } else {
+        m_time = static_cast<float>(getTimer());
+        TimeUnit = 0;
+    }
+    m_heart->SetNumber(getHeart());
 }
 
 void ActivityEnergyTotalWin::ClosePopupBase() {
     isEnd = true;
+    PerRun<TopBarRequests>().checkTime();
     ActivityPopupBase::ClosePopupBase();
 }
 

@@ -3,14 +3,14 @@
 #include <array>
 #include <vector>
 
-#include "events/popups/activity_popup_base.h"
+#include "events/kinds/energy_popup.h"
 
 namespace quintaro {
 
 /// The popup of the total-win event: a board of twenty cells, one a win of the furthest level, with the player's head
 /// on the count and three boxes of unlimited lives at two, eight and twenty wins. Opened after a win it moves the head
 /// on; a box reached opens through the map's gift box and pack, and the third completes the event.
-class ActivityEnergyTotalWin : public ActivityPopupBase {
+class ActivityEnergyTotalWin : public EnergyPopup {
 public:
     /// The reward step of a count of wins: 2 from 20, 1 from 8, 0 from 2, -1 below.
     static int ReturnLv(int wins);
@@ -18,27 +18,30 @@ public:
     void Bind(Binder& bind) override;
     void InitPopupBase() override;
     void ClosePopupBase() override;
-    void ClosePopup() override;
     void EndClaim() override { claiming_ = false; }
     /// After the map's pack has granted the box.
     void CallBack();
-
-    bool canPlay = true;
+    /// Counts the lives display down; refreshes it when its time runs out.
+    void Update() override;
+    /// Shows the lives, or the unlimited time left, and sets the countdown of the display.
+    void RefreshLives();
 
 private:
+    bool Holding() const override { return claiming_; }
     Routine MoveRoutine(bool wait);
-    Routine CountDown();
     void RedrawBoxes(int wins);
-    void CloseButtonClick();
-    void playButtonClick();
     Ref<Object> Cell(int index) const { return _gridGos.at(index); }
 
     std::vector<Ref<Object>> _gridGos, _moveGos, _rewardGos, _heartGos;
-    Ref<Object> _headGo, playButton, closeButton;
-    Ref<Text> countDown;
+    Ref<Object> _headGo;
+    // The lives display.
+    Ref<Object> heartGo, AddHeart_Image, LifeUnlimitedImage;
+    Ref<Text> m_heart, m_Timer;
+    bool isTimerStart = true;
+    float m_time = 0;
+    /// What the countdown of the display counts: 0 seconds, 1 minutes, 2 hours.
+    int TimeUnit = 0;
     int _befLv = 0, _curLv = 0;
-    bool isEnd = false;
-    bool isTurnToShowEnd = false;
     /// From the start of a claim until the pack has granted it: a close now would let the box be claimed again.
     bool claiming_ = false;
 };

@@ -1,0 +1,87 @@
+#include "events/kinds/energy_popup.h"
+
+#include "core/save/game_data.h"
+#include "core/save/win_streak.h"
+#include "core/util/formatting.h"
+#include "core/util/wall_clock.h"
+#include "engine/engine.h"
+#include "engine/scene/app.h"
+#include "events/manager/arrival_steps.h"
+#include "events/manager/daily_draw.h"
+#include "events/manager/map_visit.h"
+#include "toolkit/screen_basics.h"
+
+namespace quintaro {
+
+namespace {
+constexpr float kTick = 1;
+}  // namespace
+
+void EnergyPopup::Bind(Binder& bind) {
+    ActivityPopupBase::Bind(bind);
+    bind.Field("countDown", countDown);
+    bind.Field("playButton", playButton);
+    bind.Field("closeButton", closeButton);
+    bind.Action("close", &EnergyPopup::CloseButtonClick);
+    bind.Action("play", &EnergyPopup::playButtonClick);
+}
+
+void EnergyPopup::Awake() {
+    App::OnPause().Connect(this, [this](bool paused) {
+        if (!paused) OnResume();
+    });
+}
+
+void EnergyPopup::OnResume() {
+    const std::int64_t left = ShowTimeLeft();
+    M_GameData::CheatingInTesting();
+    if (M_GameData::GetActivityEnergyIsEnd()) return ClosePopup();
+    if (left < 0) {
+        MapVisit().isRefreshEnergy = true;
+        ClosePopup();
+    }
+}
+
+std::int64_t EnergyPopup::ShowTimeLeft() {
+    const std::int64_t left = M_GameData::GetActivityEnergyEndTimeStamp() - M_Functions::GetTimeStampToInt64();
+    countDown->SetText(M_Functions::GetTimerInHMS(std::max<std::int64_t>(left, 0)));
+    return left;
+}
+
+void EnergyPopup::TakeReturnFromLevel() {
+    if (std::exchange(M_GameData::State().isOpenActvivtyEnergyPopup, false)) isTurnToShowEnd = true;
+}
+
+Routine EnergyPopup::CountDown() {
+    while (true) {
+        if (ShowTimeLeft() < 0 && !Holding()) {
+            MapVisit().isRefreshEnergy = true;
+            ClosePopup();
+        }
+        co_await Seconds(kTick);
+    }
+}
+
+void EnergyPopup::CloseButtonClick() {
+    PlayClick();
+    ClosePopup();
+}
+
+void EnergyPopup::ClosePopup() {
+    if (isEnd || !canPlay || Holding()) return;
+    canPlay = false;
+    ClosePopupBase();
+    if (std::exchange(MapVisit().isRefreshEnergy, false)) EventDraw::RefreshAllActivityNew();
+    EventArrival::Continue(ArrivalStep::ActivityPopupEnergyShowEnd, false);
+}
+
+void EnergyPopup::playButtonClick() {
+    PlayClick();
+    if (isEnd || !canPlay || Holding()) return;
+    isEnd = true;
+    ClosePopupBase();
+    if (isTurnToShowEnd) return EventArrival::Continue(ArrivalStep::ActivityPopupEnergyShowEnd, true);
+    EventDraw::ActivityEnergyPlay();
+}
+
+}  // namespace quintaro

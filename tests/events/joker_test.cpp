@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include "core/save/calendar.h"
+#include "core/save/win_streak.h"
+#include "core/tuning/vals.h"
+#include "core/util/constants.h"
+#include "events/event_popup_test.h"
+#include "events/kinds/joker/joker_popup.h"
+#include "events/kinds/total_wins/total_wins_popup.h"
+#include "events/manager/daily_draw.h"
+#include "events/popups/reward_tips.h"
+#include "toolkit/reward_claim_popup.h"
+
+namespace quintaro {
+namespace {
+
+using namespace M_GameData;
+
+TEST(JokerChests, TheSavedDigitsAreTheChestsFromTheUnitsUp) {
+    const struct {
+        int saved;
+        std::array<int, 3> states;
+    } cases[] = {{21, {1, 2, 0}}, {-1, {0, 0, 0}}, {222, {2, 2, 2}}, {102, {2, 0, 1}}};
+    for (const auto& c : cases) {
+        Game game;
+        game.StartServices();
+        SetGoldChestTakeState(c.saved);
+        EXPECT_EQ(ActivityJoker::GetGoldChestTakeState(), c.states) << c.saved;
+        ActivityJoker::SaveChestTakeState(c.states);
+        EXPECT_EQ(ActivityJoker::GetGoldChestTakeState(), c.states) << c.saved;
+    }
+    EXPECT_EQ(ActivityJoker::GetGoldValue(0), 100);
+    EXPECT_EQ(ActivityJoker::GetGoldValue(1), 150);
+    EXPECT_EQ(ActivityJoker::GetGoldValue(2), 300);
+}
+
+/// A map on which the joker's day runs, its chests from `kStart` on.
+class Joker : public EventPopupTest {
+protected:
+    static constexpr int kStart = 140;
+
+    void SetUp() override {
+        game.StartServices();
+        SetDailyBonusClaimed();
+        HaveSeenTheDaysVipOffer();
+        SetGoldChestStartLevel(kStart);
+        SetGoldChestTakeState(0);
+        RefreshJoker();
+    }
+
+    static Ref<ActivityJoker> Popup() { return PopupOf<ActivityJoker>(); }
+    /// Opens the popup as its button does and answers whether it showed a chest's coins.
+    bool OpenShowsCoins() {
+        ActivityManage::Instance->OpenKindPopup(ActivityName::Joker, true);
+        EXPECT_TRUE(game.WaitUntil([] { return static_cast<bool>(Popup()); }, 3));
+        game.Wait(0.2);
+        return static_cast<bool>(FindComponent<RewardClaimPopup>());
+    }
+    void CloseAndWait() {
+        game.Wait(3);
+        if (FindComponent<RewardClaimPopup>()) game.Tap(game.FindButton("Button_Close")->pixel);
+        game.PressWhenReady("Button_Close");
+        game.Wait(2);
+    }
+};
+
+TEST_F(Joker, ChestsReachedBeforeAnOpeningShowTheirCoinsOneAnOpeningAndTheLastFinishesTheDayOnce) {
+    keys::LastLevel.Set(GoldChestLevels()[2]);
+    // A total-win event runs, whose popup was shown today already.
+    SetActivityEnergyIndex(static_cast<int>(ActivityEnergyName::TotalWin));
+    SetIsInActivityEnergy(true);
+    SetActivityEnergyEndTimeStamp(M_Functions::GetTimeStampToInt64() + 2 * kSecondsPerDay);
+    SetShowCurrentActivityFirstOfDay("EnergyActivity2");
+    Arrive(GoldChestLevels()[2]);
+    const int stamps = MonthlyActivityCalendarStamp();
+    const std::array<std::array<int, 3>, 3> after{{{2, 1, 1}, {2, 2, 1}, {2, 2, 2}}};
+    for (int opening = 0; opening < 3; ++opening) {
+        SCOPED_TRACE(opening);
+        EXPECT_TRUE(OpenShowsCoins());
+        EXPECT_EQ(ActivityJoker::GetGoldChestTakeState(), after[opening]);
+        EXPECT_EQ(Popup()->endActive(), opening == 2);
+        CloseAndWait();
+        EXPECT_EQ(static_cast<bool>(PopupOf<ActivityEnergyTotalWin>()), opening == 2)
+            << "the close that finishes the day opens the running win-streak event";
+    }
+    game.PressWhenReady("Button_Close");
+    game.Wait(2);
+    EXPECT_TRUE(IsActivityHaveFinished(ActivityName::Joker));
+    EXPECT_EQ(MonthlyActivityCalendarStamp(), stamps + 1);
+    EXPECT_FALSE(ActivityManage::Instance->IsButtonOpen(SpecialBtnType::Joker)) << "closing it ran the draw";
+
+    EXPECT_FALSE(OpenShowsCoins()) << "every chest has been shown";
+    EXPECT_FALSE(Popup()->endActive()) << "the month's stamp is given once";
+    CloseAndWait();
+    EXPECT_EQ(MonthlyActivityCalendarStamp(), stamps + 1);
+}
+
+TEST_F(Joker, AChestAheadKeepsItsPictureAndTheEndOfTheDayClosesThePopup) {
+    Arrive(GoldChestLevels()[0]);
+    game.PressWhenReady("Joker");
+    ASSERT_TRUE(game.WaitUntil([] { return static_cast<bool>(Popup()); }, 3));
+    game.Wait(0.2);
+    EXPECT_TRUE(FindComponent<RewardClaimPopup>());
+    EXPECT_EQ(ActivityJoker::GetGoldChestTakeState(), (std::array{2, 0, 0}));
+    EXPECT_TRUE(Popup()->object()->FindDeep("Chest2")->Child("Chest")->activeSelf());
+    EXPECT_FALSE(Popup()->object()->FindDeep("Chest2")->Child("Received")->activeSelf());
+    EXPECT_TRUE(game.Shows(fmt::format("{}", GoldChestLevels()[1])));
+    // A tap on a chest tells its coins in the bubble over it.
+    game.Wait(2.5);
+    if (FindComponent<RewardClaimPopup>()) game.Tap(game.FindButton("Button_Close")->pixel);
+    game.Wait(1.5);
+    game.PressWhenReady("Chest3");
+    game.Wait(0.5);
+    EXPECT_TRUE(FindComponent<Popup_RewardTips>());
+
+    game.MoveClock(GoldChestTimeLeft() - 1);
+    EXPECT_TRUE(game.WaitUntil([] { return !Popup(); }, 4));
+    EXPECT_EQ(GoldChestTimeLeft(), 0);
+}
+
+/// A configuration in which only the joker can be drawn.
+constexpr char kOnlyTheJoker[] = R"({"activityRefreshCount": [1], "activityRefreshCountPower": [1], "activityGroups": [
+  {"groupType": "Solo", "activityInfos": [
+    {"name": "Ice", "power": 1, "unlockLevel": 999, "duration": 24, "totalLevel": 3, "mapFloderName": "Ice", "mapGroupNum": 1},
+    {"name": "Pearl", "power": 1, "unlockLevel": 999, "duration": 48, "totalLevel": 8, "mapFloderName": "Pearl"},
+    {"name": "RichMan", "power": 1, "unlockLevel": 999, "duration": 48, "totalLevel": 22, "mapFloderName": "RichMan"}]},
+  {"groupType": "Energy", "activityInfos": [
+    {"name": "Empty", "power": 1, "unlockLevel": 1, "duration": 24, "bShowInMonth": false},
+    {"name": "OneWin", "power": 1, "unlockLevel": 999, "duration": 24, "totalLevel": 4},
+    {"name": "TotalWin", "power": 1, "unlockLevel": 999, "duration": 24, "totalLevel": 20}]},
+  {"groupType": "Linear", "activityInfos": [{"name": "DeliciousCandy", "power": 1, "unlockLevel": 999, "duration": 48}]},
+  {"groupType": "Stable", "activityInfos": [{"name": "LuckyEggs", "power": 1, "unlockLevel": 999, "duration": 48}]},
+  {"groupType": "Random", "activityInfos": [{"name": "CandyBoom", "power": 1, "unlockLevel": 999, "duration": 24}]},
+  {"groupType": "Other", "activityInfos": [{"name": "Joker", "power": 1, "unlockLevel": 1, "duration": 24},
+                                          {"name": "LilySale", "power": 1, "unlockLevel": 999, "duration": 24, "bShowInMonth": false}]},
+  {"groupType": "Totalize", "activityInfos": [
+    {"name": "ValentineDay", "power": 1, "unlockLevel": 999, "duration": 168, "bShowInMonth": false},
+    {"name": "Watering", "power": 1, "unlockLevel": 999, "duration": 720},
+    {"name": "Fertilizer", "power": 1, "unlockLevel": 999, "duration": 720},
+    {"name": "DoubleSweet", "power": 1, "unlockLevel": 999, "duration": 48}]}]})";
+
+TEST_F(EventPopupTest, AJokerDrawnOnArrivalStartsItsDayWhenTheArrivalEnds) {
+    // Its chests stand in the chapter of the furthest level.
+    constexpr int kDrawnAt = 110;
+    game.AddAsset("LevelRes/Activity_Config.json", kOnlyTheJoker);
+    game.StartServices();
+    SetDailyBonusClaimed();
+    HaveSeenTheDaysVipOffer();
+    dayDrawn = false;
+    Arrive(kDrawnAt);
+    game.Wait(3);
+    EXPECT_EQ(GetRefreshActivityDay(), M_Functions::GetTodaysDate()) << "the draw ran";
+    EXPECT_EQ(GoldChestTimerInDay(), M_Functions::GetTodaysDate());
+    EXPECT_FALSE(M_Functions::State().m_bShowJokerActivity) << "the flag is used up";
+    EXPECT_GT(GoldChestTimeLeft(), 0);
+    EXPECT_TRUE(ActivityManage::Instance->IsButtonOpen(SpecialBtnType::Joker));
+
+    // The next day's draw finds the chests of a day that has passed and starts another.
+    game.MoveClock(kSecondsPerDay);
+    game.Restart();
+    HaveSeenTheDaysVipOffer();
+    Arrive(kDrawnAt);
+    game.Wait(3);
+    EXPECT_EQ(GoldChestTimerInDay(), M_Functions::GetTodaysDate());
+    EXPECT_EQ(GoldChestStartLevel(), kDrawnAt + 1);
+}
+
+}  // namespace
+}  // namespace quintaro
