@@ -39,6 +39,37 @@ TEST(Drawing, LeavesOutGlowsAndCrowdingEffectsOnlyWhereTheyPileUp) {
     }
 }
 
+TEST(Drawing, DrawsASecondGlowOnASpotOnlyWhileTheFrameHoldsFewGlows) {
+    for (const bool busy : {false, true}) {
+        SCOPED_TRACE(busy ? "a frame full of glows" : "a calm frame");
+        Game game;
+        game.AddAsset("Glow.json", R"({"scale": 2, "Sprite": {"picture": "fx/parts/glow", "additive": true}})");
+        const Ref<Object> probe = Instantiate(Template("Glow"));
+        DrawList list;
+        list.Build(1);
+        const float side = std::sqrt(static_cast<float>(list.AreaDrawn()));
+        Destroy(probe);
+        game.Step();
+
+        // Glows side by side, none on another, over half the view but for its middle.
+        int spread = 0;
+        if (busy) {
+            const Vec2 half = Screen::ViewSize() / 2.0f - side / 2;
+            const float step = side + 64;
+            for (float x = -half.x; x <= half.x; x += step) {
+                for (float y = -half.y; y <= half.y; y += step) {
+                    if (std::abs(x) < step && std::abs(y) < step) continue;
+                    Pile("Glow", 1, {x, y});
+                    ++spread;
+                }
+            }
+            ASSERT_GT(spread * side * side, 0.5f * Screen::ViewSize().x * Screen::ViewSize().y);
+        }
+        Pile("Glow", 2);
+        EXPECT_EQ(QuadsDrawn(), spread + (busy ? 1 : 2));
+    }
+}
+
 TEST(Drawing, ThinsBurstsOnlyWhileTheyCrowd) {
     Game game;
     game.AddAsset("Burst.json", R"({"Particles": {"pictures": ["fx/parts/spark"], "burst": 20, "life": 0.5}})");

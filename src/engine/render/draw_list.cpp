@@ -14,6 +14,12 @@ constexpr float kLeastGlowArea = 160 * 160;
 /// So many glows on one spot are drawn in full; from there they fade, and from the second number on they are left out.
 constexpr float kGlowsInFull = 1;
 constexpr float kMostGlows = 2;
+/// Once the glows of a frame have covered this share of the view, a glow fades where one already lies, and from the
+/// second share on it is drawn in full only where none does, and left out where more than the third number lie.
+constexpr float kGlowingViews = 0.2f;
+constexpr float kFullOfGlowViews = 0.4f;
+constexpr float kCrowdedGlowsInFull = 0;
+constexpr float kCrowdedMostGlows = 0.6f;
 /// A quad that covers this share of the view is a backdrop, which leaves out what later opaque quads hide.
 constexpr float kLeastBackdropShare = 1.0f / 8;
 /// The squares that a hidden part must span to be cut out: a smaller hole would add edges for few pixels.
@@ -149,6 +155,7 @@ void DrawList::Build(float pixelsPerUnit) {
     backdrops_.clear();
     opaque_.clear();
     quadsAdded_ = 0;
+    glowArea_ = 0;
     for (const Shown* item : sorted) {
         placement_ = &item->placement;
         Guarded([&] { item->graphic->Draw(*this); });
@@ -266,53 +273,67 @@ void DrawList::AddPlaced(const TexturePage& page, const Corners& placed, const C
     }
 }
 
-std::optional<Rect> DrawList::HiddenAfter(const Rect& box, uint32_t number) const {
-    const glm::ivec2 first = glm::max(glm::ivec2(glm::ceil((box.min - view_.min) / kTileSide)), glm::ivec2(0));
-    const glm::ivec2 end = glm::floor((box.max - view_.min) / kTileSide);
-    const glm::ivec2 span = end - first;
-    if (span.x <= 0 || span.y <= 0) return std::nullopt;
-    const auto squareAt = [&](glm::ivec2 at) {
-        const Vec2 min = view_.min + Vec2(first + at) * kTileSide;
-        return Rect{min, min + kTileSide};
-    };
-    // The squares that the later opaque quads hide together, and for the others the quads that reach into them.
-    std::vector<uint8_t> hidden(span.x * span.y, 0);
-    std::vector<std::pair<int, const Rect*>> reaching;
+Rect DrawList::SquareAt(glm::ivec2 at) const {
+    const Vec2 min = view_.min + Vec2(at) * kTileSide;
+    return {min, min + kTileSide};
+}
+
+std::vector<uint32_t> DrawList::HiddenFrom() const {
+    std::vector<uint32_t> from(tiles_.size(), 0);
+    // The squares that one opaque quad hides whole, and for the others the quads that reach into them.
+    std::vector<std::pair<int, const Hider*>> reaching;
+    const glm::ivec2 squares(tileColumns_, static_cast<int>(tiles_.size()) / tileColumns_);
     for (const Hider& hider : opaque_) {
-        if (hider.number <= number) continue;
-        const glm::ivec2 from =
-            glm::max(glm::ivec2(glm::floor((hider.box.min - view_.min) / kTileSide)) - first, glm::ivec2(0));
-        const glm::ivec2 to = glm::min(glm::ivec2(glm::ceil((hider.box.max - view_.min) / kTileSide)) - first, span);
-        for (int y = from.y; y < to.y; ++y) {
-            for (int x = from.x; x < to.x; ++x) {
-                const Rect square = squareAt({x, y});
+        const glm::ivec2 first = glm::max(glm::ivec2(glm::floor((hider.box.min - view_.min) / kTileSide)), 0);
+        const glm::ivec2 end = glm::min(glm::ivec2(glm::ceil((hider.box.max - view_.min) / kTileSide)), squares);
+        for (int y = first.y; y < end.y; ++y) {
+            for (int x = first.x; x < end.x; ++x) {
+                const Rect square = SquareAt({x, y});
+                const int index = x + y * tileColumns_;
                 if (hider.box.Intersection(square) == square) {
-                    hidden[x + y * span.x] = 1;
+                    from[index] = std::max(from[index], hider.number);
                 } else {
-                    reaching.emplace_back(x + y * span.x, &hider.box);
+                    reaching.emplace_back(index, &hider);
                 }
             }
         }
     }
-    std::ranges::sort(reaching, {}, [](const auto& entry) { return entry.first; });
+    // Where only several quads together may hide a square, the latest ones are taken until they cover it.
+    std::ranges::sort(reaching, [](const auto& a, const auto& b) {
+        return a.first != b.first ? a.first < b.first : a.second->number > b.second->number;
+    });
     std::vector<Rect> parts;
     for (auto group = reaching.begin(); group != reaching.end();) {
         const auto next = std::find_if(group, reaching.end(), [&](const auto& e) { return e.first != group->first; });
         const int index = group->first;
-        if (!hidden[index]) {
-            parts.clear();
-            for (auto entry = group; entry != next; ++entry) parts.push_back(*entry->second);
-            hidden[index] = Covers(parts, squareAt({index % span.x, index / span.x}));
+        const Rect square = SquareAt({index % tileColumns_, index / tileColumns_});
+        parts.clear();
+        for (auto entry = group; entry != next && entry->second->number > from[index]; ++entry) {
+            parts.push_back(entry->second->box);
+            if (Covers(parts, square)) {
+                from[index] = entry->second->number;
+                break;
+            }
         }
         group = next;
     }
+    return from;
+}
+
+std::optional<Rect> DrawList::HiddenAfter(const Rect& box, uint32_t number,
+                                          const std::vector<uint32_t>& hiddenFrom) const {
+    const glm::ivec2 first = glm::max(glm::ivec2(glm::ceil((box.min - view_.min) / kTileSide)), glm::ivec2(0));
+    const glm::ivec2 end = glm::floor((box.max - view_.min) / kTileSide);
+    const glm::ivec2 span = end - first;
+    if (span.x <= 0 || span.y <= 0) return std::nullopt;
+    const auto hidden = [&](int x, int y) { return hiddenFrom[first.x + x + (first.y + y) * tileColumns_] > number; };
 
     // The largest rectangle of hidden squares, row by row over the heights of the hidden runs ending in that row.
     std::vector<int> heights(span.x, 0), rising;
     int best = 0;
     glm::ivec4 found{};
     for (int y = 0; y < span.y; ++y) {
-        for (int x = 0; x < span.x; ++x) heights[x] = hidden[x + y * span.x] ? heights[x] + 1 : 0;
+        for (int x = 0; x < span.x; ++x) heights[x] = hidden(x, y) ? heights[x] + 1 : 0;
         rising.clear();
         for (int x = 0; x <= span.x; ++x) {
             const int height = x < span.x ? heights[x] : 0;
@@ -329,13 +350,16 @@ std::optional<Rect> DrawList::HiddenAfter(const Rect& box, uint32_t number) cons
         }
     }
     if (best < kLeastHiddenSquares) return std::nullopt;
-    return Rect{squareAt({found.x, found.y}).min, squareAt({found.z - 1, found.w - 1}).max};
+    return Rect{SquareAt(first + glm::ivec2(found.x, found.y)).min,
+                SquareAt(first + glm::ivec2(found.z, found.w) - 1).max};
 }
 
 void DrawList::LeaveOutHidden() {
+    if (backdrops_.empty()) return;
+    const std::vector<uint32_t> hiddenFrom = HiddenFrom();
     // The last first, so that the vertices of the earlier ones in the same batch stay where they were.
     for (auto backdrop = backdrops_.rbegin(); backdrop != backdrops_.rend(); ++backdrop) {
-        const std::optional<Rect> hole = HiddenAfter(backdrop->box, backdrop->number);
+        const std::optional<Rect> hole = HiddenAfter(backdrop->box, backdrop->number, hiddenFrom);
         if (!hole) continue;
         std::vector<Vertex>& vertices = batches_[backdrop->batch].vertices;
         const std::span<const Vertex> quads(vertices.data() + backdrop->firstVertex, backdrop->vertices);
@@ -371,8 +395,14 @@ float DrawList::AdmitGlow(const Rect& box) {
         ++tiles;
         glows += tile.glows;
     });
-    const float share = Clamp01((kMostGlows - static_cast<float>(glows) / tiles) / (kMostGlows - kGlowsInFull));
+    // In a moment that is full of glows, more of them on one spot would only wash the board out.
+    const float crowding =
+        Crowding(static_cast<float>(glowArea_ / (view_.size().x * view_.size().y)), kGlowingViews, kFullOfGlowViews);
+    const float inFull = Lerp(kGlowsInFull, kCrowdedGlowsInFull, crowding);
+    const float most = Lerp(kMostGlows, kCrowdedMostGlows, crowding);
+    const float share = Clamp01((most - static_cast<float>(glows) / tiles) / (most - inFull));
     if (share > 0) ForTilesOf(box, [](Tile& tile) { ++tile.glows; });
+    glowArea_ += share * box.size().x * box.size().y;
     return share;
 }
 
