@@ -299,18 +299,21 @@ std::vector<SaveRecipe> Recipes() {
         {"lucky eggs with a hammer and a full candy boom", "en",
          [](DriveProcess& game) {
              game.Ask("set Dader3_LastLevel 100");
-             for (const auto& [key, value] : {std::pair{keys::LuckyEggsActiveDay.name, kSaveDay},
-                                              {keys::IsLuckyEggReady.name, 1},
-                                              {keys::LuckyEggsLevel.name, 3},
-                                              {keys::LuckyEggsState[0].name, 1},
-                                              {keys::LuckyEggsState[1].name, 1},
-                                              {keys::LuckyEggsState[2].name, 1},
-                                              {keys::LuckyEggsRewards[4].name, 1},
-                                              {keys::CandyBoomActiveDay.name, kSaveDay},
-                                              {keys::CandyBoomLevel.name, 2},
-                                              {keys::CandyBoomLevelNext.name, 3},
-                                              {keys::CandyBoomTargetCollectCount.name, 90},
-                                              {keys::IsCandyBoomPopupReadyShow.name, 1}}) {
+             // Named first: a family member's name is a temporary, which a list in the loop's head would outlive.
+             const std::vector<std::pair<std::string, int>> values{
+                 {std::string(keys::LuckyEggsActiveDay.name), kSaveDay},
+                 {std::string(keys::IsLuckyEggReady.name), 1},
+                 {std::string(keys::LuckyEggsLevel.name), 3},
+                 {std::string(keys::LuckyEggsState[0].name), 1},
+                 {std::string(keys::LuckyEggsState[1].name), 1},
+                 {std::string(keys::LuckyEggsState[2].name), 1},
+                 {std::string(keys::LuckyEggsRewards[4].name), 1},
+                 {std::string(keys::CandyBoomActiveDay.name), kSaveDay},
+                 {std::string(keys::CandyBoomLevel.name), 2},
+                 {std::string(keys::CandyBoomLevelNext.name), 3},
+                 {std::string(keys::CandyBoomTargetCollectCount.name), 90},
+                 {std::string(keys::IsCandyBoomPopupReadyShow.name), 1}};
+             for (const auto& [key, value] : values) {
                  game.Ask(fmt::format("set {} {}", key, value));
              }
              game.Ask("start");
