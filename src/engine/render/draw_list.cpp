@@ -61,14 +61,16 @@ bool IsAlongAxes(const DrawList::Corners& placed) {
 /// Whether the rectangles together cover `square` whole: in each slab between their sides, those that span it must
 /// leave no gap from its bottom to its top.
 bool Covers(const std::vector<Rect>& rects, const Rect& square) {
-    std::vector<float> sides{square.min.x, square.max.x};
+    // Asked for hundreds of squares a frame, so the lists are kept.
+    thread_local std::vector<float> sides;
+    thread_local std::vector<std::pair<float, float>> spans;
+    sides.assign({square.min.x, square.max.x});
     for (const Rect& rect : rects) {
         for (const float x : {rect.min.x, rect.max.x}) {
             if (x > square.min.x && x < square.max.x) sides.push_back(x);
         }
     }
     std::ranges::sort(sides);
-    std::vector<std::pair<float, float>> spans;
     for (size_t i = 0; i + 1 < sides.size(); ++i) {
         if (sides[i] == sides[i + 1]) continue;
         spans.clear();
@@ -280,12 +282,24 @@ Rect DrawList::SquareAt(glm::ivec2 at) const {
 
 std::vector<uint32_t> DrawList::HiddenFrom() const {
     std::vector<uint32_t> from(tiles_.size(), 0);
+    // Only what is drawn after a backdrop, over one, can hide a part of it.
+    const uint32_t earliest = backdrops_.front().number;
+    Rect reach = backdrops_.front().box;
+    for (const Backdrop& backdrop : backdrops_)
+        reach = {glm::min(reach.min, backdrop.box.min), glm::max(reach.max, backdrop.box.max)};
     // The squares that one opaque quad hides whole, and for the others the quads that reach into them.
-    std::vector<std::pair<int, const Hider*>> reaching;
+    struct Reaching {
+        int square;
+        uint32_t number;
+        Rect box;
+    };
+    std::vector<Reaching> reaching;
     const glm::ivec2 squares(tileColumns_, static_cast<int>(tiles_.size()) / tileColumns_);
     for (const Hider& hider : opaque_) {
-        const glm::ivec2 first = glm::max(glm::ivec2(glm::floor((hider.box.min - view_.min) / kTileSide)), 0);
-        const glm::ivec2 end = glm::min(glm::ivec2(glm::ceil((hider.box.max - view_.min) / kTileSide)), squares);
+        if (hider.number <= earliest || !hider.box.Overlaps(reach)) continue;
+        const Rect box = hider.box.Intersection(reach);
+        const glm::ivec2 first = glm::max(glm::ivec2(glm::floor((box.min - view_.min) / kTileSide)), 0);
+        const glm::ivec2 end = glm::min(glm::ivec2(glm::ceil((box.max - view_.min) / kTileSide)), squares);
         for (int y = first.y; y < end.y; ++y) {
             for (int x = first.x; x < end.x; ++x) {
                 const Rect square = SquareAt({x, y});
@@ -293,25 +307,25 @@ std::vector<uint32_t> DrawList::HiddenFrom() const {
                 if (hider.box.Intersection(square) == square) {
                     from[index] = std::max(from[index], hider.number);
                 } else {
-                    reaching.emplace_back(index, &hider);
+                    reaching.push_back({index, hider.number, hider.box});
                 }
             }
         }
     }
     // Where only several quads together may hide a square, the latest ones are taken until they cover it.
-    std::ranges::sort(reaching, [](const auto& a, const auto& b) {
-        return a.first != b.first ? a.first < b.first : a.second->number > b.second->number;
+    std::ranges::sort(reaching, [](const Reaching& a, const Reaching& b) {
+        return a.square != b.square ? a.square < b.square : a.number > b.number;
     });
     std::vector<Rect> parts;
     for (auto group = reaching.begin(); group != reaching.end();) {
-        const auto next = std::find_if(group, reaching.end(), [&](const auto& e) { return e.first != group->first; });
-        const int index = group->first;
+        const int index = group->square;
+        const auto next = std::find_if(group, reaching.end(), [&](const Reaching& e) { return e.square != index; });
         const Rect square = SquareAt({index % tileColumns_, index / tileColumns_});
         parts.clear();
-        for (auto entry = group; entry != next && entry->second->number > from[index]; ++entry) {
-            parts.push_back(entry->second->box);
+        for (auto entry = group; entry != next && entry->number > from[index]; ++entry) {
+            parts.push_back(entry->box);
             if (Covers(parts, square)) {
-                from[index] = entry->second->number;
+                from[index] = entry->number;
                 break;
             }
         }
