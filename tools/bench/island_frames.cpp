@@ -60,7 +60,8 @@ Rows MeasureIslandFrames() {
     Prefs().SetInt("RepeatPutHouse", 2);
     Prefs().SetInt("ShowFirstDialogKey", 1);
     Prefs().SetInt("CompensateTips", 1);
-    M_GameData::keys::LastLevel.Set(50);
+    // Before the levels that open offers and events, whose popups would come over the island.
+    M_GameData::keys::LastLevel.Set(5);
     game.Open("MapSence");
     game.Step();
     HomeViews::Instance->ShowIsland(false);
