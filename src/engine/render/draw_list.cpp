@@ -131,7 +131,7 @@ double ClippedArea(std::vector<Vec2> polygon, const Rect& box) {
 
 }  // namespace
 
-void DrawList::Build(float pixelsPerUnit) {
+void DrawList::Build(float pixelsPerUnit, bool leaveOutHidden) {
     struct Shown {
         const Graphic* graphic;
         Placement placement;
@@ -162,7 +162,7 @@ void DrawList::Build(float pixelsPerUnit) {
         placement_ = &item->placement;
         Guarded([&] { item->graphic->Draw(*this); });
     }
-    LeaveOutHidden();
+    if (leaveOutHidden) LeaveOutHidden();
 }
 
 DrawList::Corners DrawList::CornersOf(const Rect& box) {

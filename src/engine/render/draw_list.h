@@ -48,8 +48,8 @@ public:
     };
     using Corners = std::array<Vec2, 4>;
 
-    /// Collects everything that the scene shows.
-    void Build(float pixelsPerUnit);
+    /// Collects everything that the scene shows; with `leaveOutHidden` off, backdrops are drawn whole.
+    void Build(float pixelsPerUnit, bool leaveOutHidden = true);
     const std::vector<Batch>& batches() const { return batches_; }
     /// The view units that the quads cover inside the view and their clips, overlaps counted as often as they are
     /// drawn.
