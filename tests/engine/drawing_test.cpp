@@ -39,6 +39,37 @@ TEST(Drawing, LeavesOutGlowsAndCrowdingEffectsOnlyWhereTheyPileUp) {
     }
 }
 
+TEST(Drawing, DrawsASecondGlowOnASpotOnlyWhileTheFrameHoldsFewGlows) {
+    for (const bool busy : {false, true}) {
+        SCOPED_TRACE(busy ? "a frame full of glows" : "a calm frame");
+        Game game;
+        game.AddAsset("Glow.json", R"({"scale": 2, "Sprite": {"picture": "fx/parts/glow", "additive": true}})");
+        const Ref<Object> probe = Instantiate(Template("Glow"));
+        DrawList list;
+        list.Build(1);
+        const float side = std::sqrt(static_cast<float>(list.AreaDrawn()));
+        Destroy(probe);
+        game.Step();
+
+        // Glows side by side, none on another, over half the view but for its middle.
+        int spread = 0;
+        if (busy) {
+            const Vec2 half = Screen::ViewSize() / 2.0f - side / 2;
+            const float step = side + 64;
+            for (float x = -half.x; x <= half.x; x += step) {
+                for (float y = -half.y; y <= half.y; y += step) {
+                    if (std::abs(x) < step && std::abs(y) < step) continue;
+                    Pile("Glow", 1, {x, y});
+                    ++spread;
+                }
+            }
+            ASSERT_GT(spread * side * side, 0.5f * Screen::ViewSize().x * Screen::ViewSize().y);
+        }
+        Pile("Glow", 2);
+        EXPECT_EQ(QuadsDrawn(), spread + (busy ? 1 : 2));
+    }
+}
+
 TEST(Drawing, ThinsBurstsOnlyWhileTheyCrowd) {
     Game game;
     game.AddAsset("Burst.json", R"({"Particles": {"pictures": ["fx/parts/spark"], "burst": 20, "life": 0.5}})");
@@ -86,17 +117,117 @@ TEST(Drawing, KeepsWordsJoinedByANoBreakSpaceOnOneLine) {
     EXPECT_LT(kept.x, loose.x) << "the first line ends before the joined phrase";
 }
 
-/// The colour in the middle of a shot of the screen, as ARGB.
-uint32_t MiddleOfShot(Game& game) {
+/// A shot of the screen, as ARGB rows from the top.
+struct Shot {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> pixels;
+
+    uint32_t at(int x, int y) const { return pixels[x + y * width]; }
+};
+
+Shot TakeShot(Game& game) {
     const TemporaryFolder folder;
     game.Shot(folder.path() / "shot.png");
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> shot(IMG_Load((folder.path() / "shot.png").c_str()),
                                                                         SDL_FreeSurface);
     EXPECT_TRUE(shot);
-    if (!shot) return 0;
+    if (!shot) return {};
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> argb(
         SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
-    return static_cast<const uint32_t*>(argb->pixels)[argb->h / 2 * argb->pitch / 4 + argb->w / 2];
+    Shot taken{argb->w, argb->h};
+    for (int y = 0; y < argb->h; ++y) {
+        const auto* row = static_cast<const uint32_t*>(argb->pixels) + y * argb->pitch / 4;
+        taken.pixels.insert(taken.pixels.end(), row, row + argb->w);
+    }
+    return taken;
+}
+
+/// The colour in the middle of a shot of the screen, as ARGB.
+uint32_t MiddleOfShot(Game& game) {
+    const Shot shot = TakeShot(game);
+    return shot.pixels.empty() ? 0 : shot.at(shot.width / 2, shot.height / 2);
+}
+
+int LargestChannelGap(uint32_t a, uint32_t b) {
+    int gap = 0;
+    for (int shift = 0; shift < 32; shift += 8)
+        gap = std::max(gap, std::abs(int(a >> shift & 0xff) - int(b >> shift & 0xff)));
+    return gap;
+}
+
+double AreaDrawn() {
+    DrawList list;
+    list.Build(1);
+    return list.AreaDrawn();
+}
+
+// The sky behind a board need not be drawn where the board's opaque tiles hide it; the screen must look the same.
+TEST(Drawing, ABackdropLeavesOutOnlyWhatOpaqueQuadsInFrontOfItHide) {
+    constexpr int kSide = 5;
+    constexpr float kTile = 162, kStep = 160;
+    struct Case {
+        const char* what;
+        const char* tile;
+        const char* skyOrder;
+        bool gapInTheMiddle;
+        bool cut;
+    };
+    for (const auto& [what, tile, skyOrder, gapInTheMiddle, cut] :
+         {Case{"opaque tiles", R"({"Sprite": {"picture": "board/cells/tile_even"}})", "-10", false, true},
+          Case{"tiles turned", R"({"angle": 90, "Sprite": {"picture": "board/cells/tile_even"}})", "-10", false, true},
+          Case{"a gap", R"({"Sprite": {"picture": "board/cells/tile_even"}})", "-10", true, true},
+          Case{"see-through tiles", R"({"Sprite": {"picture": "board/cells/tile_even", "alpha": 0.9}})", "-10", false,
+               false},
+          Case{"tiles with clear corners", R"({"Sprite": {"picture": "board/cells/ice1"}})", "-10", false, false},
+          Case{"the sky in front", R"({"Sprite": {"picture": "board/cells/tile_even"}})", "10", false, false}}) {
+        SCOPED_TRACE(what);
+        Game game;
+        game.AddAsset(
+            "Sky.json",
+            fmt::format(R"({{"order": {}, "scale": 4, "Sprite": {{"picture": "level/backdrop/normal"}}}})", skyOrder));
+        game.AddAsset("Tile.json", tile);
+        Instantiate(Template("Sky"));
+        game.Step();
+        const Shot sky = TakeShot(game);
+        const double skyArea = AreaDrawn();
+
+        int tiles = 0;
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = 0; x < kSide; ++x) {
+                if (gapInTheMiddle && x == kSide / 2 && y == kSide / 2) continue;
+                Instantiate(Template("Tile"), Vec3((Vec2(x, y) - float{kSide / 2}) * kStep, 0));
+                ++tiles;
+            }
+        }
+        game.Step();
+        const double whole = skyArea + tiles * kTile * kTile;
+        if (cut) {
+            EXPECT_LT(AreaDrawn(), whole - 4 * kTile * kTile);
+        } else {
+            EXPECT_NEAR(AreaDrawn(), whole, 1);
+        }
+
+        // Outside the tiles, and in the gap, the sky shows as before.
+        const Shot both = TakeShot(game);
+        const float reach = kSide * kStep / 2 + 1;
+        const Vec2 low = Game::PixelOfWorld(Vec2(-reach)), high = Game::PixelOfWorld(Vec2(reach));
+        const Vec2 gapLow = Game::PixelOfWorld(Vec2(-kStep / 2 + 1)), gapHigh = Game::PixelOfWorld(Vec2(kStep / 2 - 1));
+        const auto inside = [](Vec2 point, Vec2 a, Vec2 b, float margin) {
+            const Vec2 min = glm::min(a, b) - margin, max = glm::max(a, b) + margin;
+            return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
+        };
+        int differing = 0;
+        for (int y = 0; y < both.height; ++y) {
+            for (int x = 0; x < both.width; ++x) {
+                const Vec2 point(x, y);
+                const bool showsSky =
+                    !inside(point, low, high, 2) || (gapInTheMiddle && inside(point, gapLow, gapHigh, -2));
+                if (showsSky && skyOrder[0] == '-') differing += LargestChannelGap(both.at(x, y), sky.at(x, y)) > 2;
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 // Pages are kept in the order the renderer takes them; a slip there swaps red and blue on the whole screen. A page

@@ -40,6 +40,10 @@ std::string AlphaMask(const Bitmap& bitmap) {
     return mask;
 }
 
+bool IsOpaque(const Bitmap& bitmap) {
+    return std::ranges::all_of(bitmap.pixels, [](uint32_t pixel) { return pixel >> 24 == 0xff; });
+}
+
 /// A page is written with red in the lowest byte of each premultiplied word, the order in which the game's renderer
 /// takes its textures.
 void WritePage(const Bitmap& page, const std::string& file) {
@@ -99,8 +103,13 @@ void WriteAtlas(const std::vector<BakedPicture>& pictures, const fs::path& stem)
             const auto& [name, viewBox, slice, bitmap] = pictures[rect.id];
             const int x = 2 * rect.x + kBorder, y = 2 * rect.y + kBorder;
             page.Paste(bitmap, x, y, kBorder);
-            index["pictures"].push_back(
-                {name, number, {x, y, bitmap.width, bitmap.height}, viewBox, slice, AlphaMask(bitmap)});
+            index["pictures"].push_back({name,
+                                         number,
+                                         {x, y, bitmap.width, bitmap.height},
+                                         viewBox,
+                                         slice,
+                                         AlphaMask(bitmap),
+                                         IsOpaque(bitmap)});
         }
         index["pages"].push_back({width, height});
         WritePage(page, fmt::format("{}.{}.fine", stem.string(), number));

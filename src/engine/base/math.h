@@ -43,8 +43,11 @@ inline float Clamp01(float value) {
 
 /// How crowded a moment is in which `count` things show at once: 0 up to `inFull`, rising to 1 at `crowded`. Effects
 /// that come by the dozen draw smaller from there, since nobody could tell them apart and their overlaps cost pixels.
+inline float Crowding(float count, float inFull, float crowded) {
+    return Clamp01((count - inFull) / (crowded - inFull));
+}
 inline float Crowding(size_t count, size_t inFull, size_t crowded) {
-    return Clamp01((static_cast<float>(count) - inFull) / (static_cast<float>(crowded) - inFull));
+    return Crowding(static_cast<float>(count), static_cast<float>(inFull), static_cast<float>(crowded));
 }
 
 /// The angle of a direction in degrees, anticlockwise from the x axis.

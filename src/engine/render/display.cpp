@@ -135,7 +135,9 @@ bool Display::Lacks(const TexturePage& page) const {
 void Display::Draw() {
     FinishWaitingUploads();
     TrimGlyphs();
-    list_.Build(PixelsPerUnit());
+    // The software renderer rounds a part of a picture to whole texels, so that the pieces of a backdrop with a hole
+    // in it would show its picture up to a texel apart: it gets backdrops whole.
+    list_.Build(PixelsPerUnit(), premultiplies_);
     Preload(UnpackPages(list_, [this](const TexturePage& page) { return Lacks(page); }));
 
     SDL_RenderSetClipRect(renderer_, nullptr);

@@ -14,6 +14,17 @@ constexpr float kLeastGlowArea = 160 * 160;
 /// So many glows on one spot are drawn in full; from there they fade, and from the second number on they are left out.
 constexpr float kGlowsInFull = 1;
 constexpr float kMostGlows = 2;
+/// Once the glows of a frame have covered this share of the view, a glow fades where one already lies, and from the
+/// second share on it is drawn in full only where none does, and left out where more than the third number lie.
+constexpr float kGlowingViews = 0.2f;
+constexpr float kFullOfGlowViews = 0.4f;
+constexpr float kCrowdedGlowsInFull = 0;
+constexpr float kCrowdedMostGlows = 0.6f;
+/// A quad that covers this share of the view is a backdrop, which leaves out what later opaque quads hide.
+constexpr float kLeastBackdropShare = 1.0f / 8;
+/// The squares that a hidden part must span to be cut out: a smaller hole would add edges for few pixels.
+constexpr int kLeastHiddenSquares = 16;
+constexpr float kOpaqueAlpha = 0.999f;
 
 const TexturePage kPlainPage{2, 2, "", std::vector<uint32_t>(4, UINT32_MAX)};
 
@@ -27,6 +38,70 @@ std::array<uint8_t, 4> Bytes(Colour colour) {
     const Colour scaled = glm::clamp(colour, 0.0f, 1.0f) * 255.0f + 0.5f;
     return {static_cast<uint8_t>(scaled.r), static_cast<uint8_t>(scaled.g), static_cast<uint8_t>(scaled.b),
             static_cast<uint8_t>(scaled.a)};
+}
+
+constexpr float kSlack = 0.01f;
+
+bool Same(Vec2 a, Vec2 b) {
+    return std::abs(a.x - b.x) <= kSlack && std::abs(a.y - b.y) <= kSlack;
+}
+
+/// Whether the corners, anticlockwise from the first, are those of a rectangle along the axes from its lower left.
+bool IsUpright(const DrawList::Corners& placed) {
+    return Same(placed[1], {placed[2].x, placed[0].y}) && Same(placed[3], {placed[0].x, placed[2].y}) &&
+           placed[0].x < placed[2].x && placed[0].y < placed[2].y;
+}
+
+/// Whether the corners make a rectangle along the axes, turned or mirrored.
+bool IsAlongAxes(const DrawList::Corners& placed) {
+    return (Same(placed[1], {placed[2].x, placed[0].y}) && Same(placed[3], {placed[0].x, placed[2].y})) ||
+           (Same(placed[1], {placed[0].x, placed[2].y}) && Same(placed[3], {placed[2].x, placed[0].y}));
+}
+
+/// Whether the rectangles together cover `square` whole: in each slab between their sides, those that span it must
+/// leave no gap from its bottom to its top.
+bool Covers(const std::vector<Rect>& rects, const Rect& square) {
+    // Asked for hundreds of squares a frame, so the lists are kept.
+    thread_local std::vector<float> sides;
+    thread_local std::vector<std::pair<float, float>> spans;
+    sides.assign({square.min.x, square.max.x});
+    for (const Rect& rect : rects) {
+        for (const float x : {rect.min.x, rect.max.x}) {
+            if (x > square.min.x && x < square.max.x) sides.push_back(x);
+        }
+    }
+    std::ranges::sort(sides);
+    for (size_t i = 0; i + 1 < sides.size(); ++i) {
+        if (sides[i] == sides[i + 1]) continue;
+        spans.clear();
+        for (const Rect& rect : rects) {
+            if (rect.min.x <= sides[i] && rect.max.x >= sides[i + 1]) spans.emplace_back(rect.min.y, rect.max.y);
+        }
+        std::ranges::sort(spans);
+        float reached = square.min.y;
+        for (const auto& [from, to] : spans) {
+            if (from > reached) break;
+            reached = std::max(reached, to);
+        }
+        if (reached < square.max.y) return false;
+    }
+    return true;
+}
+
+/// The pieces of an upright quad that lie around `hole`, each with the same part of the picture as before.
+void AddAroundHole(std::span<const DrawList::Vertex> quad, const Rect& hole, std::vector<DrawList::Vertex>& pieces) {
+    const Rect whole{quad[0].position, quad[2].position};
+    const Rect cut = hole.Intersection(whole);
+    const auto uvAt = [&](Vec2 point) {
+        const Vec2 at = (point - whole.min) / whole.size();
+        return Lerp(Lerp(quad[0].uv, quad[1].uv, at.x), Lerp(quad[3].uv, quad[2].uv, at.x), at.y);
+    };
+    for (const Rect& piece : {Rect{whole.min, {whole.max.x, cut.min.y}}, Rect{{whole.min.x, cut.max.y}, whole.max},
+                              Rect{{whole.min.x, cut.min.y}, {cut.min.x, cut.max.y}},
+                              Rect{{cut.max.x, cut.min.y}, {whole.max.x, cut.max.y}}}) {
+        if (!(piece.min.x < piece.max.x && piece.min.y < piece.max.y)) continue;
+        for (const Vec2& corner : DrawList::CornersOf(piece)) pieces.push_back({corner, quad[0].colour, uvAt(corner)});
+    }
 }
 
 /// The area of a polygon after cutting it to a rectangle.
@@ -56,7 +131,7 @@ double ClippedArea(std::vector<Vec2> polygon, const Rect& box) {
 
 }  // namespace
 
-void DrawList::Build(float pixelsPerUnit) {
+void DrawList::Build(float pixelsPerUnit, bool leaveOutHidden) {
     struct Shown {
         const Graphic* graphic;
         Placement placement;
@@ -81,10 +156,15 @@ void DrawList::Build(float pixelsPerUnit) {
     tileColumns_ = tiles.x;
     tiles_.assign(tiles.x * tiles.y, {});
     batches_.clear();
+    backdrops_.clear();
+    opaque_.clear();
+    quadsAdded_ = 0;
+    glowArea_ = 0;
     for (const Shown* item : sorted) {
         placement_ = &item->placement;
         Guarded([&] { item->graphic->Draw(*this); });
     }
+    if (leaveOutHidden) LeaveOutHidden();
 }
 
 DrawList::Corners DrawList::CornersOf(const Rect& box) {
@@ -120,13 +200,17 @@ void DrawList::AddPicture(Picture picture, const Affine& transform, const Paint&
     if (!picture) return;
     Corners corners = CornersOf(picture.bounds());
     for (Vec2& corner : corners) corner = transform(corner);
-    AddQuad(*picture.info()->page, corners, CornersOf({UvOf(picture, {0, 0}), UvOf(picture, {1, 1})}), paint);
+    Paint shown = paint;
+    shown.opaque = picture.info()->opaque;
+    AddQuad(*picture.info()->page, corners, CornersOf({UvOf(picture, {0, 0}), UvOf(picture, {1, 1})}), shown);
 }
 
 void DrawList::AddPart(Picture picture, const Rect& box, const Rect& part, const Paint& paint) {
-    if (!picture) return AddQuad(kPlainPage, CornersOf(box), CornersOf({Vec2(0.5f), Vec2(0.5f)}), paint);
+    Paint shown = paint;
+    shown.opaque = !picture || picture.info()->opaque;
+    if (!picture) return AddQuad(kPlainPage, CornersOf(box), CornersOf({Vec2(0.5f), Vec2(0.5f)}), shown);
     AddQuad(*picture.info()->page, CornersOf(box), CornersOf({UvOf(picture, part.min), UvOf(picture, part.max)}),
-            paint);
+            shown);
 }
 
 void DrawList::AddQuad(const TexturePage& page, const Corners& corners, const Corners& uvs, const Paint& paint) {
@@ -184,7 +268,15 @@ void DrawList::AddPlaced(const TexturePage& page, const Corners& placed, const C
         alpha *= AdmitGlow(box);
     if (alpha < kLeastVisibleAlpha) return;
 
-    auto& vertices = BatchFor(page, box).vertices;
+    const uint32_t number = ++quadsAdded_;
+    const bool upright = IsUpright(placed);
+    if (IsAlongAxes(placed) && paint.opaque && !paint.additive && !paint.fadesInCrowds && alpha >= kOpaqueAlpha) {
+        opaque_.push_back({box, number});
+    }
+
+    Batch& batch = BatchFor(page, box);
+    auto& vertices = batch.vertices;
+    const size_t first = vertices.size();
     const auto add = [&](Colour colour) {
         const auto bytes = Bytes(colour);
         for (size_t i = 0; i < placed.size(); ++i) vertices.push_back({placed[i], bytes, uvs[i]});
@@ -192,6 +284,120 @@ void DrawList::AddPlaced(const TexturePage& page, const Corners& placed, const C
     const Vec3 tint = Vec3(paint.colour) * alpha;
     add(Colour(tint * (1 + std::min(paint.brightness, 0.0f)), paint.additive ? 0 : alpha));
     if (paint.brightness > 0) add(Colour(tint * paint.brightness, 0));
+    if (upright && box.size().x * box.size().y >= kLeastBackdropShare * view_.size().x * view_.size().y) {
+        backdrops_.push_back(
+            {static_cast<size_t>(&batch - batches_.data()), first, vertices.size() - first, number, box});
+    }
+}
+
+Rect DrawList::SquareAt(glm::ivec2 at) const {
+    const Vec2 min = view_.min + Vec2(at) * kTileSide;
+    return {min, min + kTileSide};
+}
+
+std::vector<uint32_t> DrawList::HiddenFrom() const {
+    std::vector<uint32_t> from(tiles_.size(), 0);
+    // Only what is drawn after a backdrop, over one, can hide a part of it.
+    const uint32_t earliest = backdrops_.front().number;
+    Rect reach = backdrops_.front().box;
+    for (const Backdrop& backdrop : backdrops_)
+        reach = {glm::min(reach.min, backdrop.box.min), glm::max(reach.max, backdrop.box.max)};
+    // The squares that one opaque quad hides whole, and for the others the quads that reach into them.
+    struct Reaching {
+        int square;
+        uint32_t number;
+        Rect box;
+    };
+    std::vector<Reaching> reaching;
+    const glm::ivec2 squares(tileColumns_, static_cast<int>(tiles_.size()) / tileColumns_);
+    for (const Hider& hider : opaque_) {
+        if (hider.number <= earliest || !hider.box.Overlaps(reach)) continue;
+        const Rect box = hider.box.Intersection(reach);
+        const glm::ivec2 first = glm::max(glm::ivec2(glm::floor((box.min - view_.min) / kTileSide)), 0);
+        const glm::ivec2 end = glm::min(glm::ivec2(glm::ceil((box.max - view_.min) / kTileSide)), squares);
+        for (int y = first.y; y < end.y; ++y) {
+            for (int x = first.x; x < end.x; ++x) {
+                const Rect square = SquareAt({x, y});
+                const int index = x + y * tileColumns_;
+                if (hider.box.Intersection(square) == square) {
+                    from[index] = std::max(from[index], hider.number);
+                } else {
+                    reaching.push_back({index, hider.number, hider.box});
+                }
+            }
+        }
+    }
+    // Where only several quads together may hide a square, the latest ones are taken until they cover it.
+    std::ranges::sort(reaching, [](const Reaching& a, const Reaching& b) {
+        return a.square != b.square ? a.square < b.square : a.number > b.number;
+    });
+    std::vector<Rect> parts;
+    for (auto group = reaching.begin(); group != reaching.end();) {
+        const int index = group->square;
+        const auto next = std::find_if(group, reaching.end(), [&](const Reaching& e) { return e.square != index; });
+        const Rect square = SquareAt({index % tileColumns_, index / tileColumns_});
+        parts.clear();
+        for (auto entry = group; entry != next && entry->number > from[index]; ++entry) {
+            parts.push_back(entry->box);
+            if (Covers(parts, square)) {
+                from[index] = entry->number;
+                break;
+            }
+        }
+        group = next;
+    }
+    return from;
+}
+
+std::optional<Rect> DrawList::HiddenAfter(const Rect& box, uint32_t number,
+                                          const std::vector<uint32_t>& hiddenFrom) const {
+    const glm::ivec2 first = glm::max(glm::ivec2(glm::ceil((box.min - view_.min) / kTileSide)), glm::ivec2(0));
+    const glm::ivec2 end = glm::floor((box.max - view_.min) / kTileSide);
+    const glm::ivec2 span = end - first;
+    if (span.x <= 0 || span.y <= 0) return std::nullopt;
+    const auto hidden = [&](int x, int y) { return hiddenFrom[first.x + x + (first.y + y) * tileColumns_] > number; };
+
+    // The largest rectangle of hidden squares, row by row over the heights of the hidden runs ending in that row.
+    std::vector<int> heights(span.x, 0), rising;
+    int best = 0;
+    glm::ivec4 found{};
+    for (int y = 0; y < span.y; ++y) {
+        for (int x = 0; x < span.x; ++x) heights[x] = hidden(x, y) ? heights[x] + 1 : 0;
+        rising.clear();
+        for (int x = 0; x <= span.x; ++x) {
+            const int height = x < span.x ? heights[x] : 0;
+            while (!rising.empty() && heights[rising.back()] >= height) {
+                const int top = heights[rising.back()];
+                rising.pop_back();
+                const int left = rising.empty() ? 0 : rising.back() + 1;
+                if (top * (x - left) > best) {
+                    best = top * (x - left);
+                    found = {left, y + 1 - top, x, y + 1};
+                }
+            }
+            rising.push_back(x);
+        }
+    }
+    if (best < kLeastHiddenSquares) return std::nullopt;
+    return Rect{SquareAt(first + glm::ivec2(found.x, found.y)).min,
+                SquareAt(first + glm::ivec2(found.z, found.w) - 1).max};
+}
+
+void DrawList::LeaveOutHidden() {
+    if (backdrops_.empty()) return;
+    const std::vector<uint32_t> hiddenFrom = HiddenFrom();
+    // The last first, so that the vertices of the earlier ones in the same batch stay where they were.
+    for (auto backdrop = backdrops_.rbegin(); backdrop != backdrops_.rend(); ++backdrop) {
+        const std::optional<Rect> hole = HiddenAfter(backdrop->box, backdrop->number, hiddenFrom);
+        if (!hole) continue;
+        std::vector<Vertex>& vertices = batches_[backdrop->batch].vertices;
+        const std::span<const Vertex> quads(vertices.data() + backdrop->firstVertex, backdrop->vertices);
+        std::vector<Vertex> pieces;
+        for (size_t i = 0; i < quads.size(); i += 4) AddAroundHole(quads.subspan(i, 4), *hole, pieces);
+        const auto first = vertices.begin() + static_cast<std::ptrdiff_t>(backdrop->firstVertex);
+        vertices.insert(vertices.erase(first, first + static_cast<std::ptrdiff_t>(backdrop->vertices)), pieces.begin(),
+                        pieces.end());
+    }
 }
 
 template <class Visit>
@@ -218,8 +424,14 @@ float DrawList::AdmitGlow(const Rect& box) {
         ++tiles;
         glows += tile.glows;
     });
-    const float share = Clamp01((kMostGlows - static_cast<float>(glows) / tiles) / (kMostGlows - kGlowsInFull));
+    // In a moment that is full of glows, more of them on one spot would only wash the board out.
+    const float crowding =
+        Crowding(static_cast<float>(glowArea_ / (view_.size().x * view_.size().y)), kGlowingViews, kFullOfGlowViews);
+    const float inFull = Lerp(kGlowsInFull, kCrowdedGlowsInFull, crowding);
+    const float most = Lerp(kMostGlows, kCrowdedMostGlows, crowding);
+    const float share = Clamp01((most - static_cast<float>(glows) / tiles) / (most - inFull));
     if (share > 0) ForTilesOf(box, [](Tile& tile) { ++tile.glows; });
+    glowArea_ += share * box.size().x * box.size().y;
     return share;
 }
 

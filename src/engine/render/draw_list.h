@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/picture.h"
@@ -19,6 +20,8 @@ struct Paint {
     bool additive = false;
     /// Fades like a glow where many lie on one spot, added light or not.
     bool fadesInCrowds = false;
+    /// Its picture covers every pixel of its quad.
+    bool opaque = false;
 };
 
 /// How a part of `graphic` in `tint` is drawn.
@@ -26,7 +29,9 @@ Paint PaintOf(const Graphic& graphic, Colour tint, float extraBrightness = 0, bo
 
 /// One frame's picture as batches of quads, in the view's units. A quad joins the earliest batch of its texture that
 /// nothing lying under it follows, so alternating atlases cost few draw calls. Glows, and large effects that say so,
-/// fade out where they pile up on one spot, since more of them would only turn it white.
+/// fade out where they pile up on one spot, since more of them would only turn it white, and the sooner the more of
+/// the view the frame's glows have covered. A large upright quad, such
+/// as a backdrop, leaves out the rectangle that opaque pictures drawn after it hide, such as a board's tiles.
 class DrawList {
 public:
     struct Vertex {
@@ -43,8 +48,8 @@ public:
     };
     using Corners = std::array<Vec2, 4>;
 
-    /// Collects everything that the scene shows.
-    void Build(float pixelsPerUnit);
+    /// Collects everything that the scene shows; with `leaveOutHidden` off, backdrops are drawn whole.
+    void Build(float pixelsPerUnit, bool leaveOutHidden = true);
     const std::vector<Batch>& batches() const { return batches_; }
     /// The view units that the quads cover inside the view and their clips, overlaps counted as often as they are
     /// drawn.
@@ -74,6 +79,19 @@ private:
         uint16_t topBatch = 0;
         uint16_t glows = 0;
     };
+    /// A large upright quad, which may have a part that later quads hide.
+    struct Backdrop {
+        size_t batch;
+        size_t firstVertex;
+        size_t vertices;
+        uint32_t number;
+        Rect box;
+    };
+    /// What an opaque upright quad hides, and its number in the order of drawing.
+    struct Hider {
+        Rect box;
+        uint32_t number;
+    };
 
     template <class Visit>
     void ForTilesOf(const Rect& box, Visit visit);
@@ -84,9 +102,24 @@ private:
     void AddProjected(const TexturePage& page, const Corners& corners, const Corners& uvs, const Paint& paint);
     /// Counts a glow over `box`, and answers the share of its light that there is still room for.
     float AdmitGlow(const Rect& box);
+    /// The square of the view at a place on its grid of squares.
+    Rect SquareAt(glm::ivec2 at) const;
+    /// For each square of the view, the number of the latest quad from which on the opaque quads drawn hide it
+    /// together: a quad numbered below it is hidden there. 0 where nothing hides it.
+    std::vector<uint32_t> HiddenFrom() const;
+    /// The largest rectangle of the view's squares inside `box` that opaque quads drawn after the quad numbered
+    /// `number` hide together; absent when it is too small to be worth cutting out.
+    std::optional<Rect> HiddenAfter(const Rect& box, uint32_t number, const std::vector<uint32_t>& hiddenFrom) const;
+    /// Cuts out of each backdrop what later quads hide.
+    void LeaveOutHidden();
 
     std::vector<Batch> batches_;
     std::vector<Tile> tiles_;
+    std::vector<Backdrop> backdrops_;
+    std::vector<Hider> opaque_;
+    uint32_t quadsAdded_ = 0;
+    /// The area of the glows drawn so far in this frame, each by the share of its light that was let through.
+    double glowArea_ = 0;
     int tileColumns_ = 0;
     Rect view_;
     float pixelsPerUnit_ = 1;

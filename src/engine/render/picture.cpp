@@ -63,6 +63,7 @@ private:
                 {corner / pageSize, (corner + Vec2(pixels.z, pixels.w)) / pageSize},
                 {{box.x, -box.y - box.w}, {box.x + box.z, -box.y}},
                 vector(4)};
+        info.opaque = entry.size() > 6 && entry[6].get<bool>();
         const std::string mask = entry[5];
         for (size_t row = 0; row < info.solid.size(); ++row)
             info.solid[row] = std::stoi(mask.substr(row * 4, 4), nullptr, 16);

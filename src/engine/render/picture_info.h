@@ -39,6 +39,8 @@ struct PictureInfo {
     Vec4 slice;
     /// A bit for each cell of a coarse grid that is not clear, rows from the top.
     std::array<uint16_t, kMaskSide> solid{};
+    /// Every pixel is fully covered, so that whatever lies under the picture does not show.
+    bool opaque = false;
 };
 
 inline uint32_t PremultipliedPixel(uint32_t argb) {

@@ -74,6 +74,21 @@ Rect OnScreen(Rect window) {
     return window.Intersection(Around(Vec2(0), Screen::ViewSize() - 2.0f * inset));
 }
 
+/// How far the speech bubble moves from its place beside the character to leave the step's frame clear. A frame
+/// beside it, such as one around the skill meter, pushes it aside while the screen has room, so that it stays below
+/// the board; only otherwise does it go above the frame.
+Vec2 BubbleShift(const Rect& bubble, const Rect& window) {
+    const Rect frame{window.min - kFrameMargin, window.max + kFrameMargin};
+    if (!bubble.Overlaps(frame)) return {};
+    // Aside by the gap if there is room, or else by as much as there is, which may still clear the frame.
+    const float half = Screen::ViewSize().x / 2 - kFrameMargin;
+    const float left = std::max(frame.min.x - kBubbleGap - bubble.max.x, -half - bubble.min.x);
+    const float right = std::min(frame.max.x + kBubbleGap - bubble.min.x, half - bubble.max.x);
+    if (bubble.max.x + left <= frame.min.x) return {left, 0};
+    if (bubble.min.x + right >= frame.max.x) return {right, 0};
+    return {0, frame.max.y + kBubbleGap - bubble.min.y};
+}
+
 Cell CellOfStep(Vec2 cells) {
     return {RoundToInt(cells.x), RoundToInt(cells.y)};
 }
@@ -218,9 +233,7 @@ Routine GuideCanvasManager::MoveDialogText(std::string text, Rect window) {
     GuideText->SetAngle(0);
     GuideText->SetSize({GuideText->size().x, height});
     GuideText->SetAnchoredPosition({GuideText->anchoredPosition().x, kBubbleBottom});
-    if (const Rect bubble = GuideText->worldRect(); bubble.Overlaps(window)) {
-        GuideText->SetPosition(Vec2(GuideText->position().x, window.max.y + kBubbleGap));
-    }
+    GuideText->SetPosition(Vec2(GuideText->position()) + BubbleShift(GuideText->worldRect(), window));
 
     GuideText->SetActive(true);
     tween::Scale(GuideText, 0, 0.4f).From().SetEase(Ease::OutBack);

@@ -156,6 +156,22 @@ TEST(Tutorial, AWindowOverCloudsHoldsTheirWholePuffs) {
     ExpectFrameOnScreen();
 }
 
+TEST(Tutorial, TheSpeechBubbleKeepsOffTheFrameAndTheBoard) {
+    // A step that shows the skill meter, at the lower right beside the character.
+    constexpr char kOnSkillMeter[] = "/0/0/7.15/-3/1.8/2.5/0/0/0/0/0/0";
+    for (const int height : {1440, 1920, 2400}) {
+        SCOPED_TRACE(fmt::format("1080 by {}", height));
+        Play play(Teaching(kOnSkillMeter), {.height = height});
+        AwaitOverlay(play);
+        const Rect bubble = FindComponent<GuideCanvasManager>()->object()->FindDeep("GuideText")->worldRect();
+        EXPECT_FALSE(bubble.Overlaps(GuideFrame()));
+        for (const Cell cell : CellsOfRectangle({0, 0}, 9, 1)) {
+            const Vec2 middle = WorldPosition(cell);
+            EXPECT_FALSE(bubble.Overlaps({middle - UnitScale / 2, middle + UnitScale / 2})) << "over cell " << cell.x;
+        }
+    }
+}
+
 TEST(Tutorial, SkipsBoosterStepsInALevelThatHasNoBoosters) {
     Play play(Teaching(kOnButton + InCorner(GuideEnd::Booster)), {.number = 3});
     play.WaitUntil([&] { return play.level().guide.isGuidingOver; }, 5);
