@@ -32,6 +32,7 @@ using namespace M_GameData;
 
 constexpr int kMostWins = 20;
 constexpr float kLead = 1, kHeadSeconds = 0.5f, kHeartSeconds = 0.5f;
+constexpr float kHeartShowScale = 0.7f, kHeartShowSeconds = 1;
 
 }  // namespace
 
@@ -45,6 +46,7 @@ void ActivityEnergyTotalWin::Bind(Binder& bind) {
     bind.Field("_moveGos", _moveGos);
     bind.Field("_rewardGos", _rewardGos);
     bind.Field("_heartGos", _heartGos);
+    bind.Field("moveHeartGos", moveHeartGos);
     bind.Field("_headGo", _headGo);
     bind.Field("heartGo", heartGo);
     bind.Field("AddHeart_Image", AddHeart_Image);
@@ -89,6 +91,11 @@ void ActivityEnergyTotalWin::RedrawBoxes(int wins) {
 }
 
 Routine ActivityEnergyTotalWin::MoveRoutine(bool wait) {
+    for (const Ref<Tweener>& tw : tws) {
+        if (tw) tw->Kill();
+    }
+    tws.clear();
+    StopShine();
     if (wait) co_await Seconds(kLead);
     const int reached = ReturnLv(_curLv);
     tween::Move(_headGo, _moveGos.at(_curLv)->position(), kHeadSeconds);
@@ -96,7 +103,7 @@ Routine ActivityEnergyTotalWin::MoveRoutine(bool wait) {
     if (reached >= 0 && GetActivityEnergyTakePrize()) {
         claiming_ = true;
         RedrawBoxes(_curLv);
-        const Ref<Object> heart = _heartGos.at(reached);
+        const Ref<Object> heart = moveHeartGos.at(reached);
         heart->SetScale(1);
         tween::Scale(heart, 0.0f, kHeartSeconds);
         co_await Seconds(kHeartSeconds);
@@ -112,6 +119,25 @@ Routine ActivityEnergyTotalWin::MoveRoutine(bool wait) {
     canPlay = true;
     playButton->SetActive(true);
     closeButton->SetActive(true);
+}
+
+void ActivityEnergyTotalWin::InitEffectState(int wins, float wait) {
+    StartRoutine(ShowEffect(wins, wait));
+}
+
+Routine ActivityEnergyTotalWin::ShowEffect(int wins, float wait) {
+    co_await Seconds(wait);
+    constexpr int kBoxWins[] = {2, 8, kMostWins};
+    for (int box = 0; box < SizeOf(kBoxWins); ++box) {
+        if (wins == kBoxWins[box]) PlayEffect(box);
+    }
+}
+
+void ActivityEnergyTotalWin::ShowHeartAni(int index) {
+    if (index < 0 || index >= SizeOf(moveHeartGos)) return;
+    const Ref<Object> heart = moveHeartGos[index];
+    tws.push_back(&tween::Scale(heart, kHeartShowScale, kHeartShowSeconds));
+    LightPicture(heart->Get<Image>());
 }
 
 void ActivityEnergyTotalWin::CallBack() {
@@ -183,6 +209,7 @@ void ActivityEnergyTotalWin::RefreshLives() {
 void ActivityEnergyTotalWin::ClosePopupBase() {
     isEnd = true;
     PerRun<TopBarRequests>().checkTime();
+    StopEffect();
     ActivityPopupBase::ClosePopupBase();
 }
 
