@@ -4,8 +4,11 @@
 #include "core/save/lives.h"
 #include "core/save/signals.h"
 #include "core/save/win_streak.h"
+#include "engine/engine.h"
 #include "events/event_popup_test.h"
+#include "events/kinds/energy_reward.h"
 #include "events/kinds/total_wins/total_wins_popup.h"
+#include "map/top_bar.h"
 #include "support/screens.h"
 
 namespace quintaro {
@@ -38,6 +41,17 @@ class TotalWinBoard : public EventPopupTest {
 protected:
     static Ref<ActivityEnergyTotalWin> Popup() { return PopupOf<ActivityEnergyTotalWin>(); }
 
+    /// The popup opened by itself on a day's first arrival, with no win to show.
+    void OpenAtRest(int wins) {
+        ArriveAfterWin(wins, false);
+        SetActivityEnergyTotalWinBefLv(wins);
+        SetIsOpenActvivtyEnergyPopup(false);
+        SetIsFirstIntoActivityEnergy(true);
+        Arrive(kFurthest);
+        ASSERT_TRUE(game.WaitUntil([] { return bool(Popup()); }, 5));
+        game.Wait(1.5);
+    }
+
     /// Back on the map after the win that made the count.
     void ArriveAfterWin(int wins, bool box) {
         BeginDay();
@@ -57,6 +71,10 @@ TEST_F(TotalWinBoard, AWinThatReachesABoxOpensItOnceThroughTheMapsPack) {
     Popup()->ClosePopup();
     game.Wait(0.5);
     ASSERT_TRUE(Popup());
+    // The box's heart has left it for the popup and goes above the head.
+    const Ref<Object> heart = Popup()->object()->Child("Scaler/Scaler/Heart");
+    EXPECT_GT(heart->order(), Popup()->object()->Child("Scaler/Scaler/Head")->order());
+    EXPECT_LT(heart->scale().x, 1);
     Claim();
     EXPECT_GT(GetLifeUnlimitedTimeLeft(), 14 * 60);
     EXPECT_FALSE(GetActivityEnergyTakePrize());
@@ -99,6 +117,60 @@ TEST_F(TotalWinBoard, TheTwentiethWinCompletesTheEvent) {
     for (const char* report : {"Activity:TotalWin:RewardLevel2", "Activity:TotalWin:Complete"}) {
         EXPECT_EQ(std::ranges::count(*reports, report), 1) << report;
     }
+}
+
+TEST_F(TotalWinBoard, ABoxsEffectShowsAfterItsWaitOnlyForTheCountsThatOpenABox) {
+    OpenAtRest(5);
+    const auto shown = [] {
+        std::vector<bool> effects;
+        for (const char* effect : {"Effect1", "Effect2", "Effect3"}) {
+            effects.push_back(
+                Popup()->object()->Child(fmt::format("Scaler/Scaler/Board/Effects/{}", effect))->activeSelf());
+        }
+        return effects;
+    };
+    const std::pair<int, std::vector<bool>> cases[] = {
+        {2, {true, false, false}}, {8, {false, true, false}}, {20, {false, false, true}}, {5, {false, false, false}}};
+    for (const auto& [wins, effects] : cases) {
+        Popup()->InitEffectState(wins, 1);
+        game.Wait(0.8);
+        EXPECT_EQ(shown(), std::vector<bool>(3, false)) << wins << " wins, before the wait";
+        game.Wait(0.4);
+        EXPECT_EQ(shown(), effects) << wins << " wins";
+        Popup()->ClosePopupBase();
+        game.Wait(1);
+        OpenAtRest(5);
+    }
+}
+
+TEST_F(TotalWinBoard, AHeartShownSwellsAndShines) {
+    OpenAtRest(1);
+    Popup()->ShowHeartAni(1);
+    const Ref<Object> heart = Popup()->object()->Child("Scaler/Scaler/Board/Boxes/Box2/Heart");
+    game.Wait(0.5);
+    EXPECT_GT(heart->Get<Image>()->brightness, 0.1f);
+    game.Wait(0.7);
+    EXPECT_FLOAT_EQ(heart->scale().x, 0.7f);
+    // An index without a heart is no error, which the test would count.
+    Popup()->ShowHeartAni(3);
+    game.Wait(0.2);
+}
+
+TEST_F(TotalWinBoard, ARewardCoinGlidesSwellsAndLandsOnceOnTheCoinCounter) {
+    OpenAtRest(1);
+    const Ref<Object> coin = Instantiate(Template("LevelRes/Events/EnergyReward"));
+    const Vec3 start = coin->position();
+    const auto landings = std::make_shared<std::vector<Vec3>>();
+    coin->Get<ActivityEnergyReward>()->InitFlyReward(300, [landings, coin] { landings->push_back(coin->position()); });
+    game.Wait(0.9);
+    EXPECT_NEAR(coin->position().x - start.x, 300, 1) << "glided along x";
+    EXPECT_GT(coin->Child("Item")->scale().x, 1.2f) << "swollen";
+    game.Wait(1.5);
+    ASSERT_EQ(landings->size(), 1u);
+    const Vec3 counter = HeadInMap::Instance->GoldIcon()->position();
+    EXPECT_NEAR(landings->front().x, counter.x, 1);
+    EXPECT_NEAR(landings->front().y, counter.y, 1);
+    EXPECT_FALSE(coin);
 }
 
 TEST_F(TotalWinBoard, TheLivesDisplayShowsFullOrCountsTheTimeDown) {

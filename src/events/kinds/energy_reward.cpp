@@ -53,13 +53,11 @@ Routine ActivityEnergyReward::Fly(float distance) {
     const Vec3 bend = from * 0.6f + to * 0.4f + Vec3(-kBend, -kBend, 0);
     tween::Fade(itemImg, 0, kFlySeconds).SetEase(Ease::InCirc);
     tween::Scale(item, kFlyScale, kFlySeconds);
-    tween::MoveAlong(object(), {bend, to}, kFlySeconds).SetEase(Ease::InSine);
-    co_await Seconds(kFlySeconds);
-    Land();
+    // It lands as the flight ends, not on a timer of the same length, which would leave it a frame short.
+    tween::MoveAlong(object(), {bend, to}, kFlySeconds).SetEase(Ease::InSine).OnComplete(this, [this] { Land(); });
 }
 
 void ActivityEnergyReward::Land() {
-    if (std::exchange(landed_, true)) return;
     LevelSounds::PlayAudio(M_AudioName::Collect_Coin);
     if (flyEndAct_) flyEndAct_();
     Burst(object()->position());

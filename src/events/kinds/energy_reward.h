@@ -24,7 +24,6 @@ private:
     Ref<Image> itemImg;
     Curve changeScaleCurve;
     std::function<void()> flyEndAct_;
-    bool landed_ = false;
 };
 
 }  // namespace quintaro

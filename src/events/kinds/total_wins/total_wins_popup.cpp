@@ -32,6 +32,8 @@ using namespace M_GameData;
 
 constexpr int kMostWins = 20;
 constexpr float kLead = 1, kHeadSeconds = 0.5f, kHeartSeconds = 0.5f;
+/// How far above the head the heart of an opening box is drawn.
+constexpr int kHeartAboveHead = 2;
 constexpr float kHeartShowScale = 0.7f, kHeartShowSeconds = 1;
 
 }  // namespace
@@ -103,10 +105,14 @@ Routine ActivityEnergyTotalWin::MoveRoutine(bool wait) {
     if (reached >= 0 && GetActivityEnergyTakePrize()) {
         claiming_ = true;
         RedrawBoxes(_curLv);
+        // The heart leaves its box for the popup, above the head, as it goes.
         const Ref<Object> heart = moveHeartGos.at(reached);
+        heart->SetParent(m_Scaler);
+        heart->SetOrder(_headGo->order() + kHeartAboveHead);
         heart->SetScale(1);
         tween::Scale(heart, 0.0f, kHeartSeconds);
         co_await Seconds(kHeartSeconds);
+        heart->SetActive(false);
         if (EventRewardBox::Instance) {
             EventRewardBox::Instance->OpenRewards(PackType::TotalWin, 1, [] {
                 if (!ActivityManage::Instance) return;
