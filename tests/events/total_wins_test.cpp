@@ -173,6 +173,43 @@ TEST_F(TotalWinBoard, ARewardCoinGlidesSwellsAndLandsOnceOnTheCoinCounter) {
     EXPECT_FALSE(coin);
 }
 
+TEST_F(TotalWinBoard, TheLineMarkerStandsBesideTheLastWinAndIsHiddenWithoutOne) {
+    // The marker points from the count's cell to the next: right, up at a row's end, left on the row above.
+    const std::tuple<int, bool, float> cases[] = {
+        {0, false, 0}, {1, true, 0}, {5, true, 90}, {7, true, 180}, {20, false, 0}};
+    for (const auto& [wins, shown, angle] : cases) {
+        OpenAtRest(wins);
+        const Ref<Object> marker = Popup()->object()->Child("Scaler/Scaler/Board/LineHead");
+        EXPECT_EQ(marker->activeSelf(), shown) << wins << " wins";
+        if (shown) {
+            const Ref<Object> place = Popup()->object()->Child(fmt::format("Scaler/Scaler/Board/Line/Spot{}", wins));
+            EXPECT_EQ(marker->position(), place->position()) << wins << " wins";
+            EXPECT_FLOAT_EQ(marker->angle(), angle) << wins << " wins";
+        }
+        Popup()->ClosePopupBase();
+        game.Wait(1);
+    }
+}
+
+TEST_F(TotalWinBoard, TheCountControlsStepTheSavedCountRoundWithoutARedraw) {
+    OpenAtRest(19);
+    const Ref<Object> head = Popup()->object()->Child("Scaler/Scaler/Head");
+    const Vec3 shown = head->position();
+    // Count before each tap, then count and count before after it.
+    struct Case {
+        bool forward;
+        int wins, after, before;
+    };
+    for (const Case& c : {Case{true, 19, 20, 19}, Case{true, 20, 0, 0}, Case{false, 0, 20, 20}, Case{false, 8, 7, 7}}) {
+        SetActivityEnergyTotalWinCurLv(c.wins);
+        c.forward ? Popup()->MoveClick() : Popup()->BackClick();
+        EXPECT_EQ(GetActivityEnergyTotalWinCurLv(), c.after) << c.wins << (c.forward ? " on" : " back");
+        EXPECT_EQ(GetActivityEnergyTotalWinBefLv(), c.before) << c.wins << (c.forward ? " on" : " back");
+    }
+    game.Wait(1);
+    EXPECT_EQ(head->position(), shown);
+}
+
 TEST_F(TotalWinBoard, TheLivesDisplayShowsFullOrCountsTheTimeDown) {
     struct Case {
         const char* name;

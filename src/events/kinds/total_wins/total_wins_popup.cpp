@@ -49,6 +49,8 @@ void ActivityEnergyTotalWin::Bind(Binder& bind) {
     bind.Field("_rewardGos", _rewardGos);
     bind.Field("_heartGos", _heartGos);
     bind.Field("moveHeartGos", moveHeartGos);
+    bind.Field("_moveLineHeadGos", _moveLineHeadGos);
+    bind.Field("_lineHeadGo", _lineHeadGo);
     bind.Field("_headGo", _headGo);
     bind.Field("heartGo", heartGo);
     bind.Field("AddHeart_Image", AddHeart_Image);
@@ -73,6 +75,13 @@ void ActivityEnergyTotalWin::InitPopupBase() {
     _curLv = std::clamp(GetActivityEnergyTotalWinCurLv(), 0, kMostWins);
     SetActivityEnergyTotalWinBefLv(_curLv);
     _headGo->SetPosition(_moveGos.at(_befLv)->position());
+    const bool marked = _curLv > 0 && _curLv <= SizeOf(_moveLineHeadGos);
+    _lineHeadGo->SetActive(marked);
+    if (marked) {
+        const Ref<Object> place = _moveLineHeadGos[_curLv - 1];
+        _lineHeadGo->SetPosition(place->position());
+        _lineHeadGo->SetRotation(place->rotation());
+    }
     for (int cell = 0; cell < SizeOf(_gridGos); ++cell) Cell(cell)->child(0)->SetActive(cell < _curLv);
     RedrawBoxes(_befLv);
     // A box reached before a quit is offered again.
@@ -144,6 +153,24 @@ void ActivityEnergyTotalWin::ShowHeartAni(int index) {
     const Ref<Object> heart = moveHeartGos[index];
     tws.push_back(&tween::Scale(heart, kHeartShowScale, kHeartShowSeconds));
     LightPicture(heart->Get<Image>());
+}
+
+void ActivityEnergyTotalWin::MoveClick() {
+    const int wins = GetActivityEnergyTotalWinCurLv();
+    if (wins >= kMostWins) {
+        SetActivityEnergyTotalWinBefLv(0);
+        SetActivityEnergyTotalWinCurLv(0);
+        return;
+    }
+    SetActivityEnergyTotalWinBefLv(wins);
+    SetActivityEnergyTotalWinCurLv(wins + 1);
+}
+
+void ActivityEnergyTotalWin::BackClick() {
+    const int wins = GetActivityEnergyTotalWinCurLv();
+    const int back = wins <= 0 ? kMostWins : wins - 1;
+    SetActivityEnergyTotalWinBefLv(back);
+    SetActivityEnergyTotalWinCurLv(back);
 }
 
 void ActivityEnergyTotalWin::CallBack() {

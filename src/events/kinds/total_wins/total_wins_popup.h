@@ -32,6 +32,10 @@ public:
     void InitEffectState(int wins, float wait);
     /// Lets the flying heart of a box swell to 0.7 over a second and shine.
     void ShowHeartAni(int index);
+    /// Steps the saved count on by one, from 20 back to 0, without redrawing; the count before is the count left.
+    void MoveClick();
+    /// Steps the saved count back by one, from 0 round to 20, without redrawing; the count before follows it.
+    void BackClick();
 
 private:
     bool Holding() const override { return claiming_; }
@@ -41,6 +45,9 @@ private:
     Ref<Object> Cell(int index) const { return _gridGos.at(index); }
 
     std::vector<Ref<Object>> _gridGos, _moveGos, _rewardGos, _heartGos, moveHeartGos;
+    /// Where the marker on the line stands and how it turns, one place a count from 1.
+    std::vector<Ref<Object>> _moveLineHeadGos;
+    Ref<Object> _lineHeadGo;
     std::vector<Ref<Tweener>> tws;
     Ref<Object> _headGo;
     // The lives display.
