@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/text/language_util.h"
 #include "engine/engine.h"
 #include "events/kinds/energy_tips.h"
 #include "events/popups/activity_popup_base.h"
@@ -39,6 +40,22 @@ TEST_F(Tips, EachAnswerClosesTheQuestionAndOnlyYesRunsTheCallbackOnce) {
             EXPECT_FALSE(FindComponent<ActivityTips>()) << question << " " << button;
         }
     }
+}
+
+TEST_F(Tips, TheWinStreaksQuestionReadsInEveryLanguage) {
+    HaveSeenTheDaysVipOffer();
+    Arrive(200);
+    game.Wait(2);
+    for (int language = 0; language < kLanguageCount; ++language) {
+        LanguageUtil::instance().SetLanguageType(static_cast<LanguageType>(language));
+        Ask("LevelRes/Events/EnergyTips");
+        for (const Ref<Text> text : game.ShownTexts()) {
+            EXPECT_TRUE(IsReadable(*text)) << language << ": " << text->text();
+        }
+        game.Press("PlayOn");
+        game.Wait(1);
+    }
+    LanguageUtil::instance().SetLanguageType(LanguageType::English);
 }
 
 }  // namespace
