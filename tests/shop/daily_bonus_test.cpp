@@ -1,5 +1,6 @@
 #include "shop/daily/bonus_draw.h"
 
+#include "core/tuning/vals.h"
 #include "map/map_test.h"
 #include "map/top_bar.h"
 #include "support/screens.h"
@@ -44,6 +45,23 @@ protected:
 
     StandIn::Answer videoAnswer = StandIn::Answer::Accept;
 };
+
+TEST_F(DailyBonusOnTheMap, WaitsForItsLevelAndForALevelOpenedInThisRun) {
+    const int start = Vals::Inst()._dailyBonusStartLevel;
+    struct Case {
+        int level;
+        bool playedALevel;
+        bool opens;
+    };
+    for (const Case& c : {Case{start + 4, false, false}, Case{start - 1, true, false}, Case{start, true, true}}) {
+        game.Restart();
+        game.StartServices();
+        State().CanDailyBonusShow = c.playedALevel;
+        Arrive(c.level);
+        EXPECT_EQ(Opens(), c.opens) << "level " << c.level << (c.playedALevel ? ", a level opened" : ", none opened");
+    }
+    EXPECT_EQ(Errors::Count(), 0);
+}
 
 TEST_F(DailyBonusOnTheMap, OpensOnceADayGrantsAtTheTapAndDoublesForAVideo) {
     ComeBack();

@@ -1,3 +1,4 @@
+#include "core/skins/skin_config.h"
 #include "core/tuning/vals.h"
 #include "map/map_test.h"
 #include "map/top_bar.h"
@@ -166,6 +167,31 @@ TEST_F(MapOffers, TheOnceMorePackGivesItsRewardsOnceForAVideo) {
     EXPECT_EQ(called, 1);
     EXPECT_FALSE(MapsManager::_inst->bIsInAdsPackGift);
     EXPECT_EQ(PopupOnceMore::_giftType2RewardClaimType(ActivityRewardType::Step), RewardClaimItemType::Gold);
+    EXPECT_EQ(Errors::Count(), 0);
+}
+
+TEST_F(MapOffers, TheSummerSaleShowsAboveLevelSixtyAndAnUnansweredPurchaseChangesNothing) {
+    for (const int level : {60, 61}) {
+        game.Restart();
+        game.StartServices();
+        HaveSeenTheDaysVipOffer();
+        Arrive(level);
+        game.Wait(1);
+        EXPECT_EQ(game.FindButton("SkinSale").has_value(), level > 60) << "level " << level;
+    }
+    game.PressWhenReady("SkinSale");
+    ASSERT_TRUE(Offers(game, "BuySkin"));
+    for (const auto answer : {StandIn::Answer::Refuse, StandIn::Answer::Silence}) {
+        Purchases(answer);
+        const int hammers = getToolCount(M_Tool_Type::Hammer);
+        game.Wait(0.6);
+        game.Press("BuySkin");
+        game.Wait(2);
+        for (const RoleSkinInfo* variant : Skin_Config::Inst().GetRoleSkinBySkinName("summer"))
+            EXPECT_FALSE(GetPlayerOwnSkin(variant->m_RoleType, variant->m_SkinName));
+        EXPECT_EQ(getToolCount(M_Tool_Type::Hammer), hammers);
+        EXPECT_TRUE(game.FindButton("BuySkin")) << "the sale stays open as it was";
+    }
     EXPECT_EQ(Errors::Count(), 0);
 }
 

@@ -83,6 +83,8 @@ void SpecialOfferManager::Start() {
     }
     Notice->SetActive(false);
     if (state != 0 && !IsVIP199UpdateShowed()) {
+        // The notice takes the crown's place, so that it covers none of what the membership gives.
+        for (const char* picture : {"Crown", "Rays"}) m_Scaler->Child(picture)->SetActive(false);
         Notice->SetActive(true);
         MyGlidexAdd::FadeFrom(Notice, 0, kNoticeFadeSeconds);
         SetIsVIP199UpdateShowed(true);
