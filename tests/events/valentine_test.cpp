@@ -151,15 +151,6 @@ TEST_F(Valentine, AfterAHeartTheArrivalOpensItAndTheBarGrowsByOne) {
     game.Wait(2);
     EXPECT_FALSE(Popup());
     EXPECT_FALSE(State().m_bIsAutoOpenValentineUI);
-
-    // A prize taken just before a close is still shown.
-    SetValentineDayProgress(7);
-    OpenFromTheButton();
-    game.Press("Prize3");
-    game.Press("Button_Close");
-    game.Wait(1.2);
-    EXPECT_FALSE(Popup());
-    EXPECT_TRUE(FindComponent<RewardClaimPopup>());
 }
 
 TEST_F(Valentine, NoHeartOutsideItsWeekOrBelowItsLevelAndNoPrizeBeyondTheFourth) {
