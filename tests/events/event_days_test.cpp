@@ -43,6 +43,9 @@ constexpr std::string_view kEveryKind[] = {"Ice",      "Pearl",          "RichMa
                                            "TotalWin", "DeliciousCandy", "LuckyEggs",    "CandyBoom",
                                            "Joker",    "LilySale",       "ValentineDay", "DoubleSweet"};
 
+/// The day of play on which the double sweet's month opens.
+constexpr int kDoubleSweetArrives = 30;
+
 /// QUINTARO_EVENT_DAYS says how many days are played, QUINTARO_EVENT_SEED with which seed.
 TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
     const int days = Setting("QUINTARO_EVENT_DAYS", 4);
@@ -50,8 +53,6 @@ TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
     // Two days before the valentine week, so that the first days already meet it.
     Game game({.seed = seed, .clock = "2020-02-06T10:00:00"});
     keys::LastLevel.Set(90);
-    // Nothing in play opens the double sweet's month: the content of this month does.
-    ResetDoubleSweetActivity();
     game.Start();
     BoardDriver driver(game);
     int games = 0;
@@ -80,6 +81,9 @@ TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
     };
     for (int day = 0; day < days; ++day) {
         SCOPED_TRACE(fmt::format("day {}", day));
+        // Nothing in play opens the double sweet's month: content that comes in early March does, after that month's
+        // garden event has started.
+        if (day == kDoubleSweetArrives) ResetDoubleSweetActivity();
         const int levelsToday = 1 + day % 3;
         for (int level = 0; level < levelsToday; ++level, ++games) {
             FindWayIntoLevel(driver, note);
