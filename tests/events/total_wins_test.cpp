@@ -210,6 +210,32 @@ TEST_F(TotalWinBoard, TheCountControlsStepTheSavedCountRoundWithoutARedraw) {
     EXPECT_EQ(head->position(), shown);
 }
 
+TEST_F(TotalWinBoard, AKillAtAnyFrameOfTheLastBoxLeavesItWholeOrWaiting) {
+    ArriveAfterWin(20, true);
+    ASSERT_TRUE(game.WaitUntil([] { return bool(Popup()); }, 5));
+    game.PressWhenReady("Box");
+    game.PressWhenReady("Open");
+    // What is in memory at the end of a frame is what a kill would leave, so every frame can be checked in one run.
+    const auto wholeOrWaiting = [] {
+        const bool paid = GetLifeUnlimitedTimeLeft() > 0;
+        EXPECT_EQ(GetActivityEnergyTakePrize(), !paid);
+        EXPECT_EQ(GetActivityEnergyTotalWinComplete(), paid);
+        EXPECT_EQ(IsActivityHaveFinished(ActivityName::TotalWin), paid);
+        return paid;
+    };
+    ASSERT_TRUE(game.WaitUntil(wholeOrWaiting, 10));
+    const int lives = GetLifeUnlimitedTimeLeft();
+    game.Kill();
+    EXPECT_TRUE(wholeOrWaiting());
+    BeginDay();
+    Arrive(kFurthest);
+    game.Wait(3);
+    // The finished event keeps its button hidden and offers no box again.
+    EXPECT_FALSE(game.FindButton("MainActivity"));
+    EXPECT_FALSE(game.FindButton("Box"));
+    EXPECT_LE(GetLifeUnlimitedTimeLeft(), lives);
+}
+
 TEST_F(TotalWinBoard, TheLivesDisplayShowsFullOrCountsTheTimeDown) {
     struct Case {
         const char* name;

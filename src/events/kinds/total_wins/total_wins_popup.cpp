@@ -182,10 +182,8 @@ void ActivityEnergyTotalWin::CallBack() {
     const std::vector<ActivityReward> rewards = Activity_Config::Inst().GetRewards(ActivityName::TotalWin, reached);
     Log::Info("累计过关获得奖励时间:{}", rewards.empty() ? 0 : rewards.front().number * 60);
     Signals().designEvent(fmt::format("{}TotalWin:RewardLevel{}", M_Functions::Event_Count_Activity, reached));
-    if (reached != 2) return;
-    ReportActivityComplete(EnumName(ActivityEnergyName::TotalWin));
-    FinishActivityOnce(ActivityName::TotalWin);
-    SetActivityEnergyTotalWinComplete(true);
+    // The grant has completed the event at the last box; what is left is to take its button and popup away.
+    if (reached != 2 || !GetActivityEnergyTotalWinComplete()) return;
     if (ActivityManage::Instance) ActivityManage::Instance->ChangeActivityEnergyButtonState(false);
     ClosePopup();
 }
