@@ -147,12 +147,7 @@ void HeadInMap::CheckShowMonthlyActivityEffect() {
     constexpr float kEffectDelaySeconds = 0.5f;
     const auto& counter = PerRun<MonthlyEventsInTime>().count;
     const int events = counter ? counter() : 0;
-    // With no event of the month in its time there is nothing to have earned.
-    if (events == 0 || m_kMonthlyEffect) return;
-    const int stamps = MonthlyActivityCalendarStamp();
-    const bool due =
-        (stamps >= events / 2 && !GetMonthlyActivityPrize(1)) || (stamps >= events && !GetMonthlyActivityPrize(2));
-    if (!due) return;
+    if (m_kMonthlyEffect || !IsMonthlyActivityPrizeDue(events)) return;
     delayCall(this, kEffectDelaySeconds, [this] {
         if (m_kMonthlyEffect) return;
         m_kMonthlyEffect = PoolMaster::LeaseOf(

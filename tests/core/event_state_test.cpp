@@ -110,6 +110,25 @@ TEST_F(EventState, TheCalendarStampsAKindOnceAMonthAndIgnoresAClockSetBack) {
     EXPECT_FALSE(GetMonthlyActivityPrize(0));
 }
 
+TEST_F(EventState, TheCalendarsPrizesNeedHalfAndAllOfItsKindsAndAnEmptyCalendarPaysNone) {
+    struct Case {
+        int kinds, stamps;
+        bool first, second;
+    };
+    for (const Case& c : {Case{7, 2, false, false}, Case{7, 3, true, false}, Case{7, 7, true, true},
+                          Case{0, 0, false, false}, Case{0, 3, false, false}}) {
+        SetMonthlyActivityCalendarStamp(c.stamps);
+        EXPECT_EQ(ReachesMonthlyActivityPrize(1, c.kinds), c.first) << c.stamps << " of " << c.kinds;
+        EXPECT_EQ(ReachesMonthlyActivityPrize(2, c.kinds), c.second) << c.stamps << " of " << c.kinds;
+        EXPECT_EQ(IsMonthlyActivityPrizeDue(c.kinds), c.first);
+    }
+    SetMonthlyActivityCalendarStamp(7);
+    SetMonthlyActivityPrize(1);
+    EXPECT_TRUE(IsMonthlyActivityPrizeDue(7)) << "the second is still to be taken";
+    SetMonthlyActivityPrize(2);
+    EXPECT_FALSE(IsMonthlyActivityPrizeDue(7));
+}
+
 TEST_F(EventState, ADecemberWindowEndsAtNewYear) {
     const auto& reports = Record(Signals().designEvent);
     EXPECT_EQ(GetWateringTimeLeftInSeconds(), 0);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/tuning/vals.h"
 #include "core/util/wall_clock.h"
 #include "events/manager/activity_manage.h"
 #include "events/map/event_drawer.h"
@@ -32,17 +33,26 @@ TEST_F(EventMap, TheDrawerHidesWhenEmptyAndComesBackForAnEventStartedLater) {
     EXPECT_TRUE(game.FindButton("DeliciousCandy"));
 }
 
-TEST_F(EventMap, TheDrawerMeasuresTheButtonsItShows) {
+TEST_F(EventMap, TheDrawerMeasuresTheButtonsItShowsAndScrollsThoseAfterTheFifth) {
+    using enum SpecialBtnType;
     HaveSeenTheDaysVipOffer();
     Arrive(100);
     game.Wait(0.5);
     const Ref<PullActivityModule> drawer = FindComponent<PullActivityModule>();
-    for (const SpecialBtnType type : {SpecialBtnType::OtherActivity, SpecialBtnType::DeliciousCandy}) {
-        ActivityManage::Instance->Button(type)->object()->SetActive(true);
+    const float height = ActivityManage::Instance->Button(DeliciousCandy)->object()->size().y;
+    struct Case {
+        std::vector<SpecialBtnType> shown;
+        float open, all;
+    };
+    for (const Case& c :
+         {Case{{OtherActivity, DeliciousCandy}, 2 * height, 2 * height},
+          Case{{MainActivity, OtherActivity, DeliciousCandy, StableActivity, RandomActivity, Joker, LilySale},
+               5 * height + 10,
+               7 * height}}) {
+        for (const SpecialBtnType type : c.shown) ActivityManage::Instance->Button(type)->object()->SetActive(true);
+        EXPECT_FLOAT_EQ(drawer->GetHeight().shown, c.open) << c.shown.size();
+        EXPECT_FLOAT_EQ(drawer->GetHeight().all, c.all) << c.shown.size();
     }
-    const float height = ActivityManage::Instance->Button(SpecialBtnType::DeliciousCandy)->object()->size().y;
-    EXPECT_FLOAT_EQ(drawer->GetHeight().shown, 2 * height);
-    EXPECT_FLOAT_EQ(drawer->GetHeight().all, 2 * height);
 }
 
 TEST_F(EventMap, APackWithNothingInItClosesAndGoesOn) {
@@ -55,6 +65,40 @@ TEST_F(EventMap, APackWithNothingInItClosesAndGoesOn) {
     game.Wait(2);
     EXPECT_TRUE(wentOn);
     EXPECT_FALSE(FindComponent<PopupPackInMap>());
+}
+
+TEST_F(EventMap, TheDefaultPackPaysTheFirstGiftsAndTheLastGoldChestFinishesTheJokerOnce) {
+    game.StartServices();
+    SetGoldChestStartLevel(120);
+    setLastLevel(120);
+    const std::array<int, 3> chests = GoldChestLevels();
+    struct Case {
+        int level;
+        int coins;
+        int hammers;
+        int stamps;
+    };
+    const Vals& vals = Vals::Inst();
+    for (const Case& c : {Case{vals._giftStartLevel, 100, 0, 0}, Case{vals._giftGoldLevel, 50, 1, 0},
+                          Case{chests[0], 100, 0, 0}, Case{chests[2], 300, 0, 1}, Case{chests[2], 300, 0, 1}}) {
+        SCOPED_TRACE(fmt::format("level {}", c.level));
+        HaveSeenTheDaysVipOffer();
+        Arrive(c.level);
+        game.Wait(1);
+        const int coins = GetPlayerGold(), hammers = getToolCount(M_Tool_Type::Hammer);
+        bool wentOn = false;
+        PopupPackInMap::Open(PackType::Default, [&wentOn] { wentOn = true; });
+        game.PressWhenReady("Open");
+        game.Wait(4);
+        game.PressWhenReady("Button_Close");
+        game.Wait(2);
+        EXPECT_TRUE(wentOn);
+        EXPECT_EQ(GetPlayerGold(), coins + c.coins);
+        EXPECT_EQ(getToolCount(M_Tool_Type::Hammer), hammers + c.hammers);
+        EXPECT_EQ(MonthlyActivityCalendarStamp(), c.stamps) << "the joker's stamp once a month";
+        EXPECT_EQ(IsActivityHaveFinished(ActivityName::Joker), c.stamps > 0);
+    }
+    EXPECT_EQ(Errors::Count(), 0);
 }
 
 TEST_F(EventMap, EnteringAnEventLevelForgetsALifeLostOnAnOrdinaryOne) {

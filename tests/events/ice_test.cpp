@@ -8,6 +8,7 @@
 #include "map/map_test.h"
 #include "support/board_driver.h"
 #include "support/bot.h"
+#include "support/screens.h"
 
 namespace quintaro {
 namespace {
@@ -23,6 +24,31 @@ protected:
         game.StartServices();
         SetRefreshActivityDay(M_Functions::GetTodaysDate());
         ActivityManage::RefreshActivity(*Activity_Config::Inst().GetActivityInfo(ActivityName::Ice), 0);
+    }
+
+    /// Plays ladder level 3 to a loss with its last move, turns down what follows and comes back to the ladder's popup.
+    void LoseTheThirdLevel() {
+        StartIce();
+        SetActivityLevel(3);
+        HaveSeenTheDaysVipOffer();
+        Arrive(kFurthest);
+        game.PressWhenReady("Play");
+        BoardDriver driver(game);
+        ASSERT_TRUE(game.WaitUntil([] { return Scenes::Current() == "LevelScene"; }, 10));
+        driver.Settle();
+        EXPECT_EQ(getMapLevel(), 110003);
+        LevelManager::Instance->StepLeft = 1;
+        ASSERT_EQ(Bot(driver, {.carelessness = 1}).PlayLevel().result, LevelResult::Lost);
+        // The continue offer, the failed popup and then what the arrival shows before the ladder are turned down.
+        for (int taps = 0; taps < 20 && !(Scenes::Current() == "MapSence" && Popup()); ++taps) {
+            game.Wait(1);
+            for (const char* name : {"QuitButton", "Claim", "Button_Close"}) {
+                if (!game.FindButton(name)) continue;
+                game.Press(name);
+                break;
+            }
+        }
+        ASSERT_TRUE(Popup());
     }
 
     static Ref<ActivityIce> Popup() {
@@ -163,6 +189,35 @@ TEST_F(IceLadder, AKillAtAnyFrameOfAClaimLeavesThePrizeWholeOrUnpaid) {
     game.Wait(3);
     EXPECT_EQ(GetPlayerGold(), paid);
     EXPECT_FALSE(Popup());
+}
+
+TEST_F(IceLadder, ALostLevelSendsTheLadderBackAndAtItsEndTheButtonCountsOutAndLeaves) {
+    ASSERT_NO_FATAL_FAILURE(LoseTheThirdLevel());
+    EXPECT_EQ(GetActivityLevel(), 1) << "a level lost with a life goes back to the foot of the ladder";
+    game.Wait(4);
+    game.PressWhenReady("Button_Close");
+    game.Wait(2);
+
+    ASSERT_TRUE(game.FindButton("OtherActivity"));
+    const auto shownTime = [this] {
+        return game.FindButton("OtherActivity")->object->Child("Visual/Timer/Label")->Get<Text>()->text();
+    };
+    game.MoveClock(GetActivityCountdown() - 3);
+    game.Wait(1.5);
+    const std::string before = shownTime();
+    game.Wait(1);
+    EXPECT_NE(shownTime(), before) << "the button counts down each second";
+    game.Wait(3);
+    EXPECT_FALSE(game.FindButton("OtherActivity")) << "gone once the time is up";
+    EXPECT_FALSE(Popup());
+    EXPECT_EQ(Errors::Count(), 0);
+}
+
+TEST_F(IceLadder, WithUnlimitedLivesALostLevelLeavesTheLadderWhereItWas) {
+    SetUnlimitedLivesTimeStamp(3600, ResourceItemType::Test);
+    ASSERT_NO_FATAL_FAILURE(LoseTheThirdLevel());
+    EXPECT_EQ(GetActivityLevel(), 3) << "no life was at stake";
+    EXPECT_EQ(Errors::Count(), 0);
 }
 
 }  // namespace

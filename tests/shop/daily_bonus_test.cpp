@@ -1,5 +1,7 @@
 #include "shop/daily/bonus_draw.h"
 
+#include "shop/daily/daily_bonus_claim.h"
+
 #include "core/tuning/vals.h"
 #include "map/map_test.h"
 #include "map/top_bar.h"
@@ -95,6 +97,45 @@ TEST_F(DailyBonusOnTheMap, OpensOnceADayGrantsAtTheTapAndDoublesForAVideo) {
     game.Step();
     EXPECT_EQ(getToolCount(M_Tool_Type::Hammer), hammers + 1);
     EXPECT_EQ(GetDailyBonusID(), 2);
+}
+
+TEST_F(DailyBonusOnTheMap, OverTwoWeeksOpensOnceEachDayAndGrantsExactlyWhatItShows) {
+    constexpr int kDays = 14;
+    constexpr int kWeek = 7;
+    videoAnswer = StandIn::Answer::Refuse;
+    const auto owned = [] {
+        return GetPlayerGold() + getToolCount(M_Tool_Type::Hammer) + getToolCount(M_Tool_Type::FlyBroom) +
+               getToolCount(M_Tool_Type::MagicCap);
+    };
+    for (int day = 0; day < kDays; ++day) {
+        SCOPED_TRACE(fmt::format("day {}", day + 1));
+        game.Restart();
+        if (day > 0) game.MoveClock(kDay);
+        ComeBack();
+        ASSERT_TRUE(Opens());
+        game.Wait(2);
+        const Ref<PopupBonus> popup = FindComponent<PopupBonus>();
+        ASSERT_TRUE(popup);
+        int shown = 0, slots = 0;
+        for (int slot = 0; const Ref<Object> gift = popup->object()->FindDeep(fmt::format("Slot{}", slot)); ++slot) {
+            if (!gift->active()) continue;
+            ++slots;
+            shown += std::stoi(gift->Child("Number")->Get<Text>()->text().substr(1));
+        }
+        EXPECT_EQ(slots, day % kWeek == kWeek - 1 ? 3 : 1);
+        const int before = owned();
+        game.PressWhenReady("Claim");
+        game.Step();
+        EXPECT_EQ(owned(), before + shown);
+        EXPECT_EQ(GetDailyBonusID(), (day + 1) % kWeek);
+        game.Wait(4);
+        EXPECT_EQ(owned(), before + shown) << "the flight only shows";
+
+        game.Restart();
+        ComeBack();
+        EXPECT_FALSE(Opens()) << "twice on one day";
+    }
+    EXPECT_EQ(Errors::Count(), 0);
 }
 
 TEST_F(DailyBonusOnTheMap, WithoutAVideoTheClaimClosesAndASkippedVideoLeavesTheCloseButton) {

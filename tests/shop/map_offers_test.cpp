@@ -4,6 +4,7 @@
 #include "map/top_bar.h"
 #include "shop/offers/once_more.h"
 #include "support/screens.h"
+#include "support/setting.h"
 #include "toolkit/screen_basics.h"
 
 namespace quintaro {
@@ -78,6 +79,46 @@ TEST_F(MapOffers, TheWeeklyPackCountsDownAndClosesWhenItsTimeRunsOut) {
     game.Wait(3);
     EXPECT_FALSE(game.FindButton("BuyPack"));
     EXPECT_FALSE(game.FindButton("Weekly")) << "an offer out of time leaves the bar";
+    EXPECT_EQ(Errors::Count(), 0);
+}
+
+TEST_F(MapOffers, TheWeeklyPackOpensOnItsOwnOnlyAfterAFailureAndSellsItsGoodsOnce) {
+    game.StartServices();
+    HaveSeenTheDaysVipOffer();
+    Arrive(60);
+    game.Wait(3);
+    EXPECT_FALSE(game.FindButton("BuyPack")) << "not at every arrival";
+    OnLevelFailedAction();
+    Arrive(60);
+    ASSERT_TRUE(Offers(game, "BuyPack"));
+
+    game.Wait(1);
+    Purchases(StandIn::Answer::Refuse);
+    game.Press("BuyPack");
+    game.Wait(1);
+    EXPECT_EQ(GetPlayerGold(), 0) << "a cancelled purchase changes nothing";
+    EXPECT_FALSE(IsAlreadyBuyWeekly());
+
+    Purchases(StandIn::Answer::Accept);
+    const auto tools = [] {
+        return std::tuple(getToolCount(M_Tool_Type::Hammer), getToolCount(M_Tool_Type::FlyBroom),
+                          getToolCount(M_Tool_Type::MagicCap));
+    };
+    const auto [hammers, brooms, caps] = tools();
+    game.Wait(0.6);
+    game.Press("BuyPack");
+    game.Step(2);
+    EXPECT_EQ(GetPlayerGold(), 280);
+    EXPECT_EQ(tools(), std::tuple(hammers + 1, brooms + 1, caps + 1));
+    EXPECT_GT(GetLifeUnlimitedTimeLeft(), 2 * 3600 - 60);
+    EXPECT_TRUE(IsAlreadyBuyWeekly());
+    game.Wait(0.6);
+    if (game.FindButton("BuyPack")) game.Press("BuyPack");
+    game.Wait(6);
+    EXPECT_EQ(GetPlayerGold(), 280) << "bought and flown once";
+    EXPECT_EQ(Bought("com.quintaro.free.weekly"), 2);
+    EXPECT_FALSE(game.FindButton("BuyPack"));
+    EXPECT_FALSE(game.FindButton("Weekly")) << "a bought pack leaves the bar";
     EXPECT_EQ(Errors::Count(), 0);
 }
 
@@ -219,6 +260,22 @@ TEST_F(MapOffers, TheSummerSaleSellsEachCharactersSkinAndClosesWhenTheSaleEnds) 
     game.Wait(3);
     EXPECT_FALSE(FindObject("Figure")) << "the sale is over";
     EXPECT_FALSE(game.FindButton("SkinSale"));
+    EXPECT_EQ(Errors::Count(), 0);
+}
+
+/// QUINTARO_MONKEY_ACTIONS sets how many actions the monkey takes.
+TEST_F(MapOffers, AMonkeyAmongEveryOfferDueLeavesNoCountedError) {
+    game.StartServices();
+    AnswerVideos(StandIn::Answer::Accept);
+    Purchases(StandIn::Answer::Accept);
+    keys::IsNewPlayerForNovice.Set(1);
+    State().isAlreadyShowNovice = false;
+    State().isAlreadyShowWeekly = false;
+    State().CanDailyBonusShow = true;
+    SetGoldenPigBuyTimeWeekly(M_Functions::CurrentWeek());
+    SetGoldenPigCoinNum(Vals::Inst().goldenPigTotalAmount);
+    Arrive(70);
+    game.Monkey(Setting("QUINTARO_MONKEY_ACTIONS", 5000));
     EXPECT_EQ(Errors::Count(), 0);
 }
 

@@ -38,6 +38,11 @@ void SetMonthlyActivityPrize(int prize) {
     PrizeKey(prize).Set(true);
 }
 
+bool ReachesMonthlyActivityPrize(int prize, int events) {
+    // A calendar with no kinds in it has nothing to have earned.
+    return events > 0 && MonthlyActivityCalendarStamp() >= (prize == 1 ? events / 2 : events);
+}
+
 bool CheckAndClearState() {
     const int month = M_Functions::CurrentMonth();
     if (MonthlyActivityCalendarRefreshTime() >= month) return false;

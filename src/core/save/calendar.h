@@ -46,6 +46,14 @@ inline void SetMonthlyActivityCalendarRefreshTime(int value) {
 }
 bool GetMonthlyActivityPrize(int prize);
 void SetMonthlyActivityPrize(int prize);
+/// Whether the month's stamps reach prize 1 or 2 of a calendar of `events` kinds: the first at half of them, the
+/// second at all of them; never for a calendar without kinds.
+bool ReachesMonthlyActivityPrize(int prize, int events);
+/// Whether a prize is reached and not yet taken.
+inline bool IsMonthlyActivityPrizeDue(int events) {
+    return (ReachesMonthlyActivityPrize(1, events) && !GetMonthlyActivityPrize(1)) ||
+           (ReachesMonthlyActivityPrize(2, events) && !GetMonthlyActivityPrize(2));
+}
 /// Starts a new calendar when a new month has begun, and says whether it did.
 bool CheckAndClearState();
 

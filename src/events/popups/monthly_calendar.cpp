@@ -122,8 +122,8 @@ void MonthlyActivityCalendarManager::Start() {
         delayCall(this, kBarDelay,
                   [this, ratio] { tween::Fill(m_ProgressBar, ratio, kBarSeconds).SetEase(Ease::OutQuint); });
     }
-    ShowPrize(1, stamps >= tiles() / 2, 0.2f);
-    ShowPrize(2, stamps >= tiles(), 0.5f);
+    ShowPrize(1, ReachesMonthlyActivityPrize(1, tiles()), 0.2f);
+    ShowPrize(2, ReachesMonthlyActivityPrize(2, tiles()), 0.5f);
 }
 
 void MonthlyActivityCalendarManager::LayOutTiles() {
@@ -209,7 +209,7 @@ Routine MonthlyActivityCalendarManager::SwingBubble(Ref<Object> bubble, int forw
 }
 
 void MonthlyActivityCalendarManager::OnFirstPrizeButtonClick() {
-    if (closing_ || MonthlyActivityCalendarStamp() < tiles() / 2 || GetMonthlyActivityPrize(1)) return;
+    if (closing_ || !ReachesMonthlyActivityPrize(1, tiles()) || GetMonthlyActivityPrize(1)) return;
     PlayClick();
     HandOut(1, 1);
     Facade().GAEvent("SkinGain:Frist:Get");
@@ -217,7 +217,7 @@ void MonthlyActivityCalendarManager::OnFirstPrizeButtonClick() {
 
 void MonthlyActivityCalendarManager::OnSecondPrizeButtonClick() {
     if (closing_) return;
-    if (MonthlyActivityCalendarStamp() < tiles()) return Log::Info("徽章不够");
+    if (!ReachesMonthlyActivityPrize(2, tiles())) return Log::Info("徽章不够");
     if (GetMonthlyActivityPrize(2)) return;
     PlayClick();
     HandOut(2, 2);
