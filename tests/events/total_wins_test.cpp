@@ -213,20 +213,14 @@ TEST_F(TotalWinBoard, TheCountControlsStepTheSavedCountRoundWithoutARedraw) {
 TEST_F(TotalWinBoard, AKillAtAnyFrameOfTheLastBoxLeavesItWholeOrWaiting) {
     ArriveAfterWin(20, true);
     ASSERT_TRUE(game.WaitUntil([] { return bool(Popup()); }, 5));
-    game.PressWhenReady("Box");
-    game.PressWhenReady("Open");
-    // What is in memory at the end of a frame is what a kill would leave, so every frame can be checked in one run.
-    const auto wholeOrWaiting = [] {
+    ASSERT_NO_FATAL_FAILURE(KillOnceClaimed([] {
         const bool paid = GetLifeUnlimitedTimeLeft() > 0;
         EXPECT_EQ(GetActivityEnergyTakePrize(), !paid);
         EXPECT_EQ(GetActivityEnergyTotalWinComplete(), paid);
         EXPECT_EQ(IsActivityHaveFinished(ActivityName::TotalWin), paid);
         return paid;
-    };
-    ASSERT_TRUE(game.WaitUntil(wholeOrWaiting, 10));
+    }));
     const int lives = GetLifeUnlimitedTimeLeft();
-    game.Kill();
-    EXPECT_TRUE(wholeOrWaiting());
     BeginDay();
     Arrive(kFurthest);
     game.Wait(3);
