@@ -4,6 +4,7 @@
 #include "core/sound/level_sounds.h"
 #include "engine/engine.h"
 #include "island/panels/guide.h"
+#include "level/hud/level_menu.h"
 #include "map/arrival_chain.h"
 #include "map/maps_manager.h"
 
@@ -58,6 +59,10 @@ void HomeViews::Show(bool island) {
     islandView->SetActive(island);
     islandUi->SetActive(island);
     switchIcon->picture = island ? toMap : toIsland;
+    // The island's bar has a settings button of its own where the map keeps its menu's gear.
+    if (LevelMenu::Instance) {
+        for (const Ref<Object>& part : LevelMenu::Instance->BottomParts()) part->SetActive(!island);
+    }
     tween::PunchScale(switchIcon->object(), Vec3(0.15f), 0.3f);
     for (const Ref<Object>& view : {island ? islandView : mapView}) {
         view->alpha = 0;

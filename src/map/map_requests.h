@@ -11,6 +11,8 @@ struct MapRequests {
     Signal<> eventDrawDue;
     /// Open the monthly calendar, and set the object given to it so that the caller can wait while it is open.
     Signal<Ref<Object>&> calendarDue;
+    /// The map's own parts over the home scene go away, or come back (false in the island's build mode).
+    Signal<bool> commonUisShown;
 };
 
 }  // namespace quintaro

@@ -9,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "platform/content/hot_update_info.h"
 #include "platform/native/facade.h"
+#include "platform/native/island_reports.h"
 #include "platform/native/maker_sdk.h"
 #include "platform/native/sdk_agent.h"
 #include "platform/server/data_client.h"
@@ -45,7 +46,10 @@ void ReportEvents(SaveSignals& save, Owner owner) {
     save.designEvent.Connect(owner, [](const std::string& id) { Facade().GAEvent(id); });
     save.designValueEvent.Connect(owner, [](const std::string& id, int value) { Facade().GAEvent(id, value); });
     save.customEvent.Connect(owner, LF_NimboSDK::evt_custom);
-    save.lastLevelRaised.Connect(owner, [](int level) { Facade().umengPlayerLevel(level); });
+    save.lastLevelRaised.Connect(owner, [](int level) {
+        Facade().umengPlayerLevel(level);
+        Tracking::OnPassLevel(level);
+    });
     save.groupChosen.Connect(owner, [](const std::string& group) { Facade().SetGroup(group); });
 }
 

@@ -5,6 +5,7 @@
 #include "engine/motion/tween.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input.h"
 #include "toolkit/popup_animator.h"
 #include "toolkit/screen_basics.h"
 
@@ -34,6 +35,8 @@ void LanguageSwitchManager::Bind(Binder& bind) {
 }
 
 void LanguageSwitchManager::Start() {
+    // The back key closes the chooser, and reaches nothing under it meanwhile.
+    Input::PushBackTaker(this, [this] { OnCloseBtnClick(); });
     m_LanguageToggle[CurrentLanguage()]->SetOnSilently(true);
     for (int language = 0; language < kLanguageCount; ++language) {
         m_LanguageToggle[language]->onValueChanged.Connect(this, [this, language](bool isOn) {

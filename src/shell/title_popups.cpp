@@ -94,8 +94,9 @@ void ExitAppManager::Bind(Binder& bind) {
     bind.Action("ui_btnClose", &ExitAppManager::ui_btnClose);
 }
 
-void ExitAppManager::Update() {
-    if (Input::BackPressed()) ui_btnClose();
+void ExitAppManager::Awake() {
+    // The back key means "play on", and reaches nothing under the question meanwhile.
+    Input::PushBackTaker(this, [this] { ui_btnClose(); });
 }
 
 void ExitAppManager::ui_btnExit() {

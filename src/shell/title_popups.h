@@ -44,7 +44,7 @@ private:
 class ExitAppManager : public Component {
 public:
     void Bind(Binder& bind) override;
-    void Update() override;
+    void Awake() override;
 
 private:
     void ui_btnExit();

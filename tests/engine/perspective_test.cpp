@@ -149,5 +149,74 @@ TEST(TileLayer, DrawsOneQuadAPlaceInSlotOrder) {
     EXPECT_EQ(quads, 2);
 }
 
+TEST(TileLayer, OnTheGroundDrawsWhatTheViewShowsAndLeavesOutOnlyWhatLiesBeyondIt) {
+    Game game;
+    const Ref<PerspectiveCamera> camera = CreateObject("Camera")->Add<PerspectiveCamera>();
+    camera->target = {0, 0, 0};
+    const Ref<Object> world = CreateObject("World");
+    world->Add<WorldSpace>();
+    const Ref<Object> ground = CreateObject("Ground", world);
+    ground->SetRotation({90, 0, 0});
+    const Ref<TileLayer> layer = ground->Add<TileLayer>();
+    const Picture glow("fx/parts/glow");
+    layer->unitsPerCell = glow.size().x;
+    // A field round the target, wider than the view, and a tile far off to either side of it.
+    for (int x = -12; x < 12; ++x) {
+        for (int y = -12; y < 12; ++y) layer->Set({x, y}, 0, glow);
+    }
+    const auto drawn = [] {
+        DrawList list;
+        list.Build(1);
+        return std::pair(list.AreaDrawn(), list.batches().empty() ? 0 : SizeOf(list.batches()[0].vertices));
+    };
+    const auto [area, vertices] = drawn();
+    const Rect view{-Screen::ViewSize() / 2.0f, Screen::ViewSize() / 2.0f};
+    EXPECT_NEAR(area, view.size().x * view.size().y, view.size().x) << "the field fills the view";
+    layer->Set({200, 0}, 0, glow);
+    layer->Set({-200, 0}, 0, glow);
+    EXPECT_EQ(drawn(), std::pair(area, vertices)) << "nothing of the far tiles is drawn";
+}
+
+}  // namespace
+}  // namespace quintaro
+
+#include "engine/render/spline_strip.h"
+
+namespace quintaro {
+namespace {
+
+TEST(SplineStrip, DrawsABandOfItsWidthsThroughItsPointsInPiecesAndBendsByItsTangents) {
+    Game game;
+    const Ref<SplineStrip> strip = CreateObject("Band")->Add<SplineStrip>();
+    strip->picture = Picture("fx/parts/glow");
+    strip->detail = 4;
+    for (const Vec2& at : {Vec2(0, 0), Vec2(100, 0), Vec2(200, 0)}) strip->InsertPointAt(SizeOf(strip->points), at);
+    strip->InsertPointAt(0, {-100, 0});
+    EXPECT_EQ(strip->points.front().position, Vec2(-100, 0));
+    EXPECT_THAT(ErrorOf([&] { strip->InsertPointAt(9, {}); }), HasSubstr("no place 9"));
+    for (SplineStrip::Point& point : strip->points) point.height = 40;
+
+    // Without tangents each stretch is straight.
+    EXPECT_EQ(strip->At(1, 0.5f), Vec2(50, 0));
+    strip->points[1].rightTangent = {0, 60};
+    EXPECT_GT(strip->At(1, 0.5f).y, 20) << "a tangent pulls the curve its way";
+    EXPECT_EQ(strip->At(1, 1), Vec2(100, 0)) << "and it still ends on the next point";
+    strip->points[1].rightTangent = {};
+
+    DrawList list;
+    list.Build(1);
+    std::vector<DrawList::Vertex> vertices;
+    for (const auto& batch : list.batches())
+        vertices.insert(vertices.end(), batch.vertices.begin(), batch.vertices.end());
+    EXPECT_EQ(SizeOf(vertices) / 4, 3 * 4) << "three stretches of four pieces";
+    const auto [low, high] = std::ranges::minmax(vertices, {}, [](const auto& v) { return v.position.y; });
+    EXPECT_NEAR(high.position.y - low.position.y, 40, 0.5f);
+
+    strip->points.resize(1);
+    DrawList lone;
+    lone.Build(1);
+    EXPECT_TRUE(lone.batches().empty()) << "one point makes no band";
+}
+
 }  // namespace
 }  // namespace quintaro

@@ -58,6 +58,16 @@ TEST_F(Calendar, ShowsTheMonthsKindsStampsTheFinishedOnesAndPaysEachPrizeOnce) {
     EXPECT_EQ(GetPlayerGold() - coins, owned);
 }
 
+TEST_F(Calendar, OpenedBeforeItsFirstMonthItNamesThisMonth) {
+    HaveSeenTheDaysVipOffer();
+    Arrive(36);
+    // Below the calendar's unlock level no month has begun yet, and a finished streak still opens it.
+    SetMonthlyActivityCalendarRefreshTime(0);
+    FinishActivityOnce(ActivityName::OneWin);
+    ASSERT_TRUE(Open());
+    EXPECT_TRUE(game.Shows("March Events"));
+}
+
 TEST_F(Calendar, AWaitingPrizeLightsTheBarsHiddenButtonWhichOpensTheCalendarWithItsHands) {
     HaveSeenTheDaysVipOffer();
     Arrive(200);

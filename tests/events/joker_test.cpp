@@ -78,7 +78,9 @@ TEST_F(Joker, ChestsReachedBeforeAnOpeningShowTheirCoinsOneAnOpeningAndTheLastFi
     const std::array<std::array<int, 3>, 3> after{{{2, 1, 1}, {2, 2, 1}, {2, 2, 2}}};
     for (int opening = 0; opening < 3; ++opening) {
         SCOPED_TRACE(opening);
+        const int coins = GetPlayerGold();
         EXPECT_TRUE(OpenShowsCoins());
+        EXPECT_EQ(GetPlayerGold() - coins, ActivityJoker::GetGoldValue(opening)) << "the coins shown are paid";
         EXPECT_EQ(ActivityJoker::GetGoldChestTakeState(), after[opening]);
         EXPECT_EQ(Popup()->endActive(), opening == 2);
         CloseAndWait();
@@ -91,7 +93,9 @@ TEST_F(Joker, ChestsReachedBeforeAnOpeningShowTheirCoinsOneAnOpeningAndTheLastFi
     EXPECT_EQ(MonthlyActivityCalendarStamp(), stamps + 1);
     EXPECT_FALSE(ActivityManage::Instance->IsButtonOpen(SpecialBtnType::Joker)) << "closing it ran the draw";
 
+    const int coins = GetPlayerGold();
     EXPECT_FALSE(OpenShowsCoins()) << "every chest has been shown";
+    EXPECT_EQ(GetPlayerGold(), coins) << "and paid once";
     EXPECT_FALSE(Popup()->endActive()) << "the month's stamp is given once";
     CloseAndWait();
     EXPECT_EQ(MonthlyActivityCalendarStamp(), stamps + 1);

@@ -84,6 +84,23 @@ TEST_F(TotalWinBoard, AWinThatReachesABoxOpensItOnceThroughTheMapsPack) {
     EXPECT_FALSE(GetActivityEnergyTotalWinComplete());
 }
 
+TEST_F(TotalWinBoard, EachBoxSitsOnItsOwnCellClearOfEveryNumber) {
+    ArriveAfterWin(2, false);
+    ASSERT_TRUE(game.WaitUntil([] { return bool(Popup()); }, 5));
+    game.Wait(1.5);
+    const Ref<Object> board = Popup()->object()->Child("Scaler/Scaler/Board");
+    const int boxCells[] = {2, 8, 20};
+    for (int box = 1; box <= 3; ++box) {
+        const Rect drawn = board->Child(fmt::format("Boxes/Box{}/Closed", box))->worldRect();
+        const int own = boxCells[box - 1];
+        EXPECT_TRUE(drawn.Overlaps(board->Child(fmt::format("Cells/Cell{}", own))->worldRect())) << box;
+        for (int cell = 1; cell <= 20; ++cell) {
+            const Rect number = board->Child(fmt::format("Cells/Cell{}/Number", cell))->worldRect();
+            EXPECT_FALSE(drawn.Overlaps(number)) << "box " << box << " over the number " << cell;
+        }
+    }
+}
+
 TEST_F(TotalWinBoard, ABoxLeftByAQuitIsOfferedAgain) {
     // The count was already shown as reached when the game was quit before the box opened.
     ArriveAfterWin(8, true);

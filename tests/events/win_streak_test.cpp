@@ -240,6 +240,24 @@ TEST_F(WinStreakArrival, TheButtonOfEitherKindOpensItsPopup) {
     }
 }
 
+TEST_F(WinStreakArrival, AnEventJoinedThroughItsPopupKeepsItsButtonOnTheMap) {
+    for (const ActivityEnergyName kind : {ActivityEnergyName::OneWin, ActivityEnergyName::TotalWin}) {
+        BeginDay();
+        JoinStreak(0);
+        SetActivityEnergyIndex(static_cast<int>(kind));
+        // Started on an earlier visit, whose popup never opened: not joined yet, so no button on arrival.
+        SetIsInActivityEnergy(false);
+        SetIsFirstIntoActivityEnergy(true);
+        Arrive(kFurthest);
+        ASSERT_TRUE(game.WaitUntil([this] { return game.FindButton("Button_Close").has_value(); }, 5));
+        game.Wait(1.5);
+        game.Press("Button_Close");
+        game.Wait(2);
+        EXPECT_TRUE(GetIsInActivityEnergy()) << static_cast<int>(kind);
+        EXPECT_TRUE(game.FindButton("MainActivity")) << static_cast<int>(kind);
+    }
+}
+
 TEST_F(WinStreakArrival, APlayAskedForOnTheWayStillOpensTheFurthestLevel) {
     BeginDay();
     JoinStreak(1);

@@ -1,3 +1,5 @@
+#include "engine/render/draw_list.h"
+#include "island/camera/move_controller.h"
 #include "island/drawing/clouds.h"
 #include "island/drawing/sea_mesh.h"
 #include "island/drawing/tile_hash.h"
@@ -146,6 +148,99 @@ TEST_F(IslandSea, LiesAtGroundHeightOverLandAndFullDepthFarAway) {
     const auto [ni, nj] = vertexOver({23, 38});  // one cell off the shore
     EXPECT_LT(sea.HeightAt(ni, nj), sea.groundHeight);
     EXPECT_GT(sea.HeightAt(ni, nj), -sea.seaDepth);
+}
+
+TEST_F(IslandSea, ItsDeepWaterFillsTheViewWhereverTheCameraIsTaken) {
+    Arrive();
+    // Only the sea and the camera are left: its own quads must cover the view, or the empty window shows through.
+    for (Ref<Object> kept = IslandMeshCreator::Instance->object(); kept; kept = kept->parent()) {
+        const std::vector<Ref<Object>> level = kept->parent() ? kept->parent()->children() : RootObjects();
+        for (const Ref<Object>& other : level) {
+            if (other != kept && !other->GetInChildren<PerspectiveCamera>()) other->SetActive(false);
+        }
+    }
+    MapMoveController& camera = *MapMoveController::instance;
+    const Rect view{-Screen::ViewSize() / 2.0f, Screen::ViewSize() / 2.0f};
+    for (const float height : {camera.yOffSetArrange.x, camera.yOffSetArrange.y}) {
+        for (const Vec2& corner : {camera.lbPoint, camera.rtPoint, Vec2(camera.lbPoint.x, camera.rtPoint.y),
+                                   Vec2(camera.rtPoint.x, camera.lbPoint.y)}) {
+            camera.SetYOffSet(height);
+            camera.SetMapPos({corner.x, height, corner.y});
+            game.Step();
+            DrawList list;
+            list.Build(1);
+            EXPECT_GE(list.AreaDrawn(), view.size().x * view.size().y * 0.999)
+                << "at " << corner.x << ", " << corner.y << " from " << height;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quintaro
+
+#include "island/drawing/sea_lines.h"
+
+namespace quintaro {
+namespace {
+
+using IslandShoreLines = IslandTest;
+
+TEST_F(IslandShoreLines, ALineRunsThroughItsMarkersWithWidthsAndTangentsInTheirRangesAndPoolsForReuse) {
+    Arrive();
+    const Ref<Object> holder = CreateObject("Shore", HomeViews::Instance->islandView);
+    const Ref<Object> template_ = CreateObject("Line", holder);
+    template_->SetRotation({90, 0, 0});  // its plane on the ground
+    const Ref<SplineStrip> strip = template_->Add<SplineStrip>();
+    strip->picture = Picture("island/ground/shore_top");
+    const Ref<SeaLine> line = template_->Add<SeaLine>();
+    line->controller = strip;
+    line->heightArange = {0.2f, 0.4f};
+    line->tangentLengthArange = {0.5f, 1.5f};
+    const Vec3 marks[] = {{20, 0, 30}, {24, 0, 31}, {28, 0, 30}, {31, 0, 28}};
+    for (const Vec3& at : marks) {
+        line->list.push_back(CreateObject("Mark", holder));
+        line->list.back()->SetPosition(at);
+    }
+    template_->SetActive(false);
+    line->Refesh();
+    EXPECT_TRUE(template_->activeSelf());
+    EXPECT_NEAR(glm::distance(template_->position(), marks[0]), 0, 1e-4f) << "it stands on its first marker";
+    ASSERT_EQ(strip->points.size(), 4u);
+    for (int k = 0; k < 4; ++k) {
+        const SplineStrip::Point& point = strip->points[k];
+        EXPECT_NEAR(glm::distance(template_->LocalToWorld(Vec3(point.position, 0)), marks[k]), 0, 1e-3f) << k;
+        EXPECT_GE(point.height, 0.2f);
+        EXPECT_LE(point.height, 0.4f);
+        EXPECT_EQ(point.leftTangent, -point.rightTangent);
+        if (k == 3) {
+            EXPECT_EQ(point.rightTangent, Vec2(0)) << "the last keeps no tangent";
+            continue;
+        }
+        const float length = glm::length(point.rightTangent);
+        EXPECT_GE(length, 0.5f);
+        EXPECT_LE(length, 1.5f);
+    }
+    // The tangent of a middle marker follows its two neighbours.
+    const Vec2 across = strip->points[2].position - strip->points[0].position;
+    EXPECT_NEAR(glm::dot(glm::normalize(strip->points[1].rightTangent), glm::normalize(across)), 1, 1e-4f);
+
+    line->Show({});
+    EXPECT_EQ(strip->points.size(), 4u) << "no point leaves the line as it was";
+
+    const Ref<SeaLineManager> lines = holder->Add<SeaLineManager>();
+    EXPECT_EQ(SeaLineManager::Instance, lines);
+    lines->linePre = template_;
+    game.Step();
+    EXPECT_FALSE(template_->activeSelf()) << "the template stays out of sight";
+    const Ref<SeaLine> first = lines->GetFromPool(), second = lines->GetFromPool();
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(first->object()->activeSelf());
+    lines->Release(first);
+    lines->Release(first);
+    EXPECT_FALSE(first->object()->activeSelf());
+    EXPECT_EQ(lines->GetFromPool(), first);
+    EXPECT_NE(lines->GetFromPool(), first) << "released once, handed out once";
+    EXPECT_EQ(Errors::Count(), 0);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "core/island/island_texts.h"
 #include "core/save/coins.h"
 #include "events/popups/monthly_calendar.h"
 #include "island/items/item_events.h"
@@ -191,6 +192,9 @@ TEST_F(IslandTools, TheEraserTakesTheTopmostThingOfACellTapByTap) {
     EXPECT_TRUE(Map().ground.Get({25, 38}).IsNull());
     EXPECT_FALSE(Map().ground.Get({26, 38}).IsNull());
     EXPECT_FALSE(Map().road.Get({26, 38}).IsNull());
+    const std::string why = StringExtend::LocalLanguage(LanguageConstKey::CANT_DEL_GROUND);
+    ASSERT_FALSE(why.empty());
+    EXPECT_TRUE(game.Shows(why)) << "the road's cell says why";
 }
 
 TEST_F(IslandTools, TheBrushPaintsTheChosenRoadAlongADragAndChoosingAnItemPutsItAway) {
@@ -583,5 +587,42 @@ TEST_F(IslandCanvas, AThemeWhoseNextThemeIsClosedListsOnlyWhatEggsUnlockedAndThe
     game.Step();
     EXPECT_EQ(MTTilesPanel::instance->shown().size(), 6u);
 }
+}  // namespace
+}  // namespace quintaro
+
+namespace quintaro {
+namespace {
+
+using IslandItemLooks = IslandTest;
+
+TEST_F(IslandItemLooks, AnItemWithSeveralPicturesShowsTheOneItsNodePicksAndKeepsItAfterARestart) {
+    Arrive();
+    // The configuration is read afresh with each start of the game.
+    const auto daisies = [] { return *MapConfig::instance().GetItemByName("daisies"); };
+    ASSERT_EQ(daisies().sprites.size(), 3u);
+    Grant("daisies", 6);
+    const Cell cells[] = {{26, 36}, {27, 36}, {28, 36}, {29, 36}, {30, 36}, {31, 36}};
+    for (const Cell cell : cells)
+        Grasses()->SetNode(cell, *MapConfig::instance().GetItemByName("daisies"), false, false);
+    const auto picked = [&](Cell cell) {
+        const int r = Map().grass.Get(cell).rIndex;
+        return daisies().sprites[static_cast<size_t>(std::abs(static_cast<int64_t>(r)) % 3)].name();
+    };
+    std::set<std::string> shown;
+    for (const Cell cell : cells) {
+        const Ref<AMapItem> item = Grasses()->itemRenderer->GetItem(cell);
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->sprite->picture.name(), picked(cell)) << cell.x;
+        shown.insert(item->sprite->picture.name());
+    }
+    EXPECT_GT(shown.size(), 1u) << "six random numbers that all pick one of three pictures";
+    VIdideDao::Save();
+
+    game.Restart();
+    Arrive();
+    for (const Cell cell : cells)
+        EXPECT_EQ(Grasses()->itemRenderer->GetItem(cell)->sprite->picture.name(), picked(cell));
+}
+
 }  // namespace
 }  // namespace quintaro

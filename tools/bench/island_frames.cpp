@@ -64,6 +64,13 @@ Rows MeasureIslandFrames() {
     game.Open("MapSence");
     game.Step();
     HomeViews::Instance->ShowIsland(false);
+    // The player closes what the arrival opens over the island first.
+    constexpr int kMostPopups = 12;
+    for (int popup = 0; popup < kMostPopups; ++popup) {
+        game.Wait(2);
+        if (!game.FindButton("Button_Close")) break;
+        game.Press("Button_Close");
+    }
     for (int frame = 0; frame < 60; ++frame) RunDrawnFrame(game);
 
     std::vector<double> screens, frames, replays;

@@ -15,6 +15,8 @@ struct IslandSignals {
     Signal<const std::string&> onRolePutChangeEvent;
     /// The player asked for the wish panel from outside the island, by a tap on the top bar's head.
     Signal<> wishListWanted;
+    /// The island money changed. Nothing credits or spends it yet, so nothing raises this.
+    Signal<> onMoneyChangeEvent;
 };
 IslandSignals& IslandEvents();
 

@@ -74,6 +74,8 @@ void DrawList::Build(float pixelsPerUnit) {
 
     pixelsPerUnit_ = pixelsPerUnit;
     lens_ = CurrentLens();
+    project_.reset();
+    if (lens_) project_ = lens_->projector();
     view_ = {-Screen::ViewSize() / 2.0f, Screen::ViewSize() / 2.0f};
     const glm::ivec2 tiles = view_.size() / kTileSide + 1.0f;
     tileColumns_ = tiles.x;
@@ -99,6 +101,19 @@ float DrawList::PixelScale() const {
     if (placement_->projected && lens_)
         return pixelsPerUnit_ * axes * lens_->focal() / std::max(placement_->depth, 1e-3f);
     return pixelsPerUnit_ * axes;
+}
+
+std::optional<Rect> DrawList::SeenPlaneBox() const {
+    if (!placement_->projected || !lens_) return std::nullopt;
+    const Placement& at = *placement_;
+    const Rect seen = at.clip ? at.clip->Intersection(view_) : view_;
+    Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+    for (const Vec2& corner : CornersOf(seen)) {
+        const std::optional<Vec2> onPlane = lens_->OntoPlane(corner, at.origin, at.xAxis, at.yAxis);
+        if (!onPlane) return std::nullopt;
+        box = {glm::min(box.min, *onPlane), glm::max(box.max, *onPlane)};
+    }
+    return box;
 }
 
 void DrawList::AddPicture(Picture picture, const Affine& transform, const Paint& paint) {
@@ -129,7 +144,7 @@ void DrawList::AddProjected(const TexturePage& page, const Corners& corners, con
     float nearest = std::numeric_limits<float>::max(), farthest = 0;
     Rect seenBox{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (const Vec2& corner : corners) {
-        const auto seen = lens_->Project(inWorld(corner));
+        const auto seen = (*project_)(inWorld(corner));
         if (!seen) return;  // what reaches behind the camera is not drawn
         nearest = std::min(nearest, seen->depth);
         farthest = std::max(farthest, seen->depth);
@@ -150,7 +165,7 @@ void DrawList::AddProjected(const TexturePage& page, const Corners& corners, con
             const std::array<Vec2, 4> at4{Vec2(u0, v0), Vec2(u1, v0), Vec2(u1, v1), Vec2(u0, v1)};
             Corners placed, pieceUvs;
             for (size_t k = 0; k < 4; ++k) {
-                placed[k] = lens_->Project(inWorld(mix(corners, at4[k].x, at4[k].y)))->view;
+                placed[k] = (*project_)(inWorld(mix(corners, at4[k].x, at4[k].y)))->view;
                 pieceUvs[k] = mix(uvs, at4[k].x, at4[k].y);
             }
             AddPlaced(page, placed, pieceUvs, paint);

@@ -58,6 +58,10 @@ public:
 
     /// Screen pixels for a unit of the object being drawn.
     float PixelScale() const;
+    /// Of a projected object, a box of its own plane that holds all of it that the view shows, so that a large flat
+    /// grid need not project what lies outside; nothing where the view reaches past the plane's horizon, or for an
+    /// object that is not projected.
+    std::optional<Rect> SeenPlaneBox() const;
 
     /// Anticlockwise from the corner `min`.
     static Corners CornersOf(const Rect& box);
@@ -88,6 +92,7 @@ private:
     float pixelsPerUnit_ = 1;
     const Placement* placement_ = nullptr;
     std::optional<Lens> lens_;
+    std::optional<Lens::Projector> project_;
 };
 
 }  // namespace quintaro

@@ -35,8 +35,17 @@ struct Lens {
     /// View units for one world unit at a depth of one.
     float focal() const;
 
+    /// The lens's axes and focal length worked out once, for projecting many points.
+    struct Projector {
+        Vec3 eye, forward, up;
+        float focal;
+        /// Nothing for a point that lies behind the nearest depth drawn.
+        std::optional<Projected> operator()(Vec3 world) const;
+    };
+    Projector projector() const { return {eye(), forward(), up(), focal()}; }
+
     /// Nothing for a point that lies behind the nearest depth drawn.
-    std::optional<Projected> Project(Vec3 world) const;
+    std::optional<Projected> Project(Vec3 world) const { return projector()(world); }
     /// From the eye through a point of the view.
     Ray RayThrough(Vec2 view) const;
     /// Where that ray meets the level plane at `height`; nothing when it runs away from it.

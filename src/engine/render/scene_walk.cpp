@@ -18,7 +18,7 @@ public:
             Place(object, lens_ && !parent.projected && Has(object, worldSpace_) ? InWorld(parent) : parent);
         if (own.projected) {
             if (Has(object, facesCamera_)) FaceCamera(object, own);
-            own.depth = glm::dot(own.origin - lens_->eye(), lens_->forward());
+            own.depth = glm::dot(own.origin - project_->eye, project_->forward);
         }
         for (const auto& component : object.componentList()) {
             if (&component->type() == canvas_ && !std::exchange(own.inCanvas, true)) own.origin += Vec3(camera_, 0);
@@ -46,8 +46,8 @@ private:
     void FaceCamera(const Object& object, Placement& own) const {
         const Vec3 sign = glm::sign(object.scale() + Vec3(1e-30f));
         own.xAxis = lens_->right() * glm::length(own.xAxis) * sign.x;
-        own.yAxis = lens_->up() * glm::length(own.yAxis) * sign.y;
-        own.zAxis = -lens_->forward() * glm::length(own.zAxis) * sign.z;
+        own.yAxis = project_->up * glm::length(own.yAxis) * sign.y;
+        own.zAxis = -project_->forward * glm::length(own.zAxis) * sign.z;
     }
 
     Placement Place(const Object& object, const Placement& parent) const {
@@ -76,6 +76,7 @@ private:
     const std::function<void(Object&, const Placement&)>& visit_;
     const Vec2 camera_ = Screen::CameraOffset();
     const std::optional<Lens> lens_ = CurrentLens();
+    const std::optional<Lens::Projector> project_ = lens_ ? std::optional(lens_->projector()) : std::nullopt;
     const ComponentType* canvas_ = &detail::TypeOf<Canvas>();
     const ComponentType* mask_ = &detail::TypeOf<Mask>();
     const ComponentType* worldSpace_ = &detail::TypeOf<WorldSpace>();

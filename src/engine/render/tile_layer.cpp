@@ -1,5 +1,7 @@
 #include "engine/render/tile_layer.h"
 
+#include <limits>
+
 #include "engine/render/draw_list.h"
 
 namespace quintaro {
@@ -40,9 +42,18 @@ Rect TileLayer::BoxOf(Cell cell) const {
 void TileLayer::Draw(DrawList& list) const {
     const Paint paint{colour, brightness, additive};
     const Vec2 scale = cellSize / unitsPerCell;
+    const std::optional<Rect> seen = list.SeenPlaneBox();
     for (const auto& [key, tile] : tiles_) {
         const Vec2 flip(tile.mirrored ? -1 : 1, 1);
-        list.AddPicture(tile.picture, Affine::Of(BoxOf(key.cell).centre(), 0, scale * flip), paint);
+        const Affine placed = Affine::Of(BoxOf(key.cell).centre(), 0, scale * flip);
+        if (seen && tile.picture) {
+            Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+            for (const Vec2& corner : DrawList::CornersOf(tile.picture.bounds())) {
+                box = {glm::min(box.min, placed(corner)), glm::max(box.max, placed(corner))};
+            }
+            if (!box.Overlaps(*seen)) continue;
+        }
+        list.AddPicture(tile.picture, placed, paint);
     }
 }
 

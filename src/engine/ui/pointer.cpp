@@ -51,6 +51,25 @@ Ref<Object> HitTest(Vec2 point) {
     return top;
 }
 
+std::vector<Ref<Object>> HitTestAll(Vec2 point) {
+    const Ref<Object> modal = Input::Modal();
+    std::vector<std::pair<Ref<Object>, decltype(Placement().rank())>> hits;
+    const std::optional<Lens> lens = CurrentLens();
+    WalkScene(WalkFor::Pointer, [&](Object& object, const Placement& placement) {
+        if (placement.clip && !placement.clip->Contains(point)) return;
+        const auto local = LocalPointAt(placement, point, lens);
+        if (!local || !Catches(object, *local)) return;
+        if (modal && &object != modal.get() && !object.IsUnder(*modal)) return;
+        hits.emplace_back(object, placement.rank());
+    });
+    // Of two of one rank the later is on top, as for `HitTest`.
+    std::ranges::reverse(hits);
+    std::ranges::stable_sort(hits, std::greater{}, [](const auto& hit) { return hit.second; });
+    std::vector<Ref<Object>> objects;
+    for (const auto& hit : hits) objects.push_back(hit.first);
+    return objects;
+}
+
 Ref<Object> HandlerAbove(Ref<Object> hit, bool (PointerHandler::*takes)() const) {
     for (; hit; hit = hit->parent()) {
         for (const Ref<PointerHandler> handler : hit->GetAll<PointerHandler>()) {

@@ -52,6 +52,8 @@ public:
 
 /// The topmost object that catches the pointer at a point of the view; absent when there is none.
 Ref<Object> HitTest(Vec2 point);
+/// Everything under a point of the view that catches the pointer, the topmost first.
+std::vector<Ref<Object>> HitTestAll(Vec2 point);
 /// The first object from `hit` upwards with a handler that `takes` a kind of event.
 Ref<Object> HandlerAbove(Ref<Object> hit, bool (PointerHandler::*takes)() const);
 /// The object whose handlers would get a press at that point.

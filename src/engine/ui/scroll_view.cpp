@@ -46,6 +46,13 @@ Vec2 ScrollView::Limits() const {
     return {showsEnd, showsStart};
 }
 
+float ScrollView::OffsetCentring(Ref<Object> child) const {
+    const float scale = content->worldScale()[axis()];
+    const float middle = object()->position()[axis()], at = child->position()[axis()];
+    const float wanted = scale == 0 ? Offset() : Offset() + (middle - at) / scale * content->scale()[axis()];
+    return std::clamp(wanted, Limits().x, Limits().y);
+}
+
 void ScrollView::SetNormalizedPosition(float position) {
     StopMovement();
     MoveTo(Lerp(Limits().y, Limits().x, Clamp01(position)));

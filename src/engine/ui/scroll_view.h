@@ -23,6 +23,9 @@ public:
     /// Moves the content back at once if it lies beyond an end.
     void ClampContent();
     void StopMovement() { velocity_ = 0; }
+    /// The content's offset along the axis that brings `child`, an object below the content, to the middle of the
+    /// view, as far as the content's ends allow.
+    float OffsetCentring(Ref<Object> child) const;
 
     Ref<Object> content;
     bool horizontal = false;

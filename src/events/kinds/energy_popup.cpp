@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "engine/render/particles.h"
 #include "engine/scene/app.h"
+#include "events/manager/activity_manage.h"
 #include "events/manager/arrival_steps.h"
 #include "events/manager/daily_draw.h"
 #include "events/manager/map_visit.h"
@@ -59,6 +60,11 @@ std::int64_t EnergyPopup::ShowTimeLeft() {
 
 void EnergyPopup::TakeReturnFromLevel() {
     if (std::exchange(M_GameData::State().isOpenActvivtyEnergyPopup, false)) isTurnToShowEnd = true;
+}
+
+void EnergyPopup::JoinEvent() {
+    M_GameData::SetIsInActivityEnergy(true);
+    if (ActivityManage::Instance) ActivityManage::Instance->ChangeActivityEnergyButtonState(true);
 }
 
 Routine EnergyPopup::CountDown() {

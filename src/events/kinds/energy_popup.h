@@ -23,6 +23,8 @@ protected:
     virtual bool Holding() const { return false; }
     /// Takes the note that the player came back from a newest level, which an energy popup consumes as it opens.
     void TakeReturnFromLevel();
+    /// The player joins the event as its popup opens; its map button, which waits for that, shows from now on.
+    static void JoinEvent();
     Routine CountDown();
     /// Back from the background: the countdown catches up, and an event closed or over meanwhile closes the popup.
     void OnResume();

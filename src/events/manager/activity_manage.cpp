@@ -71,6 +71,12 @@ void ActivityManage::Awake() {
     BeginMapVisit();
     MapRequests& map = PerRun<MapRequests>();
     map.eventDrawDue.Connect(this, [] { EventDraw::RefreshAllActivityNew(); });
+    map.commonUisShown.Connect(this, [this](bool shown) {
+        // Hidden, not switched off, so that the buttons' countdowns go on.
+        if (!drawer_) return;
+        drawer_->object()->alpha = shown ? 1 : 0;
+        drawer_->object()->catchesPointer = shown;
+    });
     map.calendarDue.Connect(this, [this](Ref<Object>& opened) {
         OpenMonthlyActivityCalendarUI(false, false);
         opened = monthlyActivityObj;

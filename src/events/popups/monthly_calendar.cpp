@@ -5,6 +5,7 @@
 #include "core/effects/pool_master.h"
 #include "core/save/game_data.h"
 #include "core/skins/skin_config.h"
+#include "core/util/wall_clock.h"
 #include "engine/engine.h"
 #include "events/kinds/event_kind.h"
 #include "events/manager/activity_manage.h"
@@ -112,8 +113,11 @@ void MonthlyActivityCalendarManager::Start() {
     Skin_Config::Inst().RefreshCurMonthSkinRewardList();
     UIMovement::UI_MoveIn(m_Scaler);
     LayOutTiles();
-    m_MonthText->SetText(MonthName(MonthlyActivityCalendarRefreshTime() % 100) + " " +
-                         Words(LanguageText::Month_Event));
+    // A kind finished before the calendar's first month began (below its unlock level) opens it on no month in force:
+    // the month shown is then this one, not the first of the year.
+    const int inForce = MonthlyActivityCalendarRefreshTime();
+    const int month = inForce > 0 ? inForce : M_Functions::CurrentMonth();
+    m_MonthText->SetText(MonthName(month % 100) + " " + Words(LanguageText::Month_Event));
 
     const int stamps = MonthlyActivityCalendarStamp();
     m_ProgressBar->fillAmount = 0;

@@ -12,8 +12,13 @@ REGISTER_COMPONENT(IslandMeshCreator);
 namespace {
 
 constexpr int kMostSeed = 2147483646;
-/// Quads this close to the full depth are left to the sea's one far quad.
+/// Quads this close to the full depth are left to the deep water under them.
 constexpr float kDeepShare = 0.92f;
+/// How far the deep water reaches past the mesh on every side, in cells: as far as the camera sees, so that no gap
+/// between the clouds of the cover shows the empty window behind.
+constexpr float kFarReach = 60;
+/// The deep water is laid in tiles of this many cells, since a quad that reaches behind the camera is not drawn.
+constexpr float kFarTile = 15;
 
 const GridData& Ground() {
     return VIdideData::Shown().map.ground;
@@ -99,19 +104,38 @@ void IslandMeshCreator::RefreshGroundNode(Cell cell) {
     }
 }
 
+bool IslandMeshCreator::Buried(int i, int j) const {
+    // The ground's tiles reach half a cell past a ground vertex, so a quad one ring inside the ground never shows.
+    for (int a = std::max(0, i - 1); a <= std::min(colNum, i + 2); ++a) {
+        for (int b = std::max(0, j - 1); b <= std::min(rowNum, j + 2); ++b) {
+            if (HeightAt(a, b) < groundHeight) return false;
+        }
+    }
+    return true;
+}
+
 void IslandMeshCreator::Draw(DrawList& list) const {
     if (!hasMesh()) return;
     const Vec2 origin = -pivot * Vec2(colNum + 1, rowNum + 1) * cellSize;
-    const Rect whole{origin, origin + Vec2(colNum, rowNum) * cellSize};
-    list.AddPart({}, whole, {}, {deep * colour, brightness, false});
+    const Rect far{origin - Vec2(kFarReach) * cellSize, origin + (Vec2(colNum, rowNum) + kFarReach) * cellSize};
+    const Vec2 tile = kFarTile * cellSize;
+    const std::optional<Rect> seen = list.SeenPlaneBox();
+    for (float y = far.min.y; y < far.max.y; y += tile.y) {
+        for (float x = far.min.x; x < far.max.x; x += tile.x) {
+            const Rect part{{x, y}, glm::min(Vec2(x, y) + tile, far.max)};
+            if (seen && !part.Overlaps(*seen)) continue;
+            list.AddPart({}, part, {}, {deep * colour, brightness, false});
+        }
+    }
     const float range = seaDepth - groundHeight;
     for (int j = 0; j < rowNum; ++j) {
         for (int i = 0; i < colNum; ++i) {
             const float depth =
                 -(HeightAt(i, j) + HeightAt(i + 1, j) + HeightAt(i, j + 1) + HeightAt(i + 1, j + 1)) / 4;
             const float share = Clamp01((depth + groundHeight) / range);
-            if (share >= kDeepShare) continue;
             const Vec2 at = origin + Vec2(i, j) * cellSize;
+            if (seen && !Rect{at, at + cellSize}.Overlaps(*seen)) continue;
+            if (share >= kDeepShare || Buried(i, j)) continue;
             list.AddPart({}, {at, at + cellSize}, {}, {Lerp(shallow, deep, share) * colour, brightness, false});
         }
     }

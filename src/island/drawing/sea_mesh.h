@@ -50,6 +50,8 @@ public:
 
 private:
     Cell GroundCellOf(int i, int j) const;
+    /// Whether quad (i, j) and the quads around it lie all at the ground's height, under the ground's tiles.
+    bool Buried(int i, int j) const;
 
     RandomSource _rd;
     int offX_ = 0, offY_ = 0;

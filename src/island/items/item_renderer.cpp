@@ -64,6 +64,7 @@ void MapItemRenderer::ShowItemToPos(AMapItem& item, Cell p, bool) {
     item.Init(item.isDownLayer ? GroundsortingOrder : sortingOrder);
     item.object()->name = std::to_string(p.x) + "_" + std::to_string(p.y);
     item.ShowMirrored(item.isReverse);
+    if (const GridNode& node = data().Get(p); node.value == item.itemName) item.ShowVariant(node.rIndex);
     const Vec2 cell = MapGrid::Instance->cellSize;
     item.object()->SetLocalPosition({cell.x * (p.x + item.size.x * 0.5f), cell.y * (p.y + item.size.y * 0.5f), 0});
 }

@@ -89,7 +89,16 @@ void AMapItem::Setup(const MapItemInfo& item) {
     lv = item.lv;
     AddTapAnswer(item.tap);
     isReverse = TemplateIsReverse(item.name);
-    const Picture picture = item.sprites.empty() ? item.iconSet.sprite : item.sprites.front();
+    ShowPicture(item.sprites.empty() ? item.iconSet.sprite : item.sprites.front());
+}
+
+void AMapItem::ShowVariant(int rIndex) {
+    if (std::exchange(_variantShown, true) || !info || info->sprites.size() < 2) return;
+    const int64_t count = static_cast<int64_t>(info->sprites.size());
+    ShowPicture(info->sprites[static_cast<size_t>(std::abs(static_cast<int64_t>(rIndex)) % count)]);
+}
+
+void AMapItem::ShowPicture(Picture picture) {
     sprite->picture = picture;
     // The picture stands on the rectangle's front edge and is as wide as the rectangle.
     const float cells = static_cast<float>(std::max(size.x, size.y)) * MapGrid::Instance->cellSize.x;
@@ -157,6 +166,23 @@ void AMapItem::OnBeginDrag() {
 void AMapItem::OnEndDrag() {
     PutDown();
     MapBuildRoot::Instance->CancelNowSelect();
+    if (!CanUseAtPos(pos)) {
+        pos = oldPos;
+        return Renderer().ShowItemToPos(*this, oldPos, false);
+    }
+    EraseAt(oldPos);
+    StoreAt(pos);
+    Renderer().MoveNode(oldPos, pos);
+}
+
+void AMapItem::MoveTo(Cell newPos) {
+    pos = newPos;
+    Renderer().ShowItemToPos(*this, newPos, false);
+}
+
+GridNode AMapItem::GetData(Cell cell) const {
+    const BHMapEntity& map = VIdideData::Shown().map;
+    return (layerType() == MapTileType::Building ? map.building : map.grass).Get(cell);
 }
 
 void AMapItem::PutDown() {
@@ -195,44 +221,20 @@ bool AMapItem::CanUseAtPos(Cell main) const {
     return true;
 }
 
-GridNode MapBuilding::GetData(Cell cell) const {
-    return VIdideData::Shown().map.building.Get(cell);
+void MapBuilding::StoreAt(Cell mainPos) const {
+    BHMapDao::SetBuilding(mainPos, itemName, size, isReverse);
 }
 
-GridNode MapGrass::GetData(Cell cell) const {
-    return VIdideData::Shown().map.grass.Get(cell);
+void MapBuilding::EraseAt(Cell mainPos) const {
+    BHMapDao::DeleteBuilding(mainPos, size);
 }
 
-void MapBuilding::MoveTo(Cell newPos) {
-    pos = newPos;
-    Renderer().ShowItemToPos(*this, newPos, false);
+void MapGrass::StoreAt(Cell mainPos) const {
+    BHMapDao::SetGrass(mainPos, itemName, size);
 }
 
-void MapGrass::MoveTo(Cell newPos) {
-    pos = newPos;
-    Renderer().ShowItemToPos(*this, newPos, false);
-}
-
-void MapBuilding::OnEndDrag() {
-    AMapItem::OnEndDrag();
-    if (!CanUseAtPos(pos)) {
-        pos = oldPos;
-        return Renderer().ShowItemToPos(*this, oldPos, false);
-    }
-    BHMapDao::DeleteBuilding(oldPos, size);
-    BHMapDao::SetBuilding(pos, itemName, size, isReverse);
-    Renderer().MoveNode(oldPos, pos);
-}
-
-void MapGrass::OnEndDrag() {
-    AMapItem::OnEndDrag();
-    if (!CanUseAtPos(pos)) {
-        pos = oldPos;
-        return Renderer().ShowItemToPos(*this, oldPos, false);
-    }
-    BHMapDao::DeleteGrass(oldPos, size);
-    BHMapDao::SetGrass(pos, itemName, size);
-    Renderer().MoveNode(oldPos, pos);
+void MapGrass::EraseAt(Cell mainPos) const {
+    BHMapDao::DeleteGrass(mainPos, size);
 }
 
 void MapBuilding::OnReverseBttClick() {
@@ -253,9 +255,9 @@ void MapBuilding::OnDeleteBttClick() {
     MapItemRenderer& renderer = Renderer();
     const Ref<AMapItem> item = renderer.GetItem(pos);
     MapBuildRoot::Instance->CancelNowSelect();
-    const Cell at = pos, cells = size;
+    const Cell at = pos;
     const std::string name = itemName;
-    BHMapDao::DeleteBuilding(at, cells);
+    EraseAt(at);
     ReportDecor("islanddecor_destory", name, 1, "TrashBin");
     renderer.RemoveNode(at);
     LevelSounds::PlayAudio(M_AudioName::Build_decorate_del);
@@ -268,7 +270,7 @@ void MapBuilding::OnDeleteBttClick() {
 void MapGrass::OnDeleteBttClick() {
     MapItemRenderer& renderer = Renderer();
     MapBuildRoot::Instance->CancelNowSelect();
-    BHMapDao::DeleteGrass(pos, size);
+    EraseAt(pos);
     renderer.RemoveNode(pos);
     MapGridTipManager::instance->HideAllTip();
     VIdideDao::Save();

@@ -55,11 +55,14 @@ public:
     Ref<Component> selectOwner() override { return this; }
     virtual void OnDeleteBttClick() = 0;
     virtual void OnReverseBttClick() = 0;
-    virtual void MoveTo(Cell newPos) = 0;
-    virtual GridNode GetData(Cell cell) const = 0;
     virtual MapTileType layerType() const = 0;
-    virtual void OnBeginDrag();
-    virtual void OnEndDrag();
+    /// Shows the item at `newPos` without storing it there.
+    void MoveTo(Cell newPos);
+    /// The node at `cell` of the item's layer in the island shown.
+    GridNode GetData(Cell cell) const;
+    void OnBeginDrag();
+    /// Puts the dragged item down: stored at its new cell when it fits there, else back where it was lifted.
+    void OnEndDrag();
     void PutDown();
     void Delete();
     void DragUp();
@@ -67,6 +70,8 @@ public:
     /// Every cell of the rectangle from `mainPos` has ground and is free on the item's layer, or is its own.
     bool CanUseAtPos(Cell mainPos) const;
     void ShowMirrored(bool mirrored);
+    /// Of an item with several pictures, the one that its node's random number picks; once, as it is first placed.
+    void ShowVariant(int rIndex);
 
     Cell size{1, 1};
     int cost = 0;
@@ -84,32 +89,41 @@ public:
 
 protected:
     MapItemRenderer& Renderer() const;
+    /// Fills the item's rectangle from `mainPos` on its layer, or clears it.
+    virtual void StoreAt(Cell mainPos) const = 0;
+    virtual void EraseAt(Cell mainPos) const = 0;
 
 private:
     /// Gives the item the component named in its configuration that answers a tap outside build mode.
     void AddTapAnswer(const std::string& component);
+    void ShowPicture(Picture picture);
 
     Ref<AItemAniHandler> _aniHandler;
+    bool _variantShown = false;
 };
 
+/// A building: its mirror is stored in its nodes, and its removal is reported.
 class MapBuilding final : public AMapItem {
 public:
     void OnDeleteBttClick() override;
     void OnReverseBttClick() override;
-    void MoveTo(Cell newPos) override;
-    GridNode GetData(Cell cell) const override;
     MapTileType layerType() const override { return MapTileType::Building; }
-    void OnEndDrag() override;
+
+private:
+    void StoreAt(Cell mainPos) const override;
+    void EraseAt(Cell mainPos) const override;
 };
 
+/// A plant: its layer keeps no mirror, so a mirror shows only until the layer is drawn anew.
 class MapGrass final : public AMapItem {
 public:
     void OnDeleteBttClick() override;
     void OnReverseBttClick() override;
-    void MoveTo(Cell newPos) override;
-    GridNode GetData(Cell cell) const override;
     MapTileType layerType() const override { return MapTileType::Grass; }
-    void OnEndDrag() override;
+
+private:
+    void StoreAt(Cell mainPos) const override;
+    void EraseAt(Cell mainPos) const override;
 };
 
 /// Whether an item's template is shown mirrored for the rest of the run: the bag's mirror button changes it.

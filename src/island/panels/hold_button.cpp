@@ -83,4 +83,23 @@ bool UIUtil::IsPointerOverUI() {
     return IsPointerOverUI(nullptr);
 }
 
+void UIUtil::PassEvent(const PointerEvent& data, const Object* ignoreTrans,
+                       void (PointerHandler::*function)(const PointerEvent&)) {
+    using Call = void (PointerHandler::*)(const PointerEvent&);
+    constexpr Call kDragKinds[] = {&PointerHandler::OnBeginDrag, &PointerHandler::OnDrag, &PointerHandler::OnEndDrag,
+                                   &PointerHandler::OnDrop, &PointerHandler::OnScroll};
+    const bool drag = std::ranges::find(kDragKinds, function) != std::end(kDragKinds);
+    for (const Ref<Object>& hit : HitTestAll(data.position)) {
+        if (hit == data.hit || (ignoreTrans && (hit.get() == ignoreTrans || hit->IsUnder(*ignoreTrans)))) continue;
+        const Ref<Object> target =
+            HandlerAbove(hit, drag ? &PointerHandler::TakesDrags : &PointerHandler::TakesPresses);
+        if (!target) return;
+        for (const Ref<PointerHandler>& handler : target->GetAll<PointerHandler>()) {
+            if (handler->activeAndEnabled() && (drag ? handler->TakesDrags() : handler->TakesPresses()))
+                ((*handler).*function)(data);
+        }
+        return;
+    }
+}
+
 }  // namespace quintaro

@@ -50,6 +50,10 @@ namespace UIUtil {
 bool IsPointerOverUI(const Object* ignoreCanvas);
 /// Whether the pointer is over a screen control.
 bool IsPointerOverUI();
+/// Hands a pointer event on to what lies under the one it reached: to the first thing hit at its place that is neither
+/// its own hit nor under `ignoreTrans`, and there to the nearest handler upwards that takes that kind of event.
+void PassEvent(const PointerEvent& data, const Object* ignoreTrans,
+               void (PointerHandler::*function)(const PointerEvent&));
 }  // namespace UIUtil
 
 }  // namespace quintaro

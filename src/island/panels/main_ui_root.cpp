@@ -1,5 +1,6 @@
 #include "island/panels/main_ui_root.h"
 
+#include "core/island/island_access.h"
 #include "core/island/island_store.h"
 #include "core/save/progress.h"
 #include "core/sound/level_sounds.h"
@@ -13,6 +14,7 @@
 #include "island/panels/tiles_panel.h"
 #include "island/panels/tool_canvas.h"
 #include "map/arrival_chain.h"
+#include "map/map_requests.h"
 #include "map/maps_manager.h"
 #include "map/top_bar.h"
 #include "platform/native/sdk_agent.h"
@@ -81,6 +83,7 @@ void MainUIRoot::ShowCommonUIs(bool value) {
     if (HeadInMap::Instance) HeadInMap::Instance->MoveInCamera(value);
     if (const Ref<MeunManager> menu = FindComponent<MeunManager>()) menu->object()->SetActive(value);
     if (HomeViews::Instance) HomeViews::Instance->ShowSwitch(value);
+    PerRun<MapRequests>().commonUisShown(value);
 }
 
 void MainUIRoot::ChangeToDefultState() {
@@ -125,6 +128,14 @@ void BuildEnterBtt::Start() {
         newChapterFlag->SetActive(true);
         OnlyOneSignCheck();
     }
+}
+
+void BuildEnterBtt::OnEnable() {
+    IslandEvents().onMoneyChangeEvent.Connect(this, [this] { OnlyOneSignCheck(); });
+}
+
+void BuildEnterBtt::OnDisable() {
+    IslandEvents().onMoneyChangeEvent.Disconnect(this);
 }
 
 void BuildEnterBtt::OnlyOneSignCheck() {

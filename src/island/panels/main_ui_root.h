@@ -54,6 +54,8 @@ public:
     void Bind(Binder& bind) override;
     void Awake() override;
     void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     void ExternalByClick();
     void Show();

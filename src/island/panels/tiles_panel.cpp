@@ -31,11 +31,13 @@ BHArchiveEntity& Own() {
     return VIdideData::Data();
 }
 
-/// The icon limits by the footprint's sum of sides.
+/// The icon limits by the footprint's sum of sides. The smallest rung is larger than the ladder's half, since at half
+/// of the medium one a one-cell item's picture reads as a speck in this bar's tiles.
 std::pair<float, float> IconLimits(const MapItemInfo& item) {
-    if (item.type != MapTileType::Building) return {63, 56};
+    constexpr std::pair<float, float> kOneCell{96, 84};
+    if (item.type != MapTileType::Building) return kOneCell;
     const int sum = item.size.x + item.size.y;
-    if (sum <= 2) return {63, 56};
+    if (sum <= 2) return kOneCell;
     if (sum <= 4) return {126, 112};
     return {180, 160};
 }
@@ -70,12 +72,19 @@ void SetNativeSize(Image& image, float maxSize, float minSize) {
     image.object()->sizeDelta = FitBetween(image.picture.size(), maxSize, minSize);
 }
 
+void SetPivotBySprite(Image& image) {
+    if (!image.picture) return;
+    const Rect bounds = image.picture.bounds();
+    image.object()->pivot = -bounds.min / bounds.size();
+}
+
 void MapTileBtt::Bind(Binder& bind) {
     bind.Field("aliasTxt", aliasTxt);
     bind.Field("countTxt", countTxt);
     bind.Field("costTxt", costTxt);
     bind.Field("lockLvTxt", lockLvTxt);
     bind.Field("icon", icon);
+    bind.Field("iconAni", iconAni);
     bind.Field("normalBg", normalBg);
     bind.Field("buyBg", buyBg);
     bind.Field("lockBg", lockBg);
@@ -243,6 +252,7 @@ void MapTileBtt::Select(bool value) {
     }
     _selectedBtt = this;
     HighLight(true);
+    iconAni->Play("iconShow");
 }
 
 void MapTileBtt::CancelNowSelectedBtt() {
@@ -275,6 +285,7 @@ void MapTileBtt::ReverseBuild() {
 void MTTilesPanel::Bind(Binder& bind) {
     bind.Field("bttPre", bttPre);
     bind.Field("content", content);
+    bind.Field("newThemeEffect", newThemeEffect);
 }
 
 void MTTilesPanel::Awake() {
@@ -313,6 +324,8 @@ Ref<MapTileBtt> MTTilesPanel::Add(const MapItemInfo& item) {
 }
 
 void MTTilesPanel::ClearAll() {
+    StopRoutine("newTheme");
+    newThemeEffect->SetActive(false);
     for (const Ref<MapTileBtt>& button : _nowBtts) {
         if (!button) continue;
         if (Own().tileBag.IsTileShowNew(button->ItemName(), button->tileType()) == NewMarker::Shown)
@@ -321,6 +334,23 @@ void MTTilesPanel::ClearAll() {
         _pool.push_back(button);
     }
     _nowBtts.clear();
+}
+
+void MTTilesPanel::ShowNewThemeEffects() {
+    StopRoutine("newTheme");
+    StartRoutine(NewThemeEffects(), "newTheme");
+}
+
+Routine MTTilesPanel::NewThemeEffects() {
+    newThemeEffect->SetActive(true);
+    for (const Ref<MapTileBtt>& button : _nowBtts) {
+        const float delay = Random::Looks().Range(0.0f, kUnlockDelayMost);
+        delayCall(button, delay, [button] {
+            if (button->object()->active()) button->iconAni->Play("iconUnLock");
+        });
+    }
+    co_await Seconds(kNewThemeSeconds);
+    newThemeEffect->SetActive(false);
 }
 
 bool MTTilesPanel::IsFullyOpen(int index) {

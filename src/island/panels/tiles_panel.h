@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/island/map_config.h"
+#include "engine/motion/animation.h"
 #include "engine/ui/image.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/text.h"
@@ -42,6 +43,8 @@ public:
     std::function<void(Ref<MapTileBtt>)> onSelectEvent;
     Ref<Text> aliasTxt, countTxt, costTxt, lockLvTxt;
     Ref<Image> icon;
+    /// Plays "iconShow" when the item becomes the brush and "iconUnLock" when its theme has just opened.
+    Ref<Animation> iconAni;
     Ref<Object> normalBg, buyBg, lockBg, hasPutBg, selectBg, root, ReverseButton, newFlag;
     Ref<Object> countRoot, costRoot, lockRoot;
     Colour costValidColor{1, 1, 1, 1};
@@ -75,6 +78,8 @@ public:
     /// The first button when at least two show.
     Ref<MapTileBtt> GetFirstBtts() const;
     void FlashBttWhthCloseClick();
+    /// A theme that has just opened: the list sparkles, and each item shows itself unlocked after a moment of its own.
+    void ShowNewThemeEffects();
     const std::vector<Ref<MapTileBtt>>& shown() const { return _nowBtts; }
 
     /// Whether a theme lists every item, also those of which none is owned: once the next theme has opened.
@@ -84,12 +89,17 @@ public:
 
     Ref<Object> bttPre;
     Ref<Object> content;
+    Ref<Object> newThemeEffect;
+
+    static constexpr float kNewThemeSeconds = 4;
+    static constexpr float kUnlockDelayMost = 0.3f;
     int CurrentIndex = -1;
 
 private:
     Ref<MapTileBtt> Add(const MapItemInfo& item);
     void OnTileBttSelect(Ref<MapTileBtt> btt);
     void ListTheme(int index, bool marks);
+    Routine NewThemeEffects();
 
     std::vector<Ref<MapTileBtt>> _pool;
     std::vector<Ref<MapTileBtt>> _nowBtts;
@@ -101,5 +111,7 @@ private:
 Vec2 FitBetween(Vec2 nativeSize, float maxSize, float minSize);
 /// Sizes an image so: its picture's own size fitted between the limits.
 void SetNativeSize(Image& image, float maxSize, float minSize);
+/// Puts an image's pivot where its picture's own pivot lies.
+void SetPivotBySprite(Image& image);
 
 }  // namespace quintaro

@@ -50,10 +50,12 @@ void MapToolBarBtt::Bind(Binder& bind) {
 void MapToolBarBtt::Start() {
     if (_selectedBtt != Ref<MapToolBarBtt>(this)) HighLight(false);
     IslandEvents().onAddTileEvent.Connect(this, [this](const std::string&, MapTileType, int) { RefreshNewFlags(); });
+    IslandEvents().onMoneyChangeEvent.Connect(this, [this] { RefreshNewFlags(); });
 }
 
 void MapToolBarBtt::Update() {
-    if (lockTip->activeSelf() && Input::PointerPressed() && _nowLockTipBtt != Ref<MapToolBarBtt>(this)) HideLockTip();
+    // Any press hides the tip, also one on its own tab, whose tap then shows it again.
+    if (lockTip->activeSelf() && Input::PointerPressed()) HideLockTip();
 }
 
 void MapToolBarBtt::Init(int index) {
@@ -71,6 +73,7 @@ void MapToolBarBtt::Refresh() {
         activeRoot->SetActive(false);
         inActiveRoot->SetActive(false);
         _isLocked = true;
+        object()->SetSize({unSelectWidth, object()->size().y});
         return RefreshNewFlags();
     }
     HighLight(_selectedBtt == Ref<MapToolBarBtt>(this));
@@ -82,6 +85,7 @@ void MapToolBarBtt::HighLight(bool value) {
     if (_isLocked) return;
     activeRoot->SetActive(value);
     inActiveRoot->SetActive(!value);
+    object()->SetSize({value ? selectWidth : unSelectWidth, object()->size().y});
 }
 
 void MapToolBarBtt::Select() {
@@ -126,18 +130,21 @@ void MapToolBarBtt::RemoveNewFlags() {
     if (Own().lv < theme.lv || theme.lv <= Own().themeFlagCheckLv) return;
     VIdideDao::SetThemeFlagCheckLv(theme.lv);
     RefreshNewFlags();
+    if (MTTilesPanel::instance) MTTilesPanel::instance->ShowNewThemeEffects();
 }
 
 void MapToolBarBtt::ShowLockTip() {
+    if (_hideTip) _hideTip->Kill();
+    tween::Kill(lockTip);
     lockTip->SetActive(true);
     lockTip->SetScale(Vec3(0.6f));
     tween::Scale(lockTip, 1.0f, 0.2f).SetEase(Ease::OutBack);
 }
 
 void MapToolBarBtt::HideLockTip() {
-    if (!lockTip->activeSelf()) return;
+    if (!lockTip->activeSelf() || _hideTip) return;
     tween::Scale(lockTip, 0.0f, kLockTipSeconds);
-    delayCall(this, kLockTipSeconds, [this] { lockTip->SetActive(false); });
+    _hideTip = delayCall(this, kLockTipSeconds, [this] { lockTip->SetActive(false); });
 }
 
 void MapToolBarBtt::Click() {
@@ -160,6 +167,7 @@ void MapToolBarBtt::Click() {
 void MapToolCanvas::Bind(Binder& bind) {
     bind.Field("tilesPanel", tilesPanel);
     bind.Field("tabPre", tabPre);
+    bind.Field("tabsView", tabsView);
     bind.Field("temeTitleTxt", temeTitleTxt);
     bind.Field("mDelBtn", mDelBtn);
     bind.Field("itemSwitchOn", itemSwitchOn);
@@ -208,6 +216,17 @@ void MapToolCanvas::InitToolBar() {
         tabs_.push_back(tab);
     }
     _nowSelectBtt = tabs_[0];
+    OnToolbarShow();
+}
+
+void MapToolCanvas::OnToolbarShow() {
+    int i = 0;
+    while (i < SizeOf(Themes()) && Themes()[i].lv < Own().lv) ++i;
+    const Ref<MapToolBarBtt> tab = tabs_[std::min(i, SizeOf(Themes()) - 1) + 1];
+    // The tabs take their places at the end of this frame.
+    delayCallFrames(this, 0, [this, tab] {
+        if (tab) tween::LocalMoveX(tabsView->content, tabsView->OffsetCentring(tab->object()), kToolbarSeconds);
+    });
 }
 
 void MapToolCanvas::OnThemeSelect() {

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/text.h"
 #include "island/panels/tiles_panel.h"
 
@@ -40,6 +41,9 @@ public:
     Ref<Text> countTxt, lockLvTxt, nameTxt;
     Ref<Object> activeRoot, inActiveRoot, lockRoot, lockTip, newFlag, newThemeEffect;
 
+    /// The widths of the highlighted tab and of the others.
+    float selectWidth = 230, unSelectWidth = 206;
+
     static constexpr float kLockTipSeconds = 0.5f;
     static constexpr float kNewThemeDelay = 0.3f;
     static constexpr float kNewThemeEffectSeconds = 3;
@@ -48,6 +52,8 @@ private:
     int _index = -1;
     bool _hasNew = false;
     bool _isLocked = false;
+    /// The pending switch-off of a hiding lock tip.
+    Ref<Tweener> _hideTip;
 };
 
 /// The canvas of build mode: the tabs, the item list, the title, the switches, the brush and the eraser. Leaving
@@ -69,12 +75,17 @@ public:
     void OnThemeSelect();
     void SelectFeatureTitle();
     void SelectBtnThemeOne();
+    /// Scrolls the tabs so that the theme that the island's level reaches last shows in the middle.
+    void OnToolbarShow();
     Ref<MapToolBarBtt> FeatureBtt() const { return tabs_.empty() ? nullptr : tabs_[0]; }
     Ref<MapToolBarBtt> FirstThemeBtt() const { return tabs_.size() < 2 ? nullptr : tabs_[1]; }
     const std::vector<Ref<MapToolBarBtt>>& tabs() const { return tabs_; }
     int mIndex = -1;
 
+    static constexpr float kToolbarSeconds = 0.2f;
+
     Ref<MTTilesPanel> tilesPanel;
+    Ref<ScrollView> tabsView;
     Ref<Object> tabPre;
     Ref<Text> temeTitleTxt;
     Ref<QuikDelItemBtt> mDelBtn;

@@ -72,9 +72,12 @@ void ActivityJoker::InitPopupBase() {
         iconObjArray[chest]->SetActive(state == kAhead);
         receivedObjArray[chest]->SetActive(state != kAhead);
     }
-    // The coins of one newly reached chest an opening; the map's chest pack grants them.
+    // The coins of one newly reached chest an opening. No chest on the map opens to pay them, so they are credited
+    // here, in the frame that marks the chest shown: a game ended at any moment pays them once, and the display only
+    // shows them.
     if (const auto first = std::ranges::find(mTakeState, int{kReached}); first != mTakeState.end()) {
         const int chest = static_cast<int>(first - mTakeState.begin());
+        ActivityManage::GrantCoins(GetGoldValue(chest));
         RewardClaimPopup::Create()->Init({{RewardClaimItemType::Gold, GetGoldValue(chest), kShownId}}, {}, kShowSeconds,
                                          false);
         *first = kShown;

@@ -65,7 +65,7 @@ void ActivityEnergyTotalWin::InitPopupBase() {
     heartGo->SetActive(false);
     SetIsFirstIntoActivityEnergy(false);
     TakeReturnFromLevel();
-    SetIsInActivityEnergy(true);
+    JoinEvent();
     SetActivityWin(false);
     UpdateHeadFrameImage();
     InitHeadImg();

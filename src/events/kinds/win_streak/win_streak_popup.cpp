@@ -78,7 +78,7 @@ void ActivityEnergyOneWin::InitPopupBase() {
         _blueLineImgs.push_back(line->child(0)->Get<Image>());
         _whiteLineImgs.push_back(line->child(1)->Get<Image>());
     }
-    SetIsInActivityEnergy(true);
+    JoinEvent();
     SetActivityWin(false);
     UpdateHeadFrameImage();
     InitHeadImg();

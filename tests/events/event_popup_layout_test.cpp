@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include "core/events/activity_config.h"
+#include "core/save/daily_rewards.h"
+#include "core/save/game_data.h"
+#include "core/text/language_type.h"
+#include "core/util/wall_clock.h"
+#include "events/manager/activity_manage.h"
+#include "events/map/reward_pack.h"
+#include "support/game.h"
+
+namespace quintaro {
+namespace {
+
+using namespace M_GameData;
+
+constexpr int kFurthest = 150;
+
+int Today() {
+    return M_Functions::GetTodaysDate();
+}
+
+void StartEnergy(const ActivityInfo& info) {
+    ActivityManage::RefreshActivityEnergy(info, static_cast<int>(info.name) - static_cast<int>(ActivityName::Empty),
+                                          false);
+}
+void StartSolo(const ActivityInfo& info) {
+    ActivityManage::RefreshActivity(info, static_cast<int>(info.name));
+}
+/// The joker's day begins as the arrival that drew it ends, with its chests just ahead.
+void StartJoker(const ActivityInfo&) {
+    CheckGoldChestReady();
+    RefreshJoker();
+}
+
+struct KindCase {
+    ActivityName kind;
+    void (*start)(const ActivityInfo&);
+    std::vector<const char*> buttons;
+    /// The valentine week lies in its own days of the calendar.
+    const char* clock = "2024-03-05T12:00:00";
+};
+
+const KindCase kKinds[] = {
+    {ActivityName::OneWin, StartEnergy, {"Play", "Button_Close"}},
+    {ActivityName::TotalWin, StartEnergy, {"Play", "Button_Close"}},
+    {ActivityName::Pearl, StartSolo, {"Play", "Button_Close", "Slot10"}},
+    {ActivityName::RichMan, StartSolo, {"Dice", "Button_Close", "Point26"}},
+    {ActivityName::DoubleSweet, [](const ActivityInfo&) { ResetDoubleSweetActivity(); }, {"Button_Close"}},
+    {ActivityName::Joker, StartJoker, {"Play", "Button_Close", "Chest1", "Chest3"}},
+    {ActivityName::LilySale, [](const ActivityInfo&) { RefreshLilySale(Today()); }, {"Play", "Button_Close"}},
+    {ActivityName::LuckyEggs,
+     [](const ActivityInfo&) { RefreshLuckyEggs(Today()); },
+     {"Play", "Button_Close", "Chest"}},
+    {ActivityName::CandyBoom,
+     [](const ActivityInfo&) { RefreshCandyBoom(Today()); },
+     {"Play", "Button_Close", "Prize"}},
+    {ActivityName::ValentineDay,
+     [](const ActivityInfo&) {},
+     {"Button_Close", "Prize1", "Prize4"},
+     "2020-02-10T12:00:00"},
+};
+
+/// On the map of a player far enough for every kind, with nothing due on arrival.
+void Arrive(Game& game) {
+    game.StartServices();
+    keys::LastLevel.Set(kFurthest);
+    SetGameMapID(GetMapIdFromMapLevel(kFurthest));
+    SetMonthlyActivityCalendarRefreshTime(M_Functions::CurrentMonth());
+    SetRefreshActivityDay(M_Functions::GetTodaysDate());
+    SetDailyBonusClaimed();
+    SetShowVipTimeInDay(M_Functions::GetTodaysDate());
+    Prefs().SetInt("RepeatPutHouse", 2);
+    Prefs().SetInt("ShowFirstDialogKey", 1);
+    game.Open("MapSence");
+    game.Wait(2);
+}
+
+/// With that kind started, its popup opened from its button and come to rest.
+void Open(Game& game, const KindCase& c) {
+    Arrive(game);
+    c.start(*Activity_Config::Inst().GetActivityInfo(c.kind));
+    ActivityManage::Instance->OpenKindPopup(c.kind, true);
+    game.Wait(3);
+}
+
+TEST(EventPopupLayouts, EveryButtonLiesWhollyOnTheScreenInEveryShape) {
+    const GameOptions devices[] = {{.width = 405, .height = 720, .locale = "ja"},
+                                   {.width = 324, .height = 720, .locale = "de"},
+                                   {.width = 540, .height = 720, .locale = "ru"}};
+    for (const GameOptions& shape : devices) {
+        for (const KindCase& c : kKinds) {
+            SCOPED_TRACE(fmt::format("{} at {}x{}", EnumName(c.kind), shape.width, shape.height));
+            GameOptions device = shape;
+            device.clock = c.clock;
+            Game game(device);
+            Open(game, c);
+            ASSERT_TRUE(ActivityManage::Instance->PopupOf(c.kind));
+            const Rect view{-Screen::ViewSize() / 2.0f, Screen::ViewSize() / 2.0f};
+            for (const char* name : c.buttons) {
+                const auto button = game.FindButton(name);
+                ASSERT_TRUE(button) << name;
+                const Rect box = button->object->worldRect();
+                EXPECT_EQ(view.Intersection(box), box) << name;
+            }
+        }
+    }
+}
+
+TEST(EventPopupLayouts, EveryShownTextFitsWithoutShrinkingFarInEveryLanguage) {
+    for (const char* locale : {"en", "de", "fr", "es", "it", "ru", "ja", "zh_CN", "zh_TW"}) {
+        for (const KindCase& c : kKinds) {
+            SCOPED_TRACE(fmt::format("{} in {}", EnumName(c.kind), locale));
+            Game game({.clock = c.clock, .width = 540, .height = 960, .locale = locale});
+            Open(game, c);
+            ASSERT_TRUE(ActivityManage::Instance->PopupOf(c.kind));
+            for (const Ref<Text> text : game.ShownTexts())
+                EXPECT_TRUE(IsReadable(*text)) << text->text() << " at " << text->FittedSize() / text->fontSize;
+        }
+    }
+}
+
+TEST(EventPopupLayouts, TheMapsPackNamesItsGiftsReadablyInEveryLanguage) {
+    for (const char* locale : {"en", "de", "fr", "es", "it", "ru", "ja", "zh_CN", "zh_TW"}) {
+        SCOPED_TRACE(locale);
+        Game game({.width = 540, .height = 960, .locale = locale});
+        Arrive(game);
+        // The wins board's first box: minutes of unlimited lives, whose name is the longest of the gifts'.
+        SetActivityEnergyTotalWinCurLv(2);
+        PopupPackInMap::Open(PackType::TotalWin, {});
+        ASSERT_TRUE(game.WaitUntil([&game] { return game.FindButton("Open").has_value(); }, 5));
+        game.Wait(1);
+        for (const Ref<Text> text : game.ShownTexts())
+            EXPECT_TRUE(IsReadable(*text)) << text->text() << " at " << text->FittedSize() / text->fontSize;
+    }
+}
+
+}  // namespace
+}  // namespace quintaro
