@@ -316,6 +316,25 @@ std::vector<SaveRecipe> Recipes() {
              EXPECT_GE(ReadSaved(game, keys::ValentineDayProgress), 3);
          },
          false, [](const fs::path&) {}, kValentineSunday},
+        // The month of this clock runs the candy tree one watering short of its fruit and the flower bed one feed short
+        // of its first line.
+        {"with the candy tree and the flower bed under way", "en",
+         [](DriveProcess& game) {
+             game.Ask("set Dader3_LastLevel 100");
+             for (const auto& [key, value] : {std::pair{keys::WateringMonthStartTime.name, 202403},
+                                              {keys::WateringMonthEndTime.name, 202404},
+                                              {keys::WateringDropCount.name, 250},
+                                              {keys::WateringTreeTotalExp.name, 900},
+                                              {keys::WaterTreeState.name, 4},
+                                              {keys::FertilizerMonthStartTime.name, 202403},
+                                              {keys::FertilizerMonthEndTime.name, 202404},
+                                              {keys::FertilizerCount.name, 130}}) {
+                 game.Ask(fmt::format("set {} {}", key, value));
+             }
+             // A member of a family is named only while it lives: each is asked for in the statement that makes it.
+             for (const int flower : {1, 2}) game.Ask(fmt::format("set {} 3", keys::FlowersFertilizer[flower].name));
+             game.Ask(fmt::format("set {} 2", keys::FlowersFertilizer[3].name));
+         }},
         {"an event's prize waiting", "en",
          [](DriveProcess& game) {
              for (const std::string& line : IceLadderRunning()) game.Ask(line);

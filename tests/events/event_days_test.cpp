@@ -7,6 +7,7 @@
 #include "core/save/game_data.h"
 #include "core/util/wall_clock.h"
 #include "engine/base/enum_names.h"
+#include "engine/base/lists.h"
 #include "events/manager/activity_manage.h"
 #include "support/bot.h"
 #include "support/game.h"
@@ -36,12 +37,28 @@ void ExpectEveryEventSettled() {
         EXPECT_TRUE(CandyBoomLevel() >= 1 && CandyBoomLevel() <= 3) << CandyBoomLevel();
         EXPECT_NE(CandyBoomLevelNext(), CandyBoomLevel());
     }
+    // The tree grows a stage for each two waterings and gives its prize only as the fruit tree.
+    const int tree = static_cast<int>(GetWateringTreeGrowthState());
+    EXPECT_EQ(tree,
+              std::min(GetWateringTreeTotalExp() / GetNeedWateringExp(1), static_cast<int>(WaterTree::FruitTree)));
+    EXPECT_TRUE(GetWateringPrize() == 0 || tree == static_cast<int>(WaterTree::FruitTree));
+    // A flower takes three feeds at most, and only a line in full bloom is rewarded.
+    for (int flower = 1; flower <= 9; ++flower) {
+        EXPECT_GE(GetFlowersFertilizerCount(flower), 0);
+        EXPECT_LE(GetFlowersFertilizerCount(flower), static_cast<int>(FertilezerFlowerState::MaxState));
+    }
+    for (int line = 1; line <= SizeOf(m_kRewardCombination); ++line) {
+        if (GetFlowersCombinationReward(line) == 0) continue;
+        for (const int flower : m_kRewardCombination[line - 1]) {
+            EXPECT_EQ(GetFlowersFertilizerCount(flower), static_cast<int>(FertilezerFlowerState::MaxState));
+        }
+    }
 }
 
 /// The kinds that a long run of days must have met: those of the daily draw, and those of the clock.
-constexpr std::string_view kEveryKind[] = {"Ice",      "Pearl",          "RichMan",      "OneWin",
-                                           "TotalWin", "DeliciousCandy", "LuckyEggs",    "CandyBoom",
-                                           "Joker",    "LilySale",       "ValentineDay", "DoubleSweet"};
+constexpr std::string_view kEveryKind[] = {
+    "Ice",       "Pearl", "RichMan",  "OneWin",       "TotalWin",    "DeliciousCandy", "LuckyEggs",
+    "CandyBoom", "Joker", "LilySale", "ValentineDay", "DoubleSweet", "Watering",       "Fertilizer"};
 
 /// The day of play on which the double sweet's month opens.
 constexpr int kDoubleSweetArrives = 30;
@@ -50,6 +67,7 @@ constexpr int kDoubleSweetArrives = 30;
 TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
     const int days = Setting("QUINTARO_EVENT_DAYS", 4);
     const auto seed = static_cast<uint64_t>(Setting("QUINTARO_EVENT_SEED", 1));
+    constexpr uint64_t kLaunchesPerSeed = 100000;
     // Two days before the valentine week, so that the first days already meet it.
     Game game({.seed = seed, .clock = "2020-02-06T10:00:00"});
     keys::LastLevel.Set(90);
@@ -73,6 +91,9 @@ TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
         if (GetDoubleSweetLeftTimeOfMonthSeconds() > 0) seen.insert("DoubleSweet");
         if (GetActivityLevel() > 1) seen.insert("a ladder climbed");
         if (MonthlyActivityCalendarStamp() > 0) seen.insert("a calendar stamp");
+        // Read through the keys: the time left of these kinds records the first meeting.
+        if (keys::WateringActivityStartTime.Get() != 0) seen.insert("Watering");
+        if (keys::FertilizerActivityStartTime.Get() != 0) seen.insert("Fertilizer");
         // Every running event that has a button of its own shows it on the map.
         if (!ActivityManage::Instance) return;
         for (SpecialBtnType type : EnumValues<SpecialBtnType>()) {
@@ -95,7 +116,8 @@ TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
         }
         // The player comes back the next day, at another hour.
         game.MoveClock(kSecondsPerDay + (day % 5) * 3 * kSecondsPerHour);
-        game.Restart();
+        // Each launch of the game seeds its chance afresh; with one seed for all, every month's draw fell alike.
+        game.Restart(seed * kLaunchesPerSeed + day + 1);
         game.Start();
     }
     ExpectEveryEventSettled();

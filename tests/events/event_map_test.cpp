@@ -14,9 +14,12 @@ namespace {
 using namespace M_GameData;
 using EventMap = MapTest;
 
+/// A furthest level below the month-long events, whose buttons would otherwise stand in the drawer from the start.
+constexpr int kBeforeTheMonthlyEvents = 70;
+
 TEST_F(EventMap, TheDrawerHidesWhenEmptyAndComesBackForAnEventStartedLater) {
     HaveSeenTheDaysVipOffer();
-    Arrive(100);
+    Arrive(kBeforeTheMonthlyEvents);
     game.Wait(1);
     const Ref<PullActivityModule> drawer = FindComponent<PullActivityModule>();
     ASSERT_TRUE(drawer);
@@ -36,7 +39,7 @@ TEST_F(EventMap, TheDrawerHidesWhenEmptyAndComesBackForAnEventStartedLater) {
 TEST_F(EventMap, TheDrawerMeasuresTheButtonsItShowsAndScrollsThoseAfterTheFifth) {
     using enum SpecialBtnType;
     HaveSeenTheDaysVipOffer();
-    Arrive(100);
+    Arrive(kBeforeTheMonthlyEvents);
     game.Wait(0.5);
     const Ref<PullActivityModule> drawer = FindComponent<PullActivityModule>();
     const float height = ActivityManage::Instance->Button(DeliciousCandy)->object()->size().y;

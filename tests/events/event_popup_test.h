@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "core/events/activity_config.h"
 #include "core/save/daily_rewards.h"
 #include "core/save/game_data.h"
@@ -70,6 +74,14 @@ protected:
             EXPECT_FALSE(FindComponent<Popup_RewardTips>()) << box;
             ++step;
         }
+    }
+
+    /// The analytics counts sent from now on.
+    static std::shared_ptr<std::vector<std::string>> RecordReports() {
+        const auto sent = std::make_shared<std::vector<std::string>>();
+        M_GameData::Signals().designEvent.Connect(LastingOwner(),
+                                                  [sent](const std::string& name) { sent->push_back(name); });
+        return sent;
     }
 
     static const ActivityInfo& Info(ActivityName kind) { return *Activity_Config::Inst().GetActivityInfo(kind); }

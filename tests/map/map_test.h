@@ -13,10 +13,11 @@ namespace quintaro {
 
 /// The map of a player who has come as far as some level.
 class MapTest : public testing::Test {
-protected:
+public:
     enum class News { None, LevelOpened };
 
-    void Arrive(int lastLevel, News news = News::None) {
+    /// Opens the map in `game` for a player whose furthest level is `lastLevel`.
+    static void ArriveIn(Game& game, int lastLevel, News news = News::None, bool dayDrawn = true) {
         game.StartServices();
         M_GameData::keys::LastLevel.Set(lastLevel);
         M_GameData::SetGameMapID(M_GameData::GetMapIdFromMapLevel(news == News::None ? lastLevel : lastLevel - 1));
@@ -30,6 +31,9 @@ protected:
         if (!Prefs().Has("ShowFirstDialogKey")) Prefs().SetInt("ShowFirstDialogKey", 1);
         game.Open("MapSence");
     }
+
+protected:
+    void Arrive(int lastLevel, News news = News::None) { ArriveIn(game, lastLevel, news, dayDrawn); }
 
     /// Opens the map's box and pack of a waiting claim and, at the end of every frame, asks `wholeOrWaiting`, which
     /// checks that nothing is paid half and answers whether it is paid; then ends the game once it is. What is in

@@ -90,14 +90,7 @@ TEST(ScreenLayouts, EveryButtonLiesWhollyOnTheScreenInEveryShape) {
             SCOPED_TRACE(fmt::format("{} at {}x{}", screen.name, device.width, device.height));
             Game game(device);
             Show(game, screen);
-
-            const Rect view{-Screen::ViewSize() / 2.0f, Screen::ViewSize() / 2.0f};
-            for (const char* name : screen.buttons) {
-                const auto button = game.FindButton(name);
-                ASSERT_TRUE(button) << name;
-                const Rect box = button->object->worldRect();
-                EXPECT_EQ(view.Intersection(box), box) << name;
-            }
+            ExpectWhollyOnScreen(game, screen.buttons);
         }
     }
 }
@@ -108,8 +101,7 @@ TEST(ScreenLayouts, EveryShownTextFitsWithoutShrinkingFarInEveryLanguage) {
             SCOPED_TRACE(fmt::format("{} in {}", screen.name, locale));
             Game game({.width = 540, .height = 960, .locale = locale});
             Show(game, screen);
-            for (const Ref<Text> text : game.ShownTexts())
-                EXPECT_TRUE(IsReadable(*text)) << text->text() << " at " << text->FittedSize() / text->fontSize;
+            ExpectEveryShownTextReadable(game);
         }
     }
 }

@@ -110,6 +110,11 @@ void Game::Restart() {
     BeginRun();
 }
 
+void Game::Restart(uint64_t seed) {
+    options_.seed = seed;
+    Restart();
+}
+
 void Game::Kill() {
     run_->Abandon();
     Restart();

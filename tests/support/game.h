@@ -57,6 +57,8 @@ public:
     void Open(const std::string& scene);
     /// Quits in good order, and begins a new run on the same save and clock.
     void Restart();
+    /// The same, with the generators of the new run seeded by `seed`, as a new launch of the game would seed them.
+    void Restart(uint64_t seed);
     /// Like `Restart`, but as if the process had been killed after the last frame.
     void Kill();
     bool quitAsked() const { return run_->quitAsked(); }

@@ -16,7 +16,8 @@ constexpr double kSecondsBetweenLooks = 0.7;
 constexpr std::string_view kWaysOn[] = {"StoreCancel", "VideoSkip", "GuideNext", "Accept",    "Guest",
                                         "Claim",       "Box",       "Open",      "Egg",       "Play",
                                         "Next",        "Egg1",      "TryAgain",  "QuitButton"};
-constexpr std::string_view kWaysBack[] = {"Button_Close", "Ok", "PlayOn", "Cancel", "Exit"};
+/// The buttons that close what stands in the way; "Catcher" is the whole screen behind a reward tip.
+constexpr std::string_view kWaysBack[] = {"Button_Close", "Ok", "PlayOn", "Cancel", "Exit", "Catcher"};
 
 bool LevelTakesMoves(const BoardDriver& driver) {
     const Ref<M_GamePlay> board = M_GamePlay::Instance;

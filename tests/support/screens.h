@@ -16,6 +16,23 @@ inline void UseBareMap(Game& game) {
     game.AddAsset("Scenes/MapSence.json", R"({"children": [{"extends": "LevelRes/Shell/MapMenu"}]})");
 }
 
+/// Each of the buttons is shown and lies wholly on the screen.
+inline void ExpectWhollyOnScreen(Game& game, const std::vector<const char*>& buttons) {
+    const Rect view{-Screen::ViewSize() / 2.0f, Screen::ViewSize() / 2.0f};
+    for (const char* name : buttons) {
+        const auto button = game.FindButton(name);
+        ASSERT_TRUE(button) << name;
+        const Rect box = button->object->worldRect();
+        EXPECT_EQ(view.Intersection(box), box) << name;
+    }
+}
+
+/// Every text on the screen fits its box without shrinking far.
+inline void ExpectEveryShownTextReadable(Game& game) {
+    for (const Ref<Text> text : game.ShownTexts())
+        EXPECT_TRUE(IsReadable(*text)) << text->text() << " at " << text->FittedSize() / text->fontSize;
+}
+
 inline bool ArrivesAt(Game& game, std::string_view scene) {
     return game.WaitUntil([&] { return Scenes::Current() == scene; }, 10);
 }

@@ -90,6 +90,25 @@ void ResetFertilizerActivity() {
     kFertilizer.OpenThisMonth();
 }
 
+std::vector<int> FertilizerLinesDue() {
+    std::vector<int> due;
+    for (int line = 1; line <= SizeOf(m_kRewardCombination); ++line) {
+        const auto& flowers = m_kRewardCombination[line - 1];
+        const bool bloomed = std::ranges::all_of(flowers, [](int flower) {
+            return GetFlowersFertilizerCount(flower) >= static_cast<int>(FertilezerFlowerState::MaxState);
+        });
+        if (bloomed && GetFlowersCombinationReward(line) == 0) due.push_back(line);
+    }
+    return due;
+}
+
+bool AllFertilizerLinesRewarded() {
+    for (int line = 1; line <= SizeOf(m_kRewardCombination); ++line) {
+        if (GetFlowersCombinationReward(line) == 0) return false;
+    }
+    return true;
+}
+
 int GetFertilizerTimeLeftInSeconds() {
     return kFertilizer.SecondsLeft(keys::FertilizerActivityStartTime);
 }

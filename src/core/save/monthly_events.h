@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "core/save/saved_key.h"
 
@@ -119,6 +120,9 @@ inline int GetFlowersCombinationReward(int line) {
 inline void SetFlowersCombinationReward(int line, int value) {
     keys::FlowersCombinationReward[line].Set(value);
 }
+/// The lines, 1 to 8, whose three flowers have bloomed fully and that have not been rewarded yet.
+std::vector<int> FertilizerLinesDue();
+bool AllFertilizerLinesRewarded();
 inline std::int64_t GetFertilizerStartTime() {
     return keys::FertilizerActivityStartTime.Get();
 }

@@ -165,6 +165,21 @@ void PopupPackInMap::FillGifts() {
             _giftInPack = Activity_Config::Inst().GetRewards(ActivityName::ChallengeUnFullLevel, 0);
             break;
         case PackType::WateringTree: _giftInPack = Activity_Config::Inst().GetRewards(ActivityName::Watering, 0); break;
+        case PackType::Fertilizer:
+            // Lines that bloomed together are paid in one pack, their rewards added up by kind.
+            lines_ = FertilizerLinesDue();
+            for (const int line : lines_) {
+                for (const ActivityReward& gift :
+                     Activity_Config::Inst().GetRewards(ActivityName::Fertilizer, line - 1)) {
+                    const auto same = std::ranges::find(_giftInPack, gift.type, &ActivityReward::type);
+                    if (same == _giftInPack.end()) {
+                        _giftInPack.push_back(gift);
+                    } else {
+                        same->number += gift.number;
+                    }
+                }
+            }
+            break;
         case PackType::TotalWin: {
             const int step = TotalWinRewardStep(GetActivityEnergyTotalWinCurLv());
             if (step >= 0) _giftInPack = Activity_Config::Inst().GetRewards(ActivityName::TotalWin, step);
@@ -246,6 +261,18 @@ void PopupPackInMap::Grant(const std::vector<ActivityReward>& gifts) {
         case PackType::LuckyEggs: SetIsLuckyEggsGiftReady(false); break;
         case PackType::CandyBoom: ClaimCandyBoomCycle(); break;
         case PackType::DoubleSweet: SetDoubleSweetHaveGetPrize(true); break;
+        case PackType::WateringTree:
+            SetWateringPrize(1);
+            FinishActivityOnce(ActivityName::Watering);
+            ReportActivityComplete("Watering");
+            break;
+        case PackType::Fertilizer:
+            for (const int line : lines_) SetFlowersCombinationReward(line, 1);
+            if (AllFertilizerLinesRewarded() && !IsActivityHaveFinished(ActivityName::Fertilizer)) {
+                FinishActivityOnce(ActivityName::Fertilizer);
+                ReportActivityComplete("Fertilizer");
+            }
+            break;
         default: break;
     }
 }

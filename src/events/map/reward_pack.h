@@ -37,6 +37,8 @@ private:
     std::vector<Ref<Object>> _treasureList;
     std::vector<Picture> m_tools;
     std::vector<ActivityReward> _giftInPack;
+    /// The flower bed's lines that this pack rewards.
+    std::vector<int> lines_;
     Callback _callBack;
     PackType _packType = PackType::Default;
     std::string tail = "_3";

@@ -19,8 +19,18 @@ void Lines(std::vector<EventLine>& lines) {
     EventFlights::AddCount(lines, "fertilizer", Fertilizer());
 }
 
+constexpr EventKind::MapButton kButton{.type = SpecialBtnType::Fertilizer,
+                                       .kind = ActivityName::Fertilizer,
+                                       .lockName = "ActivityFertilizerButtonClick",
+                                       .secondsLeft = M_GameData::GetFertilizerTimeLeftInSeconds};
+
 }  // namespace
 
-REGISTER_EVENT_KIND(Fertilizer, {.onWon = OnWon, .gainLines = Lines, .lossLines = Lines});
+REGISTER_EVENT_KIND(Fertilizer, {.popup = "LevelRes/Events/FertilizerPopup",
+                                 .icon = "ui/events/fertilizer",
+                                 .button = &kButton,
+                                 .onWon = OnWon,
+                                 .gainLines = Lines,
+                                 .lossLines = Lines});
 
 }  // namespace quintaro

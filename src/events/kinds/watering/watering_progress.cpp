@@ -19,8 +19,18 @@ void Lines(std::vector<EventLine>& lines) {
     EventFlights::AddCount(lines, "watering", Watering());
 }
 
+constexpr EventKind::MapButton kButton{.type = SpecialBtnType::WateringTree,
+                                       .kind = ActivityName::Watering,
+                                       .lockName = "ActivityWateringButtonClick",
+                                       .secondsLeft = M_GameData::GetWateringTimeLeftInSeconds};
+
 }  // namespace
 
-REGISTER_EVENT_KIND(Watering, {.onWon = OnWon, .gainLines = Lines, .lossLines = Lines});
+REGISTER_EVENT_KIND(Watering, {.popup = "LevelRes/Events/WateringPopup",
+                               .icon = "ui/events/watering",
+                               .button = &kButton,
+                               .onWon = OnWon,
+                               .gainLines = Lines,
+                               .lossLines = Lines});
 
 }  // namespace quintaro
