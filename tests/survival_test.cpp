@@ -76,6 +76,13 @@ bool PressIfShown(DriveProcess& game, const std::string& name) {
     return false;
 }
 
+/// Writes saved keys. A key of a family names itself in a text of its own, which dies with the statement that made it:
+/// a loop over a braced list of such names would read them after they are gone, while a call's argument outlives the
+/// call.
+void SetValues(DriveProcess& game, std::initializer_list<std::pair<std::string_view, int>> values) {
+    for (const auto& [key, value] : values) game.Ask(fmt::format("set {} {}", key, value));
+}
+
 /// A save and how it was made: by play, from an empty one, through the driver.
 struct SaveRecipe {
     std::string name;
@@ -85,7 +92,20 @@ struct SaveRecipe {
     bool odd = false;
     /// Lays files in the data folder before the game first opens it.
     std::function<void(const fs::path&)> lay = [](const fs::path&) {};
+    /// The moment at which the save is made and from which it is played again, for events of a fixed date; by
+    /// default the save is made at the driver's own moment and played from the Sunday.
+    std::optional<double> clock = {};
 };
+
+/// The options of a run on the recipe's save: its language and, when it has one, its moment.
+std::vector<std::string> OptionsFor(const SaveRecipe& recipe, std::optional<double> clock) {
+    std::vector<std::string> options{"--locale", recipe.locale};
+    if (clock) options.insert(options.end(), {"--clock", ClockText(*clock)});
+    return options;
+}
+
+/// A Sunday in the valentine week, two minutes before midnight.
+constexpr double kValentineSunday = 1'581'292'680;
 
 /// The local day of the clock at which saves are made.
 constexpr int kSaveDay = static_cast<int>(kSundayBeforeMidnight / 86400);
@@ -264,14 +284,12 @@ std::vector<SaveRecipe> Recipes() {
         {"with the three slots of the challenge of earlier levels filled", "en",
          [](DriveProcess& game) {
              game.Ask("set Dader3_LastLevel 100");
-             const std::vector<std::pair<std::string, int>> values{
-                 {std::string(keys::ChallengeUnFullLevelActivityDay.name), kSaveDay},
-                 {std::string(keys::HasChallengeUnFullCount.name), 3},
-                 {std::string(keys::ChallengeUnFullLevel[1].name), 20},
-                 {std::string(keys::ChallengeUnFullLevel[2].name), 31},
-                 {std::string(keys::ChallengeUnFullLevel[3].name), 44},
-                 {std::string(keys::CurrentChallengeLevel.name), 44}};
-             for (const auto& [key, value] : values) game.Ask(fmt::format("set {} {}", key, value));
+             SetValues(game, {{keys::ChallengeUnFullLevelActivityDay.name, kSaveDay},
+                              {keys::HasChallengeUnFullCount.name, 3},
+                              {keys::ChallengeUnFullLevel[1].name, 20},
+                              {keys::ChallengeUnFullLevel[2].name, 31},
+                              {keys::ChallengeUnFullLevel[3].name, 44},
+                              {keys::CurrentChallengeLevel.name, 44}});
          }},
         // The valentine week lies in the past of this clock: what it leaves behind is hearts, an unclaimed prize and
         // free pre-level gifts, which the level-start popup still spends.
@@ -282,6 +300,22 @@ std::vector<SaveRecipe> Recipes() {
              game.Ask(fmt::format("set {} 1", keys::ValentineDayPrize[0].name));
              game.Ask(fmt::format("set {} 3", keys::ValentineDayFreeToolTime.name));
          }},
+        // A Sunday of the valentine week: hearts on the way and a prize ready, and the double sweet running in
+        // its month beside it.
+        {"in the valentine week with the double sweet running", "en",
+         [](DriveProcess& game) {
+             game.Ask("set Dader3_LastLevel 100");
+             SetValues(game, {{keys::ValentineDayProgress.name, 3},
+                              {keys::ValentineDayPrize[0].name, 1},
+                              {keys::DoubleSweetMonthStartTime.name, 202002},
+                              {keys::DoubleSweetMonthEndTime.name, 202003},
+                              {keys::DoubleSweetLaunchSkillTime.name, 12}});
+             game.Ask(fmt::format("set {} \"{}\"", keys::DoubleSweetEndTimeStamp.name,
+                                  static_cast<int64_t>(kValentineSunday) + kSecondsPerDay));
+             PlayOn(game);
+             EXPECT_GE(ReadSaved(game, keys::ValentineDayProgress), 3);
+         },
+         false, [](const fs::path&) {}, kValentineSunday},
         // The month of this clock runs the candy tree one watering short of its fruit and the flower bed one feed short
         // of its first line.
         {"with the candy tree and the flower bed under way", "en",
@@ -318,20 +352,18 @@ std::vector<SaveRecipe> Recipes() {
         {"lucky eggs with a hammer and a full candy boom", "en",
          [](DriveProcess& game) {
              game.Ask("set Dader3_LastLevel 100");
-             const std::vector<std::pair<std::string, int>> values{
-                 {std::string(keys::LuckyEggsActiveDay.name), kSaveDay},
-                 {std::string(keys::IsLuckyEggReady.name), 1},
-                 {std::string(keys::LuckyEggsLevel.name), 3},
-                 {std::string(keys::LuckyEggsState[0].name), 1},
-                 {std::string(keys::LuckyEggsState[1].name), 1},
-                 {std::string(keys::LuckyEggsState[2].name), 1},
-                 {std::string(keys::LuckyEggsRewards[4].name), 1},
-                 {std::string(keys::CandyBoomActiveDay.name), kSaveDay},
-                 {std::string(keys::CandyBoomLevel.name), 2},
-                 {std::string(keys::CandyBoomLevelNext.name), 3},
-                 {std::string(keys::CandyBoomTargetCollectCount.name), 90},
-                 {std::string(keys::IsCandyBoomPopupReadyShow.name), 1}};
-             for (const auto& [key, value] : values) game.Ask(fmt::format("set {} {}", key, value));
+             SetValues(game, {{keys::LuckyEggsActiveDay.name, kSaveDay},
+                              {keys::IsLuckyEggReady.name, 1},
+                              {keys::LuckyEggsLevel.name, 3},
+                              {keys::LuckyEggsState[0].name, 1},
+                              {keys::LuckyEggsState[1].name, 1},
+                              {keys::LuckyEggsState[2].name, 1},
+                              {keys::LuckyEggsRewards[4].name, 1},
+                              {keys::CandyBoomActiveDay.name, kSaveDay},
+                              {keys::CandyBoomLevel.name, 2},
+                              {keys::CandyBoomLevelNext.name, 3},
+                              {keys::CandyBoomTargetCollectCount.name, 90},
+                              {keys::IsCandyBoomPopupReadyShow.name, 1}});
              game.Ask("start");
              game.Ask("wait 2");
              for (const char* button : {"Accept", "Guest"}) PressIfShown(game, button);
@@ -432,7 +464,7 @@ fs::path KeepCopy(const fs::path& data) {
 /// Lays the recipe's save in `data` and plays it to its point.
 void MakeSave(const SaveRecipe& recipe, const fs::path& data) {
     recipe.lay(data);
-    DriveProcess maker(data, {"--locale", recipe.locale});
+    DriveProcess maker(data, OptionsFor(recipe, recipe.clock));
     // Play goes straight into levels, past the island's first guide: the save says so, as a returning player's does.
     if (recipe.name != "empty") {
         maker.Ask("set RepeatPutHouse 2");
@@ -448,7 +480,7 @@ void MakeSave(const SaveRecipe& recipe, const fs::path& data) {
 int KillOver(const SaveRecipe& recipe, int kills, RandomSource& chance, int firstSeed) {
     const TemporaryFolder folder;
     const fs::path data = folder.path() / "data", before = folder.path() / "before";
-    const std::vector<std::string> options{"--locale", recipe.locale};
+    const std::vector<std::string> options = OptionsFor(recipe, {});
     MakeSave(recipe, data);
     const auto damagedCopies = [&] {
         return std::ranges::count_if(fs::directory_iterator(data), [](const auto& entry) {
@@ -456,7 +488,7 @@ int KillOver(const SaveRecipe& recipe, int kills, RandomSource& chance, int firs
         });
     };
     const auto damagedAtFirst = damagedCopies();
-    double clock = kSundayBeforeMidnight;
+    double clock = recipe.clock.value_or(kSundayBeforeMidnight);
     Holdings kept{1, 0, 0, false};
     for (int round = 0; round < kills; ++round) {
         if (round > 0) clock += ClockJump(chance);
@@ -538,8 +570,7 @@ TEST(Survival, TheBotPlaysOnFromEverySave) {
         SCOPED_TRACE(recipe.name);
         const TemporaryFolder folder;
         MakeSave(recipe, folder.path() / "data");
-        DriveProcess game(folder.path() / "data",
-                          {"--locale", recipe.locale, "--clock", ClockText(kSundayBeforeMidnight)});
+        DriveProcess game(folder.path() / "data", OptionsFor(recipe, recipe.clock.value_or(kSundayBeforeMidnight)));
         try {
             for (int i = 0; i < games; ++i, ++played) {
                 const int level = ReadSaved(game, keys::LastLevel);

@@ -98,6 +98,8 @@ public:
     /// The lives area and the coin area.
     Ref<Object> HeartArea() const { return _heartTrans; }
     Ref<Object> GoldArea() const { return _goldTrans; }
+    /// The coin icon, where flying coins land.
+    Ref<Object> GoldIcon() const { return _goldImgTrans; }
 
     Vec2 GetHeartPos() const;
     /// A point on the bar's line of effects, from 0 at its left end to 1 at its right.

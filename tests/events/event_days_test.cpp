@@ -55,12 +55,21 @@ void ExpectEveryEventSettled() {
     }
 }
 
+/// The kinds that a long run of days must have met: those of the daily draw, and those of the clock.
+constexpr std::string_view kEveryKind[] = {
+    "Ice",       "Pearl", "RichMan",  "OneWin",       "TotalWin",    "DeliciousCandy", "LuckyEggs",
+    "CandyBoom", "Joker", "LilySale", "ValentineDay", "DoubleSweet", "Watering",       "Fertilizer"};
+
+/// The day of play on which the double sweet's month opens.
+constexpr int kDoubleSweetArrives = 30;
+
 /// QUINTARO_EVENT_DAYS says how many days are played, QUINTARO_EVENT_SEED with which seed.
 TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
     const int days = Setting("QUINTARO_EVENT_DAYS", 4);
     const auto seed = static_cast<uint64_t>(Setting("QUINTARO_EVENT_SEED", 1));
     constexpr uint64_t kLaunchesPerSeed = 100000;
-    Game game({.seed = seed});
+    // Two days before the valentine week, so that the first days already meet it.
+    Game game({.seed = seed, .clock = "2020-02-06T10:00:00"});
     keys::LastLevel.Set(90);
     game.Start();
     BoardDriver driver(game);
@@ -75,6 +84,11 @@ TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
         if (GetLuckyEggsTimeLeftInSeconds() > 0) seen.insert("LuckyEggs");
         if (LuckyEggsLevel() > 0) seen.insert("an egg broken");
         if (GetCandyBoomTimeLeftInSeconds() > 0) seen.insert("CandyBoom");
+        if (GoldChestTimeLeft() > 0) seen.insert("Joker");
+        if (GetLilySaleTimeLeftInSeconds() > 0) seen.insert("LilySale");
+        if (GetValentineDayTimeLeftInSeconds() > 0) seen.insert("ValentineDay");
+        if (GetValentineDayProgress() > 0) seen.insert("a valentine heart");
+        if (GetDoubleSweetLeftTimeOfMonthSeconds() > 0) seen.insert("DoubleSweet");
         if (GetActivityLevel() > 1) seen.insert("a ladder climbed");
         if (MonthlyActivityCalendarStamp() > 0) seen.insert("a calendar stamp");
         // Read through the keys: the time left of these kinds records the first meeting.
@@ -88,6 +102,9 @@ TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
     };
     for (int day = 0; day < days; ++day) {
         SCOPED_TRACE(fmt::format("day {}", day));
+        // Nothing in play opens the double sweet's month: content that comes in early March does, after that month's
+        // garden event has started.
+        if (day == kDoubleSweetArrives) ResetDoubleSweetActivity();
         const int levelsToday = 1 + day % 3;
         for (int level = 0; level < levelsToday; ++level, ++games) {
             FindWayIntoLevel(driver, note);
@@ -107,6 +124,8 @@ TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
     fmt::print("{} days, {} games, furthest level {}; seen: {}\n", days, games, getLastLevel(), fmt::join(seen, ", "));
     // Over weeks every kind of this soak comes round.
     EXPECT_TRUE(days < 30 || seen.size() >= 4) << fmt::format("{}", fmt::join(seen, ", "));
+    if (days < 100) return;
+    for (const std::string_view kind : kEveryKind) EXPECT_TRUE(seen.contains(std::string(kind))) << kind;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/save/game_data.h"
 #include "core/util/wall_clock.h"
 #include "events/manager/activity_manage.h"
+#include "events/popups/reward_tips.h"
 #include "map/map_test.h"
 
 namespace quintaro {
@@ -52,6 +53,27 @@ protected:
         }
         game.Wait(2);
         return M_GameData::GetPlayerGold() - coins;
+    }
+
+    /// A tap on the box of each step, named in step order, tells that step's rewards in a bubble over it.
+    void ExpectStepTips(ActivityName kind, std::initializer_list<const char*> boxes) {
+        int step = 0;
+        for (const char* box : boxes) {
+            game.Press(box);
+            game.Wait(0.5);
+            const Ref<Popup_RewardTips> tips = FindComponent<Popup_RewardTips>();
+            ASSERT_TRUE(tips) << box;
+            const ActivityReward& first = Info(kind).rewardGroups.at(step).rewardPairGroup.at(0);
+            bool told = false;
+            for (const Ref<Text> text : tips->object()->GetAllInChildren<Text>()) {
+                told = told || text->text() == std::to_string(first.number);
+            }
+            EXPECT_TRUE(told) << box << " tells " << first.number;
+            tips->ClickCloseBtn();
+            game.Wait(1);
+            EXPECT_FALSE(FindComponent<Popup_RewardTips>()) << box;
+            ++step;
+        }
     }
 
     /// The analytics counts sent from now on.

@@ -171,19 +171,13 @@ TEST_F(IceLadder, AKillAtAnyFrameOfAClaimLeavesThePrizeWholeOrUnpaid) {
     const int coins = GetPlayerGold();
     HaveSeenTheDaysVipOffer();
     Arrive(kFurthest);
-    game.PressWhenReady("Box");
-    game.PressWhenReady("Open");
-    // What is in memory at the end of a frame is what a kill would leave, so every frame can be checked in one run.
-    const auto wholeOrUnpaid = [coins] {
+    ASSERT_NO_FATAL_FAILURE(KillOnceClaimed([coins] {
         const bool paid = GetPlayerGold() > coins;
         EXPECT_EQ(GetActivityTakePrize(), !paid);
         EXPECT_EQ(GetActivityNextRewardIndex(), paid ? 1 : 0);
         return paid;
-    };
-    ASSERT_TRUE(game.WaitUntil(wholeOrUnpaid, 10));
+    }));
     const int paid = GetPlayerGold();
-    game.Kill();
-    EXPECT_TRUE(wholeOrUnpaid());
     HaveSeenTheDaysVipOffer();
     Arrive(kFurthest);
     game.Wait(3);

@@ -97,6 +97,14 @@ TEST_F(PearlLadder, AGiftPartWayUpPaysOnceAndTheLadderGoesOnWithoutASecondPopup)
     EXPECT_TRUE(StepIsOn(5));
 }
 
+TEST_F(PearlLadder, ATapOnAGiftTellsItsRewards) {
+    StartSolo(ActivityName::Pearl);
+    Arrive(kFurthest);
+    ASSERT_TRUE(game.WaitUntil([] { return Popup() && Popup()->canPlay; }, 5));
+    game.Wait(1);
+    ExpectStepTips(ActivityName::Pearl, {"Slot4", "Slot7", "Slot10"});
+}
+
 TEST_F(PearlLadder, ALossClosesTheShellsFromTheTopAndKeepsTheClaimedGift) {
     StartSolo(ActivityName::Pearl);
     SetActivityNextRewardIndex(1);

@@ -89,6 +89,12 @@ TEST_F(RichManBoard, TheLastPrizeCompletesTheEventAndClosesTheBoard) {
     EXPECT_FALSE(game.FindButton("OtherActivity"));
 }
 
+TEST_F(RichManBoard, ATapOnAPrizeTellsItsRewards) {
+    OpenAt(0);
+    game.Wait(1);
+    ExpectStepTips(ActivityName::RichMan, {"Point7", "Point15", "Point22", "Point26"});
+}
+
 TEST_F(RichManBoard, LandingOnAClaimedPrizeLetsTheDiceRollAgain) {
     OpenAt(5);
     keys::PrizeLevelPoint_RichMan[7].Set(1);

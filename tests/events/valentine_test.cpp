@@ -7,6 +7,7 @@
 #include "events/event_popup_test.h"
 #include "events/kinds/event_kind.h"
 #include "events/kinds/valentine/valentine_popup.h"
+#include "toolkit/reward_claim_popup.h"
 
 namespace quintaro {
 namespace {
@@ -100,6 +101,15 @@ TEST_F(Valentine, APrizeIsTakenOnceWhenItsHeartsAreReachedAndTheChainStaysPut) {
     game.Wait(2);
     EXPECT_FALSE(Popup());
     EXPECT_FALSE(State().m_bIsAutoOpenValentineUI);
+
+    // A prize taken just before a close is still shown.
+    SetValentineDayProgress(7);
+    OpenFromTheButton();
+    game.Press("Prize3");
+    game.Press("Button_Close");
+    game.Wait(1.2);
+    EXPECT_FALSE(Popup());
+    EXPECT_TRUE(FindComponent<RewardClaimPopup>());
 }
 
 TEST_F(Valentine, TheThirdPrizeGivesAHammerAndGiftsWithoutCoinsAndTheLastThreeItems) {

@@ -35,6 +35,17 @@ public:
 protected:
     void Arrive(int lastLevel, News news = News::None) { ArriveIn(game, lastLevel, news, dayDrawn); }
 
+    /// Opens the map's box and pack of a waiting claim and, at the end of every frame, asks `wholeOrWaiting`, which
+    /// checks that nothing is paid half and answers whether it is paid; then ends the game once it is. What is in
+    /// memory at the end of a frame is what a kill would leave, so every frame is checked in one run.
+    void KillOnceClaimed(const std::function<bool()>& wholeOrWaiting) {
+        game.PressWhenReady("Box");
+        game.PressWhenReady("Open");
+        ASSERT_TRUE(game.WaitUntil(wholeOrWaiting, 10));
+        game.Kill();
+        EXPECT_TRUE(wholeOrWaiting());
+    }
+
     /// Whether the day's events count as drawn already on arrival.
     bool dayDrawn = true;
 

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kStreakSteps = 4;
 constexpr int kMostWinsCounted = 20;
+constexpr int kLastTotalWinBox = 2;
 
 }  // namespace
 
@@ -63,6 +64,14 @@ std::vector<ActivityReward> GetMapsActivtyEnergyReward() {
 
 void SetActivityEnergyTotalWinCurLv(int wins) {
     keys::ActivityEnergyTotalWinCurLv.Set(std::min(wins, kMostWinsCounted));
+}
+
+void ClaimTotalWinBox() {
+    SetActivityEnergyTakePrize(false);
+    if (TotalWinRewardStep(GetActivityEnergyTotalWinCurLv()) != kLastTotalWinBox) return;
+    ReportActivityComplete(EnumName(ActivityEnergyName::TotalWin));
+    FinishActivityOnce(ActivityName::TotalWin);
+    SetActivityEnergyTotalWinComplete(true);
 }
 
 }  // namespace quintaro::M_GameData

@@ -115,5 +115,9 @@ inline bool GetActivityEnergyTotalWinComplete() {
 inline void SetActivityEnergyTotalWinComplete(bool value) {
     keys::ActivityEnergyTotalWinComplete.Set(value);
 }
+/// The box of the count is granted: its prize is no longer waiting, and the last box completes the event, with its
+/// stamp of the month. All in the frame of the grant, so that a game ended after it neither offers the box again nor
+/// leaves the event short of its end.
+void ClaimTotalWinBox();
 
 }  // namespace quintaro::M_GameData

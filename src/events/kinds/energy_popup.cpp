@@ -2,9 +2,13 @@
 
 #include "core/save/game_data.h"
 #include "core/save/win_streak.h"
+#include "core/sound/audio_names.h"
+#include "core/sound/level_sounds.h"
 #include "core/util/formatting.h"
 #include "core/util/wall_clock.h"
+#include "engine/base/lists.h"
 #include "engine/engine.h"
+#include "engine/render/particles.h"
 #include "engine/scene/app.h"
 #include "events/manager/activity_manage.h"
 #include "events/manager/arrival_steps.h"
@@ -16,6 +20,9 @@ namespace quintaro {
 
 namespace {
 constexpr float kTick = 1;
+constexpr float kShineStart = 0.1f, kShineSeconds = 2, kShine = 0.75f;
+/// Seconds that a stopped effect's sparks still live.
+constexpr float kEffectFade = 0.5f;
 }  // namespace
 
 void EnergyPopup::Bind(Binder& bind) {
@@ -23,6 +30,8 @@ void EnergyPopup::Bind(Binder& bind) {
     bind.Field("countDown", countDown);
     bind.Field("playButton", playButton);
     bind.Field("closeButton", closeButton);
+    bind.Field("effectGos", effectGos);
+    bind.Field("Curve_Shine_MultyItemLoop", Curve_Shine_MultyItemLoop);
     bind.Action("close", &EnergyPopup::CloseButtonClick);
     bind.Action("play", &EnergyPopup::playButtonClick);
 }
@@ -88,6 +97,47 @@ void EnergyPopup::playButtonClick() {
     ClosePopupBase();
     if (isTurnToShowEnd) return EventArrival::Continue(ArrivalStep::ActivityPopupEnergyShowEnd, true);
     EventDraw::ActivityEnergyPlay();
+}
+
+void EnergyPopup::PlayEffect(int index) {
+    if (index < 0 || index >= SizeOf(effectGos)) return;
+    curEffectGo = effectGos[index];
+    curEffectGo->SetActive(true);
+    LevelSounds::PlayAudio(M_AudioName::Star_Light);
+    if (const Ref<Particles> sparks = curEffectGo->child(0)->child(0)->Get<Particles>()) sparks->Play();
+}
+
+void EnergyPopup::StopEffect() {
+    if (!curEffectGo) return;
+    StopParticles(curEffectGo);
+    const Ref<Object> effect = curEffectGo;
+    curEffectGo = nullptr;
+    delayCall(this, kEffectFade, [effect] {
+        if (effect) effect->SetActive(false);
+    });
+}
+
+void EnergyPopup::HideEffects() {
+    for (const Ref<Object>& effect : effectGos) effect->SetActive(false);
+    curEffectGo = nullptr;
+}
+
+void EnergyPopup::LightPicture(Ref<Image> picture) {
+    if (!picture) return;
+    tween::Kill(picture);
+    tween::Brighten(picture, 0, kShineStart).OnComplete(this, [this, picture] {
+        if (picture) tween::Brighten(picture, kShine, kShineSeconds).SetEase(Curve_Shine_MultyItemLoop);
+    });
+    itemGos.push_back(picture);
+}
+
+void EnergyPopup::StopShine() {
+    for (const Ref<Image>& picture : itemGos) {
+        if (!picture) continue;
+        tween::Kill(picture);
+        picture->brightness = 0;
+    }
+    itemGos.clear();
 }
 
 }  // namespace quintaro

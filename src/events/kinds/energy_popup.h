@@ -33,8 +33,25 @@ protected:
     void CloseButtonClick();
     void playButtonClick();
 
+    /// Shows and plays the effect at `index` of `effectGos`, which becomes the one shown; nothing for an index out of
+    /// range.
+    void PlayEffect(int index);
+    /// Stops the sparks of the effect shown and hides it once they have died.
+    void StopEffect();
+    /// Hides every effect at once.
+    void HideEffects();
+    /// Gives a picture the shine: dark at once, then lit up along the shine curve. It stays lit until `StopShine`.
+    void LightPicture(Ref<Image> picture);
+    void StopShine();
+
     Ref<Object> playButton, closeButton;
     Ref<Text> countDown;
+    /// Each holds its sparks at child 0 of child 0.
+    std::vector<Ref<Object>> effectGos;
+    Ref<Object> curEffectGo;
+    Curve Curve_Shine_MultyItemLoop;
+    /// The pictures lit now.
+    std::vector<Ref<Image>> itemGos;
     /// The popup belongs to the return from a level: play goes on with the arrival.
     bool isTurnToShowEnd = false;
 };

@@ -256,7 +256,7 @@ void PopupPackInMap::Grant(const std::vector<ActivityReward>& gifts) {
         case PackType::Ice:
         case PackType::Pearl:
         case PackType::Richman: ActivityManage::AdvanceSoloStep(); break;
-        case PackType::TotalWin: SetActivityEnergyTakePrize(false); break;
+        case PackType::TotalWin: ClaimTotalWinBox(); break;
         case PackType::ChallengeUnFull: SetIsGetChallengePrize(true); break;
         case PackType::LuckyEggs: SetIsLuckyEggsGiftReady(false); break;
         case PackType::CandyBoom: ClaimCandyBoomCycle(); break;

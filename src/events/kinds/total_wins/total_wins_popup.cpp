@@ -32,6 +32,9 @@ using namespace M_GameData;
 
 constexpr int kMostWins = 20;
 constexpr float kLead = 1, kHeadSeconds = 0.5f, kHeartSeconds = 0.5f;
+/// How far above the head the heart of an opening box is drawn.
+constexpr int kHeartAboveHead = 2;
+constexpr float kHeartShowScale = 0.7f, kHeartShowSeconds = 1;
 
 }  // namespace
 
@@ -45,6 +48,9 @@ void ActivityEnergyTotalWin::Bind(Binder& bind) {
     bind.Field("_moveGos", _moveGos);
     bind.Field("_rewardGos", _rewardGos);
     bind.Field("_heartGos", _heartGos);
+    bind.Field("moveHeartGos", moveHeartGos);
+    bind.Field("_moveLineHeadGos", _moveLineHeadGos);
+    bind.Field("_lineHeadGo", _lineHeadGo);
     bind.Field("_headGo", _headGo);
     bind.Field("heartGo", heartGo);
     bind.Field("AddHeart_Image", AddHeart_Image);
@@ -69,6 +75,13 @@ void ActivityEnergyTotalWin::InitPopupBase() {
     _curLv = std::clamp(GetActivityEnergyTotalWinCurLv(), 0, kMostWins);
     SetActivityEnergyTotalWinBefLv(_curLv);
     _headGo->SetPosition(_moveGos.at(_befLv)->position());
+    const bool marked = _curLv > 0 && _curLv <= SizeOf(_moveLineHeadGos);
+    _lineHeadGo->SetActive(marked);
+    if (marked) {
+        const Ref<Object> place = _moveLineHeadGos[_curLv - 1];
+        _lineHeadGo->SetPosition(place->position());
+        _lineHeadGo->SetRotation(place->rotation());
+    }
     for (int cell = 0; cell < SizeOf(_gridGos); ++cell) Cell(cell)->child(0)->SetActive(cell < _curLv);
     RedrawBoxes(_befLv);
     // A box reached before a quit is offered again.
@@ -89,6 +102,11 @@ void ActivityEnergyTotalWin::RedrawBoxes(int wins) {
 }
 
 Routine ActivityEnergyTotalWin::MoveRoutine(bool wait) {
+    for (const Ref<Tweener>& tw : tws) {
+        if (tw) tw->Kill();
+    }
+    tws.clear();
+    StopShine();
     if (wait) co_await Seconds(kLead);
     const int reached = ReturnLv(_curLv);
     tween::Move(_headGo, _moveGos.at(_curLv)->position(), kHeadSeconds);
@@ -96,10 +114,14 @@ Routine ActivityEnergyTotalWin::MoveRoutine(bool wait) {
     if (reached >= 0 && GetActivityEnergyTakePrize()) {
         claiming_ = true;
         RedrawBoxes(_curLv);
-        const Ref<Object> heart = _heartGos.at(reached);
+        // The heart leaves its box for the popup, above the head, as it goes.
+        const Ref<Object> heart = moveHeartGos.at(reached);
+        heart->SetParent(m_Scaler);
+        heart->SetOrder(_headGo->order() + kHeartAboveHead);
         heart->SetScale(1);
         tween::Scale(heart, 0.0f, kHeartSeconds);
         co_await Seconds(kHeartSeconds);
+        heart->SetActive(false);
         if (EventRewardBox::Instance) {
             EventRewardBox::Instance->OpenRewards(PackType::TotalWin, 1, [] {
                 if (!ActivityManage::Instance) return;
@@ -114,6 +136,43 @@ Routine ActivityEnergyTotalWin::MoveRoutine(bool wait) {
     closeButton->SetActive(true);
 }
 
+void ActivityEnergyTotalWin::InitEffectState(int wins, float wait) {
+    StartRoutine(ShowEffect(wins, wait));
+}
+
+Routine ActivityEnergyTotalWin::ShowEffect(int wins, float wait) {
+    co_await Seconds(wait);
+    constexpr int kBoxWins[] = {2, 8, kMostWins};
+    for (int box = 0; box < SizeOf(kBoxWins); ++box) {
+        if (wins == kBoxWins[box]) PlayEffect(box);
+    }
+}
+
+void ActivityEnergyTotalWin::ShowHeartAni(int index) {
+    if (index < 0 || index >= SizeOf(moveHeartGos)) return;
+    const Ref<Object> heart = moveHeartGos[index];
+    tws.push_back(&tween::Scale(heart, kHeartShowScale, kHeartShowSeconds));
+    LightPicture(heart->Get<Image>());
+}
+
+void ActivityEnergyTotalWin::MoveClick() {
+    const int wins = GetActivityEnergyTotalWinCurLv();
+    if (wins >= kMostWins) {
+        SetActivityEnergyTotalWinBefLv(0);
+        SetActivityEnergyTotalWinCurLv(0);
+        return;
+    }
+    SetActivityEnergyTotalWinBefLv(wins);
+    SetActivityEnergyTotalWinCurLv(wins + 1);
+}
+
+void ActivityEnergyTotalWin::BackClick() {
+    const int wins = GetActivityEnergyTotalWinCurLv();
+    const int back = wins <= 0 ? kMostWins : wins - 1;
+    SetActivityEnergyTotalWinBefLv(back);
+    SetActivityEnergyTotalWinCurLv(back);
+}
+
 void ActivityEnergyTotalWin::CallBack() {
     claiming_ = false;
     const int reached = ReturnLv(_curLv);
@@ -123,10 +182,8 @@ void ActivityEnergyTotalWin::CallBack() {
     const std::vector<ActivityReward> rewards = Activity_Config::Inst().GetRewards(ActivityName::TotalWin, reached);
     Log::Info("累计过关获得奖励时间:{}", rewards.empty() ? 0 : rewards.front().number * 60);
     Signals().designEvent(fmt::format("{}TotalWin:RewardLevel{}", M_Functions::Event_Count_Activity, reached));
-    if (reached != 2) return;
-    ReportActivityComplete(EnumName(ActivityEnergyName::TotalWin));
-    FinishActivityOnce(ActivityName::TotalWin);
-    SetActivityEnergyTotalWinComplete(true);
+    // The grant has completed the event at the last box; what is left is to take its button and popup away.
+    if (reached != 2 || !GetActivityEnergyTotalWinComplete()) return;
     if (ActivityManage::Instance) ActivityManage::Instance->ChangeActivityEnergyButtonState(false);
     ClosePopup();
 }
@@ -183,6 +240,7 @@ void ActivityEnergyTotalWin::RefreshLives() {
 void ActivityEnergyTotalWin::ClosePopupBase() {
     isEnd = true;
     PerRun<TopBarRequests>().checkTime();
+    StopEffect();
     ActivityPopupBase::ClosePopupBase();
 }
 

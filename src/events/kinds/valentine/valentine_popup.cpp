@@ -186,7 +186,9 @@ void ActivityValentineDay::ClickPrize(int index) {
     UpdatePrizeBtn();
     UpdatePrizeBtnEffect();
     std::vector<RewardClaimItemData> shown = prize.shown;
-    delayCall(this, 1.0f, [shown = std::move(shown)] { RewardClaimPopup::Create()->Init(shown, {}, 0.5f, false); });
+    // Shown also when the popup is closed within the second: the prize is already granted.
+    delayCall(LastingOwner(), 1.0f,
+              [shown = std::move(shown)] { RewardClaimPopup::Create()->Init(shown, {}, 0.5f, false); });
 }
 
 void ActivityValentineDay::ReturnEffects() {

@@ -32,9 +32,6 @@ using namespace M_GameData;
 constexpr int kSteps = 4;
 constexpr float kLead = 1, kStepSeconds = 1, kGiftFlySeconds = 0.5f, kEffectDelay = 0.1f;
 constexpr float kGroupSeconds = 2, kGroupAngle = 8, kGroupScale = 1.2f;
-constexpr float kShineStart = 0.1f, kShineSeconds = 2, kShine = 0.75f;
-/// Seconds that a stopped effect's sparks still live.
-constexpr float kEffectFade = 0.5f;
 
 }  // namespace
 
@@ -68,10 +65,8 @@ void ActivityEnergyOneWin::Bind(Binder& bind) {
     bind.Field("pathTrans", pathTrans);
     bind.Field("_headGos", _headGos);
     bind.Field("_giftParGos", _giftParGos);
-    bind.Field("effectGos", effectGos);
     bind.Field("Curve_MultyItemLoop_Rotation", Curve_MultyItemLoop_Rotation);
     bind.Field("Curve_MultyItemLoop_Scale", Curve_MultyItemLoop_Scale);
-    bind.Field("Curve_Shine_MultyItemLoop", Curve_Shine_MultyItemLoop);
 }
 
 void ActivityEnergyOneWin::InitPopupBase() {
@@ -105,7 +100,7 @@ void ActivityEnergyOneWin::InitPopupBase() {
             gift->InitFlyPos();
             LightPicture(gift->object()->Get<Image>());
         }
-        delayCall(this, kEffectDelay, [this] { PlayEffect(_curLv); });
+        delayCall(this, kEffectDelay, [this] { PlayEffect(_curLv - 1); });
     }
     playButton->SetActive(PlayShown());
 }
@@ -143,42 +138,6 @@ void ActivityEnergyOneWin::AnimateGroup(int step) {
     tws.push_back(&tween::Scale(group, kGroupScale, kGroupSeconds).SetEase(Curve_MultyItemLoop_Scale));
 }
 
-void ActivityEnergyOneWin::LightPicture(Ref<Image> picture) {
-    if (!picture) return;
-    tween::Kill(picture);
-    tween::Brighten(picture, 0, kShineStart).OnComplete(this, [this, picture] {
-        if (picture) tween::Brighten(picture, kShine, kShineSeconds).SetEase(Curve_Shine_MultyItemLoop);
-    });
-    itemGos.push_back(picture);
-}
-
-void ActivityEnergyOneWin::StopShine() {
-    for (const Ref<Image>& picture : itemGos) {
-        if (!picture) continue;
-        tween::Kill(picture);
-        picture->brightness = 0;
-    }
-    itemGos.clear();
-}
-
-void ActivityEnergyOneWin::PlayEffect(int step) {
-    if (step < 1 || step > SizeOf(effectGos)) return;
-    curEffectGo = effectGos[step - 1];
-    curEffectGo->SetActive(true);
-    LevelSounds::PlayAudio(M_AudioName::Star_Light);
-    if (const Ref<Particles> sparks = curEffectGo->child(0)->child(0)->Get<Particles>()) sparks->Play();
-}
-
-void ActivityEnergyOneWin::StopEffect() {
-    if (!curEffectGo) return;
-    StopParticles(curEffectGo);
-    const Ref<Object> effect = curEffectGo;
-    curEffectGo = nullptr;
-    delayCall(this, kEffectFade, [effect] {
-        if (effect) effect->SetActive(false);
-    });
-}
-
 void ActivityEnergyOneWin::MoveHead(int step, float seconds, bool backToStart) {
     if (_headMoveTw) _headMoveTw->Kill();
     if (backToStart || step < 1 || step > SizeOf(pathTrans)) {
@@ -192,8 +151,7 @@ void ActivityEnergyOneWin::MoveHead(int step, float seconds, bool backToStart) {
 }
 
 Routine ActivityEnergyOneWin::MoveRoutine(bool wait, bool backToStart) {
-    for (const Ref<Object>& effect : effectGos) effect->SetActive(false);
-    curEffectGo = nullptr;
+    HideEffects();
     for (const Ref<Tweener>& tw : tws) {
         if (tw) tw->Kill();
     }
@@ -218,7 +176,7 @@ Routine ActivityEnergyOneWin::MoveRoutine(bool wait, bool backToStart) {
             gift->ToFlyPos(kGiftFlySeconds);
             LightPicture(gift->object()->Get<Image>());
         }
-        PlayEffect(_curLv);
+        PlayEffect(_curLv - 1);
         co_await Seconds(kStepSeconds);
         MoveHead(_curLv, kStepSeconds, backToStart);
         co_await Seconds(kStepSeconds);

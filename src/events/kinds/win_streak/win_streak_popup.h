@@ -48,25 +48,20 @@ private:
     /// Shows every group of gifts, then hides those of steps 1 to `last`.
     void ShowGroupsAfter(int last);
     void AnimateGroup(int step);
-    void LightPicture(Ref<Image> picture);
     void MoveHead(int step, float seconds, bool backToStart);
-    void PlayEffect(int step);
-    void StopEffect();
-    void StopShine();
     /// Hidden for a player who has beaten every level of the game.
     bool PlayShown() const;
     std::vector<Ref<ActivityEnergyOneWinGiftPos>> GiftsOf(int step) const;
 
-    std::vector<Ref<Object>> _lineGos, _moveGos, _giftParGos, effectGos;
+    std::vector<Ref<Object>> _lineGos, _moveGos, _giftParGos;
     /// The points of the path into each step.
     std::vector<std::vector<Ref<Object>>> pathTrans;
     Ref<Object> _headGos;
-    Curve Curve_MultyItemLoop_Rotation, Curve_MultyItemLoop_Scale, Curve_Shine_MultyItemLoop;
+    Curve Curve_MultyItemLoop_Rotation, Curve_MultyItemLoop_Scale;
 
-    std::vector<Ref<Image>> _blueLineImgs, _whiteLineImgs, itemGos;
+    std::vector<Ref<Image>> _blueLineImgs, _whiteLineImgs;
     std::vector<Ref<Tweener>> tws;
     Ref<Tweener> _headMoveTw;
-    Ref<Object> curEffectGo;
     int _befLv = 0, _curLv = 0;
 };
 
