@@ -16,8 +16,9 @@ constexpr double kSecondsBetweenLooks = 0.7;
 constexpr std::string_view kWaysOn[] = {"StoreCancel", "VideoSkip", "GuideNext", "Accept",    "Guest",
                                         "Claim",       "Box",       "Open",      "Egg",       "Play",
                                         "Next",        "Egg1",      "TryAgain",  "QuitButton"};
-/// The buttons that close what stands in the way; "Catcher" is the whole screen behind a reward tip.
-constexpr std::string_view kWaysBack[] = {"Button_Close", "Ok", "PlayOn", "Cancel", "Exit", "Catcher"};
+/// The buttons that close what stands in the way: "Catcher" is the whole screen behind a reward tip, and "GoHome"
+/// takes the island's bar back from a selected panel to its level button.
+constexpr std::string_view kWaysBack[] = {"Button_Close", "Ok", "PlayOn", "Cancel", "Exit", "Catcher", "GoHome"};
 
 bool LevelTakesMoves(const BoardDriver& driver) {
     const Ref<M_GamePlay> board = M_GamePlay::Instance;
