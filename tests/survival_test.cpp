@@ -256,13 +256,11 @@ std::vector<SaveRecipe> Recipes() {
         {"with the win streak's gifts due", "en",
          [](DriveProcess& game) {
              game.Ask("set Dader3_LastLevel 100");
-             for (const auto& [key, value] : {std::pair{keys::CurrentActivityEnergyIndex.name, 1},
-                                              {keys::IsInActivityEnergy.name, 1},
-                                              {keys::ActivityEnergyOneWinCurLv.name, 2},
-                                              {keys::ActivityEnergyOneWinBefLv.name, 2},
-                                              {keys::ActivityEnergyOneWinGetReward.name, 1}}) {
-                 game.Ask(fmt::format("set {} {}", key, value));
-             }
+             SetValues(game, {{keys::CurrentActivityEnergyIndex.name, 1},
+                              {keys::IsInActivityEnergy.name, 1},
+                              {keys::ActivityEnergyOneWinCurLv.name, 2},
+                              {keys::ActivityEnergyOneWinBefLv.name, 2},
+                              {keys::ActivityEnergyOneWinGetReward.name, 1}});
              game.Ask(fmt::format("set {} \"{}\"", keys::ActivityEnergyEndTimeStamp.name,
                                   static_cast<int64_t>(kSundayBeforeMidnight) + 2 * 86400));
              game.Ask("level 100");
@@ -271,13 +269,11 @@ std::vector<SaveRecipe> Recipes() {
         {"with a box of the total wins waiting", "en",
          [](DriveProcess& game) {
              game.Ask("set Dader3_LastLevel 100");
-             for (const auto& [key, value] : {std::pair{keys::CurrentActivityEnergyIndex.name, 2},
-                                              {keys::IsInActivityEnergy.name, 1},
-                                              {keys::ActivityEnergyTotalWinCurLv.name, 8},
-                                              {keys::ActivityEnergyTotalWinBefLv.name, 7},
-                                              {keys::ActivityEnergyIsTakePrize.name, 1}}) {
-                 game.Ask(fmt::format("set {} {}", key, value));
-             }
+             SetValues(game, {{keys::CurrentActivityEnergyIndex.name, 2},
+                              {keys::IsInActivityEnergy.name, 1},
+                              {keys::ActivityEnergyTotalWinCurLv.name, 8},
+                              {keys::ActivityEnergyTotalWinBefLv.name, 7},
+                              {keys::ActivityEnergyIsTakePrize.name, 1}});
              game.Ask(fmt::format("set {} \"{}\"", keys::ActivityEnergyEndTimeStamp.name,
                                   static_cast<int64_t>(kSundayBeforeMidnight) + 2 * 86400));
          }},
@@ -321,16 +317,14 @@ std::vector<SaveRecipe> Recipes() {
         {"with the candy tree and the flower bed under way", "en",
          [](DriveProcess& game) {
              game.Ask("set Dader3_LastLevel 100");
-             for (const auto& [key, value] : {std::pair{keys::WateringMonthStartTime.name, 202403},
-                                              {keys::WateringMonthEndTime.name, 202404},
-                                              {keys::WateringDropCount.name, 250},
-                                              {keys::WateringTreeTotalExp.name, 900},
-                                              {keys::WaterTreeState.name, 4},
-                                              {keys::FertilizerMonthStartTime.name, 202403},
-                                              {keys::FertilizerMonthEndTime.name, 202404},
-                                              {keys::FertilizerCount.name, 130}}) {
-                 game.Ask(fmt::format("set {} {}", key, value));
-             }
+             SetValues(game, {{keys::WateringMonthStartTime.name, 202403},
+                              {keys::WateringMonthEndTime.name, 202404},
+                              {keys::WateringDropCount.name, 250},
+                              {keys::WateringTreeTotalExp.name, 900},
+                              {keys::WaterTreeState.name, 4},
+                              {keys::FertilizerMonthStartTime.name, 202403},
+                              {keys::FertilizerMonthEndTime.name, 202404},
+                              {keys::FertilizerCount.name, 130}});
              // A member of a family is named only while it lives: each is asked for in the statement that makes it.
              for (const int flower : {1, 2}) game.Ask(fmt::format("set {} 3", keys::FlowersFertilizer[flower].name));
              game.Ask(fmt::format("set {} 2", keys::FlowersFertilizer[3].name));
@@ -338,12 +332,10 @@ std::vector<SaveRecipe> Recipes() {
         {"an event's prize waiting", "en",
          [](DriveProcess& game) {
              for (const std::string& line : IceLadderRunning()) game.Ask(line);
-             for (const auto& [key, value] : {std::pair{keys::ActivityLevel.name, 6},
-                                              {keys::ActivityIsTakePrize.name, 1},
-                                              {keys::DeliciousCandyActiveDay.name, kSaveDay},
-                                              {keys::DeliciousCandyCollectCount.name, 40}}) {
-                 game.Ask(fmt::format("set {} {}", key, value));
-             }
+             SetValues(game, {{keys::ActivityLevel.name, 6},
+                              {keys::ActivityIsTakePrize.name, 1},
+                              {keys::DeliciousCandyActiveDay.name, kSaveDay},
+                              {keys::DeliciousCandyCollectCount.name, 40}});
              game.Ask("start");
              game.Ask("wait 2");
              for (const char* button : {"Accept", "Guest"}) PressIfShown(game, button);
@@ -374,17 +366,15 @@ std::vector<SaveRecipe> Recipes() {
         {"with the double sweet prize waiting, the joker's chests and Lily's sale", "en",
          [](DriveProcess& game) {
              game.Ask("set Dader3_LastLevel 110");
-             for (const auto& [key, value] : {std::pair{keys::DoubleSweetMonthStartTime.name, 200001},
-                                              {keys::DoubleSweetMonthEndTime.name, 209901},
-                                              {keys::DoubleSweetLaunchSkillTime.name, 75},
-                                              {keys::DoubleSweetStage.name, 2},
-                                              {keys::GoldChestTimerInDay.name, kSaveDay},
-                                              {keys::goldChestStartLevel.name, 108},
-                                              {keys::goldChestTakeState.name, 1},
-                                              {keys::LilySaleActivityDay.name, kSaveDay},
-                                              {keys::LilySaleCanBuyCount.name, 2}}) {
-                 game.Ask(fmt::format("set {} {}", key, value));
-             }
+             SetValues(game, {{keys::DoubleSweetMonthStartTime.name, 200001},
+                              {keys::DoubleSweetMonthEndTime.name, 209901},
+                              {keys::DoubleSweetLaunchSkillTime.name, 75},
+                              {keys::DoubleSweetStage.name, 2},
+                              {keys::GoldChestTimerInDay.name, kSaveDay},
+                              {keys::goldChestStartLevel.name, 108},
+                              {keys::goldChestTakeState.name, 1},
+                              {keys::LilySaleActivityDay.name, kSaveDay},
+                              {keys::LilySaleCanBuyCount.name, 2}});
              game.Ask(fmt::format("set {} \"{}\"", keys::DoubleSweetEndTimeStamp.name,
                                   static_cast<int64_t>(kSundayBeforeMidnight) - 600));
          }},
