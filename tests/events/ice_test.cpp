@@ -26,16 +26,21 @@ protected:
         ActivityManage::RefreshActivity(*Activity_Config::Inst().GetActivityInfo(ActivityName::Ice), 0);
     }
 
+    /// Opens the ladder's level from its popup's Play and waits until its board takes moves.
+    void PlayFromThePopup(BoardDriver& driver) {
+        game.PressWhenReady("Play");
+        ASSERT_TRUE(game.WaitUntil([] { return Scenes::Current() == "LevelScene"; }, 10));
+        driver.Settle();
+    }
+
     /// Plays ladder level 3 to a loss with its last move, turns down what follows and comes back to the ladder's popup.
     void LoseTheThirdLevel() {
         StartIce();
         SetActivityLevel(3);
         HaveSeenTheDaysVipOffer();
         Arrive(kFurthest);
-        game.PressWhenReady("Play");
         BoardDriver driver(game);
-        ASSERT_TRUE(game.WaitUntil([] { return Scenes::Current() == "LevelScene"; }, 10));
-        driver.Settle();
+        ASSERT_NO_FATAL_FAILURE(PlayFromThePopup(driver));
         EXPECT_EQ(getMapLevel(), 110003);
         LevelManager::Instance->StepLeft = 1;
         ASSERT_EQ(Bot(driver, {.carelessness = 1}).PlayLevel().result, LevelResult::Lost);
@@ -87,10 +92,8 @@ TEST_F(IceLadder, ItsLevelsLoadThroughTheCurtainAndAWinClimbsOneSlot) {
     StartIce();
     HaveSeenTheDaysVipOffer();
     Arrive(kFurthest);
-    game.PressWhenReady("Play");
     BoardDriver driver(game);
-    ASSERT_TRUE(game.WaitUntil([] { return Scenes::Current() == "LevelScene"; }, 10));
-    driver.Settle();
+    ASSERT_NO_FATAL_FAILURE(PlayFromThePopup(driver));
     EXPECT_EQ(getMapLevel(), 110001);
     const BotGame played = Bot(driver, {.seed = 3}).PlayLevel();
     ASSERT_EQ(played.result, LevelResult::Won);
