@@ -25,6 +25,9 @@ constexpr float kLeastBackdropShare = 1.0f / 8;
 /// The squares that a hidden part must span to be cut out: a smaller hole would add edges for few pixels.
 constexpr int kLeastHiddenSquares = 16;
 constexpr float kOpaqueAlpha = 0.999f;
+/// What of a graphic is asked for ahead of its drawing.
+constexpr int kCacheLine = 64;
+constexpr int kPrefetchedLines = 4;
 
 const TexturePage kPlainPage{2, 2, "", std::vector<uint32_t>(4, UINT32_MAX)};
 
@@ -132,20 +135,19 @@ double ClippedArea(std::vector<Vec2> polygon, const Rect& box) {
 }  // namespace
 
 void DrawList::Build(float pixelsPerUnit, bool leaveOutHidden) {
-    struct Shown {
-        const Graphic* graphic;
-        Placement placement;
-    };
-    std::vector<Shown> shown;
+    // The lists are kept from frame to frame, so that a frame allocates next to nothing.
+    std::vector<Shown>& shown = shown_;
+    shown.clear();
     WalkScene(WalkFor::Drawing, [&](Object& object, const Placement& placement) {
         for (const auto& component : object.componentList()) {
-            const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-            if (graphic && graphic->enabled()) shown.push_back({graphic, placement});
+            if (component->type().graphic && component->enabled())
+                shown.push_back({static_cast<const Graphic*>(component.get()), placement});
         }
     });
-    std::vector<const Shown*> sorted;
-    for (const Shown& item : shown) sorted.push_back(&item);
-    std::ranges::stable_sort(sorted, {}, [](const Shown* item) { return item->placement.rank(); });
+    std::vector<Ranked>& sorted = sorted_;
+    sorted.clear();
+    for (const Shown& item : shown) sorted.push_back({item.placement.rank(), &item});
+    std::ranges::stable_sort(sorted, {}, &Ranked::rank);
 
     pixelsPerUnit_ = pixelsPerUnit;
     lens_ = CurrentLens();
@@ -155,12 +157,22 @@ void DrawList::Build(float pixelsPerUnit, bool leaveOutHidden) {
     const glm::ivec2 tiles = view_.size() / kTileSide + 1.0f;
     tileColumns_ = tiles.x;
     tiles_.assign(tiles.x * tiles.y, {});
+    for (Batch& batch : batches_) {
+        batch.vertices.clear();
+        spareVertices_.push_back(std::move(batch.vertices));
+    }
     batches_.clear();
     backdrops_.clear();
     opaque_.clear();
     quadsAdded_ = 0;
     glowArea_ = 0;
-    for (const Shown* item : sorted) {
+    for (size_t i = 0; i < sorted.size(); ++i) {
+        // In the order of drawing the graphics lie all over memory: the next is fetched while this one draws.
+        if (i + 1 < sorted.size()) {
+            const auto* next = reinterpret_cast<const char*>(sorted[i + 1].shown->graphic);
+            for (int line = 0; line < kPrefetchedLines; ++line) __builtin_prefetch(next + line * kCacheLine);
+        }
+        const Shown* item = sorted[i].shown;
         placement_ = &item->placement;
         Guarded([&] { item->graphic->Draw(*this); });
     }
@@ -227,17 +239,21 @@ void DrawList::AddProjected(const TexturePage& page, const Corners& corners, con
     const auto inWorld = [&](Vec2 local) { return at.origin + at.xAxis * local.x + at.yAxis * local.y; };
     float nearest = std::numeric_limits<float>::max(), farthest = 0;
     Rect seenBox{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
-    for (const Vec2& corner : corners) {
-        const auto seen = (*project_)(inWorld(corner));
+    Corners seenCorners;
+    for (size_t k = 0; k < corners.size(); ++k) {
+        const auto seen = (*project_)(inWorld(corners[k]));
         if (!seen) return;  // what reaches behind the camera is not drawn
         nearest = std::min(nearest, seen->depth);
         farthest = std::max(farthest, seen->depth);
         seenBox = {glm::min(seenBox.min, seen->view), glm::max(seenBox.max, seen->view)};
+        seenCorners[k] = seen->view;
     }
     if (!seenBox.Overlaps(at.clip ? at.clip->Intersection(view_) : view_)) return;
     const Vec2 size = seenBox.size() * pixelsPerUnit_;
     const float bend = std::max(size.x, size.y) * (farthest / nearest - 1) / 4;
     const int pieces = std::clamp(static_cast<int>(std::ceil(std::sqrt(bend / kMostBendPixels))), 1, kMostPieces);
+    // Most quads bend too little to cut: their corners are already projected.
+    if (pieces == 1) return AddPlaced(page, seenCorners, uvs, paint);
     // Bilinear over the quad's corners, which keeps pieces of a picture's part within that part.
     const auto mix = [](const Corners& c, float u, float v) {
         return Lerp(Lerp(c[0], c[1], u), Lerp(c[3], c[2], u), v);
@@ -413,7 +429,13 @@ DrawList::Batch& DrawList::BatchFor(const TexturePage& page, const Rect& box) {
     ForTilesOf(box, [&](const Tile& tile) { index = std::max(index, tile.topBatch); });
     while (index < batches_.size() && (batches_[index].page != &page || batches_[index].clip != placement_->clip))
         ++index;
-    if (index == batches_.size()) batches_.push_back({&page, placement_->clip});
+    if (index == batches_.size()) {
+        batches_.push_back({&page, placement_->clip});
+        if (!spareVertices_.empty()) {
+            batches_.back().vertices = std::move(spareVertices_.back());
+            spareVertices_.pop_back();
+        }
+    }
     ForTilesOf(box, [&](Tile& tile) { tile.topBatch = index; });
     return batches_[index];
 }

@@ -113,7 +113,20 @@ private:
     /// Cuts out of each backdrop what later quads hide.
     void LeaveOutHidden();
 
+    struct Shown {
+        const Graphic* graphic;
+        Placement placement;
+    };
+    struct Ranked {
+        decltype(Placement().rank()) rank;
+        const Shown* shown;
+    };
+
     std::vector<Batch> batches_;
+    /// The vertex lists of the last frame's batches, emptied, for this frame's to reuse.
+    std::vector<std::vector<Vertex>> spareVertices_;
+    std::vector<Shown> shown_;
+    std::vector<Ranked> sorted_;
     std::vector<Tile> tiles_;
     std::vector<Backdrop> backdrops_;
     std::vector<Hider> opaque_;

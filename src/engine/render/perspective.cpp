@@ -24,13 +24,6 @@ float Lens::focal() const {
     return viewHeight / 2 / std::tan(glm::radians(fieldOfView) / 2);
 }
 
-std::optional<Lens::Projected> Lens::Projector::operator()(Vec3 world) const {
-    const Vec3 d = world - eye;
-    const float depth = glm::dot(d, forward);
-    if (!(depth > kNearestDepth)) return std::nullopt;
-    return Projected{Vec2(d.x, glm::dot(d, up)) * (focal / depth), depth};
-}
-
 Lens::Ray Lens::RayThrough(Vec2 view) const {
     return {eye(), glm::normalize(forward() * focal() + right() * view.x + up() * view.y)};
 }

@@ -40,7 +40,12 @@ struct Lens {
         Vec3 eye, forward, up;
         float focal;
         /// Nothing for a point that lies behind the nearest depth drawn.
-        std::optional<Projected> operator()(Vec3 world) const;
+        std::optional<Projected> operator()(Vec3 world) const {
+            const Vec3 d = world - eye;
+            const float depth = glm::dot(d, forward);
+            if (!(depth > kNearestDepth)) return std::nullopt;
+            return Projected{Vec2(d.x, glm::dot(d, up)) * (focal / depth), depth};
+        }
     };
     Projector projector() const { return {eye(), forward(), up(), focal()}; }
 

@@ -25,12 +25,30 @@ public:
             if (&component->type() == mask_ && component->enabled()) Cut(own, object.rect());
         }
         if (!object.componentList().empty()) visit_(object, own);
-        for (Object* child : object.childList()) Enter(*child, own);
+        // Objects lie all over memory: the walk waits on it more than it computes, so the next one is fetched while
+        // this one is walked.
+        const std::vector<Object*>& children = object.childList();
+        for (size_t i = 0; i < children.size(); ++i) {
+            if (i + 2 < children.size()) PrefetchObject(*children[i + 2]);
+            if (i + 1 < children.size()) PrefetchComponents(*children[i + 1]);
+            Enter(*children[i], own);
+        }
     }
 
     Placement Root() const { return {.origin = Vec3(-camera_, 0)}; }
 
 private:
+    /// Asks the processor for what `Enter` first reads of an object and its components.
+    static void PrefetchObject(const Object& object) {
+        const auto* bytes = reinterpret_cast<const char*>(&object);
+        for (size_t line = 0; line < sizeof(Object); line += kCacheLine) __builtin_prefetch(bytes + line);
+    }
+    static void PrefetchComponents(const Object& object) {
+        for (const auto& component : object.componentList()) __builtin_prefetch(component.get());
+        __builtin_prefetch(object.childList().data());
+    }
+    static constexpr size_t kCacheLine = 64;
+
     static bool Has(const Object& object, const ComponentType* type) {
         for (const auto& component : object.componentList()) {
             if (&component->type() == type) return true;

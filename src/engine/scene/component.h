@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/base/handle.h"
@@ -140,7 +141,8 @@ template <class T>
 ComponentType& TypeOf() {
     static ComponentType type{.create = []() -> Component* { return new T(); },
                               .steps = {QUINTARO_OVERRIDES(T, FixedUpdate), QUINTARO_OVERRIDES(T, Update),
-                                        QUINTARO_OVERRIDES(T, Animate), QUINTARO_OVERRIDES(T, LateUpdate)}};
+                                        QUINTARO_OVERRIDES(T, Animate), QUINTARO_OVERRIDES(T, LateUpdate)},
+                              .graphic = std::is_base_of_v<Graphic, T>};
     return type;
 }
 

@@ -16,6 +16,8 @@ struct ComponentType {
     Component* (*create)();
     /// Which of the per-frame calls it has.
     std::array<bool, kFrameStepCount> steps;
+    /// Whether it is a `Graphic`, which the scene's drawing asks of every component in every frame.
+    bool graphic = false;
 };
 
 /// The type registered under `name`, or null.
