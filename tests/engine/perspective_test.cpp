@@ -177,6 +177,33 @@ TEST(TileLayer, OnTheGroundDrawsWhatTheViewShowsAndLeavesOutOnlyWhatLiesBeyondIt
     EXPECT_EQ(drawn(), std::pair(area, vertices)) << "nothing of the far tiles is drawn";
 }
 
+TEST(TileLayer, DrawsAPictureWiderThanItsCellWhereItReachesIntoTheViewFromACellBeyondIt) {
+    Game game;
+    const Ref<PerspectiveCamera> camera = CreateObject("Camera")->Add<PerspectiveCamera>();
+    camera->target = {0, 0, 0};
+    const Ref<Object> world = CreateObject("World");
+    world->Add<WorldSpace>();
+    const Ref<Object> ground = CreateObject("Ground", world);
+    ground->SetRotation({90, 0, 0});
+    const Ref<TileLayer> layer = ground->Add<TileLayer>();
+    const Picture glow("fx/parts/glow");
+    const auto quadsAt = [&](int x, float cellsWide) {
+        layer->ClearAll();
+        layer->unitsPerCell = glow.size().x / cellsWide;
+        layer->Set({x, 0}, 0, glow);
+        DrawList list;
+        list.Build(1);
+        return list.batches().empty() ? 0 : SizeOf(list.batches()[0].vertices) / 4;
+    };
+    // The first cell to the right whose own picture the view no longer shows.
+    int beyond = 0;
+    while (beyond < 100 && quadsAt(beyond, 1) > 0) ++beyond;
+    ASSERT_LT(beyond, 100);
+    EXPECT_GT(quadsAt(beyond + 2, 9), 0) << "it reaches four and a half cells back into the view";
+    EXPECT_EQ(quadsAt(beyond + 20, 9), 0);
+    EXPECT_GT(quadsAt(beyond - 1, 1), 0);
+}
+
 }  // namespace
 }  // namespace quintaro
 

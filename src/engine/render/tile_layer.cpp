@@ -17,16 +17,25 @@ void TileLayer::Bind(Binder& bind) {
 }
 
 void TileLayer::CopyLooksFrom(const Graphic& other) {
-    tiles_ = static_cast<const TileLayer&>(other).tiles_;
+    const auto& layer = static_cast<const TileLayer&>(other);
+    tiles_ = layer.tiles_;
+    reach_ = layer.reach_;
 }
 
 void TileLayer::Set(Cell cell, int slot, Picture picture, bool mirrored) {
     if (slot < 0 || slot >= slots) Fail("tile slot {} of {}", slot, slots);
     if (!picture) {
         tiles_.erase({slot, cell});
-    } else {
-        tiles_[{slot, cell}] = {picture, mirrored};
+        return;
     }
+    tiles_[{slot, cell}] = {picture, mirrored};
+    const Rect bounds = picture.bounds();
+    reach_ = glm::max(reach_, glm::max(glm::abs(bounds.min), glm::abs(bounds.max)));
+}
+
+void TileLayer::ClearAll() {
+    tiles_.clear();
+    reach_ = {};
 }
 
 Picture TileLayer::Get(Cell cell, int slot) const {
@@ -43,18 +52,58 @@ void TileLayer::Draw(DrawList& list) const {
     const Paint paint{colour, brightness, additive};
     const Vec2 scale = cellSize / unitsPerCell;
     const std::optional<Rect> seen = list.SeenPlaneBox();
-    for (const auto& [key, tile] : tiles_) {
+    const auto draw = [&](Cell cell, const Tile& tile) {
         const Vec2 flip(tile.mirrored ? -1 : 1, 1);
-        const Affine placed = Affine::Of(BoxOf(key.cell).centre(), 0, scale * flip);
+        const Affine placed = Affine::Of(BoxOf(cell).centre(), 0, scale * flip);
         if (seen && tile.picture) {
             Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
             for (const Vec2& corner : DrawList::CornersOf(tile.picture.bounds())) {
                 box = {glm::min(box.min, placed(corner)), glm::max(box.max, placed(corner))};
             }
-            if (!box.Overlaps(*seen)) continue;
+            if (!box.Overlaps(*seen)) return;
         }
         list.AddPicture(tile.picture, placed, paint);
+    };
+    const std::optional<std::pair<Cell, Cell>> range = seen ? CellsReaching(*seen) : std::nullopt;
+    if (!range) {
+        for (const auto& [key, tile] : tiles_) draw(key.cell, tile);
+        return;
     }
+    // A large map shows a part of itself: only the columns and rows that reach into it are looked at, in the order
+    // of the whole list.
+    const auto [first, last] = *range;
+    for (int slot = tiles_.begin()->first.slot; slot <= tiles_.rbegin()->first.slot; ++slot) {
+        for (int x = first.x; x <= last.x; ++x) {
+            for (auto tile = tiles_.lower_bound({slot, {x, first.y}});
+                 tile != tiles_.end() && tile->first.slot == slot && tile->first.cell.x == x &&
+                 tile->first.cell.y <= last.y;
+                 ++tile) {
+                draw(tile->first.cell, tile->second);
+            }
+        }
+    }
+}
+
+std::optional<std::pair<Cell, Cell>> TileLayer::CellsReaching(const Rect& box) const {
+    if (tiles_.empty() || cellSize.x <= 0 || cellSize.y <= 0) return std::nullopt;
+    // The keys run by slot, then column: the columns that hold tiles lie between the least and the greatest.
+    int leastX = std::numeric_limits<int>::max(), greatestX = std::numeric_limits<int>::lowest();
+    for (int slot = tiles_.begin()->first.slot; slot <= tiles_.rbegin()->first.slot; ++slot) {
+        const auto from = tiles_.lower_bound({slot, {std::numeric_limits<int>::lowest(), 0}});
+        const auto to = tiles_.lower_bound({slot + 1, {std::numeric_limits<int>::lowest(), 0}});
+        if (from == to) continue;
+        leastX = std::min(leastX, from->first.cell.x);
+        greatestX = std::max(greatestX, std::prev(to)->first.cell.x);
+    }
+    // A tile's picture reaches this far from its cell's centre.
+    const Vec2 reach = reach_ * glm::abs(cellSize / unitsPerCell);
+    const Vec2 low = (box.min - reach) / cellSize - offset - 0.5f, high = (box.max + reach) / cellSize - offset - 0.5f;
+    constexpr float kFarthest = 1e6f;
+    if (!(glm::all(glm::greaterThan(low, Vec2(-kFarthest))) && glm::all(glm::lessThan(high, Vec2(kFarthest)))))
+        return std::nullopt;
+    const Cell first{std::max(static_cast<int>(std::floor(low.x)), leastX), static_cast<int>(std::floor(low.y))};
+    const Cell last{std::min(static_cast<int>(std::ceil(high.x)), greatestX), static_cast<int>(std::ceil(high.y))};
+    return std::pair(first, last);
 }
 
 }  // namespace quintaro

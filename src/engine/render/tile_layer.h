@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "engine/base/grid.h"
 #include "engine/render/graphic.h"
@@ -20,7 +22,7 @@ public:
     /// An empty picture clears the place. A slot outside 0..slots-1 throws.
     void Set(Cell cell, int slot, Picture picture, bool mirrored = false);
     Picture Get(Cell cell, int slot = 0) const;
-    void ClearAll() { tiles_.clear(); }
+    void ClearAll();
     int count() const { return static_cast<int>(tiles_.size()); }
     /// The square of a cell in the object's space.
     Rect BoxOf(Cell cell) const;
@@ -40,7 +42,12 @@ private:
         Picture picture;
         bool mirrored = false;
     };
+    /// The cells, lowest and highest, whose pictures may reach into `box` of the object's plane; none when all may.
+    std::optional<std::pair<Cell, Cell>> CellsReaching(const Rect& box) const;
+
     std::map<Key, Tile> tiles_;
+    /// How far the pictures reach from their centres, in their own units, at most.
+    Vec2 reach_{0};
 };
 
 }  // namespace quintaro

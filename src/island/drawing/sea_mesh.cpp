@@ -1,5 +1,6 @@
 #include "island/drawing/sea_mesh.h"
 
+#include <cmath>
 #include <limits>
 
 #include "core/island/island_store.h"
@@ -128,13 +129,21 @@ void IslandMeshCreator::Draw(DrawList& list) const {
         }
     }
     const float range = seaDepth - groundHeight;
-    for (int j = 0; j < rowNum; ++j) {
-        for (int i = 0; i < colNum; ++i) {
+    // Only the cells round what the view shows are looked at.
+    glm::ivec2 first(0), end(colNum, rowNum);
+    const auto finite = [](Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); };
+    if (seen && cellSize.x > 0 && cellSize.y > 0 && finite(seen->min) && finite(seen->max)) {
+        const Vec2 low = glm::floor((seen->min - origin) / cellSize), high = glm::ceil((seen->max - origin) / cellSize);
+        first = glm::clamp(glm::ivec2(glm::clamp(low, Vec2(-1), Vec2(colNum, rowNum))) - 1, glm::ivec2(0), end);
+        end = glm::clamp(glm::ivec2(glm::clamp(high, Vec2(-1), Vec2(colNum, rowNum))) + 1, glm::ivec2(0), end);
+    }
+    for (int j = first.y; j < end.y; ++j) {
+        for (int i = first.x; i < end.x; ++i) {
+            const Vec2 at = origin + Vec2(i, j) * cellSize;
+            if (seen && !Rect{at, at + cellSize}.Overlaps(*seen)) continue;
             const float depth =
                 -(HeightAt(i, j) + HeightAt(i + 1, j) + HeightAt(i, j + 1) + HeightAt(i + 1, j + 1)) / 4;
             const float share = Clamp01((depth + groundHeight) / range);
-            const Vec2 at = origin + Vec2(i, j) * cellSize;
-            if (seen && !Rect{at, at + cellSize}.Overlaps(*seen)) continue;
             if (share >= kDeepShare || Buried(i, j)) continue;
             list.AddPart({}, {at, at + cellSize}, {}, {Lerp(shallow, deep, share) * colour, brightness, false});
         }
