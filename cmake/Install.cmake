@@ -6,11 +6,15 @@ install(DIRECTORY assets DESTINATION share/quintaro REGEX "/assets/(sound|art/[^
 install(DIRECTORY ${BAKED} DESTINATION share/quintaro)
 install(FILES assets/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME quintaro.svg)
 
-# The desktop entry names the program by its full path, which `--prefix` settles only when installing.
+# The desktop entry names the program by its full path, which `--prefix` settles only when installing. Each prefix
+# gets its entry made in a folder of its own, so that two installs at once into different places cannot take each
+# other's entry, or find it half written.
 install(CODE "
     get_filename_component(PREFIX \"\${CMAKE_INSTALL_PREFIX}\" ABSOLUTE)
-    configure_file(\"${CMAKE_SOURCE_DIR}/cmake/quintaro.desktop.in\" \"${CMAKE_BINARY_DIR}/quintaro.desktop\" @ONLY)")
-install(FILES ${CMAKE_BINARY_DIR}/quintaro.desktop DESTINATION share/applications)
+    string(MD5 ENTRY_FOLDER \"\${PREFIX}\")
+    set(ENTRY \"${CMAKE_BINARY_DIR}/desktop-entries/\${ENTRY_FOLDER}/quintaro.desktop\")
+    configure_file(\"${CMAKE_SOURCE_DIR}/cmake/quintaro.desktop.in\" \"\${ENTRY}\" @ONLY)
+    file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/share/applications\" TYPE FILE FILES \"\${ENTRY}\")")
 
 # The manual page and the description that software centres show, both with the project's version.
 configure_file(cmake/quintaro.6.in quintaro.6 @ONLY)
