@@ -146,8 +146,10 @@ void DrawList::Build(float pixelsPerUnit, bool leaveOutHidden) {
     });
     std::vector<Ranked>& sorted = sorted_;
     sorted.clear();
-    for (const Shown& item : shown) sorted.push_back({item.placement.rank(), &item});
-    std::ranges::stable_sort(sorted, {}, &Ranked::rank);
+    // Of two equal ranks the earlier in the walk goes first: with its place in the walk as part of the key, a plain
+    // sort keeps that order without the stable sort's buffer.
+    for (const Shown& item : shown) sorted.push_back({{item.placement.rank(), static_cast<int>(sorted.size())}, &item});
+    std::ranges::sort(sorted, {}, &Ranked::rank);
 
     pixelsPerUnit_ = pixelsPerUnit;
     lens_ = CurrentLens();

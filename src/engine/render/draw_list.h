@@ -118,7 +118,7 @@ private:
         Placement placement;
     };
     struct Ranked {
-        decltype(Placement().rank()) rank;
+        std::pair<decltype(Placement().rank()), int> rank;
         const Shown* shown;
     };
 

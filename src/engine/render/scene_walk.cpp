@@ -14,6 +14,10 @@ public:
 
     void Enter(Object& object, const Placement& parent) const {
         if (!object.active() || (purpose_ == WalkFor::Drawing ? object.alpha <= 0 : !object.catchesPointer)) return;
+        const std::vector<Object*>& children = object.childList();
+        // Objects lie all over memory: the walk waits on it more than it computes, so the children are fetched
+        // ahead, the first ones while this one is placed, and then a step further each while one is walked.
+        for (size_t i = 0; i < std::min(children.size(), kAhead); ++i) PrefetchObject(*children[i]);
         Placement own =
             Place(object, lens_ && !parent.projected && Has(object, worldSpace_) ? InWorld(parent) : parent);
         if (own.projected) {
@@ -25,11 +29,11 @@ public:
             if (&component->type() == mask_ && component->enabled()) Cut(own, object.rect());
         }
         if (!object.componentList().empty()) visit_(object, own);
-        // Objects lie all over memory: the walk waits on it more than it computes, so the next one is fetched while
-        // this one is walked.
-        const std::vector<Object*>& children = object.childList();
+        for (size_t i = 0; i < std::min(children.size(), kAhead - 1); ++i) PrefetchLists(*children[i]);
+        if (!children.empty()) PrefetchComponents(*children.front());
         for (size_t i = 0; i < children.size(); ++i) {
-            if (i + 2 < children.size()) PrefetchObject(*children[i + 2]);
+            if (i + kAhead < children.size()) PrefetchObject(*children[i + kAhead]);
+            if (i + kAhead - 1 < children.size()) PrefetchLists(*children[i + kAhead - 1]);
             if (i + 1 < children.size()) PrefetchComponents(*children[i + 1]);
             Enter(*children[i], own);
         }
@@ -43,11 +47,16 @@ private:
         const auto* bytes = reinterpret_cast<const char*>(&object);
         for (size_t line = 0; line < sizeof(Object); line += kCacheLine) __builtin_prefetch(bytes + line);
     }
-    static void PrefetchComponents(const Object& object) {
-        for (const auto& component : object.componentList()) __builtin_prefetch(component.get());
+    static void PrefetchLists(const Object& object) {
+        __builtin_prefetch(object.componentList().data());
         __builtin_prefetch(object.childList().data());
     }
+    static void PrefetchComponents(const Object& object) {
+        for (const auto& component : object.componentList()) __builtin_prefetch(component.get());
+    }
     static constexpr size_t kCacheLine = 64;
+    /// How many children ahead an object is asked for; its lists come a step later, its components a step after.
+    static constexpr size_t kAhead = 3;
 
     static bool Has(const Object& object, const ComponentType* type) {
         for (const auto& component : object.componentList()) {

@@ -20,10 +20,12 @@ void TileLayer::CopyLooksFrom(const Graphic& other) {
     const auto& layer = static_cast<const TileLayer&>(other);
     tiles_ = layer.tiles_;
     reach_ = layer.reach_;
+    drawnStale_ = true;
 }
 
 void TileLayer::Set(Cell cell, int slot, Picture picture, bool mirrored) {
     if (slot < 0 || slot >= slots) Fail("tile slot {} of {}", slot, slots);
+    drawnStale_ = true;
     if (!picture) {
         tiles_.erase({slot, cell});
         return;
@@ -36,6 +38,16 @@ void TileLayer::Set(Cell cell, int slot, Picture picture, bool mirrored) {
 void TileLayer::ClearAll() {
     tiles_.clear();
     reach_ = {};
+    drawnStale_ = true;
+}
+
+const TileLayer::Entries& TileLayer::Drawn() const {
+    if (std::exchange(drawnStale_, false)) drawn_.assign(tiles_.begin(), tiles_.end());
+    return drawn_;
+}
+
+TileLayer::Entries::const_iterator TileLayer::LowerBound(const Entries& tiles, const Key& key) {
+    return std::ranges::lower_bound(tiles, key, {}, [](const auto& entry) { return entry.first; });
 }
 
 Picture TileLayer::Get(Cell cell, int slot) const {
@@ -64,18 +76,19 @@ void TileLayer::Draw(DrawList& list) const {
         }
         list.AddPicture(tile.picture, placed, paint);
     };
+    const auto& tiles = Drawn();
     const std::optional<std::pair<Cell, Cell>> range = seen ? CellsReaching(*seen) : std::nullopt;
     if (!range) {
-        for (const auto& [key, tile] : tiles_) draw(key.cell, tile);
+        for (const auto& [key, tile] : tiles) draw(key.cell, tile);
         return;
     }
     // A large map shows a part of itself: only the columns and rows that reach into it are looked at, in the order
     // of the whole list.
     const auto [first, last] = *range;
-    for (int slot = tiles_.begin()->first.slot; slot <= tiles_.rbegin()->first.slot; ++slot) {
+    for (int slot = tiles.front().first.slot; slot <= tiles.back().first.slot; ++slot) {
         for (int x = first.x; x <= last.x; ++x) {
-            for (auto tile = tiles_.lower_bound({slot, {x, first.y}});
-                 tile != tiles_.end() && tile->first.slot == slot && tile->first.cell.x == x &&
+            for (auto tile = LowerBound(tiles, {slot, {x, first.y}});
+                 tile != tiles.end() && tile->first.slot == slot && tile->first.cell.x == x &&
                  tile->first.cell.y <= last.y;
                  ++tile) {
                 draw(tile->first.cell, tile->second);
@@ -85,12 +98,13 @@ void TileLayer::Draw(DrawList& list) const {
 }
 
 std::optional<std::pair<Cell, Cell>> TileLayer::CellsReaching(const Rect& box) const {
-    if (tiles_.empty() || cellSize.x <= 0 || cellSize.y <= 0) return std::nullopt;
+    const auto& tiles = Drawn();
+    if (tiles.empty() || cellSize.x <= 0 || cellSize.y <= 0) return std::nullopt;
     // The keys run by slot, then column: the columns that hold tiles lie between the least and the greatest.
     int leastX = std::numeric_limits<int>::max(), greatestX = std::numeric_limits<int>::lowest();
-    for (int slot = tiles_.begin()->first.slot; slot <= tiles_.rbegin()->first.slot; ++slot) {
-        const auto from = tiles_.lower_bound({slot, {std::numeric_limits<int>::lowest(), 0}});
-        const auto to = tiles_.lower_bound({slot + 1, {std::numeric_limits<int>::lowest(), 0}});
+    for (int slot = tiles.front().first.slot; slot <= tiles.back().first.slot; ++slot) {
+        const auto from = LowerBound(tiles, {slot, {std::numeric_limits<int>::lowest(), 0}});
+        const auto to = LowerBound(tiles, {slot + 1, {std::numeric_limits<int>::lowest(), 0}});
         if (from == to) continue;
         leastX = std::min(leastX, from->first.cell.x);
         greatestX = std::max(greatestX, std::prev(to)->first.cell.x);

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/base/grid.h"
 #include "engine/render/graphic.h"
@@ -45,7 +46,15 @@ private:
     /// The cells, lowest and highest, whose pictures may reach into `box` of the object's plane; none when all may.
     std::optional<std::pair<Cell, Cell>> CellsReaching(const Rect& box) const;
 
+    /// The tiles in the order of drawing, in one block of memory: a walk through the map's nodes every frame waited
+    /// on memory at every tile. Made again at the first drawing after a change.
+    using Entries = std::vector<std::pair<Key, Tile>>;
+    const Entries& Drawn() const;
+    static Entries::const_iterator LowerBound(const Entries& tiles, const Key& key);
+
     std::map<Key, Tile> tiles_;
+    mutable Entries drawn_;
+    mutable bool drawnStale_ = true;
     /// How far the pictures reach from their centres, in their own units, at most.
     Vec2 reach_{0};
 };
