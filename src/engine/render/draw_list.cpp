@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.h"
 
+#include "engine/base/prefetch.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphic.h"
 #include "engine/render/picture_info.h"
@@ -26,8 +27,7 @@ constexpr float kLeastBackdropShare = 1.0f / 8;
 constexpr int kLeastHiddenSquares = 16;
 constexpr float kOpaqueAlpha = 0.999f;
 /// What of a graphic is asked for ahead of its drawing.
-constexpr int kCacheLine = 64;
-constexpr int kPrefetchedLines = 4;
+constexpr size_t kPrefetchedBytes = 256;
 
 const TexturePage kPlainPage{2, 2, "", std::vector<uint32_t>(4, UINT32_MAX)};
 
@@ -170,10 +170,7 @@ void DrawList::Build(float pixelsPerUnit, bool leaveOutHidden) {
     glowArea_ = 0;
     for (size_t i = 0; i < sorted.size(); ++i) {
         // In the order of drawing the graphics lie all over memory: the next is fetched while this one draws.
-        if (i + 1 < sorted.size()) {
-            const auto* next = reinterpret_cast<const char*>(sorted[i + 1].shown->graphic);
-            for (int line = 0; line < kPrefetchedLines; ++line) __builtin_prefetch(next + line * kCacheLine);
-        }
+        if (i + 1 < sorted.size()) Prefetch(sorted[i + 1].shown->graphic, kPrefetchedBytes);
         const Shown* item = sorted[i].shown;
         placement_ = &item->placement;
         Guarded([&] { item->graphic->Draw(*this); });

@@ -1,5 +1,6 @@
 #include "engine/render/scene_walk.h"
 
+#include "engine/base/prefetch.h"
 #include "engine/render/camera.h"
 #include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
@@ -43,18 +44,14 @@ public:
 
 private:
     /// Asks the processor for what `Enter` first reads of an object and its components.
-    static void PrefetchObject(const Object& object) {
-        const auto* bytes = reinterpret_cast<const char*>(&object);
-        for (size_t line = 0; line < sizeof(Object); line += kCacheLine) __builtin_prefetch(bytes + line);
-    }
+    static void PrefetchObject(const Object& object) { Prefetch(&object, sizeof(Object)); }
     static void PrefetchLists(const Object& object) {
-        __builtin_prefetch(object.componentList().data());
-        __builtin_prefetch(object.childList().data());
+        Prefetch(object.componentList().data(), 1);
+        Prefetch(object.childList().data(), 1);
     }
     static void PrefetchComponents(const Object& object) {
-        for (const auto& component : object.componentList()) __builtin_prefetch(component.get());
+        for (const auto& component : object.componentList()) Prefetch(component.get(), 1);
     }
-    static constexpr size_t kCacheLine = 64;
     /// How many children ahead an object is asked for; its lists come a step later, its components a step after.
     static constexpr size_t kAhead = 3;
 
