@@ -149,15 +149,19 @@ TEST(TileLayer, DrawsOneQuadAPlaceInSlotOrder) {
     EXPECT_EQ(quads, 2);
 }
 
-TEST(TileLayer, OnTheGroundDrawsWhatTheViewShowsAndLeavesOutOnlyWhatLiesBeyondIt) {
-    Game game;
-    const Ref<PerspectiveCamera> camera = CreateObject("Camera")->Add<PerspectiveCamera>();
-    camera->target = {0, 0, 0};
+/// A tile layer lying on the ground of a world that a perspective camera looks down on.
+Ref<TileLayer> GroundUnderTheCamera() {
+    CreateObject("Camera")->Add<PerspectiveCamera>()->target = {0, 0, 0};
     const Ref<Object> world = CreateObject("World");
     world->Add<WorldSpace>();
     const Ref<Object> ground = CreateObject("Ground", world);
     ground->SetRotation({90, 0, 0});
-    const Ref<TileLayer> layer = ground->Add<TileLayer>();
+    return ground->Add<TileLayer>();
+}
+
+TEST(TileLayer, OnTheGroundDrawsWhatTheViewShowsAndLeavesOutOnlyWhatLiesBeyondIt) {
+    Game game;
+    const Ref<TileLayer> layer = GroundUnderTheCamera();
     const Picture glow("fx/parts/glow");
     layer->unitsPerCell = glow.size().x;
     // A field round the target, wider than the view, and a tile far off to either side of it.
@@ -179,13 +183,7 @@ TEST(TileLayer, OnTheGroundDrawsWhatTheViewShowsAndLeavesOutOnlyWhatLiesBeyondIt
 
 TEST(TileLayer, DrawsAPictureWiderThanItsCellWhereItReachesIntoTheViewFromACellBeyondIt) {
     Game game;
-    const Ref<PerspectiveCamera> camera = CreateObject("Camera")->Add<PerspectiveCamera>();
-    camera->target = {0, 0, 0};
-    const Ref<Object> world = CreateObject("World");
-    world->Add<WorldSpace>();
-    const Ref<Object> ground = CreateObject("Ground", world);
-    ground->SetRotation({90, 0, 0});
-    const Ref<TileLayer> layer = ground->Add<TileLayer>();
+    const Ref<TileLayer> layer = GroundUnderTheCamera();
     const Picture glow("fx/parts/glow");
     const auto quadsAt = [&](int x, float cellsWide) {
         layer->ClearAll();

@@ -17,9 +17,7 @@ void TileLayer::Bind(Binder& bind) {
 }
 
 void TileLayer::CopyLooksFrom(const Graphic& other) {
-    const auto& layer = static_cast<const TileLayer&>(other);
-    tiles_ = layer.tiles_;
-    reach_ = layer.reach_;
+    tiles_ = static_cast<const TileLayer&>(other).tiles_;
     drawnStale_ = true;
 }
 
@@ -28,21 +26,25 @@ void TileLayer::Set(Cell cell, int slot, Picture picture, bool mirrored) {
     drawnStale_ = true;
     if (!picture) {
         tiles_.erase({slot, cell});
-        return;
+    } else {
+        tiles_[{slot, cell}] = {picture, mirrored};
     }
-    tiles_[{slot, cell}] = {picture, mirrored};
-    const Rect bounds = picture.bounds();
-    reach_ = glm::max(reach_, glm::max(glm::abs(bounds.min), glm::abs(bounds.max)));
 }
 
 void TileLayer::ClearAll() {
     tiles_.clear();
-    reach_ = {};
     drawnStale_ = true;
 }
 
-const TileLayer::Entries& TileLayer::Drawn() const {
-    if (std::exchange(drawnStale_, false)) drawn_.assign(tiles_.begin(), tiles_.end());
+const TileLayer::Drawn& TileLayer::drawn() const {
+    if (!std::exchange(drawnStale_, false)) return drawn_;
+    drawn_ = {.tiles = {tiles_.begin(), tiles_.end()}};
+    for (const auto& [key, tile] : drawn_.tiles) {
+        const Rect bounds = tile.picture.bounds();
+        drawn_.reach = glm::max(drawn_.reach, glm::max(glm::abs(bounds.min), glm::abs(bounds.max)));
+        drawn_.leastX = std::min(drawn_.leastX, key.cell.x);
+        drawn_.greatestX = std::max(drawn_.greatestX, key.cell.x);
+    }
     return drawn_;
 }
 
@@ -76,7 +78,7 @@ void TileLayer::Draw(DrawList& list) const {
         }
         list.AddPicture(tile.picture, placed, paint);
     };
-    const auto& tiles = Drawn();
+    const Entries& tiles = drawn().tiles;
     const std::optional<std::pair<Cell, Cell>> range = seen ? CellsReaching(*seen) : std::nullopt;
     if (!range) {
         for (const auto& [key, tile] : tiles) draw(key.cell, tile);
@@ -98,25 +100,17 @@ void TileLayer::Draw(DrawList& list) const {
 }
 
 std::optional<std::pair<Cell, Cell>> TileLayer::CellsReaching(const Rect& box) const {
-    const auto& tiles = Drawn();
-    if (tiles.empty() || cellSize.x <= 0 || cellSize.y <= 0) return std::nullopt;
-    // The keys run by slot, then column: the columns that hold tiles lie between the least and the greatest.
-    int leastX = std::numeric_limits<int>::max(), greatestX = std::numeric_limits<int>::lowest();
-    for (int slot = tiles.front().first.slot; slot <= tiles.back().first.slot; ++slot) {
-        const auto from = LowerBound(tiles, {slot, {std::numeric_limits<int>::lowest(), 0}});
-        const auto to = LowerBound(tiles, {slot + 1, {std::numeric_limits<int>::lowest(), 0}});
-        if (from == to) continue;
-        leastX = std::min(leastX, from->first.cell.x);
-        greatestX = std::max(greatestX, std::prev(to)->first.cell.x);
-    }
+    const Drawn& drawn = this->drawn();
+    if (drawn.tiles.empty() || cellSize.x <= 0 || cellSize.y <= 0) return std::nullopt;
     // A tile's picture reaches this far from its cell's centre.
-    const Vec2 reach = reach_ * glm::abs(cellSize / unitsPerCell);
+    const Vec2 reach = drawn.reach * glm::abs(cellSize / unitsPerCell);
     const Vec2 low = (box.min - reach) / cellSize - offset - 0.5f, high = (box.max + reach) / cellSize - offset - 0.5f;
     constexpr float kFarthest = 1e6f;
     if (!(glm::all(glm::greaterThan(low, Vec2(-kFarthest))) && glm::all(glm::lessThan(high, Vec2(kFarthest)))))
         return std::nullopt;
-    const Cell first{std::max(static_cast<int>(std::floor(low.x)), leastX), static_cast<int>(std::floor(low.y))};
-    const Cell last{std::min(static_cast<int>(std::ceil(high.x)), greatestX), static_cast<int>(std::ceil(high.y))};
+    const Cell first{std::max(static_cast<int>(std::floor(low.x)), drawn.leastX), static_cast<int>(std::floor(low.y))};
+    const Cell last{std::min(static_cast<int>(std::ceil(high.x)), drawn.greatestX),
+                    static_cast<int>(std::ceil(high.y))};
     return std::pair(first, last);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <optional>
 #include <utility>
@@ -46,17 +47,24 @@ private:
     /// The cells, lowest and highest, whose pictures may reach into `box` of the object's plane; none when all may.
     std::optional<std::pair<Cell, Cell>> CellsReaching(const Rect& box) const;
 
-    /// The tiles in the order of drawing, in one block of memory: a walk through the map's nodes every frame waited
-    /// on memory at every tile. Made again at the first drawing after a change.
     using Entries = std::vector<std::pair<Key, Tile>>;
-    const Entries& Drawn() const;
+    /// What drawing needs of the tiles, made again at the first drawing after a change.
+    struct Drawn {
+        /// In the order of drawing, in one block of memory: a walk through the map's nodes every frame waited on
+        /// memory at every tile.
+        Entries tiles;
+        /// How far the pictures reach from their centres, in their own units, at most.
+        Vec2 reach{0};
+        /// The columns that hold tiles.
+        int leastX = std::numeric_limits<int>::max();
+        int greatestX = std::numeric_limits<int>::lowest();
+    };
+    const Drawn& drawn() const;
     static Entries::const_iterator LowerBound(const Entries& tiles, const Key& key);
 
     std::map<Key, Tile> tiles_;
-    mutable Entries drawn_;
+    mutable Drawn drawn_;
     mutable bool drawnStale_ = true;
-    /// How far the pictures reach from their centres, in their own units, at most.
-    Vec2 reach_{0};
 };
 
 }  // namespace quintaro
