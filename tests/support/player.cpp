@@ -3,6 +3,8 @@
 #include "board/engine/game_play.h"
 #include "core/save/lives.h"
 #include "core/save/progress.h"
+#include "level/rules/level_guide.h"
+#include "level/rules/level_manager.h"
 #include "support/game.h"
 #include "toolkit/loading_curtain.h"
 
@@ -22,8 +24,10 @@ constexpr std::string_view kWaysBack[] = {"Button_Close", "Ok", "PlayOn", "Cance
 
 bool LevelTakesMoves(const BoardDriver& driver) {
     const Ref<M_GamePlay> board = M_GamePlay::Instance;
-    if (!board || board->_gameState != M_GameState::playing || driver.Result() || LoadingManager::Instance)
-        return false;
+    if (!board || driver.Result() || LoadingManager::Instance) return false;
+    // Once a booster's tutorial has had the booster armed, nothing but the taught tap gets through: the bot makes it.
+    const bool taught = board->level().guide.isGuiding && board->_gameState == M_GameState::useTools;
+    if (board->_gameState != M_GameState::playing && !taught) return false;
     return std::ranges::none_of(driver.game().Buttons(), [](const auto& button) {
         return Contains(kWaysOn, button.name) || Contains(kWaysBack, button.name);
     });

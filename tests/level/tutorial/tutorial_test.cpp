@@ -9,6 +9,7 @@
 #include "level/tutorial/tutorial_overlay.h"
 #include "support/game.h"
 #include "support/play.h"
+#include "support/player.h"
 #include "support/soak_process.h"
 
 namespace quintaro {
@@ -137,6 +138,18 @@ TEST(Tutorial, ABoosterThatTheBackKeyPutBackCanBeArmedAgain) {
         play.Wait(1.5f);
     }
     play.game().PressWhenReady("Hammer");
+    play.Tap({1, 0});
+    EXPECT_TRUE(play.level().guide.isGuidingOver);
+}
+
+// A soak can stop anywhere, such as with the booster that a step taught armed, which nothing but the taught tap
+// disarms: its player goes on from there, where the taught tap ends the step.
+TEST(Tutorial, TheSoaksPlayerGoesOnFromABoosterThatAStepArmed) {
+    Play play(Teaching(kOnButton + InCorner(GuideEnd::Booster)), {.number = 7});
+    AwaitOverlay(play);
+    play.game().PressWhenReady("Hammer");
+    ASSERT_EQ(play.State(), M_GameState::useTools);
+    FindWayIntoLevel(play.driver());
     play.Tap({1, 0});
     EXPECT_TRUE(play.level().guide.isGuidingOver);
 }
