@@ -76,6 +76,21 @@ bool PressIfShown(DriveProcess& game, const std::string& name) {
     return false;
 }
 
+/// Leaves a level's last popups for the map, as a player does between levels: arriving there is also what ends a visit
+/// to an event's ladder, whose next level would otherwise open in the world's place.
+void BackToMap(DriveProcess& game) {
+    constexpr int kMostSteps = 20;
+    for (int step = 0; step < kMostSteps && game.Ask("state")["scene"] != "MapSence"; ++step) {
+        const bool pressed = std::ranges::any_of(
+            std::initializer_list<const char*>{"Egg1", "Next", "Claim", "QuitButton", "Button_Close", "Cancel", "Ok"},
+            [&](const char* name) { return PressIfShown(game, name); });
+        game.Ask(pressed ? "wait 2" : "wait 1");
+    }
+    if (const Json state = game.Ask("state"); state["scene"] != "MapSence")
+        Fail("the level's popups do not lead back to the map: {}", state.dump());
+    game.Ask("wait 2");
+}
+
 /// Writes saved keys. A key of a family names itself in a text of its own, which dies with the statement that made it:
 /// a loop over a braced list of such names would read them after they are gone, while a call's argument outlives the
 /// call.
@@ -568,6 +583,7 @@ TEST(Survival, TheBotPlaysOnFromEverySave) {
                 won += game.Ask("autoplay")["result"] == "won";
                 game.Ask("wait 2");
                 ExpectClean(game);
+                BackToMap(game);
             }
             EXPECT_EQ(game.Finish(), 0) << game.log();
         } catch (const std::exception& error) {
