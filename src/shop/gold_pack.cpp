@@ -35,14 +35,20 @@ void GoldPack::Bind(Binder& bind) {
     bind.Field("m_Timer", m_Timer);
 }
 
-void GoldPack::Awake() {
+Skeleton& GoldPack::Look() {
+    // A pack made under a panel that the map does not show wakes only when the panel does, and may be taken before.
     if (!ani) ani = Get<Skeleton>();
+    return *ani;
+}
+
+Ref<Skeleton> GoldPack::rState() {
+    return Look();
 }
 
 void GoldPack::SetTimeLeft(int seconds) {
     isTimeOut = false;
     timeLeft = seconds;
-    m_Timer->object()->SetOrder(ani->object()->order());
+    m_Timer->object()->SetOrder(Look().object()->order());
     m_Timer->object()->SetDepth(kTextDepth);
 }
 
@@ -74,7 +80,7 @@ void GoldPack::ShowTime() {
 void GoldPack::TimeOut() {
     isTimeOut = true;
     m_Timer->SetText("00:00");
-    ani->Play("TC2");
+    Look().Play("TC2");
     GoldPackOut(true);
     FadeTextAway(true);
 }
@@ -85,15 +91,16 @@ void GoldPack::GoldPackGet() {
     const auto hide = [this](const TrackEntry& clip) {
         if (clip.name() == "TC") object()->SetActive(false);
     };
-    ani->onComplete.Connect(this, hide);
-    ani->onEnd.Connect(this, hide);
-    ani->Play("TC");
+    Skeleton& look = Look();
+    look.onComplete.Connect(this, hide);
+    look.onEnd.Connect(this, hide);
+    look.Play("TC");
     GoldPackOut(false);
     FadeTextAway(false);
 }
 
 void GoldPack::ShowGoldPackAgain() {
-    ani->Queue("RC");
+    Look().Queue("RC");
 }
 
 void GoldPack::FadeTextAway(bool hidePack) {

@@ -12,7 +12,6 @@ namespace quintaro {
 class GoldPack : public Component {
 public:
     void Bind(Binder& bind) override;
-    void Awake() override;
     void Update() override;
 
     /// Starts the countdown text afresh at `seconds`.
@@ -23,11 +22,12 @@ public:
     void GoldPackGet();
     void ShowGoldPackAgain();
 
-    Ref<Skeleton> rState() const { return ani; }
+    Ref<Skeleton> rState();
     int secondsShown() const { return timeLeft; }
     bool timedOut() const { return isTimeOut; }
 
 private:
+    Skeleton& Look();
     void ShowTime();
     void TimeOut();
     void FadeTextAway(bool hidePack);

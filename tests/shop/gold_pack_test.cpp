@@ -72,6 +72,26 @@ TEST_F(GoldPackOnTheMap, StandsByItsLevelAndReachingThatLevelWithinTheHourWinsIt
     EXPECT_EQ(Errors::Count(), 0);
 }
 
+// A player who has gone well past the pack's level within its hour finds the map scrolled to the furthest level, and
+// the pack stands by its button on a part of the map that is not shown, where nothing of it has woken yet.
+TEST_F(GoldPackOnTheMap, WonOutOfSightItStillPaysItsCoinsOnce) {
+    game.StartServices();
+    HaveSeenTheDaysVipOffer();
+    Arrive(40);
+    game.Wait(1);
+    const int level = GetGoldPackLevel();
+    game.MoveClock(1800);
+    keys::PlayerGold.Set(100);
+    Arrive(level + 12);
+    const Ref<GoldPack> pack = FindComponent<GoldPackOnMap>()->pack();
+    ASSERT_TRUE(pack);
+    ASSERT_FALSE(pack->object()->active()) << "its panel is shown";
+    game.Wait(4);
+    EXPECT_GE(GetPlayerGold(), 130) << "the pack's coins";
+    EXPECT_EQ(GetTodaysGoldPackTimes(), 1);
+    EXPECT_EQ(Errors::Count(), 0);
+}
+
 TEST_F(GoldPackOnTheMap, ARunOutPackEndsTheDayAndNoneStandsUntilItsTimeComesRound) {
     game.StartServices();
     HaveSeenTheDaysVipOffer();
