@@ -74,7 +74,7 @@ TEST_F(GoldPackOnTheMap, StandsByItsLevelAndReachingThatLevelWithinTheHourWinsIt
 
 // A player who has gone well past the pack's level within its hour finds the map scrolled to the furthest level, and
 // the pack stands by its button on a part of the map that is not shown, where nothing of it has woken yet.
-TEST_F(GoldPackOnTheMap, WonOutOfSightItStillPaysItsCoinsOnce) {
+TEST_F(GoldPackOnTheMap, WonOutOfSightItStillPaysItsCoins) {
     game.StartServices();
     HaveSeenTheDaysVipOffer();
     Arrive(40);
