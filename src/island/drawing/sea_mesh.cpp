@@ -133,9 +133,9 @@ void IslandMeshCreator::Draw(DrawList& list) const {
     glm::ivec2 first(0), end(colNum, rowNum);
     const auto finite = [](Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); };
     if (seen && cellSize.x > 0 && cellSize.y > 0 && finite(seen->min) && finite(seen->max)) {
-        const Vec2 low = glm::floor((seen->min - origin) / cellSize), high = glm::ceil((seen->max - origin) / cellSize);
-        first = glm::clamp(glm::ivec2(glm::clamp(low, Vec2(-1), Vec2(colNum, rowNum))) - 1, glm::ivec2(0), end);
-        end = glm::clamp(glm::ivec2(glm::clamp(high, Vec2(-1), Vec2(colNum, rowNum))) + 1, glm::ivec2(0), end);
+        const Vec2 cells(colNum, rowNum);
+        first = glm::ivec2(glm::clamp(glm::floor((seen->min - origin) / cellSize) - 1.0f, Vec2(0), cells));
+        end = glm::ivec2(glm::clamp(glm::ceil((seen->max - origin) / cellSize) + 1.0f, Vec2(0), cells));
     }
     for (int j = first.y; j < end.y; ++j) {
         for (int i = first.x; i < end.x; ++i) {
