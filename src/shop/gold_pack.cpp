@@ -35,20 +35,16 @@ void GoldPack::Bind(Binder& bind) {
     bind.Field("m_Timer", m_Timer);
 }
 
-Skeleton& GoldPack::Look() {
+Ref<Skeleton> GoldPack::rState() {
     // A pack made under a panel that the map does not show wakes only when the panel does, and may be taken before.
     if (!ani) ani = Get<Skeleton>();
-    return *ani;
-}
-
-Ref<Skeleton> GoldPack::rState() {
-    return Look();
+    return ani;
 }
 
 void GoldPack::SetTimeLeft(int seconds) {
     isTimeOut = false;
     timeLeft = seconds;
-    m_Timer->object()->SetOrder(Look().object()->order());
+    m_Timer->object()->SetOrder(rState()->object()->order());
     m_Timer->object()->SetDepth(kTextDepth);
 }
 
@@ -80,7 +76,7 @@ void GoldPack::ShowTime() {
 void GoldPack::TimeOut() {
     isTimeOut = true;
     m_Timer->SetText("00:00");
-    Look().Play("TC2");
+    rState()->Play("TC2");
     GoldPackOut(true);
     FadeTextAway(true);
 }
@@ -91,16 +87,16 @@ void GoldPack::GoldPackGet() {
     const auto hide = [this](const TrackEntry& clip) {
         if (clip.name() == "TC") object()->SetActive(false);
     };
-    Skeleton& look = Look();
-    look.onComplete.Connect(this, hide);
-    look.onEnd.Connect(this, hide);
-    look.Play("TC");
+    const Ref<Skeleton> look = rState();
+    look->onComplete.Connect(this, hide);
+    look->onEnd.Connect(this, hide);
+    look->Play("TC");
     GoldPackOut(false);
     FadeTextAway(false);
 }
 
 void GoldPack::ShowGoldPackAgain() {
-    Look().Queue("RC");
+    rState()->Queue("RC");
 }
 
 void GoldPack::FadeTextAway(bool hidePack) {

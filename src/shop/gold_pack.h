@@ -27,7 +27,6 @@ public:
     bool timedOut() const { return isTimeOut; }
 
 private:
-    Skeleton& Look();
     void ShowTime();
     void TimeOut();
     void FadeTextAway(bool hidePack);
