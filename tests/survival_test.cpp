@@ -65,29 +65,30 @@ void PlayOn(DriveProcess& game) {
     game.Ask("wait 3");
 }
 
+/// Whether the screen that `state` describes offers a button of that name.
+bool Offers(const Json& state, std::string_view name) {
+    return std::ranges::any_of(state["buttons"], [&](const Json& button) { return button["name"] == name; });
+}
+
 bool PressIfShown(DriveProcess& game, const std::string& name) {
-    const Json state = game.Ask("state");
-    for (const Json& button : state["buttons"]) {
-        if (button["name"] == name) {
-            game.Ask("press " + name);
-            return true;
-        }
-    }
-    return false;
+    if (!Offers(game.Ask("state"), name)) return false;
+    game.Ask("press " + name);
+    return true;
 }
 
 /// Leaves a level's last popups for the map, as a player does between levels: arriving there is also what ends a visit
 /// to an event's ladder, whose next level would otherwise open in the world's place.
 void BackToMap(DriveProcess& game) {
+    constexpr std::string_view kWaysOut[] = {"Egg1", "Next", "Claim", "QuitButton", "Button_Close", "Cancel", "Ok"};
     constexpr int kMostSteps = 20;
-    for (int step = 0; step < kMostSteps && game.Ask("state")["scene"] != "MapSence"; ++step) {
-        const bool pressed = std::ranges::any_of(
-            std::initializer_list<const char*>{"Egg1", "Next", "Claim", "QuitButton", "Button_Close", "Cancel", "Ok"},
-            [&](const char* name) { return PressIfShown(game, name); });
-        game.Ask(pressed ? "wait 2" : "wait 1");
+    for (int step = 0;; ++step) {
+        const Json state = game.Ask("state");
+        if (state["scene"] == "MapSence") break;
+        if (step == kMostSteps) Fail("the level's popups do not lead back to the map: {}", state.dump());
+        const auto way = std::ranges::find_if(kWaysOut, [&](std::string_view name) { return Offers(state, name); });
+        if (way != std::end(kWaysOut)) game.Ask(fmt::format("press {}", *way));
+        game.Ask(way != std::end(kWaysOut) ? "wait 2" : "wait 1");
     }
-    if (const Json state = game.Ask("state"); state["scene"] != "MapSence")
-        Fail("the level's popups do not lead back to the map: {}", state.dump());
     game.Ask("wait 2");
 }
 
