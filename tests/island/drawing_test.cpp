@@ -150,6 +150,40 @@ TEST_F(IslandSea, LiesAtGroundHeightOverLandAndFullDepthFarAway) {
     EXPECT_GT(sea.HeightAt(ni, nj), -sea.seaDepth);
 }
 
+TEST_F(IslandSea, SinksWithTheDistanceToTheNearestGroundAfterPaintingAsWhenMade) {
+    Arrive();
+    IslandMeshCreator& sea = *IslandMeshCreator::Instance;
+    sea.depthWave = 0;
+    sea.seaFarWave = 0;
+    sea.CreateMesh();
+    const auto expected = [&](int i, int j) {
+        const Cell g{i - sea.offX() - 1 + sea.mapOffSet.x, j - sea.offY() - 1 + sea.mapOffSet.y};
+        if (g.x < -sea.maxSeaFar || g.y < -sea.maxSeaFar || g.x > sea.mapWidth + sea.maxSeaFar ||
+            g.y > sea.mapHeight + sea.maxSeaFar)
+            return -sea.seaDepth;
+        float nearest = std::numeric_limits<float>::infinity();
+        for (const GridNode& node : VIdideData::Shown().map.ground.Nodes())
+            nearest = std::min(nearest, glm::length(Vec2(node.pos.x - g.x, node.pos.y - g.y)));
+        if (nearest == 0) return sea.groundHeight;
+        return -sea.seaDeptCure.Evaluate(std::min(nearest, sea.maxSeaFar) / sea.maxSeaFar) *
+               (sea.seaDepth - sea.groundHeight);
+    };
+    const auto expectEveryVertex = [&](const char* when) {
+        int wrong = 0;
+        for (int i = 0; i <= sea.colNum; ++i) {
+            for (int j = 0; j <= sea.rowNum; ++j) wrong += sea.HeightAt(i, j) != expected(i, j);
+        }
+        EXPECT_EQ(wrong, 0) << when;
+    };
+    expectEveryVertex("made");
+    // A lone cell far out: the sea rises round it only as far as the deepening reaches, some of it diagonally.
+    Grant("meadow", 1);
+    MapGroundManager::Instance->SetNode({50, 10}, "meadow", 3);
+    expectEveryVertex("painted");
+    MapGroundManager::Instance->SetNode({50, 10}, "", 0);
+    expectEveryVertex("erased");
+}
+
 TEST_F(IslandSea, ItsDeepWaterFillsTheViewWhereverTheCameraIsTaken) {
     Arrive();
     // Only the sea and the camera are left: its own quads must cover the view, or the empty window shows through.

@@ -5,6 +5,7 @@
 #include "engine/render/display.h"
 #include "gauges.h"
 #include "island/camera/move_controller.h"
+#include "island/drawing/ground_layer.h"
 #include "island/island_view.h"
 #include "measures.h"
 #include "scenarios.h"
@@ -18,6 +19,9 @@ constexpr int kItems = 300;
 constexpr int kFrames = 360;
 constexpr double kMostScreens = 5;
 constexpr double kMostTimesReplay = 1.2;
+/// A stroke of the eraser takes a cell a frame or more, so a cell's share of the frame must be small.
+constexpr double kMostEraseMilliseconds = 4;
+constexpr int kCellsErased = 8;
 
 /// Every cell ground, a road across every fifth row, 300 buildings and plants spread over it, and the six characters
 /// walking about.
@@ -93,6 +97,16 @@ Rows MeasureIslandFrames() {
         replays.push_back(bare.Elapsed());
     }
     const double heavy = Percentile(screens, 0.99), slow = Percentile(frames, 0.99), floor = Percentile(replays, 0.99);
+
+    // Down the left shore, between the roads: the ground's corners, the sea and the clouds round each cell change.
+    double slowestErase = 0;
+    for (int y = 20, erased = 0; erased < kCellsErased; ++y) {
+        if (y % 5 == 2) continue;
+        const Stopwatch erase;
+        MapGroundManager::Instance->SetNode({0, y}, "", 0);
+        slowestErase = std::max(slowestErase, erase.Elapsed());
+        ++erased;
+    }
     return {
         {.what =
              "Pixels drawn in an island frame, 60x60, 300 items and 6 characters, panned and zoomed, 99th percentile",
@@ -104,7 +118,11 @@ Rows MeasureIslandFrames() {
          .measured = fmt::format("{:.1f} ms, {:.2f} times (median {:.1f} ms)", slow, slow / floor, Median(frames)),
          .floor = fmt::format("{:.1f} ms", floor),
          .target = fmt::format("at most {} times", kMostTimesReplay),
-         .holds = slow <= kMostTimesReplay * floor}};
+         .holds = slow <= kMostTimesReplay * floor},
+        {.what = fmt::format("Erasing a shore cell of that island, the slowest of {}", kCellsErased),
+         .measured = fmt::format("{:.1f} ms", slowestErase),
+         .target = fmt::format("under {} ms", kMostEraseMilliseconds),
+         .holds = slowestErase < kMostEraseMilliseconds}};
 }
 
 }  // namespace quintaro::bench

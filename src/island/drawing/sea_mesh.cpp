@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "core/island/island_store.h"
+#include "engine/base/grid.h"
 #include "engine/render/draw_list.h"
 
 namespace quintaro {
@@ -26,6 +28,44 @@ const GridData& Ground() {
 }
 
 }  // namespace
+
+/// Which cells hold ground, over the box of those that do, so that the ground nearest a point is looked for round
+/// it: going through every ground cell for each vertex of the mesh took a fifth of a second on a full map.
+class IslandMeshCreator::GroundCells {
+public:
+    explicit GroundCells(const GridData& ground) {
+        const std::vector<GridNode> nodes = ground.Nodes();
+        if (nodes.empty()) return;
+        Cell least = nodes.front().pos, most = least;
+        for (const GridNode& node : nodes) {
+            least = {std::min(least.x, node.pos.x), std::min(least.y, node.pos.y)};
+            most = {std::max(most.x, node.pos.x), std::max(most.y, node.pos.y)};
+        }
+        origin_ = least;
+        held_ = Grid<uint8_t>(most.x - least.x + 1, most.y - least.y + 1);
+        for (const GridNode& node : nodes) held_[node.pos - origin_] = 1;
+    }
+
+    bool Holds(Cell cell) const { return held_.ValueOr(cell - origin_) != 0; }
+
+    /// The distance to the nearest ground cell from `cell`, if one lies within `reach` cells on both axes.
+    std::optional<float> Nearest(Cell cell, float reach) const {
+        const int most = static_cast<int>(std::ceil(reach));
+        std::optional<float> nearest;
+        for (int dx = -most; dx <= most; ++dx) {
+            for (int dy = -most; dy <= most; ++dy) {
+                if (!Holds(cell + Cell{dx, dy})) continue;
+                const float d = glm::length(Vec2(dx, dy));
+                if (!nearest || d < *nearest) nearest = d;
+            }
+        }
+        return nearest;
+    }
+
+private:
+    Cell origin_;
+    Grid<uint8_t> held_;
+};
 
 void IslandMeshCreator::Bind(Binder& bind) {
     Graphic::Bind(bind);
@@ -69,23 +109,24 @@ void IslandMeshCreator::CreateMesh() {
     offX_ = (colNum - mapWidth) / 2;
     offY_ = (rowNum - mapHeight) / 2;
     heights_.assign((colNum + 1) * (rowNum + 1), 0);
+    const GroundCells ground(Ground());
     for (int i = 0; i <= colNum; ++i) {
-        for (int j = 0; j <= rowNum; ++j) heights_[i + j * (colNum + 1)] = -GetDepth(i, j);
+        for (int j = 0; j <= rowNum; ++j) heights_[i + j * (colNum + 1)] = -DepthAt(i, j, ground);
     }
 }
 
 float IslandMeshCreator::GetDepth(int i, int j) {
+    return DepthAt(i, j, GroundCells(Ground()));
+}
+
+float IslandMeshCreator::DepthAt(int i, int j, const GroundCells& ground) {
     const Cell g = GroundCellOf(i, j);
     if (g.x < -maxSeaFar || g.y < -maxSeaFar || g.x > mapWidth + maxSeaFar || g.y > mapHeight + maxSeaFar)
         return seaDepth;
-    if (!Ground().Get(g).IsNull()) return -groundHeight;
-    float nearest = std::sqrt(std::numeric_limits<float>::max());
-    for (const GridNode& node : Ground().Nodes()) {
-        const float d = glm::length(Vec2(node.pos.x - g.x, node.pos.y - g.y));
-        nearest = std::min(nearest, d);
-        if (nearest == 0) break;
-    }
-    if (nearest == 0) return -groundHeight;
+    if (ground.Holds(g)) return -groundHeight;
+    // Ground further than `far` deepens nothing, so only that far round is looked at.
+    const float nearest =
+        ground.Nearest(g, maxSeaFar + std::abs(seaFarWave)).value_or(std::numeric_limits<float>::infinity());
     const float far = maxSeaFar + _rd.Range(-seaFarWave, seaFarWave);
     const float t = std::min(nearest, far) / far;
     const float wave = _rd.Range(-depthWave, depthWave);
@@ -100,8 +141,9 @@ void IslandMeshCreator::RefreshGroundNode(Cell cell) {
               i1 = std::min(colNum, static_cast<int>(vi + maxSeaFar));
     const int j0 = std::max(0, static_cast<int>(vj - maxSeaFar)),
               j1 = std::min(rowNum, static_cast<int>(vj + maxSeaFar));
+    const GroundCells ground(Ground());
     for (int i = i0; i <= i1; ++i) {
-        for (int j = j0; j <= j1; ++j) heights_[i + j * (colNum + 1)] = -GetDepth(i, j);
+        for (int j = j0; j <= j1; ++j) heights_[i + j * (colNum + 1)] = -DepthAt(i, j, ground);
     }
 }
 

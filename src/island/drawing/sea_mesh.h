@@ -49,7 +49,10 @@ public:
     Colour deep{0.12f, 0.45f, 0.78f, 1};
 
 private:
+    class GroundCells;
+
     Cell GroundCellOf(int i, int j) const;
+    float DepthAt(int i, int j, const GroundCells& ground);
     /// Whether quad (i, j) and the quads around it lie all at the ground's height, under the ground's tiles.
     bool Buried(int i, int j) const;
 
