@@ -171,6 +171,29 @@ private:
     Ref<Object> nursery_;
 };
 
+/// The kinds made in advance, in the table's order, each with its count.
+const std::vector<std::pair<PoolType, int>>& PreloadedKinds() {
+    static const std::vector<std::pair<PoolType, int>> kinds = [] {
+        std::vector<std::pair<PoolType, int>> list;
+        for (const Preload& preload : kPreloads) {
+            for (int kind = static_cast<int>(preload.first); kind <= static_cast<int>(preload.last); ++kind)
+                list.emplace_back(static_cast<PoolType>(kind), preload.count);
+        }
+        return list;
+    }();
+    return kinds;
+}
+
+/// One kind a frame, from the next frame on: the title's first frame waits for none of them, and no frame for much.
+void PreloadFrom(size_t index) {
+    if (index >= PreloadedKinds().size()) return;
+    delayCallFrames(LastingOwner(), 0, [index] {
+        const auto [kind, count] = PreloadedKinds()[index];
+        Guarded([&] { PoolMaster::PreLoadPool(kind, count); });
+        PreloadFrom(index + 1);
+    });
+}
+
 void RestoreLooks(Object& copy, const Object& original) {
     copy.SetScale(original.scale());
     copy.SetOrder(original.ownOrder());
@@ -188,11 +211,7 @@ PoolLease::operator bool() const {
 namespace PoolMaster {
 
 void PreloadCommonEffects() {
-    for (const Preload& preload : kPreloads) {
-        for (int kind = static_cast<int>(preload.first); kind <= static_cast<int>(preload.last); ++kind) {
-            Guarded([&] { PreLoadPool(static_cast<PoolType>(kind), preload.count); });
-        }
-    }
+    PreloadFrom(0);
 }
 
 void PreLoadPool(PoolType kind, int count) {

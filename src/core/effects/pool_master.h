@@ -22,7 +22,8 @@ struct PoolLease {
 /// scene opens, only the common effects that are made in advance are kept, as many as one busy turn needs.
 namespace PoolMaster {
 
-/// Makes the frequent board effects in advance. Only an optimisation: any kind loads on its first spawn.
+/// Makes the frequent board effects in advance, one kind a frame from the next frame on. Only an optimisation: any
+/// kind loads on its first spawn.
 void PreloadCommonEffects();
 /// Nothing when the kind is already loaded or has no template.
 void PreLoadPool(PoolType kind, int count);
