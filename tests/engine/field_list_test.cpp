@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "probe.h"
 
 namespace quintaro {
@@ -62,6 +64,29 @@ TEST(FieldList, WritesWhatItReadsInTheOrderBound) {
     Kit back;
     EXPECT_TRUE(ReadInto(back, text));
     EXPECT_EQ(back, kit);
+}
+
+TEST(FieldList, WritesAwkwardValuesAsTheJsonLibraryWouldAndReadsThemBack) {
+    Kit kit = Filled();
+    kit.slots = {"tab\tquote\"back\\slash", std::string("bell\x07nul\0end", 12), "caf\xc3\xa9 \xe2\x82\xac"};
+    kit.parts = {{"line\nbreak", {0, 0}}, {"", {-2147483647, 2147483647}}};
+    kit.spare.reset();
+    kit.stock.clear();
+    kit.stock["key \"quoted\""] = -1;
+    for (const float weight : {0.0f, -0.0f, 1.0f, 0.1f, 1e-7f, 1e30f, 123456.79f, 16777216.0f, -2.5e-3f}) {
+        kit.weight = weight;
+        kit.size = {weight * 3, -weight / 7};
+        const std::string text = ToJsonText(kit);
+        EXPECT_EQ(Json::parse(text).dump(), text) << weight;
+        Kit back;
+        EXPECT_TRUE(ReadInto(back, text)) << text;
+        EXPECT_EQ(back, kit) << text;
+    }
+    kit.parts.clear();
+    EXPECT_THAT(ToJsonText(kit), HasSubstr(R"("parts":[],"spare":null,"stock":{"key \"quoted\"":-1}})"));
+    // Text that is not UTF-8 is mended, as it always was, rather than written as it stands.
+    kit.slots[0] = "bad \xff byte";
+    EXPECT_THAT(ToJsonText(kit), HasSubstr("\"bad \xef\xbf\xbd byte\""));
 }
 
 TEST(FieldList, ASavedRecordIsReadTolerantly) {

@@ -22,6 +22,9 @@ constexpr double kMostTimesReplay = 1.2;
 /// A stroke of the eraser takes a cell a frame or more, so a cell's share of the frame must be small.
 constexpr double kMostEraseMilliseconds = 4;
 constexpr int kCellsErased = 8;
+/// Each placed, moved, mirrored or deleted item saves the island, in the frame of the tap.
+constexpr double kMostSaveMilliseconds = 8;
+constexpr int kSaves = 8;
 
 /// Every cell ground, a road across every fifth row, 300 buildings and plants spread over it, and the six characters
 /// walking about.
@@ -98,6 +101,13 @@ Rows MeasureIslandFrames() {
     }
     const double heavy = Percentile(screens, 0.99), slow = Percentile(frames, 0.99), floor = Percentile(replays, 0.99);
 
+    double slowestSave = 0;
+    for (int save = 0; save < kSaves; ++save) {
+        const Stopwatch saving;
+        VIdideDao::Save();
+        slowestSave = std::max(slowestSave, saving.Elapsed());
+    }
+
     // Down the left shore, between the roads: the ground's corners, the sea and the clouds round each cell change.
     double slowestErase = 0;
     for (int y = 20, erased = 0; erased < kCellsErased; ++y) {
@@ -122,7 +132,11 @@ Rows MeasureIslandFrames() {
         {.what = fmt::format("Erasing a shore cell of that island, the slowest of {}", kCellsErased),
          .measured = fmt::format("{:.1f} ms", slowestErase),
          .target = fmt::format("under {} ms", kMostEraseMilliseconds),
-         .holds = slowestErase < kMostEraseMilliseconds}};
+         .holds = slowestErase < kMostEraseMilliseconds},
+        {.what = fmt::format("Saving that island, as each edit of an item does, the slowest of {}", kSaves),
+         .measured = fmt::format("{:.1f} ms", slowestSave),
+         .target = fmt::format("under {} ms", kMostSaveMilliseconds),
+         .holds = slowestSave < kMostSaveMilliseconds}};
 }
 
 }  // namespace quintaro::bench

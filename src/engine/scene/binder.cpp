@@ -1,7 +1,9 @@
 #include "engine/scene/binder.h"
 
+#include <algorithm>
 #include <charconv>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/base/strings.h"
 #include "engine/io/resources.h"
@@ -125,43 +127,111 @@ void Binder::CopyFrom(const Binder& from) const {
         fields[i].type->copy(fields[i].address, from.fields[i].address, [](Handle&) {});
 }
 
+void FieldSink::Text::CloseDeeperThan(size_t depth) {
+    while (open_.size() > depth) {
+        if (open_.back().awaitsValue) out_ += "null";
+        out_ += open_.back().object ? '}' : ']';
+        open_.pop_back();
+    }
+}
+
+void FieldSink::Text::BeginValue(size_t depth) {
+    CloseDeeperThan(depth);
+    if (depth == 0) {
+        if (std::exchange(wroteRoot_, true)) Fail("a record's text was given two values");
+        return;
+    }
+    if (open_.size() < depth || !std::exchange(open_[depth - 1].awaitsValue, false))
+        Fail("a value was written out of its place in a record's text");
+}
+
+void FieldSink::Text::OpenValue(size_t depth, bool object) {
+    BeginValue(depth);
+    out_ += object ? '{' : '[';
+    open_.push_back({.object = object});
+}
+
+void FieldSink::Text::OpenEntry(size_t depth, bool object, std::string_view name) {
+    // A value that is not yet a list or an object becomes one, as in the JSON library.
+    if (open_.size() <= depth) OpenValue(depth, object);
+    CloseDeeperThan(depth + 1);
+    Open& holder = open_[depth];
+    if (holder.object != object) Fail("a record's text mixes members and elements in one value");
+    if (std::exchange(holder.awaitsValue, true)) out_ += "null";
+    if (holder.entries++ > 0) out_ += ',';
+    if (object) {
+        Escaped(name);
+        out_ += ':';
+    }
+}
+
+void FieldSink::Text::Escaped(std::string_view text) {
+    const bool plain = std::ranges::all_of(text, [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
+    });
+    // Anything else is escaped as the JSON library escapes it, and text that is not UTF-8 is mended the same way.
+    if (!plain) {
+        out_ += Json(std::string(text)).dump(-1, ' ', false, Json::error_handler_t::replace);
+        return;
+    }
+    out_ += '"';
+    out_ += text;
+    out_ += '"';
+}
+
+std::string FieldSink::Text::Finish() {
+    CloseDeeperThan(0);
+    if (!wroteRoot_) out_ = "null";
+    return std::move(out_);
+}
+
 void FieldSink::SetNull() {
-    *json_ = nullptr;
+    text_->BeginValue(depth_);
+    text_->out_ += "null";
 }
 
 void FieldSink::SetBool(bool value) {
-    *json_ = value;
+    text_->BeginValue(depth_);
+    text_->out_ += value ? "true" : "false";
 }
 
 void FieldSink::SetInt(int64_t value) {
-    *json_ = value;
+    text_->BeginValue(depth_);
+    std::array<char, 24> digits{};
+    text_->out_.append(digits.data(), std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr);
 }
 
 void FieldSink::SetFloat(float value) {
     std::array<char, 32> digits{};
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-    *json_ = std::strtod(std::string(digits.data(), end).c_str(), nullptr);
+    // The double nearest the float's shortest digits, written as the JSON library writes a double.
+    const Json number = std::strtod(std::string(digits.data(), end).c_str(), nullptr);
+    text_->BeginValue(depth_);
+    text_->out_ += number.dump();
 }
 
 void FieldSink::SetText(std::string_view value) {
-    *json_ = std::string(value);
+    text_->BeginValue(depth_);
+    text_->Escaped(value);
 }
 
 void FieldSink::MakeList() {
-    *json_ = Json::array();
+    text_->OpenValue(depth_, false);
 }
 
 void FieldSink::MakeObject() {
-    *json_ = Json::object();
+    text_->OpenValue(depth_, true);
 }
 
 FieldSink FieldSink::Element() {
-    json_->push_back(nullptr);
-    return FieldSink(json_->back());
+    text_->OpenEntry(depth_, false, {});
+    return FieldSink(*text_, depth_ + 1);
 }
 
 FieldSink FieldSink::Member(std::string_view name) {
-    return FieldSink((*json_)[std::string(name)]);
+    text_->OpenEntry(depth_, true, name);
+    return FieldSink(*text_, depth_ + 1);
 }
 
 void FieldSink::Refuse(std::string_view type) {
@@ -209,9 +279,9 @@ void WriteField(FieldSink sink, Vec4 field) {
 }
 
 std::string WriteRecordText(const Binder& binder) {
-    Json json;
-    binder.Write(FieldSink(json));
-    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
+    FieldSink::Text text;
+    binder.Write(FieldSink(text));
+    return text.Finish();
 }
 
 bool ReadRecordText(std::string_view text, const Binder& binder) {

@@ -68,10 +68,38 @@ private:
     Reading reading_;
 };
 
-/// Where a field's value goes when it is written out as JSON.
+/// Where a field's value goes when it is written out as compact JSON. The text is written as the values come, so
+/// a value is written whole before the next member or element of what holds it is asked for; a member or element
+/// that is given no value is null.
 class FieldSink {
 public:
-    explicit FieldSink(Json& json) : json_(&json) {}
+    /// The text being written, and the lists and objects still open in it.
+    class Text {
+    public:
+        /// Closes what is still open; null when nothing was written.
+        std::string Finish();
+
+    private:
+        friend class FieldSink;
+        struct Open {
+            bool object;
+            bool awaitsValue = false;
+            int entries = 0;
+        };
+        /// Closes what was opened inside the place at `depth`, and takes that place's value.
+        void BeginValue(size_t depth);
+        void CloseDeeperThan(size_t depth);
+        /// Starts a list or an object as the value of the place at `depth`.
+        void OpenValue(size_t depth, bool object);
+        void OpenEntry(size_t depth, bool object, std::string_view name);
+        void Escaped(std::string_view text);
+
+        std::string out_;
+        std::vector<Open> open_;
+        bool wroteRoot_ = false;
+    };
+
+    explicit FieldSink(Text& text, size_t depth = 0) : text_(&text), depth_(depth) {}
 
     void SetNull();
     void SetBool(bool value);
@@ -90,7 +118,9 @@ public:
     [[noreturn]] static void Refuse(std::string_view type);
 
 private:
-    Json* json_;
+    Text* text_;
+    /// How many lists and objects hold this value.
+    size_t depth_;
 };
 
 /// Collects a type's fields and actions: the one list of them. Data files fill the fields by name, records are
