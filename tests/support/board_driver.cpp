@@ -107,6 +107,8 @@ void BoardDriver::DragCell(Cell from, Cell to) {
 }
 
 bool BoardDriver::PressBoosterButton(M_Tool_Type kind) {
+    // The settings fan, open while its "Quit" shows, slides the booster buttons out of reach: a player folds it first.
+    if (game_.FindButton("Quit") && game_.FindButton("Menu")) game_.Press("Menu");
     const Ref<Object> button = BoosterBar::Instance->Button(kind)->object();
     const auto isReachable = [&] {
         const Ref<Object> target = PressTargetAt(Screen::PixelToView(Game::PixelOf(button)));

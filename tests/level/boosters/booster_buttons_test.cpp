@@ -6,6 +6,7 @@
 #include "level/boosters/booster_button.h"
 #include "level/hud/goal_slots.h"
 #include "level/hud/tool_intro.h"
+#include "level/rules/level_manager.h"
 #include "platform/native/stand_in.h"
 #include "support/game.h"
 #include "support/play.h"
@@ -80,6 +81,20 @@ TEST(Boosters, OpeningTheMenuPutsOneBack) {
     play.game().PressWhenReady("Menu");
     play.game().PressWhenReady("Hammer");
     EXPECT_EQ(play.State(), M_GameState::useTools);
+}
+
+TEST(Boosters, TheSoaksPlayerFoldsTheFanThatCoversAnArmedOne) {
+    Play play(Reds(), Owning(1));
+    // Opened before the level's entrance has ended, the fan leaves the boosters in their places, under it.
+    LevelManager::Instance->isMoveInAniEnd = false;
+    play.game().PressWhenReady("Menu");
+    LevelManager::Instance->isMoveInAniEnd = true;
+    play.Wait(1);
+    ASSERT_TRUE(play.game().FindButton("Quit"));
+    ASSERT_TRUE(play.driver().ArmBooster(Hammer));
+    play.driver().PutBoosterBack();
+    EXPECT_EQ(play.State(), M_GameState::playing);
+    EXPECT_FALSE(play.game().FindButton("Quit"));
 }
 
 TEST(Boosters, AWinWhileOneIsArmedPutsItBack) {
