@@ -45,13 +45,16 @@ void PlayInTurn(BoardDriver& driver, const std::vector<int>& levels, int play) {
     RunDrawnFrame(driver.game());
 }
 
-Probe TakeProbe(BoardDriver& driver, const std::vector<int>& levels) {
+/// `takeTurn` runs before each level and `endTurn` after it, so that two sessions can take their probes in turns.
+Probe TakeProbe(BoardDriver& driver, const std::vector<int>& levels, const std::function<void()>& takeTurn,
+                const std::function<void()>& endTurn) {
     Game& game = driver.game();
     const double most = std::numeric_limits<double>::max();
     std::vector<double> plays(levels.size(), most), frames(levels.size(), most);
     double objects = 0;
     for (int pass = 0; pass < kProbePasses; ++pass) {
         for (size_t i = 0; i < levels.size(); ++i) {
+            takeTurn();
             const Stopwatch opening;
             driver.OpenLevel(levels[i], kProbeSeeds + i);
             const double play = opening.Worked();
@@ -62,6 +65,7 @@ Probe TakeProbe(BoardDriver& driver, const std::vector<int>& levels) {
             const Stopwatch playing;
             Bot(driver).PlayLevel();
             plays[i] = std::min(plays[i], play + playing.Worked());
+            endTurn();
         }
     }
     const double count = static_cast<double>(levels.size());
@@ -82,7 +86,9 @@ int TitleObjects(Game& game) {
 }
 
 /// A second session of the game, in a process of its own, that plays its first levels while this one plays its last.
-/// The two then take their probes side by side, so that whatever else the machine does weighs on both alike.
+/// The two then take their probes a level each in turn, so that whatever else the machine does weighs on both alike,
+/// and neither shares the processor with the other: run at once, they met each other in its caches and cores, and the
+/// figures moved by 7% from run to run.
 class YoungSession {
 public:
     explicit YoungSession(const std::vector<int>& levels) {
@@ -103,20 +109,26 @@ public:
     /// The young session starts its plays.
     void Begin() { Send(toYoung_[1], kBegin); }
 
-    /// Runs `own` beside the young session's probe, once it has played its levels, and returns the young one.
-    Probe ProbeBeside(const std::function<void()>& own) {
+    /// Takes this session's probe in turns with the young one's, once it has played its levels, and returns both,
+    /// this session's first.
+    std::pair<Probe, Probe> ProbesInTurn(BoardDriver& driver, const std::vector<int>& levels) {
         Receive(fromYoung_[0], kReady);
-        Send(toYoung_[1], kBegin);
-        own();
+        const Probe own = TakeProbe(
+            driver, levels, [] {},
+            [&] {
+                Send(toYoung_[1], kTurn);
+                Receive(fromYoung_[0], kTurn);
+            });
         Probe young;
         if (read(fromYoung_[0], &young, sizeof young) != sizeof young) Fail("the second session ended early");
         if (young.errors > 0) Fail("the second session counted {} errors", young.errors);
-        return young;
+        return {own, young};
     }
 
 private:
     static constexpr char kBegin = 'b';
     static constexpr char kReady = 'r';
+    static constexpr char kTurn = 't';
 
     static void Send(int pipe, char word) {
         if (write(pipe, &word, 1) != 1) Fail("the second session does not listen");
@@ -137,8 +149,8 @@ private:
             TitleObjects(game);
             for (int play = 1; play <= kEarlyPlays; ++play) PlayInTurn(driver, levels, play);
             Send(fromYoung_[1], kReady);
-            Receive(toYoung_[0], kBegin);
-            probe = TakeProbe(driver, levels);
+            probe = TakeProbe(
+                driver, levels, [&] { Receive(toYoung_[0], kTurn); }, [&] { Send(fromYoung_[1], kTurn); });
         } catch (const std::exception& error) {
             fmt::print(stderr, "quintaro-bench: the second session: {}\n", error.what());
             probe.errors = std::max(probe.errors, 1);
@@ -181,8 +193,7 @@ Rows MeasureGrowth() {
         // So that it has played its levels by the time this one has played all of its own.
         if (play == kLatePlays - 2 * kEarlyPlays) young.Begin();
     }
-    Probe late;
-    const Probe early = young.ProbeBeside([&] { late = TakeProbe(driver, levels); });
+    const auto [late, early] = young.ProbesInTurn(driver, levels);
 
     const std::string after = fmt::format("after {} plays", kLatePlays), before = fmt::format("after {}", kEarlyPlays);
     return {GrowthRow("Live objects in a level", after, before, early.objects, late.objects),
