@@ -176,6 +176,11 @@ TEST_F(IslandSea, SinksWithTheDistanceToTheNearestGroundAfterPaintingAsWhenMade)
         EXPECT_EQ(wrong, 0) << when;
     };
     expectEveryVertex("made");
+    int askedWrong = 0;
+    for (int i = 0; i <= sea.colNum; ++i) {
+        for (int j = 0; j <= sea.rowNum; ++j) askedWrong += -sea.GetDepth(i, j) != sea.HeightAt(i, j);
+    }
+    EXPECT_EQ(askedWrong, 0) << "a vertex's depth asked alone";
     // A lone cell far out: the sea rises round it only as far as the deepening reaches, some of it diagonally.
     Grant("meadow", 1);
     MapGroundManager::Instance->SetNode({50, 10}, "meadow", 3);

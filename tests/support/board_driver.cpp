@@ -108,7 +108,7 @@ void BoardDriver::DragCell(Cell from, Cell to) {
 
 bool BoardDriver::PressBoosterButton(M_Tool_Type kind) {
     // The settings fan, open while its "Quit" shows, slides the booster buttons out of reach: a player folds it first.
-    if (game_.FindButton("Quit") && game_.FindButton("Menu")) game_.Press("Menu");
+    if (const auto menu = game_.FindButton("Menu"); menu && game_.FindButton("Quit")) game_.Tap(menu->pixel);
     const Ref<Object> button = BoosterBar::Instance->Button(kind)->object();
     const auto isReachable = [&] {
         const Ref<Object> target = PressTargetAt(Screen::PixelToView(Game::PixelOf(button)));
