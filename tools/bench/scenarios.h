@@ -13,7 +13,8 @@ void PlayLevel(BoardDriver& driver, int number, uint64_t seed);
 std::vector<int> SampleOfLevels(int count);
 
 /// Sets off two five-matches on a board of special pieces, locks and ice, and calls `runFrame`, which must step the
-/// game once, until the turn is over.
+/// game once, until the turn is over. The level is met as in play: with the common effects made in advance, as the
+/// title makes them, and the swap made once its entrance has ended.
 void PlayHeaviestCascade(const std::function<void(Game&)>& runFrame);
 
 /// Steps the game once and draws that frame to the end.
