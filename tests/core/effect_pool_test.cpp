@@ -125,6 +125,21 @@ TEST_F(EffectPool, AKindWithoutATemplateIsReported) {
     Errors::Reset();
 }
 
+// The title asks for the common effects while it loads, before its first frame, which the player waits for.
+TEST_F(EffectPool, TheCommonEffectsAreMadeOneKindAFrameFromTheSecondFrameOn) {
+    game.AddAsset("LevelRes/Effects/FlyCookie.json", R"({"children": [{"name": "Cookie"}]})");
+    PreloadCommonEffects();
+    const int before = game.ObjectCount();
+    game.Step();
+    EXPECT_EQ(game.ObjectCount(), before) << "the first frame makes none";
+    game.Step();
+    const int first = game.ObjectCount();
+    EXPECT_GT(first, before) << "the first kind comes with the second";
+    const Ref<Object> cookie = SpawnItem(PoolType::FlyCookie, {});
+    EXPECT_EQ(game.ObjectCount(), first) << "a copy made in advance is handed out";
+    DespawnItem(cookie);
+}
+
 struct BoundedPool : AMonoPool<BoundedPool> {
     static constexpr char kTemplatePath[] = "LevelRes/Effects/fx_qiehuan";
 };

@@ -184,13 +184,13 @@ const std::vector<std::pair<PoolType, int>>& PreloadedKinds() {
     return kinds;
 }
 
-/// One kind a frame, from the next frame on: the title's first frame waits for none of them, and no frame for much.
-void PreloadFrom(size_t index) {
+/// One kind a frame, the first after `frames` frames. No frame waits for much.
+void PreloadFrom(size_t index, int frames) {
     if (index >= PreloadedKinds().size()) return;
-    delayCallFrames(LastingOwner(), 0, [index] {
+    delayCallFrames(LastingOwner(), frames, [index] {
         const auto [kind, count] = PreloadedKinds()[index];
         Guarded([&] { PoolMaster::PreLoadPool(kind, count); });
-        PreloadFrom(index + 1);
+        PreloadFrom(index + 1, 1);
     });
 }
 
@@ -210,8 +210,10 @@ PoolLease::operator bool() const {
 
 namespace PoolMaster {
 
+// The title asks while it loads on a thread of its own, before the step of its first frame. The first kind waits a
+// frame more, so that the first frame, which the player waits for at the start, makes none of them.
 void PreloadCommonEffects() {
-    PreloadFrom(0);
+    PreloadFrom(0, 2);
 }
 
 void PreLoadPool(PoolType kind, int count) {

@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <array>
+#include <atomic>
 #include <deque>
 #include <map>
 #include <memory>
@@ -116,6 +117,8 @@ public:
         static Typesetter& typesetter = *new Typesetter;
         return typesetter;
     }
+    /// Until a text needs the faces, the text library is not loaded.
+    static bool Made() { return made_; }
 
     struct Character {
         /// -1 when no face has it.
@@ -172,6 +175,7 @@ private:
         const TextLibrary& text = Ttf();
         if (!text.Init) Fail("cannot start the text renderer: {}", text.library.error());
         if (text.Init() != 0) Fail("cannot start the text renderer: {}", SDL_GetError());
+        made_ = true;
     }
 
     TTF_Font* Open(int face) {
@@ -221,6 +225,7 @@ private:
     size_t usedPages_ = 0;
     glm::ivec2 pen_;
     int shelfBottom_ = 0;
+    static inline std::atomic<bool> made_ = false;
 };
 
 }  // namespace
@@ -250,7 +255,7 @@ const Glyph& GlyphOf(char32_t character, float pixels, float outline) {
 }
 
 void TrimGlyphs() {
-    Typesetter::Get().Trim();
+    if (Typesetter::Made()) Typesetter::Get().Trim();
 }
 
 }  // namespace quintaro
