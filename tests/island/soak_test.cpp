@@ -9,13 +9,14 @@ namespace {
 
 using IslandSoak = IslandTest;
 
-/// QUINTARO_ISLAND_ACTIONS makes it longer.
+/// QUINTARO_ISLAND_ACTIONS makes it longer, and QUINTARO_MONKEY_SEED sends it elsewhere.
 TEST_F(IslandSoak, AMonkeyInAndOutOfBuildModeLeavesAnIslandTheLoaderTakesWhole) {
     const int actions = Setting("QUINTARO_ISLAND_ACTIONS", 5000);
     constexpr int kActionsAtATime = 250;
     M_GameData::SetPlayerGold(5000);
     for (const char* name : {"meadow", "gravel_path", "daisies", "apple_tree", "well", "windmill"}) Grant(name, 6);
     Arrive();
+    game.SeedMonkeyFromSetting();
     for (int done = 0; done < actions && Errors::Count() == 0; done += kActionsAtATime) {
         if (Scenes::Current() != "MapSence" || !HomeViews::Instance) {
             game.Open("MapSence");

@@ -263,7 +263,7 @@ TEST_F(MapOffers, TheSummerSaleSellsEachCharactersSkinAndClosesWhenTheSaleEnds) 
     EXPECT_EQ(Errors::Count(), 0);
 }
 
-/// QUINTARO_MONKEY_ACTIONS sets how many actions the monkey takes.
+/// QUINTARO_MONKEY_ACTIONS sets how many actions the monkey takes, and QUINTARO_MONKEY_SEED which.
 TEST_F(MapOffers, AMonkeyAmongEveryOfferDueLeavesNoCountedError) {
     game.StartServices();
     AnswerVideos(StandIn::Answer::Accept);
@@ -275,6 +275,7 @@ TEST_F(MapOffers, AMonkeyAmongEveryOfferDueLeavesNoCountedError) {
     SetGoldenPigBuyTimeWeekly(M_Functions::CurrentWeek());
     SetGoldenPigCoinNum(Vals::Inst().goldenPigTotalAmount);
     Arrive(70);
+    game.SeedMonkeyFromSetting();
     game.Monkey(Setting("QUINTARO_MONKEY_ACTIONS", 5000));
     EXPECT_EQ(Errors::Count(), 0);
 }

@@ -8,6 +8,7 @@
 #include "island/island_fixture.h"
 #include "island/items/item_renderer.h"
 #include "map/top_bar.h"
+#include "support/setting.h"
 
 namespace quintaro {
 namespace {
@@ -95,15 +96,19 @@ TEST_F(Wardrobe, TheEntranceIgnoresASecondCallWithinASecond) {
     EXPECT_EQ(screens(), 1);
 }
 
+/// QUINTARO_MONKEY_SEED sends the monkey elsewhere, and QUINTARO_MONKEY_ACTIONS makes it longer.
 TEST_F(Wardrobe, AMonkeyInItLeavesNoCountedError) {
+    constexpr int kActionsARound = 100;
     keys::PlayerGold.Set(5000);
     SetPlayerOwnSkin(RoleRed, "summer");
     Open(50);
-    for (int round = 0; round < 4; ++round) {
+    game.SeedMonkeyFromSetting();
+    const int rounds = Setting("QUINTARO_MONKEY_ACTIONS", 4 * kActionsARound) / kActionsARound;
+    for (int round = 0; round < rounds; ++round) {
         // The monkey may have left the map for a level.
         if (!FindComponent<SkinManager>() && HeadInMap::Instance) HeadInMap::Instance->ClickSkinSystemEntranceButton();
         game.Wait(1.2);
-        game.Monkey(100);
+        game.Monkey(kActionsARound);
     }
     EXPECT_EQ(Errors::Count(), 0);
 }

@@ -7,6 +7,7 @@
 #include "engine/net/http.h"
 #include "engine/render/display.h"
 #include "engine/scene/world.h"
+#include "support/setting.h"
 
 namespace quintaro {
 namespace {
@@ -185,6 +186,10 @@ void Game::PressWhenReady(std::string_view name, double seconds) {
         Step(kFramesAtRest);
     }
     Press(name);
+}
+
+void Game::SeedMonkeyFromSetting() {
+    if (const int seed = Setting("QUINTARO_MONKEY_SEED", 0)) monkey_ = RandomSource(seed);
 }
 
 void Game::Monkey(int actions) {
