@@ -359,11 +359,12 @@ TEST_F(TestPanel, TheLevelScreenStepsTheLevelUpAndDown) {
     EXPECT_EQ(getMapLevel(true), 7);
 }
 
-/// From a fresh save; QUINTARO_DEVTOOLS_MONKEY_ACTIONS makes it longer.
+/// From a fresh save; QUINTARO_DEVTOOLS_MONKEY_ACTIONS makes it longer, and QUINTARO_MONKEY_SEED sends it elsewhere.
 TEST_F(TestPanel, NoTapsReachItOrATestScreenWithoutTestMode) {
     const int actions = Setting("QUINTARO_DEVTOOLS_MONKEY_ACTIONS", 20000);
     constexpr int kActionsBetweenLooks = 100;
     game.Start();
+    game.SeedMonkeyFromSetting();
     for (int done = 0; done < actions && Errors::Count() == 0; done += kActionsBetweenLooks) {
         game.Monkey(kActionsBetweenLooks);
         ASSERT_FALSE(PanelShown()) << "after " << done << " actions";
