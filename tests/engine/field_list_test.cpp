@@ -1,5 +1,6 @@
 #include <nlohmann/json.hpp>
 
+#include "engine/io/json_text.h"
 #include "probe.h"
 
 namespace quintaro {
@@ -115,6 +116,28 @@ TEST(FieldList, AFieldWithoutAWrittenFormIsRefusedWhenWritten) {
         void Bind(Binder& bind) { bind.Field("target", target); }
     };
     EXPECT_THAT(ErrorOf([] { ToJsonText(Holder{}); }), HasSubstr("cannot be written out"));
+}
+
+TEST(JsonText, ReadsTheSameTreeAndTheSameErrorsAsTheLibrary) {
+    for (const char* text :
+         {R"({"pos": {"x": 0, "y": -3}, "value": "sand", "rIndex": 13, "leftBottom": {"x": 0, "y": 0}})",
+          R"([[], {}, [[1, 2], [3]], {"a": {"b": {"c": [null, true, false]}}}])", R"({"b": 1, "a": 2, "b": 3})",
+          R"({"big": 18446744073709551615, "small": -9223372036854775808})",
+          R"({"f": 0.1, "e": 1e-300, "text": "\u00e9\ud83d\ude00 \"quoted\"\n"})", R"("alone")", "42", " null "}) {
+        const Json ours = ParseJson(text), theirs = Json::parse(text);
+        EXPECT_EQ(ours, theirs) << text;
+        EXPECT_EQ(ours.dump(), theirs.dump()) << text;
+    }
+    for (const char* wrong : {"", "{", R"({"a": })", "[1, 2", R"({"a": 1} x)", "1e999", "[1,]", "// no"}) {
+        std::string theirs = "no error";
+        try {
+            [[maybe_unused]] const Json parsed = Json::parse(wrong);
+        } catch (const Json::exception& error) {
+            theirs = error.what();
+        }
+        EXPECT_EQ(ErrorOf([&] { (void)ParseJson(wrong); }), theirs) << wrong;
+        EXPECT_TRUE(ParseJsonOrDiscarded(wrong).is_discarded()) << wrong;
+    }
 }
 
 }  // namespace

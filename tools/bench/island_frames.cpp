@@ -1,6 +1,4 @@
-#include "core/island/archive.h"
 #include "core/island/island_store.h"
-#include "core/island/map_config.h"
 #include "core/save/progress.h"
 #include "engine/render/display.h"
 #include "gauges.h"
@@ -14,8 +12,6 @@
 namespace quintaro::bench {
 namespace {
 
-constexpr int kSide = 60;
-constexpr int kItems = 300;
 constexpr int kFrames = 360;
 constexpr double kMostScreens = 5;
 constexpr double kMostTimesReplay = 1.2;
@@ -25,38 +21,6 @@ constexpr int kCellsErased = 8;
 /// Each placed, moved, mirrored or deleted item saves the island, in the frame of the tap.
 constexpr double kMostSaveMilliseconds = 8;
 constexpr int kSaves = 8;
-
-/// Every cell ground, a road across every fifth row, 300 buildings and plants spread over it, and the six characters
-/// walking about.
-BHArchiveEntity FullIsland() {
-    const MapConfig& config = MapConfig::instance();
-    BHArchiveEntity island;
-    island.lv = 2000;
-    for (int x = 0; x < kSide; ++x) {
-        for (int y = 0; y < kSide; ++y) {
-            island.map.ground.SetNode({x, y}, config.groundTiles[(x / 12 + y / 12) % 3].name, 7 * x + 13 * y);
-            if (y % 5 == 2 && x > 0 && x < kSide - 1) island.map.road.SetNode({x, y}, config.roadTiles[0].name, x);
-        }
-    }
-    RandomSource chance(3);
-    int placed = 0;
-    for (int tries = 0; placed < kItems && tries < 20 * kItems; ++tries) {
-        const bool plant = tries % 3 == 0;
-        const auto& list = plant ? config.grasses : config.buildings;
-        const MapItemInfo& item = list[chance.Range(0, static_cast<int>(list.size()))];
-        const Cell at{chance.Range(1, kSide - 4), chance.Range(1, kSide - 4)};
-        GridData& layer = plant ? island.map.grass : island.map.building;
-        bool free = true;
-        for (int i = 0; i < item.size.x && free; ++i) {
-            for (int j = 0; j < item.size.y && free; ++j) free = layer.Get(at + Cell{i, j}).IsNull();
-        }
-        if (!free) continue;
-        layer.SetNode(at, item.name, item.size, chance.Range(0, 2) == 0);
-        ++placed;
-    }
-    for (const MapItemInfo& role : config.roles) island.roleBag.AddRole({role.name, false, true});
-    return island;
-}
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "scenarios.h"
 
 #include "core/effects/pool_master.h"
+#include "core/island/map_config.h"
 #include "engine/render/display.h"
 #include "gauges.h"
 #include "measures.h"
@@ -13,6 +14,8 @@ namespace {
 /// A player looks at a new board for a moment before the first swap; by then the level's entrance has ended.
 constexpr float kSecondsBeforeSwap = 2;
 constexpr int kLeastCascadeFrames = 60;
+constexpr int kIslandSide = 60;
+constexpr int kIslandItems = 300;
 
 Level CascadeLevel() {
     using enum M_SquareState;
@@ -55,6 +58,37 @@ void PlayHeaviestCascade(const std::function<void(Game&)>& runFrame) {
         if (frame > BoardDriver::kStallSeconds * Time::kFramesPerSecond) Fail("stall: {}", DescribeBoard());
         runFrame(play.game());
     }
+}
+
+BHArchiveEntity FullIsland() {
+    const MapConfig& config = MapConfig::instance();
+    BHArchiveEntity island;
+    island.lv = 2000;
+    for (int x = 0; x < kIslandSide; ++x) {
+        for (int y = 0; y < kIslandSide; ++y) {
+            island.map.ground.SetNode({x, y}, config.groundTiles[(x / 12 + y / 12) % 3].name, 7 * x + 13 * y);
+            if (y % 5 == 2 && x > 0 && x < kIslandSide - 1)
+                island.map.road.SetNode({x, y}, config.roadTiles[0].name, x);
+        }
+    }
+    RandomSource chance(3);
+    int placed = 0;
+    for (int tries = 0; placed < kIslandItems && tries < 20 * kIslandItems; ++tries) {
+        const bool plant = tries % 3 == 0;
+        const auto& list = plant ? config.grasses : config.buildings;
+        const MapItemInfo& item = list[chance.Range(0, static_cast<int>(list.size()))];
+        const Cell at{chance.Range(1, kIslandSide - 4), chance.Range(1, kIslandSide - 4)};
+        GridData& layer = plant ? island.map.grass : island.map.building;
+        bool free = true;
+        for (int i = 0; i < item.size.x && free; ++i) {
+            for (int j = 0; j < item.size.y && free; ++j) free = layer.Get(at + Cell{i, j}).IsNull();
+        }
+        if (!free) continue;
+        layer.SetNode(at, item.name, item.size, chance.Range(0, 2) == 0);
+        ++placed;
+    }
+    for (const MapItemInfo& role : config.roles) island.roleBag.AddRole({role.name, false, true});
+    return island;
 }
 
 void RunDrawnFrame(Game& game) {

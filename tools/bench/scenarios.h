@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "core/island/archive.h"
 #include "support/board_driver.h"
 
 namespace quintaro::bench {
@@ -16,6 +17,10 @@ std::vector<int> SampleOfLevels(int count);
 /// game once, until the turn is over. The level is met as in play: with the common effects made in advance, as the
 /// title makes them, and the swap made once its entrance has ended.
 void PlayHeaviestCascade(const std::function<void(Game&)>& runFrame);
+
+/// A player's island built out: a 60 by 60 map all of ground, a road across every fifth row, 300 buildings and plants
+/// spread over it, and the six characters walking about.
+BHArchiveEntity FullIsland();
 
 /// Steps the game once and draws that frame to the end.
 void RunDrawnFrame(Game& game);

@@ -1,5 +1,7 @@
 #include "app/options.h"
+#include "core/island/island_store.h"
 #include "core/save/progress.h"
+#include "engine/io/prefs.h"
 #include "gauges.h"
 #include "measures.h"
 #include "scenarios.h"
@@ -12,9 +14,30 @@ constexpr int kFramesOfALoad = 4 * Time::kFramesPerSecond;
 constexpr double kMostMilliseconds = 100;
 constexpr int kLevelsLoaded = 4;
 
-}  // namespace
+/// The longest frame of a returning player's first arrival at the map, with the island built out in the save: the
+/// home scene reads the island as it opens.
+double LongestFrameOfAFullIslandsMap() {
+    Game game({.width = kWidth, .height = kHeight});
+    game.StartServices();
+    Prefs().SetString(VIdideDao::DATA_KEY, FullIsland().ToJson());
+    Prefs().SetInt("RepeatPutHouse", 2);
+    Prefs().SetInt("ShowFirstDialogKey", 1);
+    M_GameData::setLastLevel(50);
+    game.Start();
+    RunDrawnFrame(game);
+    Scenes::Load("MapSence");
+    double longest = 0;
+    for (int frame = 0; frame < kFramesOfALoad; ++frame) {
+        const Stopwatch watch;
+        RunDrawnFrame(game);
+        longest = std::max(longest, watch.Elapsed());
+    }
+    if (Scenes::Current() != "MapSence") Fail("the map did not open");
+    return longest;
+}
 
-Rows MeasureSceneLoads() {
+/// The longest frame, and its scene, of the title, four maps and four levels opened in turn with a fresh save.
+std::pair<double, std::string> LongestFrameOfLoads() {
     Game game({.width = kWidth, .height = kHeight});
     game.Start();
     // The first frame of all belongs to the start-up.
@@ -44,10 +67,22 @@ Rows MeasureSceneLoads() {
         load("LevelScene");
     }
     load(kFirstScene);
+    return {longest, longestScene};
+}
+
+}  // namespace
+
+Rows MeasureSceneLoads() {
+    const auto [longest, longestScene] = LongestFrameOfLoads();
+    const double fullIsland = LongestFrameOfAFullIslandsMap();
     return {{.what = "Longest frame while a scene loads",
              .measured = fmt::format("{:.0f} ms ({})", longest, longestScene),
              .target = fmt::format("under {} ms", kMostMilliseconds),
-             .holds = longest < kMostMilliseconds}};
+             .holds = longest < kMostMilliseconds},
+            {.what = "Longest frame of the map's opening with a full island saved (60x60, 300 items)",
+             .measured = fmt::format("{:.0f} ms", fullIsland),
+             .target = fmt::format("under {} ms", kMostMilliseconds),
+             .holds = fullIsland < kMostMilliseconds}};
 }
 
 }  // namespace quintaro::bench

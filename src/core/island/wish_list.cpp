@@ -9,6 +9,7 @@
 #include "core/save/progress.h"
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
+#include "engine/io/json_text.h"
 #include "engine/io/resources.h"
 
 namespace quintaro {
@@ -56,7 +57,7 @@ void WishListUtil::LoadFiles() {
     mWishList.clear();
     const std::optional<std::string> text = Resources::TryRead(kTablePath);
     if (!text) return Log::Warning("{} is missing", kTablePath);
-    const Json rows = Json::parse(*text, nullptr, false);
+    const Json rows = ParseJsonOrDiscarded(*text);
     if (!rows.is_array()) return Log::Warning("{} is not a list", kTablePath);
     for (const Json& json : rows) {
         WishListObjects row;

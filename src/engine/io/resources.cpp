@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/base/per_run.h"
+#include "engine/io/json_text.h"
 
 namespace quintaro {
 namespace {
@@ -61,7 +62,7 @@ const Json& Resources::ReadJson(std::string_view path) {
     const std::string key(path);
     if (const auto found = parsed.find(key); found != parsed.end()) return found->second;
     try {
-        return parsed.emplace(key, Json::parse(Read(path))).first->second;
+        return parsed.emplace(key, ParseJson(Read(path))).first->second;
     } catch (const Json::exception& error) {
         Fail("{}: {}", path, error.what());
     }

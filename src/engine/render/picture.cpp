@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/errors.h"
+#include "engine/io/json_text.h"
 #include "engine/io/resources.h"
 #include "engine/render/image_files.h"
 #include "engine/render/picture_info.h"
@@ -39,7 +40,7 @@ public:
         const auto text = Resources::TryRead(stem + ".index");
         if (!text) return;
         atlases_.emplace_back(atlas);
-        const Json index = Json::parse(*text);
+        const Json index = ParseJson(*text);
         const size_t firstPage = pages.size();
         for (const Json& size : index["pages"])
             pages.push_back({size[0], size[1], fmt::format("{}.{}", stem, pages.size() - firstPage)});

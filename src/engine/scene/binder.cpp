@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/base/strings.h"
+#include "engine/io/json_text.h"
 #include "engine/io/resources.h"
 #include "engine/scene/component.h"
 #include "engine/scene/variables.h"
@@ -285,7 +286,7 @@ std::string WriteRecordText(const Binder& binder) {
 }
 
 bool ReadRecordText(std::string_view text, const Binder& binder) {
-    const Json json = Json::parse(text, nullptr, false);
+    const Json json = ParseJsonOrDiscarded(text);
     if (json.is_discarded() || !json.is_object()) return false;
     try {
         binder.Read(FieldSource(json, "record", nullptr, Reading::Tolerant));
