@@ -28,8 +28,7 @@ Rows MeasureIslandFrames() {
     Game game({.width = kWidth, .height = kHeight});
     game.StartServices();
     VIdideData::Data() = FullIsland();
-    Prefs().SetInt("RepeatPutHouse", 2);
-    Prefs().SetInt("ShowFirstDialogKey", 1);
+    PassTheIslandsFirstGuide();
     Prefs().SetInt("CompensateTips", 1);
     M_GameData::keys::LastLevel.Set(50);
     game.Open("MapSence");

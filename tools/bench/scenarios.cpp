@@ -2,6 +2,7 @@
 
 #include "core/effects/pool_master.h"
 #include "core/island/map_config.h"
+#include "engine/io/prefs.h"
 #include "engine/render/display.h"
 #include "gauges.h"
 #include "measures.h"
@@ -89,6 +90,11 @@ BHArchiveEntity FullIsland() {
     }
     for (const MapItemInfo& role : config.roles) island.roleBag.AddRole({role.name, false, true});
     return island;
+}
+
+void PassTheIslandsFirstGuide() {
+    Prefs().SetInt("RepeatPutHouse", 2);
+    Prefs().SetInt("ShowFirstDialogKey", 1);
 }
 
 void RunDrawnFrame(Game& game) {

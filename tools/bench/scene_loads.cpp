@@ -14,26 +14,30 @@ constexpr int kFramesOfALoad = 4 * Time::kFramesPerSecond;
 constexpr double kMostMilliseconds = 100;
 constexpr int kLevelsLoaded = 4;
 
-/// The longest frame of a returning player's first arrival at the map, with the island built out in the save: the
-/// home scene reads the island as it opens.
-double LongestFrameOfAFullIslandsMap() {
-    Game game({.width = kWidth, .height = kHeight});
-    game.StartServices();
-    Prefs().SetString(VIdideDao::DATA_KEY, FullIsland().ToJson());
-    Prefs().SetInt("RepeatPutHouse", 2);
-    Prefs().SetInt("ShowFirstDialogKey", 1);
-    M_GameData::setLastLevel(50);
-    game.Start();
-    RunDrawnFrame(game);
-    Scenes::Load("MapSence");
+/// The longest of a load's drawn frames, by the end of which `scene` must have opened.
+double LongestFrameOpening(Game& game, const std::string& scene) {
     double longest = 0;
     for (int frame = 0; frame < kFramesOfALoad; ++frame) {
         const Stopwatch watch;
         RunDrawnFrame(game);
         longest = std::max(longest, watch.Elapsed());
     }
-    if (Scenes::Current() != "MapSence") Fail("the map did not open");
+    if (Scenes::Current() != scene) Fail("{} did not open", scene);
     return longest;
+}
+
+/// The longest frame of a returning player's first arrival at the map, with the island built out in the save: the
+/// home scene reads the island as it opens.
+double LongestFrameOfAFullIslandsMap() {
+    Game game({.width = kWidth, .height = kHeight});
+    game.StartServices();
+    Prefs().SetString(VIdideDao::DATA_KEY, FullIsland().ToJson());
+    PassTheIslandsFirstGuide();
+    M_GameData::setLastLevel(50);
+    game.Start();
+    RunDrawnFrame(game);
+    Scenes::Load("MapSence");
+    return LongestFrameOpening(game, "MapSence");
 }
 
 /// The longest frame, and its scene, of the title, four maps and four levels opened in turn with a fresh save.
@@ -46,13 +50,8 @@ std::pair<double, std::string> LongestFrameOfLoads() {
     double longest = 0;
     std::string longestScene;
     const auto watchFrames = [&](const std::string& scene) {
-        for (int frame = 0; frame < kFramesOfALoad; ++frame) {
-            const Stopwatch watch;
-            RunDrawnFrame(game);
-            const double milliseconds = watch.Elapsed();
-            if (milliseconds > longest) std::tie(longest, longestScene) = std::pair(milliseconds, scene);
-        }
-        if (Scenes::Current() != scene) Fail("{} did not open", scene);
+        const double milliseconds = LongestFrameOpening(game, scene);
+        if (milliseconds > longest) std::tie(longest, longestScene) = std::pair(milliseconds, scene);
     };
     const auto load = [&](const std::string& scene) {
         Scenes::Load(scene);

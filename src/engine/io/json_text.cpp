@@ -19,17 +19,13 @@ public:
     bool string(Json::string_t& value) { return Put(Json(std::move(value))); }
     bool binary(Json::binary_t& value) { return Put(Json::binary(std::move(value))); }
 
-    bool start_object(std::size_t) {
-        open_.push_back({values_.size(), names_.size()});
-        return true;
-    }
+    bool start_object(std::size_t) { return Begin(); }
     bool key(Json::string_t& name) {
         names_.push_back(std::move(name));
         return true;
     }
     bool end_object() {
-        const Open open = open_.back();
-        open_.pop_back();
+        const Open open = End();
         Json object = Json::object();
         auto& members = object.get_ref<Json::object_t&>();
         members.reserve(values_.size() - open.firstValue);
@@ -42,13 +38,9 @@ public:
         return Put(std::move(object));
     }
 
-    bool start_array(std::size_t) {
-        open_.push_back({values_.size(), names_.size()});
-        return true;
-    }
+    bool start_array(std::size_t) { return Begin(); }
     bool end_array() {
-        const Open open = open_.back();
-        open_.pop_back();
+        const Open open = End();
         Json list = Json::array();
         auto& elements = list.get_ref<Json::array_t&>();
         elements.assign(std::make_move_iterator(values_.begin() + static_cast<std::ptrdiff_t>(open.firstValue)),
@@ -71,6 +63,17 @@ private:
         size_t firstValue;
         size_t firstName;
     };
+
+    /// Where the members of the object or list that opens begin on the stacks.
+    bool Begin() {
+        open_.push_back({values_.size(), names_.size()});
+        return true;
+    }
+    Open End() {
+        const Open open = open_.back();
+        open_.pop_back();
+        return open;
+    }
 
     bool Put(Json value) {
         if (open_.empty()) {
