@@ -1,6 +1,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/render/draw_list.h"
 #include "engine/ui/text.h"
 #include "support/game.h"
@@ -228,6 +230,127 @@ TEST(Drawing, ABackdropLeavesOutOnlyWhatOpaqueQuadsInFrontOfItHide) {
         }
         EXPECT_EQ(differing, 0);
     }
+}
+
+using Batches = std::vector<DrawList::Batch>;
+
+bool SameVertices(const std::vector<DrawList::Vertex>& a, const std::vector<DrawList::Vertex>& b) {
+    return std::ranges::equal(a, b, [](const DrawList::Vertex& v, const DrawList::Vertex& w) {
+        return v.position == w.position && v.colour == w.colour && v.uv == w.uv;
+    });
+}
+
+bool SameBatches(std::span<const DrawList::Batch> a, std::span<const DrawList::Batch> b) {
+    return std::ranges::equal(a, b, [](const DrawList::Batch& x, const DrawList::Batch& y) {
+        return x.page == y.page && x.clip == y.clip && SameVertices(x.vertices, y.vertices);
+    });
+}
+
+/// A list's quads in the order of drawing, each as its page and corners.
+struct Quad {
+    const TexturePage* page;
+    std::array<DrawList::Vertex, 4> corners;
+
+    Rect box() const {
+        Rect box{corners[0].position, corners[0].position};
+        for (const auto& corner : corners)
+            box = {glm::min(box.min, corner.position), glm::max(box.max, corner.position)};
+        return box;
+    }
+    auto key() const {
+        std::vector<float> key{static_cast<float>(reinterpret_cast<uintptr_t>(page) % 1000003)};
+        for (const auto& corner : corners)
+            key.insert(key.end(), {corner.position.x, corner.position.y, corner.uv.x, corner.uv.y,
+                                   static_cast<float>(corner.colour[3])});
+        return key;
+    }
+};
+
+std::vector<Quad> QuadsInOrder(std::span<const DrawList::Batch> batches) {
+    std::vector<Quad> quads;
+    for (const auto& batch : batches) {
+        for (size_t i = 0; i + 3 < batch.vertices.size(); i += 4) {
+            quads.push_back(
+                {batch.page, {batch.vertices[i], batch.vertices[i + 1], batch.vertices[i + 2], batch.vertices[i + 3]}});
+        }
+    }
+    return quads;
+}
+
+// A frame's batches go to the renderer as they are finished, while the rest of the list is built. The picture must be
+// the one that the whole list gives: each batch handed once, in order, and left as it was; every two quads that
+// overlap drawn in the same order; and the backdrops cut by all the tiles that hide them, although together they
+// cover enough of the view to be handed off on their own.
+TEST(Drawing, HandsOffFinishedBatchesWithoutChangingThePicture) {
+    Game game;
+    game.AddAsset("Sky.json", R"({"order": -10, "scale": 4, "Sprite": {"picture": "level/backdrop/normal"}})");
+    game.AddAsset("Haze.json",
+                  R"({"order": -9, "scale": 4, "Sprite": {"picture": "level/backdrop/normal", "alpha": 0.5}})");
+    game.AddAsset("Tile.json", R"({"Sprite": {"picture": "board/cells/tile_even"}})");
+    game.AddAsset("Glow.json", R"({"order": 5, "scale": 2, "Sprite": {"picture": "fx/parts/glow"}})");
+    game.AddAsset("Heart.json", R"({"order": 5, "scale": 2, "Sprite": {"picture": "ui/icons/heart"}})");
+    Instantiate(Template("Sky"));
+    Instantiate(Template("Haze"));
+    for (int y = -3; y <= 3; ++y) {
+        for (int x = -3; x <= 3; ++x) Instantiate(Template("Tile"), Vec3(x * 160, y * 160, 0));
+    }
+    // Hearts and glows of two pages strewn over the view, some over others.
+    const Vec2 half = Screen::ViewSize() / 2.0f;
+    uint32_t strewn = 12345;
+    const auto next = [&] { return (strewn = strewn * 1103515245 + 12345) >> 8 & 0xffff; };
+    for (int i = 0; i < 400; ++i) {
+        const Vec2 at = Vec2(next(), next()) / 65535.0f * 2.0f * half - half;
+        Instantiate(Template(i % 3 == 0 ? "Heart" : "Glow"), Vec3(at, 0));
+    }
+    game.Step();
+
+    DrawList whole;
+    whole.Build(1);
+    const std::vector<Quad> wholeQuads = QuadsInOrder(whole.batches());
+    ASSERT_GT(whole.AreaDrawn(), 4 * half.x * half.y * 3) << "enough to hand off several times";
+
+    Batches taken;
+    int takes = 0, asked = 0;
+    bool ready = true;
+    const DrawList::HandOff handOff{.ready =
+                                        [&](std::span<const DrawList::Batch>) {
+                                            ++asked;
+                                            return ready;
+                                        },
+                                    .take =
+                                        [&](std::span<const DrawList::Batch> batches) {
+                                            ++takes;
+                                            taken.insert(taken.end(), batches.begin(), batches.end());
+                                        }};
+    DrawList handed;
+    handed.Build(1, true, &handOff);
+    EXPECT_GE(takes, 3);
+    EXPECT_TRUE(SameBatches(taken, handed.batches())) << "each batch once, in order, not changed once taken";
+    EXPECT_NEAR(handed.AreaDrawn(), whole.AreaDrawn(), 1) << "the backdrops cut as far as before";
+
+    std::vector<Quad> quads = QuadsInOrder(handed.batches());
+    ASSERT_EQ(quads.size(), wholeQuads.size());
+    std::map<std::vector<float>, size_t> placeOf;
+    for (size_t i = 0; i < quads.size(); ++i) placeOf[quads[i].key()] = i;
+    ASSERT_EQ(placeOf.size(), quads.size());
+    int outOfOrder = 0;
+    for (size_t i = 0; i < wholeQuads.size(); ++i) {
+        ASSERT_TRUE(placeOf.contains(wholeQuads[i].key()));
+        for (size_t j = i + 1; j < wholeQuads.size(); ++j) {
+            if (wholeQuads[i].box().Overlaps(wholeQuads[j].box()))
+                outOfOrder += placeOf[wholeQuads[i].key()] > placeOf[wholeQuads[j].key()];
+        }
+    }
+    EXPECT_EQ(outOfOrder, 0);
+
+    // Where the batches cannot be drawn before the end, all go together, as the whole list has them.
+    ready = false;
+    taken.clear();
+    takes = asked = 0;
+    handed.Build(1, true, &handOff);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(takes, 1);
+    EXPECT_TRUE(SameBatches(taken, whole.batches()));
 }
 
 // Pages are kept in the order the renderer takes them; a slip there swaps red and blue on the whole screen. A page

@@ -29,11 +29,12 @@ bool NeedsFinePages() {
     return PixelsPerUnit() > kCoarsePixelsPerUnit;
 }
 
-/// Unpacks the list's baked pages that `isWanted` accepts. A new scene needs several at once, so each gets a thread.
-Display::UnpackedPages UnpackPages(const DrawList& list, const std::function<bool(const TexturePage&)>& isWanted) {
+/// Unpacks the batches' baked pages that `isWanted` accepts. A new scene needs several at once, so each gets a thread.
+Display::UnpackedPages UnpackPages(std::span<const DrawList::Batch> batches,
+                                   const std::function<bool(const TexturePage&)>& isWanted) {
     Display::UnpackedPages pages{.fine = NeedsFinePages()};
     std::unordered_map<const TexturePage*, std::future<TexturePage>> jobs;
-    for (const auto& batch : list.batches()) {
+    for (const auto& batch : batches) {
         if (batch.page->resource.empty() || jobs.contains(batch.page) || !isWanted(*batch.page)) continue;
         jobs[batch.page] = std::async(std::launch::async, UnpackPage, std::cref(*batch.page), pages.fine);
     }
@@ -76,6 +77,10 @@ Display::Display(Kind kind, const std::string& title, int width, int height) {
     if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) Fail("cannot open a window: {}", SDL_GetError());
     premultiplies_ = SDL_SetRenderDrawBlendMode(renderer_, PremultipliedBlending()) == 0;
+    // OpenGL draws what it has been given only once told to, or when the frame is read or shown.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name).starts_with("opengl"))
+        flushGl_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
 }
 
 Display::~Display() {
@@ -87,7 +92,7 @@ Display::~Display() {
 Display::UnpackedPages Display::UnpackShownPages() {
     DrawList list;
     list.Build(PixelsPerUnit());
-    return UnpackPages(list, [](const TexturePage&) { return true; });
+    return UnpackPages(list.batches(), [](const TexturePage&) { return true; });
 }
 
 void Display::Preload(UnpackedPages pages) {
@@ -135,16 +140,40 @@ bool Display::Lacks(const TexturePage& page) const {
 void Display::Draw() {
     FinishWaitingUploads();
     TrimGlyphs();
-    // The software renderer rounds a part of a picture to whole texels, so that the pieces of a backdrop with a hole
-    // in it would show its picture up to a texel apart: it gets backdrops whole.
-    list_.Build(PixelsPerUnit(), premultiplies_);
-    Preload(UnpackPages(list_, [this](const TexturePage& page) { return Lacks(page); }));
-
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
     SDL_RenderClear(renderer_);
-    for (const auto& batch : list_.batches()) Guarded([&] { Submit(batch); });
+    // The renderer draws the first part of the frame on its threads while this one builds the rest. A part that
+    // needs a page to be loaded or a texture to be changed waits for the end, so that a new scene's pages are still
+    // unpacked side by side, and a texture is not changed under a part being drawn.
+    const DrawList::HandOff handOff{
+        .ready =
+            [this](std::span<const DrawList::Batch> batches) {
+                return std::ranges::none_of(batches, [this](const auto& batch) { return NeedsUpload(*batch.page); });
+            },
+        .take =
+            [this](std::span<const DrawList::Batch> batches) {
+                Preload(UnpackPages(batches, [this](const TexturePage& page) { return Lacks(page); }));
+                for (const auto& batch : batches) Guarded([&] { Submit(batch); });
+                StartDrawing();
+            }};
+    // The software renderer rounds a part of a picture to whole texels, so that the pieces of a backdrop with a hole
+    // in it would show its picture up to a texel apart: it gets backdrops whole.
+    list_.Build(PixelsPerUnit(), premultiplies_, &handOff);
     DropUnusedTextures();
+}
+
+bool Display::NeedsUpload(const TexturePage& page) const {
+    const auto found = textures_.find(&page);
+    if (found == textures_.end() || !found->second.texture) return true;
+    const Texture& held = found->second;
+    if (page.resource.empty()) return held.version != page.version;
+    return held.fine != NeedsFinePages() || held.waiting;
+}
+
+void Display::StartDrawing() {
+    SDL_RenderFlush(renderer_);
+    if (flushGl_) flushGl_();
 }
 
 void Display::ReplayLastFrame() {

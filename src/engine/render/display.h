@@ -66,6 +66,10 @@ private:
     };
 
     bool Lacks(const TexturePage& page) const;
+    /// Whether drawing from the page would first change its texture.
+    bool NeedsUpload(const TexturePage& page) const;
+    /// Has the renderer begin on what it has been given.
+    void StartDrawing();
     /// The batch's page, with the rows that it draws from uploaded. Null for a baked page that could not be read.
     SDL_Texture* TextureOf(const DrawList::Batch& batch);
     void MakeTexture(Texture& held, const TexturePage& page);
@@ -82,6 +86,7 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     /// SDL's software renderer knows only straight alpha.
     bool premultiplies_ = true;
+    void (*flushGl_)() = nullptr;
     DrawList list_;
     std::unordered_map<const TexturePage*, Texture> textures_;
     std::vector<DrawList::Vertex> vertices_;

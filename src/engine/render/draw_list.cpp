@@ -28,6 +28,9 @@ constexpr int kLeastHiddenSquares = 16;
 constexpr float kOpaqueAlpha = 0.999f;
 /// What of a graphic is asked for ahead of its drawing.
 constexpr size_t kPrefetchedBytes = 256;
+/// The share of the view that the quads since the last hand-off must cover before they are handed off: drawing
+/// begins early, while each hand-off keeps later quads out of earlier batches, at the cost of a draw call now and then.
+constexpr double kHandOffViews = 1.5;
 
 const TexturePage kPlainPage{2, 2, "", std::vector<uint32_t>(4, UINT32_MAX)};
 
@@ -134,7 +137,7 @@ double ClippedArea(std::vector<Vec2> polygon, const Rect& box) {
 
 }  // namespace
 
-void DrawList::Build(float pixelsPerUnit, bool leaveOutHidden) {
+void DrawList::Build(float pixelsPerUnit, bool leaveOutHidden, const HandOff* handOff) {
     // The lists are kept from frame to frame, so that a frame allocates next to nothing.
     std::vector<Shown>& shown = shown_;
     shown.clear();
@@ -168,14 +171,33 @@ void DrawList::Build(float pixelsPerUnit, bool leaveOutHidden) {
     opaque_.clear();
     quadsAdded_ = 0;
     glowArea_ = 0;
+    handedOff_ = 0;
+    areaSinceHandOff_ = 0;
+    const double handOffArea = kHandOffViews * view_.size().x * view_.size().y;
+    // Once the batches cannot be taken, nor can any list that holds them: the rest waits for the end.
+    bool handingOff = handOff != nullptr;
     for (size_t i = 0; i < sorted.size(); ++i) {
         // In the order of drawing the graphics lie all over memory: the next is fetched while this one draws.
         if (i + 1 < sorted.size()) Prefetch(sorted[i + 1].shown->graphic, kPrefetchedBytes);
         const Shown* item = sorted[i].shown;
         placement_ = &item->placement;
         Guarded([&] { item->graphic->Draw(*this); });
+        if (handingOff && areaSinceHandOff_ >= handOffArea) handingOff = HandOffFinished(*handOff, leaveOutHidden);
     }
     if (leaveOutHidden) LeaveOutHidden();
+    if (handOff && handedOff_ < batches_.size()) handOff->take(std::span(batches_).subspan(handedOff_));
+}
+
+bool DrawList::HandOffFinished(const HandOff& handOff, bool leaveOutHidden) {
+    const std::span<const Batch> finished = std::span(batches_).subspan(handedOff_);
+    if (!handOff.ready(finished)) return false;
+    // What is drawn later cannot take a part out of a backdrop that has been drawn already.
+    if (leaveOutHidden) LeaveOutHidden();
+    backdrops_.clear();
+    handOff.take(finished);
+    handedOff_ = batches_.size();
+    areaSinceHandOff_ = 0;
+    return true;
 }
 
 DrawList::Corners DrawList::CornersOf(const Rect& box) {
@@ -284,6 +306,7 @@ void DrawList::AddPlaced(const TexturePage& page, const Corners& placed, const C
     if (alpha < kLeastVisibleAlpha) return;
 
     const uint32_t number = ++quadsAdded_;
+    areaSinceHandOff_ += static_cast<double>(box.size().x) * box.size().y;
     const bool upright = IsUpright(placed);
     if (IsAlongAxes(placed) && paint.opaque && !paint.additive && !paint.fadesInCrowds && alpha >= kOpaqueAlpha) {
         opaque_.push_back({box, number});
@@ -302,6 +325,8 @@ void DrawList::AddPlaced(const TexturePage& page, const Corners& placed, const C
     if (upright && box.size().x * box.size().y >= kLeastBackdropShare * view_.size().x * view_.size().y) {
         backdrops_.push_back(
             {static_cast<size_t>(&batch - batches_.data()), first, vertices.size() - first, number, box});
+        // What is drawn over a backdrop may hide a part of it, which a hand-off would draw: it waits for that.
+        areaSinceHandOff_ = 0;
     }
 }
 
@@ -424,7 +449,7 @@ void DrawList::ForTilesOf(const Rect& box, Visit visit) {
 }
 
 DrawList::Batch& DrawList::BatchFor(const TexturePage& page, const Rect& box) {
-    uint16_t index = 0;
+    auto index = static_cast<uint16_t>(handedOff_);
     ForTilesOf(box, [&](const Tile& tile) { index = std::max(index, tile.topBatch); });
     while (index < batches_.size() && (batches_[index].page != &page || batches_[index].clip != placement_->clip))
         ++index;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -47,9 +48,19 @@ public:
         std::vector<Vertex> vertices;
     };
     using Corners = std::array<Vec2, 4>;
+    /// Takes batches as they are finished, while the rest of the list is still being built, so that drawing them can
+    /// begin meanwhile. Nothing added later joins a batch once it has been taken.
+    struct HandOff {
+        /// Whether the batches can be drawn now; where they cannot (their pictures are still to be loaded, say),
+        /// they and all after them go at the end.
+        std::function<bool(std::span<const Batch>)> ready;
+        std::function<void(std::span<const Batch>)> take;
+    };
 
-    /// Collects everything that the scene shows; with `leaveOutHidden` off, backdrops are drawn whole.
-    void Build(float pixelsPerUnit, bool leaveOutHidden = true);
+    /// Collects everything that the scene shows; with `leaveOutHidden` off, backdrops are drawn whole. With
+    /// `handOff`, every batch goes to it once, in order: some as soon as the part of the frame before them covers
+    /// enough of the view to be worth drawing on its own, and the rest at the end.
+    void Build(float pixelsPerUnit, bool leaveOutHidden = true, const HandOff* handOff = nullptr);
     const std::vector<Batch>& batches() const { return batches_; }
     /// The view units that the quads cover inside the view and their clips, overlaps counted as often as they are
     /// drawn.
@@ -112,6 +123,9 @@ private:
     std::optional<Rect> HiddenAfter(const Rect& box, uint32_t number, const std::vector<uint32_t>& hiddenFrom) const;
     /// Cuts out of each backdrop what later quads hide.
     void LeaveOutHidden();
+    /// Gives `handOff` the batches not yet taken, each backdrop among them cut first by what hides it so far; false
+    /// when it cannot take them.
+    bool HandOffFinished(const HandOff& handOff, bool leaveOutHidden);
 
     struct Shown {
         const Graphic* graphic;
@@ -131,6 +145,10 @@ private:
     std::vector<Backdrop> backdrops_;
     std::vector<Hider> opaque_;
     uint32_t quadsAdded_ = 0;
+    /// The batches taken by a hand-off, which nothing may join any more.
+    size_t handedOff_ = 0;
+    /// The view units covered by the quads added since the last hand-off.
+    double areaSinceHandOff_ = 0;
     /// The area of the glows drawn so far in this frame, each by the share of its light that was let through.
     double glowArea_ = 0;
     int tileColumns_ = 0;
