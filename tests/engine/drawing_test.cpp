@@ -257,12 +257,13 @@ struct Quad {
             box = {glm::min(box.min, corner.position), glm::max(box.max, corner.position)};
         return box;
     }
-    auto key() const {
-        std::vector<float> key{static_cast<float>(reinterpret_cast<uintptr_t>(page) % 1000003)};
+    /// What tells one quad from another: its page, and its corners' places, points of the picture and alpha.
+    std::pair<const TexturePage*, std::vector<float>> key() const {
+        std::vector<float> values;
         for (const auto& corner : corners)
-            key.insert(key.end(), {corner.position.x, corner.position.y, corner.uv.x, corner.uv.y,
-                                   static_cast<float>(corner.colour[3])});
-        return key;
+            values.insert(values.end(), {corner.position.x, corner.position.y, corner.uv.x, corner.uv.y,
+                                         static_cast<float>(corner.colour[3])});
+        return {page, std::move(values)};
     }
 };
 
@@ -330,16 +331,22 @@ TEST(Drawing, HandsOffFinishedBatchesWithoutChangingThePicture) {
 
     std::vector<Quad> quads = QuadsInOrder(handed.batches());
     ASSERT_EQ(quads.size(), wholeQuads.size());
-    std::map<std::vector<float>, size_t> placeOf;
+    std::map<std::pair<const TexturePage*, std::vector<float>>, size_t> placeOf;
     for (size_t i = 0; i < quads.size(); ++i) placeOf[quads[i].key()] = i;
     ASSERT_EQ(placeOf.size(), quads.size());
+    // Where each quad of the whole list is drawn among the handed ones.
+    std::vector<size_t> placed;
+    std::vector<Rect> boxes;
+    for (const Quad& quad : wholeQuads) {
+        const auto found = placeOf.find(quad.key());
+        ASSERT_NE(found, placeOf.end());
+        placed.push_back(found->second);
+        boxes.push_back(quad.box());
+    }
     int outOfOrder = 0;
-    for (size_t i = 0; i < wholeQuads.size(); ++i) {
-        ASSERT_TRUE(placeOf.contains(wholeQuads[i].key()));
-        for (size_t j = i + 1; j < wholeQuads.size(); ++j) {
-            if (wholeQuads[i].box().Overlaps(wholeQuads[j].box()))
-                outOfOrder += placeOf[wholeQuads[i].key()] > placeOf[wholeQuads[j].key()];
-        }
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        for (size_t j = i + 1; j < boxes.size(); ++j)
+            outOfOrder += boxes[i].Overlaps(boxes[j]) && placed[i] > placed[j];
     }
     EXPECT_EQ(outOfOrder, 0);
 
