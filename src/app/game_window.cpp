@@ -1,6 +1,7 @@
 #include "app/game_window.h"
 
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <future>
@@ -25,6 +26,8 @@ constexpr auto kEarliness = std::chrono::milliseconds(2);
 constexpr auto kMinimisedNap = kFrameLength * (kMostFramesToCatchUp - 2);
 constexpr float kShareOfDesktop = 0.9f;
 constexpr int kUsualHeight = 960;
+/// The loading thread's nice value while the window opens beside it.
+constexpr int kLoadingNice = 10;
 
 /// Finds the desktop, before the save is touched, and picks the window's size if that is still open.
 RunOptions FittedToDesktop(RunOptions options) {
@@ -38,6 +41,14 @@ RunOptions FittedToDesktop(RunOptions options) {
     return options;
 }
 
+/// Left alone, the scheduler often runs the loading thread, or the threads that it starts, on the processor of the one
+/// that opens the window, which then waits its turn while others are idle. The title is still ready well before the
+/// window, which takes longer to open. On Linux a nice value belongs to the calling thread alone, and to the threads
+/// that it starts.
+void GiveWayToTheWindow() {
+    if (setpriority(PRIO_PROCESS, 0, kLoadingNice) != 0) Log::Warning("the loading thread keeps its priority");
+}
+
 void SetIcon(SDL_Window* window) {
     const auto file = Resources::Locate("icon.svg");
     const SurfacePtr icon = file ? ImageFiles::Read(*file) : SurfacePtr(nullptr, SDL_FreeSurface);
@@ -47,19 +58,21 @@ void SetIcon(SDL_Window* window) {
 
 }  // namespace
 
-GameWindow::GameWindow(RunOptions options) : run_(FittedToDesktop(std::move(options))) {
+GameWindow::GameWindow(RunOptions options) : options_(FittedToDesktop(std::move(options))) {
     OpenWindowAndTitle();
     FollowSize();
     ReportDamagedSave();
     nextFrameDue_ = Clock::now();
 }
 
-// Opening a window takes longer than loading the title, so the two are done side by side. Until the loading thread
-// has finished, nothing on this one may touch the engine.
+// Opening a window takes longer than opening the save and loading the title, so the two are done side by side.
+// Until the loading thread has finished, nothing on this one may touch the engine.
 void GameWindow::OpenWindowAndTitle() {
-    const glm::ivec2 size = Screen::WindowPixels();
+    const glm::ivec2 size(options_.windowWidth, options_.windowHeight);
     auto title = std::async(std::launch::async, [this] {
-        run_.StartServices();
+        GiveWayToTheWindow();
+        run_.emplace(std::move(options_));
+        run_->StartServices();
         Scenes::Load(kFirstScene);
         Scenes::SwitchIfDue();
         return Display::UnpackShownPages();
@@ -77,7 +90,7 @@ void GameWindow::ReportDamagedSave() {
 }
 
 void GameWindow::Run() {
-    while (!run_.quitAsked()) RunFrame();
+    while (!run_->quitAsked()) RunFrame();
 }
 
 void GameWindow::RunFrame() {
@@ -91,7 +104,7 @@ void GameWindow::RunFrame() {
     TakeEvents();
     const auto now = Clock::now();
     nextFrameDue_ = std::max(nextFrameDue_, now - kMostFramesToCatchUp * kFrameLength);
-    for (; nextFrameDue_ <= now + kEarliness && !run_.quitAsked(); nextFrameDue_ += kFrameLength) run_.Step();
+    for (; nextFrameDue_ <= now + kEarliness && !run_->quitAsked(); nextFrameDue_ += kFrameLength) run_->Step();
     ReportSaveTrouble();
     if (minimised_) return;
     display_->Draw();

@@ -32,8 +32,10 @@ private:
     void FollowSize();
     void ReportSaveTrouble();
 
+    /// Until the run begins, on the loading thread.
+    RunOptions options_;
     std::optional<Display> display_;
-    EngineRun run_;
+    std::optional<EngineRun> run_;
     std::chrono::steady_clock::time_point nextFrameDue_;
     /// Mouse positions are in points, of which a dense screen has fewer than pixels.
     float pixelsPerPoint_ = 1;
