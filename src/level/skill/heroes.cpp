@@ -16,7 +16,7 @@ struct Casting {
 
 constexpr std::array<Casting, 6> kCast{{
     {{RoleType::RoleRed, 'R', "board/pieces/cross_R", 12}, &SkillManDatas::Data_R},
-    {{RoleType::RoleGreen, 'G', "level/skill/beach_ball", 1}, &SkillManDatas::Data_G},
+    {{RoleType::RoleGreen, 'G', "heroes/cast/beach_ball", 1}, &SkillManDatas::Data_G},
     {{RoleType::RoleYellow, 'Y', "board/pieces/row_Y", 3}, &SkillManDatas::Data_Y},
     {{RoleType::RoleBlue, 'B', "board/pieces/column_B", 13}, &SkillManDatas::Data_B},
     {{RoleType::RoleOrange, 'O', "ui/boosters/five", 14}, &SkillManDatas::Data_O},
