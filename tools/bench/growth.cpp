@@ -1,3 +1,4 @@
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -113,6 +114,7 @@ public:
     /// this session's first.
     std::pair<Probe, Probe> ProbesInTurn(BoardDriver& driver, const std::vector<int>& levels) {
         Receive(fromYoung_[0], kReady);
+        ShareOneProcessor();
         const Probe own = TakeProbe(
             driver, levels, [] {},
             [&] {
@@ -129,6 +131,16 @@ private:
     static constexpr char kBegin = 'b';
     static constexpr char kReady = 'r';
     static constexpr char kTurn = 't';
+
+    /// Taking turns, the two never run at once; on one processor they also meet the same caches and the same load on
+    /// its core. On processors of their own, one of them ran up to 9% slower than the other for all its probe.
+    void ShareOneProcessor() const {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(sched_getcpu(), &one);
+        sched_setaffinity(0, sizeof one, &one);
+        sched_setaffinity(child_, sizeof one, &one);
+    }
 
     static void Send(int pipe, char word) {
         if (write(pipe, &word, 1) != 1) Fail("the second session does not listen");
