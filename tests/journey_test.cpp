@@ -16,10 +16,7 @@ using namespace M_GameData;
 void StartAt(Game& game, int level) {
     keys::LastLevel.Set(level);
     // A save that begins past the first level has been shown the island, as a returning player's has.
-    if (level > 1) {
-        Prefs().SetInt("RepeatPutHouse", 2);
-        Prefs().SetInt("ShowFirstDialogKey", 1);
-    }
+    if (level > 1) PassTheIslandsFirstGuide();
     game.Start();
 }
 

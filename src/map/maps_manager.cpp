@@ -27,12 +27,9 @@ namespace {
 using namespace M_GameData;
 
 constexpr SavedFlag kCompensateTips{"CompensateTips"};
-constexpr SavedInt kRepeatPutHouse{"RepeatPutHouse"};
 constexpr SavedInt kShowFirstDialogKey{"ShowFirstDialogKey"};
 constexpr int kGuideAgainLevel = 2;
 constexpr float kGuideDelay = 0.5f;
-constexpr int kHousePlaced = 1;
-constexpr int kHandShown = 2;
 constexpr float kHandSeconds = 3;
 constexpr float kHardLookSeconds = 0.01f;
 /// A player who has not come further than this needs no notice about the gum.
@@ -135,7 +132,7 @@ bool MapsManager::NeedShowFirstDialog() {
         kShowFirstDialogKey.Set(1);
         return true;
     }
-    return kRepeatPutHouse.Get() == 0;
+    return RepeatPutHouse() == kHouseToPut;
 }
 
 void MapsManager::Open() {
@@ -164,11 +161,11 @@ void MapsManager::ShowFirstDialogEnd() {
 
 void MapsManager::UseGuideHands() {
     HideHands();
-    if (kRepeatPutHouse.Get() != kHousePlaced) return;
+    if (RepeatPutHouse() != kHousePut) return;
     ShowHands();
     delayCall(this, kHandSeconds, [this] {
         HideHands();
-        kRepeatPutHouse.Set(kHandShown);
+        SetRepeatPutHouse(kHouseGuideDone);
     });
 }
 

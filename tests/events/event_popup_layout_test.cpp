@@ -70,8 +70,7 @@ void Arrive(Game& game) {
     SetRefreshActivityDay(M_Functions::GetTodaysDate());
     SetDailyBonusClaimed();
     SetShowVipTimeInDay(M_Functions::GetTodaysDate());
-    Prefs().SetInt("RepeatPutHouse", 2);
-    Prefs().SetInt("ShowFirstDialogKey", 1);
+    PassTheIslandsFirstGuide();
     game.Open("MapSence");
     game.Wait(2);
 }

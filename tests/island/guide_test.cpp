@@ -74,7 +74,7 @@ TEST_F(IslandGuide, IgnoresTapsUntilBuildModeHasBeenLeftAtItsSixthStep) {
 
 TEST_F(IslandGuide, RunsAgainAtLevelTwoOverAStandingHouseAndAlwaysEnds) {
     BHMapDao::SetBuilding({28, 37}, "pingfang", {3, 3}, false);
-    Prefs().SetInt("RepeatPutHouse", 2);
+    M_GameData::SetRepeatPutHouse(M_GameData::kHouseGuideDone);
     ArriveNew(2);
     ASSERT_TRUE(GuideCanvas_VIdide::instance);
     TapOn(12, 1.2);

@@ -25,8 +25,7 @@ protected:
     void Arrive(int lastLevel = 5) {
         game.StartServices();
         M_GameData::keys::LastLevel.Set(lastLevel);
-        Prefs().SetInt("RepeatPutHouse", 2);
-        Prefs().SetInt("ShowFirstDialogKey", 1);
+        PassTheIslandsFirstGuide();
         Prefs().SetInt("CompensateTips", 1);
         game.Open("MapSence");
         game.Step();

@@ -82,8 +82,7 @@ void Show(Game& game, const MapScreen& screen) {
     SetShowVipTimeInDay(M_Functions::GetTodaysDate());
     keys::LastLevel.Set(kFurthest);
     SetMonthlyActivityCalendarRefreshTime(M_Functions::CurrentMonth());
-    Prefs().SetInt("RepeatPutHouse", 2);
-    Prefs().SetInt("ShowFirstDialogKey", 1);
+    PassTheIslandsFirstGuide();
     SetGameMapID(GetMapIdFromMapLevel(kFurthest));
     game.Open("MapSence");
     // The arrival's own popups have shown and gone.

@@ -27,7 +27,7 @@ public:
         M_GameData::SetMonthlyActivityCalendarRefreshTime(M_Functions::CurrentMonth());
         if (dayDrawn) M_GameData::SetRefreshActivityDay(M_Functions::GetTodaysDate());
         // A returning player: the island's first guide is behind them.
-        if (!Prefs().Has("RepeatPutHouse")) Prefs().SetInt("RepeatPutHouse", 2);
+        if (!Prefs().Has("RepeatPutHouse")) M_GameData::SetRepeatPutHouse(M_GameData::kHouseGuideDone);
         if (!Prefs().Has("ShowFirstDialogKey")) Prefs().SetInt("ShowFirstDialogKey", 1);
         game.Open("MapSence");
     }

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/options.h"
+#include "core/save/settings.h"
 #include "engine/net/http.h"
 #include "engine/render/display.h"
 #include "engine/scene/world.h"
@@ -61,6 +62,11 @@ std::string LabelOf(Object& button) {
 
 bool IsReadable(const Text& text) {
     return text.Fits() && text.FittedSize() >= kLeastReadableShare * text.fontSize;
+}
+
+void PassTheIslandsFirstGuide() {
+    M_GameData::SetRepeatPutHouse(M_GameData::kHouseGuideDone);
+    Prefs().SetInt("ShowFirstDialogKey", 1);
 }
 
 std::optional<double> ParseClock(std::string_view text) {

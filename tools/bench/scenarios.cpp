@@ -92,11 +92,6 @@ BHArchiveEntity FullIsland() {
     return island;
 }
 
-void PassTheIslandsFirstGuide() {
-    Prefs().SetInt("RepeatPutHouse", 2);
-    Prefs().SetInt("ShowFirstDialogKey", 1);
-}
-
 void RunDrawnFrame(Game& game) {
     game.Step();
     game.display().Draw();

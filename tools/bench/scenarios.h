@@ -21,8 +21,6 @@ void PlayHeaviestCascade(const std::function<void(Game&)>& runFrame);
 /// A player's island built out: a 60 by 60 map all of ground, a road across every fifth row, 300 buildings and plants
 /// spread over it, and the six characters walking about.
 BHArchiveEntity FullIsland();
-/// Marks the island's first guide as behind the player, as a returning player's save has it.
-void PassTheIslandsFirstGuide();
 
 /// Steps the game once and draws that frame to the end.
 void RunDrawnFrame(Game& game);

@@ -145,6 +145,9 @@ inline int CurrentSurplusGiftIndex() {
 inline void SetCurrentSurplusGiftIndex(int value) {
     keys::CurrentSurplusGiftIndex.Set(value);
 }
+/// How far the island's first guide has come, as "RepeatPutHouse" keeps it: the house is still to be put, it stands,
+/// and the guide is behind the player (the hands that point the way to it have shown, or the skins have been seen).
+inline constexpr int kHouseToPut = 0, kHousePut = 1, kHouseGuideDone = 2;
 inline int RepeatPutHouse() {
     return keys::RepeatPutHouse.Get();
 }

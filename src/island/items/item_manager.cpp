@@ -59,7 +59,8 @@ void AMapItemManager::BeforeInit() {
             drop.push_back(node.pos);
             continue;
         }
-        if (node.value == kHouse && M_GameData::RepeatPutHouse() == 0) M_GameData::SetRepeatPutHouse(1);
+        if (node.value == kHouse && M_GameData::RepeatPutHouse() == M_GameData::kHouseToPut)
+            M_GameData::SetRepeatPutHouse(M_GameData::kHousePut);
         if (!node.IsMainNode() || prefab->size.x < 1 || prefab->size.y < 1) continue;
         for (int i = 0; i < prefab->size.x; ++i) {
             for (int j = 0; j < prefab->size.y; ++j) {
@@ -240,7 +241,7 @@ void MapBuildingManager::SetBuilding(Cell p, const MapItemInfo& prefab, bool sel
 
 void MapBuildingManager::SetDefaultBuiding() {
     AMapItemManager::SetDefaultBuiding();
-    if (M_GameData::RepeatPutHouse() == 0) M_GameData::SetRepeatPutHouse(1);
+    if (M_GameData::RepeatPutHouse() == M_GameData::kHouseToPut) M_GameData::SetRepeatPutHouse(M_GameData::kHousePut);
 }
 
 const GridData& MapGrassManager::data() const {

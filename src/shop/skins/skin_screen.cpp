@@ -36,7 +36,6 @@ constexpr float kBuyEffectDelay = 0.05f;
 constexpr float kCloseMarkSeconds = 0.3f, kCloseBottomSeconds = 0.7f, kCloseSeconds = 0.5f;
 constexpr float kCloseBottomY = -1000;
 constexpr float kChineseCaptionRaise = 7;
-constexpr int kGuideDone = 2;
 const Vec3 kParked{0, -5000, 0};
 const Vec3 kMadeAt{-1000, 0, 0};
 const Vec3 kBuyEffectPlace{1, 1, 1};
@@ -433,7 +432,7 @@ void SkinManager::CloseButtonClick() {
     tween::AnchoredMoveY(m_ButtomRole, kCloseBottomY, kCloseBottomSeconds);
     UIMovement::UI_MoveOut(m_Scaler, true, kCloseSeconds);
     PlayClick();
-    if (RepeatPutHouse() != kGuideDone) SetRepeatPutHouse(kGuideDone);
+    if (RepeatPutHouse() != kHouseGuideDone) SetRepeatPutHouse(kHouseGuideDone);
     PerRun<SkinScreenSignals>().closed();
 }
 
