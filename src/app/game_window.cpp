@@ -58,8 +58,8 @@ void SetIcon(SDL_Window* window) {
 
 }  // namespace
 
-GameWindow::GameWindow(RunOptions options) : options_(FittedToDesktop(std::move(options))) {
-    OpenWindowAndTitle();
+GameWindow::GameWindow(RunOptions options) {
+    OpenWindowAndTitle(FittedToDesktop(std::move(options)));
     FollowSize();
     ReportDamagedSave();
     nextFrameDue_ = Clock::now();
@@ -67,11 +67,11 @@ GameWindow::GameWindow(RunOptions options) : options_(FittedToDesktop(std::move(
 
 // Opening a window takes longer than opening the save and loading the title, so the two are done side by side.
 // Until the loading thread has finished, nothing on this one may touch the engine.
-void GameWindow::OpenWindowAndTitle() {
-    const glm::ivec2 size(options_.windowWidth, options_.windowHeight);
-    auto title = std::async(std::launch::async, [this] {
+void GameWindow::OpenWindowAndTitle(RunOptions options) {
+    const glm::ivec2 size(options.windowWidth, options.windowHeight);
+    auto title = std::async(std::launch::async, [this, options = std::move(options)]() mutable {
         GiveWayToTheWindow();
-        run_.emplace(std::move(options_));
+        run_.emplace(std::move(options));
         run_->StartServices();
         Scenes::Load(kFirstScene);
         Scenes::SwitchIfDue();

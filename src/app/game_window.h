@@ -24,7 +24,7 @@ public:
     const Display& display() const { return *display_; }
 
 private:
-    void OpenWindowAndTitle();
+    void OpenWindowAndTitle(RunOptions options);
     void ReportDamagedSave();
     void TakeEvents();
     void Take(const SDL_Event& event);
@@ -32,8 +32,6 @@ private:
     void FollowSize();
     void ReportSaveTrouble();
 
-    /// Until the run begins, on the loading thread.
-    RunOptions options_;
     std::optional<Display> display_;
     std::optional<EngineRun> run_;
     std::chrono::steady_clock::time_point nextFrameDue_;

@@ -2,7 +2,6 @@
 
 #include "core/effects/pool_master.h"
 #include "core/island/map_config.h"
-#include "engine/io/prefs.h"
 #include "engine/render/display.h"
 #include "gauges.h"
 #include "measures.h"
