@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "probe.h"
+#include "support/expected_errors.h"
 
 namespace quintaro {
 namespace {
@@ -109,6 +110,7 @@ TEST(SaveFile, AWriteToAFullDiskIsTriedAgain) {
     const bool failed = Prefs().failing();
     full.reset();
     EXPECT_TRUE(failed);
+    ExpectLoggedErrors("cannot write the save");
 
     game.Wait(3);
     EXPECT_FALSE(Prefs().failing());
@@ -142,6 +144,7 @@ TEST(SaveFile, OpensOnAFullDiskAndWritesWhenSpaceReturns) {
         const bool failed = store.failing();
         full.reset();
         EXPECT_TRUE(failed);
+        ExpectLoggedErrors("cannot write the save");
         store.Flush();
         EXPECT_FALSE(store.failing());
     }
