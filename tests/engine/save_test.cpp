@@ -85,6 +85,8 @@ TEST(SaveFile, RefusesAFolderThatIsInUseOrCannotBeWritten) {
     EXPECT_THAT(ErrorOf([&] { PrefStore().Open(folder.path()); }), HasSubstr("another copy of the game"));
     EXPECT_THAT(ErrorOf([&] { PrefStore().Open(folder.path() / "save.db" / "below"); }),
                 HasSubstr("cannot write to the data folder"));
+    EXPECT_THAT(ErrorOf([&] { PrefStore().Open(""); }), HasSubstr("the data folder has no name"));
+    EXPECT_FALSE(std::filesystem::exists("save.lock"));
 }
 
 /// No file of the process may grow while it lives.
