@@ -118,7 +118,9 @@ public:
     M_GameState m_gameState() const { return _gameState; }
     /// Moves the level on to `next` when the turn allows that from the state it is in
     /// (`IsAllowedChange`). Any other change is refused: the level stays where it is, and the
-    /// fault is reported with both states and the caller. Asking for the state it is in is no change.
+    /// fault is reported with both states and the caller. Asking for the state it is in is no change,
+    /// and a complete level stays complete without a fault, since the clears that were running when
+    /// the bonus phase was skipped still hand back.
     bool ChangeState(M_GameState next, std::source_location caller = std::source_location::current());
     /// Counted down by `waitToCheck`, `waitToCreateNew` and `waitToPlay`; it may go negative.
     float waitTime = 0.05f;
