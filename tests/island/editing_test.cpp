@@ -8,6 +8,7 @@
 #include "island/roles/role_layer.h"
 #include "island/tools/brush.h"
 #include "island/tools/grid_tips.h"
+#include "island/tools/tile_brushes.h"
 #include "island_fixture.h"
 #include "platform/native/island_reports.h"
 #include "shop/skins/skin_screen.h"
@@ -202,7 +203,7 @@ TEST_F(IslandTools, TheBrushPaintsTheChosenRoadAlongADragAndChoosingAnItemPutsIt
     Grant("gravel_path", 10);
     MapToolCanvas::Instance()->Show();
     game.Step();
-    MapRoadManager::Instance->tile = &Item("gravel_path");
+    RoadBrush::Instance->tile = &Item("gravel_path");
     const Ref<BrushBtt> brush = FindComponent<BrushBtt>();
     brush->Click();
     ASSERT_TRUE(brush->active());
@@ -221,13 +222,13 @@ TEST_F(IslandTools, RegisteringAToolEndsTheOldOneOnceAndClearingTwiceDoesNothing
     MapMouseContoller& mouse = *MapMouseContoller::instance;
     std::vector<IMouseHandler*> told;
     mouse.onRegisterHandlerEvent.Connect(MapBuildRoot::Instance, [&](IMouseHandler* h) { told.push_back(h); });
-    mouse.RegisterHandler(MapGroundManager::Instance.get());
-    mouse.RegisterHandler(MapGroundManager::Instance.get());
-    mouse.RegisterHandler(MapRoadManager::Instance.get());
+    mouse.RegisterHandler(GroundBrush::Instance.get());
+    mouse.RegisterHandler(GroundBrush::Instance.get());
+    mouse.RegisterHandler(RoadBrush::Instance.get());
     EXPECT_EQ(told.size(), 2u);
     EXPECT_TRUE(mouse.eventReceiver->activeSelf());
-    mouse.UnResigterHandler(MapGroundManager::Instance.get());
-    EXPECT_EQ(mouse.handler(), MapRoadManager::Instance.get());
+    mouse.UnResigterHandler(GroundBrush::Instance.get());
+    EXPECT_EQ(mouse.handler(), RoadBrush::Instance.get());
     mouse.ClearHandler();
     mouse.ClearHandler();
     EXPECT_FALSE(mouse.eventReceiver->activeSelf());

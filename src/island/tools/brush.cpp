@@ -13,6 +13,7 @@
 #include "island/panels/message_tips.h"
 #include "island/panels/tiles_panel.h"
 #include "island/roles/role_layer.h"
+#include "island/tools/tile_brushes.h"
 #include "platform/native/island_reports.h"
 
 namespace quintaro {
@@ -78,9 +79,8 @@ void BrushBtt::OnMouseDrag(const PointerEvent& event) {
     if (cell.x < 0 || cell.y < 0) return;
     const Ref<MapBuildingManager> buildings = MapBuildRoot::Instance->building;
     if (buildings->itemPre) return buildings->SetBuilding(cell, *buildings->itemPre, false, false);
-    if (MapRoadManager::Instance && MapRoadManager::Instance->tile) return MapRoadManager::Instance->OnSetRoad(cell);
-    if (MapGroundManager::Instance && MapGroundManager::Instance->groundTile)
-        MapGroundManager::Instance->OnSetGround(cell);
+    if (RoadBrush::Instance && RoadBrush::Instance->tile) return RoadBrush::Instance->OnSetRoad(cell);
+    if (GroundBrush::Instance && GroundBrush::Instance->groundTile) GroundBrush::Instance->OnSetGround(cell);
 }
 
 void QuikDelItemBtt::Bind(Binder& bind) {

@@ -2,6 +2,8 @@
 
 #include "core/island/map_grid.h"
 #include "engine/render/perspective.h"
+#include "island/camera/camera_lock.h"
+#include "island/camera/move_controller.h"
 #include "island/items/item_manager.h"
 #include "island/tools/grid_tips.h"
 
@@ -10,6 +12,12 @@ namespace quintaro {
 REGISTER_COMPONENT(MapMouseContoller);
 REGISTER_COMPONENT(MapEventReceiver);
 REGISTER_COMPONENT(MapBuildRoot);
+
+namespace {
+
+constexpr std::string_view kLockName = "editing tool";
+
+}  // namespace
 
 void MapMouseContoller::Bind(Binder& bind) {
     bind.Field("eventReceiver", eventReceiver);
@@ -26,6 +34,7 @@ void MapMouseContoller::Start() {
 
 void MapMouseContoller::OnDestroy() {
     handler_ = nullptr;
+    CameraLock::Release(kLockName);
 }
 
 IMouseHandler* MapMouseContoller::handler() const {
@@ -37,6 +46,11 @@ void MapMouseContoller::RegisterHandler(IMouseHandler* next) {
     if (IMouseHandler* previous = handler()) previous->End();
     handler_ = next;
     handlerOwner_ = next ? next->handlerOwner() : nullptr;
+    if (next && !next->CanMoveCamera()) {
+        CameraLock::Take(kLockName, handlerOwner_, CameraLock::Lasts::WhileAlive, CameraLock::Stops::Panning);
+    } else {
+        CameraLock::Release(kLockName);
+    }
     if (!next) {
         eventReceiver->SetActive(false);
         return;
@@ -57,11 +71,8 @@ void MapMouseContoller::ClearHandler() {
     active->End();
     handler_ = nullptr;
     handlerOwner_ = nullptr;
+    CameraLock::Release(kLockName);
     eventReceiver->SetActive(false);
-}
-
-bool MapMouseContoller::IsInControl() {
-    return instance && instance->handler() && !instance->handler()->CanMoveCamera();
 }
 
 Cell MapMouseContoller::GetNodePos(Vec2 viewPoint) {
@@ -121,6 +132,7 @@ void MapBuildRoot::Bind(Binder& bind) {
 
 void MapBuildRoot::Awake() {
     Instance = this;
+    MapMoveController::SetIslandRoot(object());
 }
 
 void MapBuildRoot::Start() {

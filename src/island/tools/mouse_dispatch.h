@@ -9,7 +9,7 @@ namespace quintaro {
 class IMouseHandler {
 public:
     virtual ~IMouseHandler() = default;
-    /// False forbids the camera's own panning while this handler is active.
+    /// False: while this handler is active it holds the camera, which then does not pan by itself.
     virtual bool CanMoveCamera() { return false; }
     virtual void Begin() {}
     virtual void End() {}
@@ -49,8 +49,6 @@ public:
     void UnResigterHandler(IMouseHandler* handler);
     void ClearHandler();
     IMouseHandler* handler() const;
-    /// A handler holds the pointer and forbids the camera to pan.
-    static bool IsInControl();
 
     /// The cell under a point of the view; (-1, -1) when the point sees no ground plane.
     static Cell GetNodePos(Vec2 viewPoint);
