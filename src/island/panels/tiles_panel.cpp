@@ -7,11 +7,13 @@
 #include "core/sound/level_sounds.h"
 #include "core/util/constants.h"
 #include "engine/engine.h"
+#include "island/drawing/grid_tips.h"
+#include "island/items/build_bar.h"
+#include "island/items/build_root.h"
 #include "island/items/item_manager.h"
 #include "island/panels/buy_canvas.h"
 #include "island/panels/tool_canvas.h"
 #include "island/roles/role_layer.h"
-#include "island/tools/grid_tips.h"
 #include "island/tools/tile_brushes.h"
 #include "platform/native/sdk_agent.h"
 
@@ -19,6 +21,22 @@ namespace quintaro {
 
 REGISTER_COMPONENT(MapTileBtt);
 REGISTER_COMPONENT(MTTilesPanel);
+
+namespace {
+
+void HearTheEdits() {
+    BuildBarSignals& bar = BuildBar();
+    bar.choiceDropped.Connect(LastingOwner(), [] { MapTileBtt::CancelNowSelectedBtt(); });
+    bar.countsChanged.Connect(LastingOwner(), [] {
+        for (const Ref<MapTileBtt>& button :
+             MTTilesPanel::instance ? MTTilesPanel::instance->shown() : std::vector<Ref<MapTileBtt>>{})
+            if (button) button->Refresh();
+    });
+}
+
+}  // namespace
+
+REGISTER_STARTUP(HearTheEdits);
 
 namespace {
 

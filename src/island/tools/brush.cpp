@@ -8,10 +8,11 @@
 #include "engine/engine.h"
 #include "island/drawing/ground_layer.h"
 #include "island/drawing/road_layer.h"
+#include "island/drawing/word_tips.h"
+#include "island/items/build_bar.h"
+#include "island/items/build_root.h"
 #include "island/items/item_manager.h"
 #include "island/items/tile_effects.h"
-#include "island/panels/message_tips.h"
-#include "island/panels/tiles_panel.h"
 #include "island/roles/role_layer.h"
 #include "island/tools/tile_brushes.h"
 #include "platform/native/island_reports.h"
@@ -39,7 +40,7 @@ void ToggleTool(IMouseHandler* tool, bool dropTileChoice) {
     const Ref<MapMouseContoller> mouse = MapMouseContoller::instance;
     if (IsHandler(tool)) return mouse->UnResigterHandler(tool);
     mouse->RegisterHandler(tool);
-    if (dropTileChoice) MapTileBtt::CancelNowSelectedBtt();
+    if (dropTileChoice) BuildBar().choiceDropped();
     MapBuildRoot::Instance->CancelNowSelect();
 }
 

@@ -8,8 +8,8 @@
 #include "island/camera/move_controller.h"
 #include "island/drawing/ground_layer.h"
 #include "island/drawing/road_layer.h"
+#include "island/drawing/word_tips.h"
 #include "island/items/tile_effects.h"
-#include "island/panels/message_tips.h"
 #include "platform/native/island_reports.h"
 
 namespace quintaro {

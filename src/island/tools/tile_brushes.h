@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/island/map_config.h"
-#include "island/tools/mouse_dispatch.h"
+#include "island/input/mouse_dispatch.h"
 
 namespace quintaro {
 

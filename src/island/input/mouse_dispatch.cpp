@@ -1,17 +1,13 @@
-#include "island/tools/mouse_dispatch.h"
+#include "island/input/mouse_dispatch.h"
 
 #include "core/island/map_grid.h"
 #include "engine/render/perspective.h"
 #include "island/camera/camera_lock.h"
-#include "island/camera/move_controller.h"
-#include "island/items/item_manager.h"
-#include "island/tools/grid_tips.h"
 
 namespace quintaro {
 
 REGISTER_COMPONENT(MapMouseContoller);
 REGISTER_COMPONENT(MapEventReceiver);
-REGISTER_COMPONENT(MapBuildRoot);
 
 namespace {
 
@@ -123,51 +119,6 @@ void MapEventReceiver::OnDrag(const PointerEvent& e) {
 
 void MapEventReceiver::OnEndDrag(const PointerEvent& e) {
     Forward([&](IMouseHandler& h) { h.OnMouseEndDrag(e); });
-}
-
-void MapBuildRoot::Bind(Binder& bind) {
-    bind.Field("building", building);
-    bind.Field("grass", grass);
-}
-
-void MapBuildRoot::Awake() {
-    Instance = this;
-    MapMoveController::SetIslandRoot(object());
-}
-
-void MapBuildRoot::Start() {
-    MapMouseContoller::instance->onRegisterHandlerEvent.Connect(this,
-                                                                [this](IMouseHandler* h) { OnRegisterHandler(h); });
-}
-
-IMapObj* MapBuildRoot::nowSelectObj() const {
-    return selectedOwner_ ? _nowSelectObj : nullptr;
-}
-
-void MapBuildRoot::SelectObj(IMapObj* obj) {
-    if (IMapObj* old = nowSelectObj(); old && old != obj) old->CancelSelect();
-    _nowSelectObj = obj;
-    selectedOwner_ = obj ? obj->selectOwner() : nullptr;
-    if (obj) obj->Select();
-}
-
-void MapBuildRoot::DragSelectObj(IMapObj* obj) {
-    if (IMapObj* old = nowSelectObj(); old && old != obj) old->CancelSelect();
-    _nowSelectObj = obj;
-    selectedOwner_ = obj ? obj->selectOwner() : nullptr;
-    if (obj) obj->SelectDrag();
-}
-
-void MapBuildRoot::CancelNowSelect() {
-    IMapObj* selected = nowSelectObj();
-    _nowSelectObj = nullptr;
-    selectedOwner_ = nullptr;
-    if (selected) selected->CancelSelect();
-}
-
-void MapBuildRoot::OnRegisterHandler(IMouseHandler*) {
-    CancelNowSelect();
-    if (MapGridTipManager::instance) MapGridTipManager::instance->HideAllTip();
 }
 
 }  // namespace quintaro
