@@ -13,6 +13,7 @@
 #include "platform/native/stand_in.h"
 #include "platform/native/store_goods.h"
 #include "platform/server/island_envelope.h"
+#include "support/captured_log.h"
 #include "support/game.h"
 
 namespace quintaro {
@@ -224,16 +225,21 @@ TEST(CloudSave, UploadsFiveSecondsAfterAPurchase) {
         device, [&] { return server.Record(kPlayer).find(R"("PlayerGold":100)") != std::string::npos; }, 1);
 }
 
-TEST(CloudSave, ARestoreThatCannotSucceedChangesNothing) {
+TEST(CloudSave, ARestoreThatCannotSucceedChangesNothingAndTheLogQuotesLittleOfIt) {
+    constexpr size_t kLongestLine = 400;
     DataServer server;
     Device device(server);
     setLastLevel(10);
-    for (const std::string& record : {RecordAt(50, 5, Envelope(3, "AAAA")), std::string("not a record at all")}) {
+    const std::string unterminated = R"({"LastLevel": 50, "PlayerGold": ")" + std::string(700'000, 'x');
+    for (const std::string& record :
+         {RecordAt(50, 5, Envelope(3, "AAAA")), std::string("not a record at all"), unterminated}) {
+        const CapturedLog log;
         server.SetRecord(kPlayer, record);
         device.Decide();
         const PrefStore::Values before = Prefs().values();
         EXPECT_FALSE(device.Restore());
         EXPECT_TRUE(Prefs().values() == before);
+        EXPECT_LT(log.LongestLine(), kLongestLine) << record.substr(0, 40);
     }
 }
 

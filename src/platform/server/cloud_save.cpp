@@ -42,7 +42,7 @@ Fetched ReadFetched(int code, const ReplyText& text) {
     try {
         ReadCloudRecord(*text, *fetched.record);
     } catch (const std::exception& error) {
-        Log::Warning("A player record cannot be read: {}", error.what());
+        Log::Warning("A player record cannot be read: {}", Excerpt(error.what()));
         fetched.result = SyncFail;
     }
     return fetched;
@@ -170,7 +170,7 @@ bool LF_SDKServerHelper::RestoreRecord(const GameData& record, RestoreAccount ac
         VIdideDao::Save();
         return true;
     } catch (const std::exception& error) {
-        Log::Warning("The progress was not restored: {}", error.what());
+        Log::Warning("The progress was not restored: {}", Excerpt(error.what()));
         return false;
     }
 }
