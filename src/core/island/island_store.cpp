@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
+#include "core/island/island_access.h"
 #include "core/island/map_config.h"
 #include "core/save/progress.h"
 #include "core/save/signals.h"
@@ -35,6 +37,11 @@ BHArchiveEntity NewIsland() {
     return archive;
 }
 
+/// After an edit of the island shown, which is the player's own unless a visit runs.
+void MarkOwnChanged() {
+    if (!VIdideData::instance().visited) VIdideDao::MarkChanged();
+}
+
 void ListenWin() {
     M_GameData::Signals().onLevelWinEvent.Connect(LastingOwner(), [](int level, int stars) {
         if (const int money = VIdideDao::OnWin(level, stars)) Log::Debug("Level {} is worth {} shells", level, money);
@@ -53,11 +60,23 @@ VIdideData::VIdideData() {
     ReLoad();
     Scenes::OnLoaded().Connect(LastingOwner(), VIdideDao::CheckNewThemeUnLock);
     App::OnQuit().Connect(LastingOwner(), VIdideDao::Save);
+    App::OnCommit().Connect(LastingOwner(), [] { instance().WriteIfChanged(); });
+    // The layers and the role bag are those of the island shown; the tile bag is always the player's own.
+    IslandSignals& events = IslandEvents();
+    events.mapDataChangeEvent.Connect(LastingOwner(), [](Cell, MapTileType) { MarkOwnChanged(); });
+    events.onRolePutChangeEvent.Connect(LastingOwner(), [](const std::string&) { MarkOwnChanged(); });
+    events.onAddTileEvent.Connect(LastingOwner(),
+                                  [](const std::string&, MapTileType, int) { VIdideDao::MarkChanged(); });
+}
+
+void VIdideData::WriteIfChanged() {
+    if (std::exchange(changed_, false)) VIdideDao::Save();
 }
 
 void VIdideData::ReLoad() {
     std::optional<BHArchiveEntity> saved = VIdideDao::LoadData();
     _data = saved ? std::move(*saved) : NewIsland();
+    changed_ = false;
     onReplaced();
 }
 
@@ -76,7 +95,12 @@ std::optional<BHArchiveEntity> LoadData() {
     return BHArchiveEntity::FromJson(kSavedIsland.Get());
 }
 
+void MarkChanged() {
+    VIdideData::instance().changed_ = true;
+}
+
 std::string Save() {
+    VIdideData::instance().changed_ = false;
     VIdideData::Data().saveTime = DateUtil::FormateDateTime(DateTime::Now());
     std::string text = GetData();
     kSavedIsland.Set(text);
