@@ -10,6 +10,10 @@
 namespace quintaro {
 namespace {
 
+/// A map under ground and items on every cell writes some 650 KB: a longer text is no island that the game wrote, and
+/// reading it would cost more than the largest one that it does.
+constexpr std::size_t kMostArchiveBytes = 1 << 20;
+
 /// The most of one item that play can give: ten times every level of the game at the largest reward of an egg.
 constexpr int kMostOwned = 100'000;
 
@@ -100,6 +104,7 @@ std::string BHArchiveEntity::ToJson() const {
 }
 
 std::optional<BHArchiveEntity> BHArchiveEntity::FromJson(std::string_view text) {
+    if (text.size() > kMostArchiveBytes) return std::nullopt;
     BHArchiveEntity archive;
     Binder binder;
     archive.Bind(binder);

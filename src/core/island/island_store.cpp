@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <utility>
 
 #include "core/island/island_access.h"
@@ -11,6 +12,7 @@
 #include "core/util/date_util.h"
 #include "core/util/lookups.h"
 #include "engine/base/log.h"
+#include "engine/io/resources.h"
 #include "engine/scene/app.h"
 #include "engine/scene/scenes.h"
 
@@ -35,6 +37,21 @@ BHArchiveEntity NewIsland() {
     archive.lv = -1;
     GrantOpenedThemes(archive);
     return archive;
+}
+
+/// Puts an island that cannot be read beside the save, as a damaged save is put, so that what the player built is
+/// never thrown away unseen. The same text is kept once, however often the game starts before it is overwritten.
+void KeepDamaged(const std::string& text) {
+    std::filesystem::path copy;
+    for (int number = 1; copy.empty() || std::filesystem::exists(copy); ++number) {
+        copy = App::DataFolder() / fmt::format("island.damaged-{}.json", number);
+        if (ReadFile(copy) == text) return;
+    }
+    if (!WriteFile(copy, text)) {
+        Log::Warning("The island cannot be read, nor kept aside as {}: a new one is begun", copy.filename().string());
+        return;
+    }
+    Log::Warning("The island cannot be read: it has been kept as {}, and a new one is begun", copy.filename().string());
 }
 
 /// After an edit of the island shown, which is the player's own unless a visit runs.
@@ -75,6 +92,7 @@ void VIdideData::WriteIfChanged() {
 
 void VIdideData::ReLoad() {
     std::optional<BHArchiveEntity> saved = VIdideDao::LoadData();
+    if (const std::string text = kSavedIsland.Get(); !saved && !text.empty()) KeepDamaged(text);
     _data = saved ? std::move(*saved) : NewIsland();
     changed_ = false;
     onReplaced();
