@@ -100,6 +100,11 @@ public:
     std::vector<Ref<Text>> ShownTexts() const;
     bool Shows(std::string_view partOfText) const;
     int ObjectCount() const;
+    /// Why the player does not see the object in the frame as it would be drawn now; nothing when they do. Seen means
+    /// that quads of it or of what lies below it in the tree are drawn, at a size that can be read, mostly inside the
+    /// view, and not mostly under quads that other objects draw later (a popup, a marker, a dimmed backdrop).
+    std::optional<std::string> Unseen(Ref<Object> object) const;
+    bool Seen(Ref<Object> object) const { return !Unseen(object); }
 
     Display& display();
     void Shot(const std::filesystem::path& file);

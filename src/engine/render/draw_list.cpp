@@ -170,6 +170,7 @@ void DrawList::Build(float pixelsPerUnit, bool leaveOutHidden, const HandOff* ha
     backdrops_.clear();
     opaque_.clear();
     quadsAdded_ = 0;
+    traced_.clear();
     glowArea_ = 0;
     handedOff_ = 0;
     areaSinceHandOff_ = 0;
@@ -181,6 +182,7 @@ void DrawList::Build(float pixelsPerUnit, bool leaveOutHidden, const HandOff* ha
         if (i + 1 < sorted.size()) Prefetch(sorted[i + 1].shown->graphic, kPrefetchedBytes);
         const Shown* item = sorted[i].shown;
         placement_ = &item->placement;
+        drawing_ = item->graphic->object().get();
         Guarded([&] { item->graphic->Draw(*this); });
         if (handingOff && areaSinceHandOff_ >= handOffArea) handingOff = HandOffFinished(*handOff, leaveOutHidden);
     }
@@ -299,6 +301,7 @@ void DrawList::AddPlaced(const TexturePage& page, const Corners& placed, const C
     if (alpha < kLeastVisibleAlpha) return;
     Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
     for (const Vec2& corner : placed) box = {glm::min(box.min, corner), glm::max(box.max, corner)};
+    const Rect whole = box;
     box = box.Intersection(placement_->clip ? placement_->clip->Intersection(view_) : view_);
     if (!(box.min.x < box.max.x && box.min.y < box.max.y)) return;
     if ((paint.additive || paint.fadesInCrowds) && box.size().x * box.size().y >= kLeastGlowArea)
@@ -306,6 +309,11 @@ void DrawList::AddPlaced(const TexturePage& page, const Corners& placed, const C
     if (alpha < kLeastVisibleAlpha) return;
 
     const uint32_t number = ++quadsAdded_;
+    if (tracing_) {
+        const float wholeArea = whole.size().x * whole.size().y;
+        const float shown = wholeArea > 0 ? box.size().x * box.size().y / wholeArea : 1;
+        traced_.push_back({drawing_, number, box, shown, alpha, paint.additive});
+    }
     areaSinceHandOff_ += static_cast<double>(box.size().x) * box.size().y;
     const bool upright = IsUpright(placed);
     if (IsAlongAxes(placed) && paint.opaque && !paint.additive && !paint.fadesInCrowds && alpha >= kOpaqueAlpha) {

@@ -48,6 +48,19 @@ public:
         std::vector<Vertex> vertices;
     };
     using Corners = std::array<Vec2, 4>;
+    /// A quad as the list placed it, with the object that drew it: kept only while `TraceObjects` is on, for checks
+    /// of what a player sees.
+    struct Traced {
+        const Object* object;
+        /// Later quads lie over earlier ones.
+        uint32_t number;
+        /// In the view's units, cut to the view and the clip.
+        Rect box;
+        /// Of the quad's own box, the share that lies inside the view and the clip.
+        float shownShare;
+        float alpha;
+        bool additive;
+    };
     /// Takes batches as they are finished, while the rest of the list is still being built, so that drawing them can
     /// begin meanwhile. Nothing added later joins a batch once it has been taken.
     struct HandOff {
@@ -65,6 +78,9 @@ public:
     /// The view units that the quads cover inside the view and their clips, overlaps counted as often as they are
     /// drawn.
     double AreaDrawn() const;
+    /// Whether the next builds keep `traced`.
+    void TraceObjects(bool on) { tracing_ = on; }
+    const std::vector<Traced>& traced() const { return traced_; }
 
     /// The picture at its own size.
     void AddPicture(Picture picture, const Affine& transform, const Paint& paint);
@@ -155,6 +171,9 @@ private:
     Rect view_;
     float pixelsPerUnit_ = 1;
     const Placement* placement_ = nullptr;
+    const Object* drawing_ = nullptr;
+    bool tracing_ = false;
+    std::vector<Traced> traced_;
     std::optional<Lens> lens_;
     std::optional<Lens::Projector> project_;
 };
