@@ -312,16 +312,16 @@ TEST_F(IslandCharacters, EveryKindOfEditSurvivesAKillRightAfterItsFrame) {
         {"ground",
          [&] {
              Grant("meadow", 1);
-             MapGroundManager::Instance->groundTile = &Item("meadow");
-             MapGroundManager::Instance->EnableEdit(true);
+             GroundBrush::Instance->groundTile = &Item("meadow");
+             GroundBrush::Instance->EnableEdit(true);
              TapCell(kBare);
          },
          [&](BHArchiveEntity& island) { return island.map.ground.Get(kBare).value == "meadow"; }},
         {"road",
          [&] {
              Grant("gravel_path", 1);
-             MapRoadManager::Instance->tile = &Item("gravel_path");
-             MapRoadManager::Instance->EnableEdit(true);
+             RoadBrush::Instance->tile = &Item("gravel_path");
+             RoadBrush::Instance->EnableEdit(true);
              TapCell({27, 39});
          },
          [](BHArchiveEntity& island) {
