@@ -257,7 +257,8 @@ TEST_F(IslandShop, BuyingTakesCoinsAndUnlocksTheItemsBeforeTheSave) {
     canvas.BuyBttClick();
     EXPECT_EQ(M_GameData::GetPlayerGold(), 60);
     EXPECT_TRUE(handedBack);
-    // What reached the store already holds the unlocked entry, should the game die now.
+    // What reached the store at the end of the frame already holds the unlocked entry, should the game die now.
+    game.Step();
     const auto saved = BHArchiveEntity::FromJson(Prefs().GetString(VIdideDao::DATA_KEY));
     ASSERT_TRUE(saved);
     BHArchiveEntity reloaded = *saved;
@@ -298,6 +299,64 @@ namespace quintaro {
 namespace {
 
 using IslandCharacters = IslandTest;
+
+/// Each kind of edit reaches the disk at the end of its own frame, so that a game killed right after keeps it.
+TEST_F(IslandCharacters, EveryKindOfEditSurvivesAKillRightAfterItsFrame) {
+    constexpr Cell kBare{32, 41};
+    Map().ground.SetNode(kBare, "", 0);
+    const struct {
+        const char* kind;
+        std::function<void()> edit;
+        std::function<bool(BHArchiveEntity&)> holds;
+    } edits[] = {
+        {"ground",
+         [&] {
+             Grant("meadow", 1);
+             GroundBrush::Instance->groundTile = &Item("meadow");
+             GroundBrush::Instance->EnableEdit(true);
+             TapCell(kBare);
+         },
+         [&](BHArchiveEntity& island) { return island.map.ground.Get(kBare).value == "meadow"; }},
+        {"road",
+         [&] {
+             Grant("gravel_path", 1);
+             RoadBrush::Instance->tile = &Item("gravel_path");
+             RoadBrush::Instance->EnableEdit(true);
+             TapCell({27, 39});
+         },
+         [](BHArchiveEntity& island) {
+             return island.map.road.Get({27, 39}).value == "gravel_path";
+         }},
+        {"item",
+         [&] {
+             Grant("well", 1);
+             Buildings()->itemPre = &Item("well");
+             Buildings()->EnableEdit(true);
+             TapCell({30, 36});
+         },
+         [](BHArchiveEntity& island) {
+             return island.map.building.Get({30, 36}).value == "well";
+         }},
+        {"character",
+         [&] {
+             RoleLayer::editor()->Arm("role2");
+             TapCell({27, 41});
+         },
+         [](BHArchiveEntity& island) { return island.roleBag.HasPutRole("role2"); }},
+    };
+    for (const auto& [kind, edit, holds] : edits) {
+        SCOPED_TRACE(kind);
+        Arrive();
+        MapToolCanvas::Instance()->Show();
+        game.Step();
+        edit();
+        ASSERT_TRUE(holds(Own())) << "the edit was made";
+        game.Kill();
+        std::optional<BHArchiveEntity> saved = VIdideDao::LoadData();
+        ASSERT_TRUE(saved);
+        EXPECT_TRUE(holds(*saved));
+    }
+}
 
 TEST_F(IslandCharacters, StandOnTheIslandAndArePutThereFromTheBar) {
     Own().roleBag.AddRole({"role1", false, true});

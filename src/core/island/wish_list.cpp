@@ -99,7 +99,7 @@ void WishListLogic::Init() {
     }
     if (record.mNewestID <= 1) record.mNewestID = 0;
     FindAndSetNowItem();
-    VIdideDao::Save();
+    VIdideDao::MarkChanged();
 }
 
 std::vector<WishListTrayData*> WishListLogic::datas() {
@@ -181,7 +181,7 @@ void WishListLogic::RefershWishList(const WishListObjects& row) {
 
 void WishListLogic::FilishAllMission() {
     WishRecord().mNewestID = CompleteAllMisson;
-    VIdideDao::Save();
+    VIdideDao::MarkChanged();
 }
 
 bool WishListLogic::MissionBoost(const std::string& name, int condition, int count) {
@@ -191,7 +191,7 @@ bool WishListLogic::MissionBoost(const std::string& name, int condition, int cou
         tray.mSave->mProcess += count;
         changed = true;
     }
-    if (changed) VIdideDao::Save();
+    if (changed) VIdideDao::MarkChanged();
     return changed;
 }
 
@@ -204,7 +204,7 @@ bool WishListLogic::MissionBoostMapTilePlace() {
         tray.mSave->mProcess = count;
         changed = true;
     }
-    if (changed) VIdideDao::Save();
+    if (changed) VIdideDao::MarkChanged();
     return changed;
 }
 
@@ -235,7 +235,7 @@ bool WishListLogic::GrantCurrentReward() {
     } else {
         WishRecord().mNewestID = CompleteAllMisson;
     }
-    VIdideDao::Save();
+    VIdideDao::MarkChanged();
     return true;
 }
 

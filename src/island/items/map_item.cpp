@@ -244,12 +244,10 @@ void MapBuilding::OnReverseBttClick() {
     BHMapDao::SetBuildingNode(node);
     isReverse = node.rIndex < 0;
     Renderer().ShowItemToPos(*this, pos, true);
-    VIdideDao::Save();
 }
 
 void MapGrass::OnReverseBttClick() {
     isReverse = true;
-    VIdideDao::Save();
 }
 
 void MapBuilding::OnDeleteBttClick() {
@@ -265,7 +263,6 @@ void MapBuilding::OnDeleteBttClick() {
     MapGridTipManager::instance->HideAllTip();
     // The bag is counted by the item's name, not by its object's name, which is its cell.
     if (item) LF_SDK_Interface::PutBuiild(name, item->feature, MapTileType::Building, LF_SDK_Interface::kRemoved);
-    VIdideDao::Save();
 }
 
 void MapGrass::OnDeleteBttClick() {
@@ -274,7 +271,6 @@ void MapGrass::OnDeleteBttClick() {
     EraseAt(pos);
     renderer.RemoveNode(pos);
     MapGridTipManager::instance->HideAllTip();
-    VIdideDao::Save();
 }
 
 }  // namespace quintaro
