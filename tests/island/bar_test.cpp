@@ -21,10 +21,7 @@ protected:
     /// The island of a returning player, with the greeting popups closed.
     void Home(int lastLevel = 5) {
         Arrive(lastLevel);
-        while (game.FindButton("Button_Close")) {
-            game.Press("Button_Close");
-            game.Wait(1);
-        }
+        CloseGreetings();
     }
     static bool Shown(Ref<Object> object) { return object && object->active(); }
 };

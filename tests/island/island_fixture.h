@@ -4,6 +4,7 @@
 
 #include "core/island/island_access.h"
 #include "core/island/island_store.h"
+#include "core/island/island_texts.h"
 #include "core/island/map_config.h"
 #include "core/island/map_grid.h"
 #include "core/save/game_data.h"
@@ -33,6 +34,19 @@ protected:
         game.Wait(1);
     }
 
+    /// Closes the popups that greet a returning player, taking what they hand out, until none has come for a while.
+    void CloseGreetings() {
+        constexpr int kQuietSeconds = 3;
+        for (int quiet = 0; quiet < kQuietSeconds;) {
+            const char* shown = game.FindButton("Claim")          ? "Claim"
+                                : game.FindButton("Button_Close") ? "Button_Close"
+                                                                  : nullptr;
+            if (shown) game.Press(shown);
+            quiet = shown ? 0 : quiet + 1;
+            game.Wait(1);
+        }
+    }
+
     static BHArchiveEntity& Own() { return VIdideData::Data(); }
     static BHMapEntity& Map() { return Own().map; }
     static Ref<MapBuildingManager> Buildings() { return MapBuildRoot::Instance->building; }
@@ -45,6 +59,20 @@ protected:
         return Screen::ViewToPixel(PerspectiveCamera::Current->lens().Project(world)->view);
     }
     void TapCell(Cell cell) { game.Tap(PixelOfCell(cell)); }
+    /// As the player goes into build mode: by the hammer on the bar.
+    void EnterBuildMode() {
+        game.Press("Hammer");
+        game.Wait(1);
+    }
+    void LeaveBuildMode() {
+        game.Press("Exit");
+        game.Wait(1);
+    }
+    /// A tap on the item's button in the bar of build mode: it becomes the brush, or its shop opens.
+    void ChooseItem(const std::string& name) {
+        game.Press(LanguageConstKey::GetTileAlias(name));
+        game.Wait(0.5f);
+    }
     void DragCells(Cell from, Cell to, int frames = 12) { game.Drag(PixelOfCell(from), PixelOfCell(to), frames); }
 
     /// So many of an item in the bag, unlocked.
