@@ -1,8 +1,10 @@
 #include "core/island/island_texts.h"
 #include "core/save/coins.h"
+#include "engine/render/scene_walk.h"
 #include "events/popups/monthly_calendar.h"
 #include "island/items/item_events.h"
 #include "island/panels/buy_canvas.h"
+#include "island/panels/message_tips.h"
 #include "island/panels/tiles_panel.h"
 #include "island/panels/tool_canvas.h"
 #include "island/roles/role_layer.h"
@@ -28,13 +30,27 @@ TEST(IslandItems, ATapPutsTheMiddleCellOfAnItemUnderThePointer) {
     for (const auto& [tap, size, main] : cases) EXPECT_EQ(AMapItemManager::MainCellOf(tap, size), main);
 }
 
-using IslandBuilding = IslandTest;
+class IslandBuilding : public IslandTest {
+protected:
+    /// The word tip that shows now, if any.
+    static Ref<Object> ShownWordTip() {
+        for (const Ref<WordTipShow>& tip : WordMsgTipManager::instance->object()->GetAllInChildren<WordTipShow>()) {
+            if (tip->object()->active() && tip->object() != WordMsgTipManager::instance->tipPre) return tip->object();
+        }
+        return nullptr;
+    }
+    /// A tap on a button of the selected item's panel, where the player sees it.
+    void PressPanelButton(Ref<Object> MapGridTipManager::*button) {
+        game.Tap(Game::PixelOf(MapGridTipManager::instance.get()->*button));
+        game.Wait(0.1f);
+    }
+};
 
 TEST_F(IslandBuilding, PlacesSelectsMirrorsAndDeletesBuildingsThroughThePointer) {
     Arrive();
     Grant("well", 1);
-    Buildings()->itemPre = &Item("well");
-    Buildings()->EnableEdit(true);
+    EnterBuildMode();
+    ChooseItem("well");
     TapCell({30, 36});
     game.Wait(0.5f);
     ASSERT_EQ(Map().building.Get({30, 36}).value, "well");
@@ -44,24 +60,28 @@ TEST_F(IslandBuilding, PlacesSelectsMirrorsAndDeletesBuildingsThroughThePointer)
     EXPECT_EQ(well->object()->name, "30_36");
     EXPECT_EQ(BHTileDao::GetLeftCount("well", Building), 0);
 
-    // The bag is empty: the next tap shows the refusal and ends the placing mode.
-    TapCell({26, 40});
-    EXPECT_TRUE(Map().building.Get({26, 40}).IsNull());
+    // The bag is empty: the next tap says so where it was made, and ends the placing mode.
+    TapCell({27, 40});
+    EXPECT_TRUE(Map().building.Get({27, 40}).IsNull());
     EXPECT_FALSE(MapMouseContoller::instance->handler());
+    game.Wait(0.3f);
+    const Ref<Object> refusal = ShownWordTip();
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->Get<WordTipShow>()->msgTxt->text(), StringExtend::LocalLanguage(LanguageConstKey::NO_TILE));
+    EXPECT_EQ(game.Unseen(refusal->Get<WordTipShow>()->msgTxt->object()), std::nullopt);
 
-    // In build mode a tap selects the item; the panel's buttons mirror it twice and then delete it.
-    MapToolCanvas::Instance()->Show();
-    game.Step();
+    // A tap selects the item; the panel's buttons mirror it twice and then delete it.
     TapCell({30, 36});
     EXPECT_TRUE(MapBuildRoot::Instance->IsSelected(well.get()));
     const int index = Map().building.Get({30, 36}).rIndex;
     ASSERT_NE(index, 0);
-    well->OnReverseBttClick();
+    game.Wait(0.5f);
+    PressPanelButton(&MapGridTipManager::ReverseBtt);
     EXPECT_TRUE(well->isReverse);
     EXPECT_EQ(well->object()->scale().x, -1);
-    well->OnReverseBttClick();
+    PressPanelButton(&MapGridTipManager::ReverseBtt);
     EXPECT_EQ(Map().building.Get({30, 36}).rIndex, index);
-    well->OnDeleteBttClick();
+    PressPanelButton(&MapGridTipManager::delBtt);
     game.Wait(1);
     EXPECT_TRUE(Map().building.Get({31, 37}).IsNull());
     EXPECT_FALSE(well);
@@ -71,22 +91,57 @@ TEST_F(IslandBuilding, PlacesSelectsMirrorsAndDeletesBuildingsThroughThePointer)
     EXPECT_EQ(LF_SDK_Interface::ItemReportOf("well", Building).name, "t0_well");
 }
 
+TEST_F(IslandBuilding, TheButtonsOfABuildingAtTheRightEdgeMakeWayForTheToolColumn) {
+    BHMapDao::SetBuilding({33, 38}, "well", {2, 2}, false);
+    Arrive();
+    EnterBuildMode();
+    const Ref<AMapItem> well = Buildings()->itemRenderer->GetItem({33, 38});
+    TapCell({33, 38});
+    ASSERT_TRUE(MapBuildRoot::Instance->IsSelected(well.get()));
+    game.Wait(0.5f);
+    const Ref<MapGridTipManager> tips = MapGridTipManager::instance;
+    EXPECT_EQ(game.Unseen(tips->ReverseBtt), std::nullopt);
+    EXPECT_EQ(game.Unseen(tips->delBtt), std::nullopt);
+    PressPanelButton(&MapGridTipManager::ReverseBtt);
+    EXPECT_TRUE(well->isReverse);
+    EXPECT_FALSE(MapMouseContoller::instance->handler()) << "the eraser stays put away";
+}
+
 TEST_F(IslandBuilding, ADragMovesTheSelectedItemByHalvesToEvenAndSnapsBackWhereItCannotStand) {
     Arrive();
     BHMapDao::SetBuilding({30, 36}, "well", {2, 2}, false);
     Buildings()->itemRenderer->RefreshAll();
-    MapToolCanvas::Instance()->Show();
-    game.Step();
+    EnterBuildMode();
     const Ref<AMapItem> well = Buildings()->itemRenderer->GetItem({30, 36});
+    const Vec3 rest = well->look->localPosition();
     TapCell({30, 36});
     ASSERT_TRUE(MapBuildRoot::Instance->IsSelected(well.get()));
+    // The item is in sight all the way, a little lifted.
+    int frames = 0;
+    float highest = rest.y;
+    std::optional<std::string> lost;
+    game.WatchFrames([&] {
+        ++frames;
+        if (!lost) lost = game.Unseen(well->look);
+        highest = std::max(highest, well->look->localPosition().y);
+    });
     DragCells({30, 36}, {32, 36});
+    game.WatchFrames({});
+    EXPECT_GT(frames, 0);
+    EXPECT_EQ(lost, std::nullopt);
+    EXPECT_GT(highest, rest.y);
+    EXPECT_LE(highest, rest.y + ItemPopHandler::kLift + 1e-3f);
     game.Wait(0.5f);
     EXPECT_EQ(Map().building.Get({32, 36}).value, "well");
     EXPECT_TRUE(Map().building.Get({30, 36}).IsNull());
     EXPECT_EQ(well->pos, (Cell{32, 36}));
+    // Put down, it stands where it stood on its cells, and a tap on the lower half of its picture takes it.
+    EXPECT_NEAR(well->look->localPosition().y, rest.y, 1e-3f);
+    const Ref<Object> picture = well->sprite->object();
+    const Vec2 lowerHalf = Screen::ViewToPixel(ViewPositionOf(*picture, {0, -well->sprite->picture.size().y * 0.3f}));
+    game.Tap(lowerHalf);
+    EXPECT_TRUE(MapBuildRoot::Instance->IsSelected(well.get()));
 
-    TapCell({32, 36});
     DragCells({32, 36}, {32, 46});  // into the sea
     game.Wait(0.5f);
     EXPECT_EQ(well->pos, (Cell{32, 36}));
@@ -545,15 +600,55 @@ protected:
     /// Build mode of a player at level 30, past the offers that greet them.
     Ref<Object> OpenFirstThemeTab() {
         Arrive(30);
-        while (game.FindButton("Button_Close")) {
-            game.Press("Button_Close");
-            game.Wait(1);
-        }
-        game.Press("Hammer");
-        game.Wait(1);
+        CloseGreetings();
+        EnterBuildMode();
         return game.FindButton("Tab1")->object;
     }
 };
+
+TEST_F(IslandCanvas, TheItemBarListsInTheTablesOrderWhicheverTabsWereShownBefore) {
+    Arrive(45);
+    CloseGreetings();
+    BHTileDao::AddTileWithoutType("sand", 4);
+    BHTileDao::AddTileWithoutType("palm", 1);
+    EnterBuildMode();
+    // From left to right on the screen.
+    const auto shownItems = [] {
+        std::vector<Ref<MapTileBtt>> buttons = MTTilesPanel::instance->shown();
+        std::ranges::sort(buttons, {}, [](const Ref<MapTileBtt>& b) { return Game::PixelOf(b->object()).x; });
+        std::vector<const MapItemInfo*> items;
+        for (const Ref<MapTileBtt>& button : buttons) items.push_back(button->item());
+        return items;
+    };
+    const auto names = [](const std::vector<const MapItemInfo*>& items) {
+        std::vector<std::string> list;
+        for (const MapItemInfo* item : items) list.push_back(item->name);
+        return list;
+    };
+    std::vector<std::string> meadow;
+    for (const ItemGrant& grant : MapConfig::instance().themeSet.list.at(0).items) meadow.push_back(grant.name);
+    const std::vector<std::string> beach = {"sand", "palm"};
+    for (const std::string tab : {"Tab1", "Tab2", "Tab1", "Tab0", "Tab2", "Tab1"}) {
+        SCOPED_TRACE(tab);
+        game.Press(tab);
+        game.Wait(0.5f);
+        const std::vector<const MapItemInfo*> items = shownItems();
+        if (tab == "Tab1") {
+            EXPECT_EQ(names(items), meadow);
+        }
+        if (tab == "Tab2") {
+            EXPECT_EQ(names(items), beach);
+        }
+        if (tab != "Tab0") continue;
+        // The special buildings by their levels, then the characters by theirs.
+        ASSERT_FALSE(items.empty());
+        EXPECT_NE(items.front()->type, Role);
+        for (size_t i = 1; i < items.size(); ++i) {
+            const bool sameKind = (items[i]->type == Role) == (items[i - 1]->type == Role);
+            EXPECT_TRUE(sameKind ? items[i - 1]->lv <= items[i]->lv : items[i]->type == Role) << items[i]->name;
+        }
+    }
+}
 
 TEST_F(IslandCanvas, ANewThemesSparkleLeavesTheTabsCountInSightAtItsLargest) {
     const Ref<Object> tab = OpenFirstThemeTab();

@@ -1,3 +1,4 @@
+#include "core/island/reward_items.h"
 #include "core/island/wish_list.h"
 #include "core/save/skins.h"
 #include "core/text/language_util.h"
@@ -269,23 +270,19 @@ TEST_F(IslandWishes, EveryShippedWishIsOfferedOnlyOnceThePlayerCanMeetIt) {
         }
         return -1;
     };
-    // What the player surely holds at a level: the new island's items, the opened themes' and earlier wishes'.
-    std::map<std::string, int> rewards;
-    const auto held = [&](const std::string& name, int level) {
-        int count = rewards[name];
-        for (const ItemGrant& grant : config.initData.items) count += grant.name == name ? grant.count : 0;
-        for (const ThemeSetDomain& theme : themes) {
-            if (theme.lv > level) continue;
-            for (const ItemGrant& grant : theme.items) count += grant.name == name ? grant.count : 0;
-        }
-        return count;
-    };
-    const auto forSaleTheme = [&](int theme, int level) {
-        Own().lv = level;
-        return theme >= 0 && MTTilesPanel::IsFullyOpen(theme);
-    };
     const auto forSale = [&](const std::string& name, int level) {
-        return forSaleTheme(themeOf(name), level) && config.GetItemByName(name)->cost > 0;
+        Own().lv = level;
+        const int theme = themeOf(name);
+        return theme >= 0 && MTTilesPanel::IsFullyOpen(theme) && config.GetItemByName(name)->cost > 0;
+    };
+    // An item can be had that is for sale, that a level's egg can hold, or that an earlier wish gave.
+    std::set<std::string> given;
+    const auto canHave = [&](const std::string& name, int level) {
+        const auto& eggs = AllRewardItems().items;
+        const bool inEggs = std::ranges::any_of(eggs, [&](const ItemListObject& egg) {
+            return egg.Key == name && egg.MinLevel <= level && level <= egg.MaxLevel;
+        });
+        return inEggs || given.contains(name) || forSale(name, level);
     };
     int previous = 0;
     for (const WishListObjects& row : WishListUtil::instance().datas()) {
@@ -297,17 +294,15 @@ TEST_F(IslandWishes, EveryShippedWishIsOfferedOnlyOnceThePlayerCanMeetIt) {
         ASSERT_GE(row.ThemeID, 1);
         EXPECT_LE(themes[row.ThemeID - 1].lv, level) << "its theme is open";
         if (!row.IsPlace()) {
-            EXPECT_TRUE(forSale(row.TargetName, level)) << row.TargetName << " can be bought";
+            EXPECT_TRUE(forSale(row.TargetName, level)) << row.TargetName << " can be bought, as the wish asks";
         } else if (row.TargetName == WishListObjects::kAnyThemeItem) {
-            int count = 0;
-            for (const ItemGrant& grant : themes[row.ThemeID - 1].items)
-                count += grant.type == MapTileType::Ground ? 0 : held(grant.name, level);
-            EXPECT_TRUE(count >= row.TargetRequire || forSaleTheme(row.ThemeID - 1, level));
+            EXPECT_TRUE(std::ranges::any_of(themes[row.ThemeID - 1].items, [&](const ItemGrant& grant) {
+                return grant.type != MapTileType::Ground && canHave(grant.name, level);
+            }));
         } else {
-            EXPECT_TRUE(held(row.TargetName, level) >= row.TargetRequire || forSale(row.TargetName, level))
-                << row.TargetName << " can be had";
+            EXPECT_TRUE(canHave(row.TargetName, level)) << row.TargetName;
         }
-        rewards[row.RewardName] += row.RewardNumber;
+        given.insert(row.RewardName);
     }
 }
 

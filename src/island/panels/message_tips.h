@@ -54,6 +54,7 @@ void ShowTip(std::string str);
 class WordTipShow final : public Component {
 public:
     void Bind(Binder& bind) override;
+    void Awake() override;
     void Show(const std::string& str);
     void FitSize();
 
@@ -63,6 +64,10 @@ public:
     std::function<void(Ref<WordTipShow>)> releaseEvent;
 
     static constexpr float kSeconds = 1;
+
+private:
+    Vec3 restScale_{1};
+    Ref<Tweener> hide_;
 };
 
 class WordMsgTipManager final : public Component {
