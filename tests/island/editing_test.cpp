@@ -30,21 +30,7 @@ TEST(IslandItems, ATapPutsTheMiddleCellOfAnItemUnderThePointer) {
     for (const auto& [tap, size, main] : cases) EXPECT_EQ(AMapItemManager::MainCellOf(tap, size), main);
 }
 
-class IslandBuilding : public IslandTest {
-protected:
-    /// The word tip that shows now, if any.
-    static Ref<Object> ShownWordTip() {
-        for (const Ref<WordTipShow>& tip : WordMsgTipManager::instance->object()->GetAllInChildren<WordTipShow>()) {
-            if (tip->object()->active() && tip->object() != WordMsgTipManager::instance->tipPre) return tip->object();
-        }
-        return nullptr;
-    }
-    /// A tap on a button of the selected item's panel, where the player sees it.
-    void PressPanelButton(Ref<Object> MapGridTipManager::*button) {
-        game.Tap(Game::PixelOf(MapGridTipManager::instance.get()->*button));
-        game.Wait(0.1f);
-    }
-};
+using IslandBuilding = IslandTest;
 
 TEST_F(IslandBuilding, PlacesSelectsMirrorsAndDeletesBuildingsThroughThePointer) {
     Arrive();
@@ -76,12 +62,12 @@ TEST_F(IslandBuilding, PlacesSelectsMirrorsAndDeletesBuildingsThroughThePointer)
     const int index = Map().building.Get({30, 36}).rIndex;
     ASSERT_NE(index, 0);
     game.Wait(0.5f);
-    PressPanelButton(&MapGridTipManager::ReverseBtt);
+    TapShown(MapGridTipManager::instance->ReverseBtt);
     EXPECT_TRUE(well->isReverse);
     EXPECT_EQ(well->object()->scale().x, -1);
-    PressPanelButton(&MapGridTipManager::ReverseBtt);
+    TapShown(MapGridTipManager::instance->ReverseBtt);
     EXPECT_EQ(Map().building.Get({30, 36}).rIndex, index);
-    PressPanelButton(&MapGridTipManager::delBtt);
+    TapShown(MapGridTipManager::instance->delBtt);
     game.Wait(1);
     EXPECT_TRUE(Map().building.Get({31, 37}).IsNull());
     EXPECT_FALSE(well);
@@ -102,7 +88,7 @@ TEST_F(IslandBuilding, TheButtonsOfABuildingAtTheRightEdgeMakeWayForTheToolColum
     const Ref<MapGridTipManager> tips = MapGridTipManager::instance;
     EXPECT_EQ(game.Unseen(tips->ReverseBtt), std::nullopt);
     EXPECT_EQ(game.Unseen(tips->delBtt), std::nullopt);
-    PressPanelButton(&MapGridTipManager::ReverseBtt);
+    TapShown(MapGridTipManager::instance->ReverseBtt);
     EXPECT_TRUE(well->isReverse);
     EXPECT_FALSE(MapMouseContoller::instance->handler()) << "the eraser stays put away";
 }
@@ -208,11 +194,10 @@ TEST_F(IslandBuilding, OutsideBuildModeTheCastleAndTheCottageOpenTheirScreensAnd
         game.Wait(2);
     }
     // In build mode the same taps select the buildings instead.
-    MapToolCanvas::Instance()->Show();
-    game.Step();
+    EnterBuildMode();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TapCell(middle(c));
+        TapShown(Buildings()->itemRenderer->GetItem(c.main)->sprite->object());
         EXPECT_FALSE(calendar() || wardrobe());
         EXPECT_TRUE(MapBuildRoot::Instance->IsSelected(Buildings()->itemRenderer->GetItem(c.main).get()));
     }
@@ -226,10 +211,9 @@ TEST_F(IslandTools, TheEraserTakesTheTopmostThingOfACellTapByTap) {
     BHMapDao::SetBuilding({30, 37}, "well", {2, 2}, false);
     Buildings()->itemRenderer->RefreshAll();
     MapRoadManager::Instance->RefreshAll();
-    MapToolCanvas::Instance()->Show();
-    game.Step();
+    EnterBuildMode();
     const Ref<QuikDelItemBtt> del = MapToolCanvas::instance->mDelBtn;
-    del->Click();
+    TapShown(del->object()->Find("Off"));
     ASSERT_TRUE(del->active());
     TapCell({30, 37});
     EXPECT_TRUE(Map().building.Get({31, 38}).IsNull());
@@ -249,17 +233,20 @@ TEST_F(IslandTools, TheEraserTakesTheTopmostThingOfACellTapByTap) {
     EXPECT_FALSE(Map().road.Get({26, 38}).IsNull());
     const std::string why = StringExtend::LocalLanguage(LanguageConstKey::CANT_DEL_GROUND);
     ASSERT_FALSE(why.empty());
-    EXPECT_TRUE(game.Shows(why)) << "the road's cell says why";
+    const Ref<Object> tip = ShownWordTip();
+    ASSERT_TRUE(tip) << "the road's cell says why";
+    EXPECT_EQ(tip->Get<WordTipShow>()->msgTxt->text(), why);
+    game.Wait(0.3f);
+    EXPECT_EQ(game.Unseen(tip->Get<WordTipShow>()->msgTxt->object()), std::nullopt);
 }
 
 TEST_F(IslandTools, TheBrushPaintsTheChosenRoadAlongADragAndChoosingAnItemPutsItAway) {
     Arrive();
     Grant("gravel_path", 10);
-    MapToolCanvas::Instance()->Show();
-    game.Step();
+    EnterBuildMode();
     MapRoadManager::Instance->tile = &Item("gravel_path");
     const Ref<BrushBtt> brush = FindComponent<BrushBtt>();
-    brush->Click();
+    TapShown(brush->object()->Find("Off"));
     ASSERT_TRUE(brush->active());
     DragCells({26, 39}, {30, 39}, 20);
     int laid = 0;

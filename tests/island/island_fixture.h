@@ -13,6 +13,7 @@
 #include "island/drawing/road_layer.h"
 #include "island/island_view.h"
 #include "island/items/item_manager.h"
+#include "island/panels/message_tips.h"
 #include "island/tools/mouse_dispatch.h"
 #include "support/game.h"
 
@@ -70,10 +71,27 @@ protected:
     }
     /// A tap on the item's button in the bar of build mode: it becomes the brush, or its shop opens.
     void ChooseItem(const std::string& name) {
-        game.Press(LanguageConstKey::GetTileAlias(name));
-        game.Wait(0.5f);
+        const auto button = game.FindButton(LanguageConstKey::GetTileAlias(name));
+        ASSERT_TRUE(button) << name << " is not in the bar";
+        TapShown(button->object);
+        game.Wait(0.4f);
     }
     void DragCells(Cell from, Cell to, int frames = 12) { game.Drag(PixelOfCell(from), PixelOfCell(to), frames); }
+
+    /// A tap where the player sees the button, after checking that they do.
+    void TapShown(Ref<Object> button) {
+        ASSERT_EQ(game.Unseen(button), std::nullopt);
+        game.Tap(Game::PixelOf(button));
+        game.Wait(0.1f);
+    }
+    /// The word tip that shows now, if any.
+    static Ref<Object> ShownWordTip() {
+        const Ref<WordMsgTipManager> tips = WordMsgTipManager::instance;
+        for (const Ref<WordTipShow>& tip : tips->object()->GetAllInChildren<WordTipShow>()) {
+            if (tip->object()->active() && tip->object() != tips->tipPre) return tip->object();
+        }
+        return nullptr;
+    }
 
     /// So many of an item in the bag, unlocked.
     static void Grant(const std::string& name, int count) {

@@ -236,7 +236,7 @@ TEST_F(IslandWishes, AWellBoughtInBuildModeOrWonFromALevelsEggCountsForTheWishTo
     game.Press("Tab1");
     game.Wait(0.5f);
     ChooseItem("well");
-    game.Press("Buy");
+    TapShown(game.FindButton("Buy")->object);
     game.Wait(1);
     EXPECT_EQ(BHTileDao::GetLeftCount("well", Building), 1);
     EXPECT_EQ(Record().mItem1.mProcess, 1);
