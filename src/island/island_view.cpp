@@ -2,8 +2,8 @@
 
 #include "core/island/island_store.h"
 #include "core/sound/level_sounds.h"
+#include "engine/base/per_run.h"
 #include "engine/engine.h"
-#include "island/panels/guide.h"
 #include "level/hud/level_menu.h"
 #include "map/arrival_chain.h"
 #include "map/maps_manager.h"
@@ -28,8 +28,12 @@ void HomeViews::Awake() {
     Instance = this;
     islandView->SetActive(false);
     islandUi->SetActive(false);
-    MapsManager::SetIslandIntro({this, [] { GuideCanvas_VIdide::Instance()->Init(); },
-                                 [] { FirstEnterTipsCanvas::Open(); }, [] { return VIdideData::Data().money; }});
+    const Intro& intro = FirstArrival();
+    MapsManager::SetIslandIntro({this, intro.guide, intro.firstTips, [] { return VIdideData::Data().money; }});
+}
+
+HomeViews::Intro& HomeViews::FirstArrival() {
+    return PerRun<Intro>();
 }
 
 void HomeViews::Start() {

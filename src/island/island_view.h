@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/ui/image.h"
 
 namespace quintaro {
@@ -31,6 +33,13 @@ public:
     Picture toIsland, toMap;
 
     static constexpr float kFadeSeconds = 0.25f;
+
+    /// What the island shows on a player's first arrival: its guide and its first tips. The panels, which hang above
+    /// the view, hang them here at the start of the run.
+    struct Intro {
+        std::function<void()> guide, firstTips;
+    };
+    static Intro& FirstArrival();
 
 private:
     void Show(bool island);

@@ -2,17 +2,19 @@
 #include "core/save/coins.h"
 #include "engine/render/scene_walk.h"
 #include "events/popups/monthly_calendar.h"
+#include "island/drawing/grid_tips.h"
+#include "island/items/build_root.h"
 #include "island/items/item_events.h"
 #include "island/panels/buy_canvas.h"
-#include "island/panels/message_tips.h"
 #include "island/panels/tiles_panel.h"
 #include "island/panels/tool_canvas.h"
 #include "island/roles/role_layer.h"
 #include "island/tools/brush.h"
-#include "island/tools/grid_tips.h"
+#include "island/tools/tile_brushes.h"
 #include "island_fixture.h"
 #include "platform/native/island_reports.h"
 #include "shop/skins/skin_screen.h"
+#include "support/expected_errors.h"
 
 namespace quintaro {
 namespace {
@@ -244,7 +246,7 @@ TEST_F(IslandTools, TheBrushPaintsTheChosenRoadAlongADragAndChoosingAnItemPutsIt
     Arrive();
     Grant("gravel_path", 10);
     EnterBuildMode();
-    MapRoadManager::Instance->tile = &Item("gravel_path");
+    RoadBrush::Instance->tile = &Item("gravel_path");
     const Ref<BrushBtt> brush = FindComponent<BrushBtt>();
     TapShown(brush->object()->Find("Off"));
     ASSERT_TRUE(brush->active());
@@ -263,13 +265,13 @@ TEST_F(IslandTools, RegisteringAToolEndsTheOldOneOnceAndClearingTwiceDoesNothing
     MapMouseContoller& mouse = *MapMouseContoller::instance;
     std::vector<IMouseHandler*> told;
     mouse.onRegisterHandlerEvent.Connect(MapBuildRoot::Instance, [&](IMouseHandler* h) { told.push_back(h); });
-    mouse.RegisterHandler(MapGroundManager::Instance.get());
-    mouse.RegisterHandler(MapGroundManager::Instance.get());
-    mouse.RegisterHandler(MapRoadManager::Instance.get());
+    mouse.RegisterHandler(GroundBrush::Instance.get());
+    mouse.RegisterHandler(GroundBrush::Instance.get());
+    mouse.RegisterHandler(RoadBrush::Instance.get());
     EXPECT_EQ(told.size(), 2u);
     EXPECT_TRUE(mouse.eventReceiver->activeSelf());
-    mouse.UnResigterHandler(MapGroundManager::Instance.get());
-    EXPECT_EQ(mouse.handler(), MapRoadManager::Instance.get());
+    mouse.UnResigterHandler(GroundBrush::Instance.get());
+    EXPECT_EQ(mouse.handler(), RoadBrush::Instance.get());
     mouse.ClearHandler();
     mouse.ClearHandler();
     EXPECT_FALSE(mouse.eventReceiver->activeSelf());
@@ -484,6 +486,7 @@ TEST_F(IslandVisits, TheDevelopersOwnIslandIsWrittenOutAndWithoutItsResourceNoVi
     EXPECT_EQ(PreviewSwtichInterface::DecompressData(*written).map, Own().map);
     PreviewSwtichInterface::PreViewisland();  // the game ships no such resource
     EXPECT_FALSE(PreviewModeLogic::instance().isPreviewMode());
+    ExpectLoggedErrors("Save.txt");
     game.Wait(2);
     EXPECT_EQ(Scenes::Current(), "MapSence");
 }

@@ -6,6 +6,7 @@
 #include "island/characters/role.h"
 #include "island/characters/roles_manager.h"
 #include "island/island_fixture.h"
+#include "island/items/build_root.h"
 #include "island/items/item_renderer.h"
 #include "map/top_bar.h"
 #include "support/setting.h"

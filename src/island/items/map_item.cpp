@@ -5,11 +5,12 @@
 #include "core/island/map_grid.h"
 #include "core/sound/level_sounds.h"
 #include "engine/engine.h"
+#include "island/drawing/grid_tips.h"
+#include "island/items/build_root.h"
 #include "island/items/item_manager.h"
 #include "island/items/item_renderer.h"
 #include "island/items/tile_effects.h"
 #include "island/roles/role_layer.h"
-#include "island/tools/grid_tips.h"
 #include "platform/native/island_reports.h"
 
 namespace quintaro {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/island/map_config.h"
-#include "island/tools/mouse_dispatch.h"
+#include "island/input/mouse_dispatch.h"
 
 namespace quintaro {
 

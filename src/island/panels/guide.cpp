@@ -8,6 +8,7 @@
 #include "engine/render/scene_walk.h"
 #include "island/camera/move_controller.h"
 #include "island/island_view.h"
+#include "island/items/build_root.h"
 #include "island/items/item_manager.h"
 #include "island/panels/main_ui_root.h"
 #include "island/panels/tiles_panel.h"
@@ -23,6 +24,10 @@ REGISTER_COMPONENT(FirstEnterTipsCanvas);
 
 namespace {
 
+void HangTheIslandIntro() {
+    HomeViews::FirstArrival() = {[] { GuideCanvas_VIdide::Instance()->Init(); }, [] { FirstEnterTipsCanvas::Open(); }};
+}
+
 constexpr int kMostMoney = 10009;
 constexpr int kMostCoins = 1000;
 constexpr int kMoneyPerCoin = 10;
@@ -36,6 +41,8 @@ void GuideReport(const char* id, int number) {
 }
 
 }  // namespace
+
+REGISTER_STARTUP(HangTheIslandIntro);
 
 void GuideCanvas_VIdide::Bind(Binder& bind) {
     bind.Field("m_DailogText", m_DailogText);

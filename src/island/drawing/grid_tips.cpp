@@ -1,4 +1,4 @@
-#include "island/tools/grid_tips.h"
+#include "island/drawing/grid_tips.h"
 
 #include "core/island/island_store.h"
 #include "core/island/map_grid.h"
