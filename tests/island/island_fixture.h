@@ -11,11 +11,11 @@
 #include "engine/render/perspective.h"
 #include "island/drawing/ground_layer.h"
 #include "island/drawing/road_layer.h"
+#include "island/drawing/word_tips.h"
 #include "island/input/mouse_dispatch.h"
 #include "island/island_view.h"
 #include "island/items/build_root.h"
 #include "island/items/item_manager.h"
-#include "island/drawing/word_tips.h"
 #include "support/game.h"
 
 namespace quintaro {
