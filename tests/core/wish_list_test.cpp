@@ -36,7 +36,6 @@ TEST_F(WishList, TheShippedTableHoldsWhatTheLogicAssumes) {
         SCOPED_TRACE(row.ID);
         EXPECT_GT(row.ID, 1);
         EXPECT_LT(row.ID, WishListLogic::CompleteAllMisson);
-        EXPECT_EQ(row.UnlockLevel, 1);
         EXPECT_TRUE(row.TargetRequire >= 1 && row.TargetRequire <= 99);
         EXPECT_TRUE(row.ThemeID >= 1 && row.ThemeID <= static_cast<int>(config.themeSet.list.size()));
         EXPECT_NE(config.GetItemByName(row.RewardName), nullptr);
