@@ -169,7 +169,12 @@ void Map_SpecialButton::OnEnable() {
 
 void Map_SpecialButton::ShowBarFor(SpecialBtnType type, int) {
     const std::optional<Collection> collection = CollectionOf(type);
-    if (Img_Bar) Img_Bar->object()->SetActive(collection.has_value());
+    // The bar is the fill's frame: shown with it, or the fill has nothing to be drawn in.
+    if (Img_Bar) {
+        Img_Bar->object()->SetActive(collection.has_value());
+        if (const Ref<Object> frame = Img_Bar->object()->parent(); frame && frame != object())
+            frame->SetActive(collection.has_value());
+    }
     if (!collection || collection->needed <= 0) return;
     int collected = collection->collected;
     for (const AddFlyProcessData& queued : LF_TaskManager::GetInstance().addFlyProcessDatas()) {
