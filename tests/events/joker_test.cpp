@@ -68,6 +68,15 @@ protected:
         game.PressWhenReady("Button_Close");
         game.Wait(2);
     }
+    /// Which chests the joker's map button marks as reached, as the player sees them.
+    std::array<bool, 3> SeenMarksOnTheButton() {
+        const Ref<Object> button = game.FindButton("Joker")->object;
+        std::array<bool, 3> marks{};
+        for (int chest = 0; chest < 3; ++chest) {
+            marks[chest] = game.Seen(button->Find(fmt::format("Visual/Chests/Mark{}", chest + 1)));
+        }
+        return marks;
+    }
     /// Which chests the open popup shows ticked, as the player sees them.
     std::array<bool, 3> SeenTicks() {
         std::array<bool, 3> ticks{};
@@ -100,6 +109,7 @@ TEST_F(Joker, EveryChestTickedIsPaidInTheOpeningThatTicksItAndTheLastFinishesThe
         SCOPED_TRACE(opening.furthest);
         Arrive(opening.furthest);
         game.Wait(1);
+        EXPECT_EQ(SeenMarksOnTheButton(), opening.ticks);
         const int coins = GetPlayerGold();
         EXPECT_TRUE(OpenShowsCoins());
         EXPECT_EQ(GetPlayerGold() - coins, opening.coins) << "the coins shown are paid";
@@ -121,6 +131,8 @@ TEST_F(Joker, EveryChestTickedIsPaidInTheOpeningThatTicksItAndTheLastFinishesThe
 
 TEST_F(Joker, AChestAheadKeepsItsPictureAndTheEndOfTheDayClosesThePopup) {
     Arrive(GoldChestLevels()[0]);
+    game.Wait(1);
+    EXPECT_EQ(SeenMarksOnTheButton(), (std::array{true, false, false}));
     game.PressWhenReady("Joker");
     ASSERT_TRUE(game.WaitUntil([] { return static_cast<bool>(Popup()); }, 3));
     game.Wait(0.2);
