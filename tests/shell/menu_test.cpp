@@ -134,9 +134,6 @@ TEST_F(MapMenu, ALevelsStartPopupClosesTheFanOverTheMap) {
         }
         game.PressWhenReady("Level33");
         game.Wait(1.5);
-        // The start popup's own guide may stand over it first.
-        if (game.FindButton("GuideNext")) game.Press("GuideNext");
-        game.Wait(1);
         ASSERT_TRUE(game.FindButton("Play")) << "the start popup is open";
         game.PressWhenReady("Button_Close");
         game.Wait(1.5);
