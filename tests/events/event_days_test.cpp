@@ -9,6 +9,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/base/lists.h"
 #include "events/manager/activity_manage.h"
+#include "events/map/reward_pack.h"
 #include "support/bot.h"
 #include "support/game.h"
 #include "support/player.h"
@@ -75,6 +76,14 @@ TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
     BoardDriver driver(game);
     int games = 0;
     std::set<std::string> seen;
+    // What the player took from the map's packs, by kind: watched on every frame, since a pack lives a moment.
+    std::set<PackType> claimed;
+    game.WatchFrames([&claimed] {
+        for (const Ref<Object> root : RootObjects()) {
+            if (const Ref<PopupPackInMap> pack = root->Get<PopupPackInMap>(); pack && pack->granted())
+                claimed.insert(pack->packType());
+        }
+    });
     const auto note = [&seen] {
         if (GetActivityIndex() >= 0 && !GetActivityIsEnd())
             seen.insert(std::string(EnumName(static_cast<ActivityName>(GetActivityIndex()))));
@@ -121,7 +130,10 @@ TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
         game.Start();
     }
     ExpectEveryEventSettled();
-    fmt::print("{} days, {} games, furthest level {}; seen: {}\n", days, games, getLastLevel(), fmt::join(seen, ", "));
+    std::vector<std::string> claimedNames;
+    for (const PackType kind : claimed) claimedNames.emplace_back(EnumName(kind));
+    fmt::print("{} days, {} games, furthest level {}; seen: {}; claimed: {}\n", days, games, getLastLevel(),
+               fmt::join(seen, ", "), fmt::join(claimedNames, ", "));
     // Over weeks every kind of this soak comes round.
     EXPECT_TRUE(days < 30 || seen.size() >= 4) << fmt::format("{}", fmt::join(seen, ", "));
     if (days < 100) return;
