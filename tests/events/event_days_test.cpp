@@ -61,6 +61,17 @@ constexpr std::string_view kEveryKind[] = {
     "Ice",       "Pearl", "RichMan",  "OneWin",       "TotalWin",    "DeliciousCandy", "LuckyEggs",
     "CandyBoom", "Joker", "LilySale", "ValentineDay", "DoubleSweet", "Watering",       "Fertilizer"};
 
+/// The map's event buttons that the player opens each day to take what is due, and, last, the ladder's, from whose
+/// popup the day's first level is played.
+constexpr std::string_view kEventButtonsVisited[] = {"DeliciousCandy", "StableActivity", "RandomActivity", "Joker",
+                                                     "ChallengeUnFull", "ValentineDay",  "WateringTree",   "Fertilizer",
+                                                     "DoubleSweet",    "MainActivity",   "OtherActivity"};
+
+/// The kinds of the map's packs that a run of a hundred days must have claimed.
+constexpr PackType kEveryClaim[] = {PackType::DeliciousCandy, PackType::LuckyEggs, PackType::CandyBoom,
+                                    PackType::Ice,            PackType::Pearl,     PackType::Richman,
+                                    PackType::TotalWin,       PackType::WateringTree, PackType::DoubleSweet};
+
 /// The day of play on which the double sweet's month opens.
 constexpr int kDoubleSweetArrives = 30;
 
@@ -114,8 +125,14 @@ TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
         // Nothing in play opens the double sweet's month: content that comes in early March does, after that month's
         // garden event has started.
         if (day == kDoubleSweetArrives) ResetDoubleSweetActivity();
-        const int levelsToday = 1 + day % 3;
+        // A ladder asks for a few wins in a row within its day or two: while one runs the player plays more.
+        constexpr int kLevelsWhileALadderRuns = 5;
+        const bool ladder = GetActivityIndex() >= 0 && !GetActivityIsEnd() && GetActivityCountdown() > 0;
+        const int levelsToday = ladder ? kLevelsWhileALadderRuns : 1 + day % 3;
         for (int level = 0; level < levelsToday; ++level, ++games) {
+            // Once a day the player looks into every event on the map; later levels are the ladder's while it runs.
+            constexpr std::string_view kLadder[] = {"OtherActivity"};
+            VisitEvents(driver, level == 0 ? std::span<const std::string_view>(kEventButtonsVisited) : kLadder, note);
             FindWayIntoLevel(driver, note);
             // A weak player now and then, so that levels and ladders are lost too.
             Bot(driver, {.carelessness = games % 4 == 3 ? 1.0f : 0.0f, .seed = seed * 1000 + games}).PlayLevel();
@@ -138,6 +155,7 @@ TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
     EXPECT_TRUE(days < 30 || seen.size() >= 4) << fmt::format("{}", fmt::join(seen, ", "));
     if (days < 100) return;
     for (const std::string_view kind : kEveryKind) EXPECT_TRUE(seen.contains(std::string(kind))) << kind;
+    for (const PackType kind : kEveryClaim) EXPECT_TRUE(claimed.contains(kind)) << "claimed " << EnumName(kind);
 }
 
 }  // namespace
