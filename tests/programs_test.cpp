@@ -50,8 +50,8 @@ TEST(Programs, RefuseBadInputWithAMessageThatNamesIt) {
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR ./quintaro --data-dir " + inUse,
          "no display", 1},
         {"SDL_VIDEODRIVER=dummy ./quintaro --data-dir " + inUse, "another copy of the game", 1},
-        {"SDL_VIDEODRIVER=dummy ./quintaro --data-dir /dev/null/save",
-         "cannot write to the data folder /dev/null/save", 1},
+        {"SDL_VIDEODRIVER=dummy ./quintaro --data-dir /dev/null/save", "cannot write to the data folder /dev/null/save",
+         1},
         {"./quintaro-drive --assets /nowhere", "/nowhere", std::nullopt},
         {"./quintaro-drive --clock noon", "\"noon\"", std::nullopt},
     };
@@ -67,8 +67,8 @@ TEST(Programs, RefuseBadInputWithAMessageThatNamesIt) {
 }
 
 TEST(Programs, ANewPlayersFirstLevelLogsNothingWhereNothingIsWrong) {
-    const Outcome outcome = RunCommand("./quintaro-drive",
-                                       "start\nwait 3\npress Accept\nwait 3\npress Guest\nwait 15\nautoplay\nwait 5\n");
+    const Outcome outcome =
+        RunCommand("./quintaro-drive", "start\nwait 3\npress Accept\nwait 3\npress Guest\nwait 15\nautoplay\nwait 5\n");
     EXPECT_EQ(outcome.status, 0);
     EXPECT_THAT(outcome.output, Not(HasSubstr("\"ok\":false")));
     EXPECT_THAT(outcome.output, HasSubstr("\"result\":\"won\""));

@@ -63,14 +63,14 @@ constexpr std::string_view kEveryKind[] = {
 
 /// The map's event buttons that the player opens each day to take what is due, and, last, the ladder's, from whose
 /// popup the day's first level is played.
-constexpr std::string_view kEventButtonsVisited[] = {"DeliciousCandy", "StableActivity", "RandomActivity", "Joker",
-                                                     "ChallengeUnFull", "ValentineDay",  "WateringTree",   "Fertilizer",
-                                                     "DoubleSweet",    "MainActivity",   "OtherActivity"};
+constexpr std::string_view kEventButtonsVisited[] = {
+    "DeliciousCandy", "StableActivity", "RandomActivity", "Joker",        "ChallengeUnFull", "ValentineDay",
+    "WateringTree",   "Fertilizer",     "DoubleSweet",    "MainActivity", "OtherActivity"};
 
 /// The kinds of the map's packs that a run of a hundred days must have claimed.
-constexpr PackType kEveryClaim[] = {PackType::DeliciousCandy, PackType::LuckyEggs, PackType::CandyBoom,
-                                    PackType::Ice,            PackType::Pearl,     PackType::Richman,
-                                    PackType::TotalWin,       PackType::WateringTree, PackType::DoubleSweet};
+constexpr PackType kEveryClaim[] = {
+    PackType::DeliciousCandy, PackType::LuckyEggs, PackType::CandyBoom,    PackType::Ice,        PackType::Pearl,
+    PackType::Richman,        PackType::TotalWin,  PackType::WateringTree, PackType::DoubleSweet};
 
 /// The day of play on which the double sweet's month opens.
 constexpr int kDoubleSweetArrives = 30;

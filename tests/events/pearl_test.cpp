@@ -22,6 +22,16 @@ protected:
         return glm::distance(Popup()->object()->FindDeep("Step")->position(), Slot(number)->position()) < 1;
     }
 
+    /// Back on the map from the ladder's level that won its first gift, at its fourth step.
+    void ArriveAfterWinningTheFirstGift() {
+        StartSolo(ActivityName::Pearl);
+        SetActivityLevel(5);
+        SetActivityTakePrize(true);
+        SetActivityWin(true);
+        SetIsInActivity(true);
+        Arrive(kFurthest);
+    }
+
     /// Back on the map from an event level that was lost after a life was put at stake.
     void ArriveAfterLosing(int level) {
         SetActivityLevel(level);
@@ -68,12 +78,7 @@ TEST_F(PearlLadder, WinningTheLevelBeforeAGiftBringsItsBoxIntoView) {
 }
 
 TEST_F(PearlLadder, AGiftPartWayUpPaysOnceAndTheLadderGoesOnWithoutASecondPopup) {
-    StartSolo(ActivityName::Pearl);
-    SetActivityLevel(5);
-    SetActivityTakePrize(true);
-    SetActivityWin(true);
-    SetIsInActivity(true);
-    Arrive(kFurthest);
+    ArriveAfterWinningTheFirstGift();
     game.Wait(0.3);
     ASSERT_TRUE(Popup());
     // Closing as the claim starts would leave the prize to be claimed again.
@@ -162,12 +167,7 @@ namespace quintaro {
 namespace {
 
 TEST_F(PearlLadder, APartWayClaimShowsItsLoneGiftInTheMiddleAndNothingOverTheOnceMoreOffer) {
-    StartSolo(ActivityName::Pearl);
-    SetActivityLevel(5);
-    SetActivityTakePrize(true);
-    SetActivityWin(true);
-    SetIsInActivity(true);
-    Arrive(kFurthest);
+    ArriveAfterWinningTheFirstGift();
     ASSERT_TRUE(game.WaitUntil([] { return bool(Popup()); }, 5));
     game.PressWhenReady("Box");
     ASSERT_TRUE(game.WaitUntil([this] { return game.FindButton("Open").has_value(); }, 5));

@@ -2,10 +2,10 @@
 
 #include "core/tasks/task_manager.h"
 #include "core/tuning/vals.h"
+#include "map/map_test.h"
 #include "shell/progress_rows.h"
 #include "shell/quit_level_popup.h"
 #include "shell/settings_menu.h"
-#include "map/map_test.h"
 #include "support/screens.h"
 
 namespace quintaro {

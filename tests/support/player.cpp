@@ -58,7 +58,7 @@ bool PressLevelButton(Game& game) {
 }
 
 /// What an event's popup offers to take, the first first.
-constexpr std::string_view kTakings[] = {"StoreCancel", "VideoSkip", "GuideNext", "Claim", "Box",
+constexpr std::string_view kTakings[] = {"StoreCancel", "VideoSkip", "GuideNext", "Claim",  "Box",
                                          "Open",        "Egg",       "Water",     "Catcher"};
 constexpr int kMostLooksInAPopup = 12;
 /// The longest pause of the arrival between two of its popups.
