@@ -86,6 +86,7 @@ TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
     game.Start();
     BoardDriver driver(game);
     int games = 0;
+    int ladderGames = 0;
     std::set<std::string> seen;
     // What the player took from the map's packs, by kind: watched on every frame, since a pack lives a moment.
     std::set<PackType> claimed;
@@ -134,8 +135,10 @@ TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
             constexpr std::string_view kLadder[] = {"OtherActivity"};
             VisitEvents(driver, level == 0 ? std::span<const std::string_view>(kEventButtonsVisited) : kLadder, note);
             FindWayIntoLevel(driver, note);
-            // A weak player now and then, so that levels and ladders are lost too.
-            Bot(driver, {.carelessness = games % 4 == 3 ? 1.0f : 0.0f, .seed = seed * 1000 + games}).PlayLevel();
+            // A weak player now and then, so that levels and ladders are lost too; less often on a ladder, whose gifts
+            // ask for several wins in a row.
+            const bool careless = GetIsInActivity() ? ladderGames++ % 6 == 5 : games % 4 == 3;
+            Bot(driver, {.carelessness = careless ? 1.0f : 0.0f, .seed = seed * 1000 + games}).PlayLevel();
             game.Wait(1);
             note();
             ExpectEveryEventSettled();

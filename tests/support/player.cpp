@@ -74,7 +74,8 @@ bool OnTheQuietMap(Game& game) {
 /// From the title, a won level or an arrival, presses on and takes what the arrival's popups offer, until the map waits
 /// for a tap.
 bool ReachTheQuietMap(Game& game, const std::function<void()>& look) {
-    constexpr std::string_view kIntoTheGame[] = {"Accept", "Guest", "Next"};
+    // Past the title, the won popup's egg and its Next, and the offer to play on after a loss.
+    constexpr std::string_view kOnToTheMap[] = {"Accept", "Guest", "Egg1", "Next", "QuitButton"};
     for (int tries = 0; tries < kMostLooks; ++tries) {
         if (look) look();
         // The arrival's popups come one after another with pauses between them.
@@ -82,7 +83,7 @@ bool ReachTheQuietMap(Game& game, const std::function<void()>& look) {
             continue;
         }
         if (OnTheQuietMap(game)) return true;
-        if (!PressFirstOf(game, kIntoTheGame) && !PressFirstOf(game, kTakings)) PressFirstOf(game, kWaysBack);
+        if (!PressFirstOf(game, kOnToTheMap) && !PressFirstOf(game, kTakings)) PressFirstOf(game, kWaysBack);
         game.Wait(kSecondsBetweenLooks);
     }
     return false;
