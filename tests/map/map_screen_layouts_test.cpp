@@ -36,9 +36,7 @@ const MapScreen kScreens[] = {
     {"weekly", [](Game& game) { game.PressWhenReady("Weekly"); }, {"BuyPack", "Button_Close"}},
     {"golden pig", [](Game& game) { game.PressWhenReady("GoldPig"); }, {"BuyPig", "Button_Close"}},
     {"vip", [](Game& game) { game.PressWhenReady("SpecialOffer"); }, {"BUY", "Button_Close"}},
-    {"summer sale",
-     [](Game& game) { game.PressWhenReady("SkinSale"); },
-     {"BuySkin", "Left", "Right", "Button_Close"}},
+    {"summer sale", [](Game& game) { game.PressWhenReady("SkinSale"); }, {"BuySkin", "Left", "Right", "Button_Close"}},
     {"once more",
      [](Game&) {
          Instantiate(Template("LevelRes/Offers/OnceMore"))
