@@ -125,6 +125,8 @@ public:
     ~Device() {
         if (!open_) return;
         const Calling calling(*this);
+        // The mixer keeps the hook past its closing.
+        mix_->SetPostMix(nullptr, nullptr);
         mix_->HaltChannel(-1);
         mix_->HaltMusic();
         mix_->FreeMusic(std::exchange(music_, nullptr));
