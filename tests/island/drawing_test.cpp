@@ -1,8 +1,10 @@
 #include "engine/render/draw_list.h"
 #include "island/camera/move_controller.h"
 #include "island/drawing/clouds.h"
+#include "island/drawing/road_layer.h"
 #include "island/drawing/sea_mesh.h"
 #include "island/drawing/tile_hash.h"
+#include "island/tools/tile_brushes.h"
 #include "island_fixture.h"
 
 namespace quintaro {
@@ -26,7 +28,7 @@ TEST_F(IslandGround, ASingleCellDrawsFourCornersAndRipplesAtItsLowerOnes) {
     Arrive();
     ClearLand();
     Grant("sand", 2);
-    MapGroundManager& ground = *MapGroundManager::Instance;
+    GroundBrush& ground = *GroundBrush::Instance;
     ground.SetNode({10, 10}, "sand", 7);
     EXPECT_EQ(CornerAt({10, 10}), "island/ground/sand_1");
     EXPECT_EQ(CornerAt({11, 10}), "island/ground/sand_2");
@@ -49,7 +51,7 @@ TEST_F(IslandGround, PaintingBeyondTheMapOrWithoutStockOrUnderARoadIsRefused) {
     Arrive();
     ClearLand();
     Grant("sand", 1);
-    MapGroundManager& ground = *MapGroundManager::Instance;
+    GroundBrush& ground = *GroundBrush::Instance;
     const int left = BHTileDao::GetLeftCount("sand", Ground);
     for (const Cell outside : {Cell{60, 5}, Cell{5, 60}, Cell{-1, 3}}) ground.SetNode(outside, "sand", 1);
     EXPECT_EQ(BHTileDao::GetLeftCount("sand", Ground), left);
@@ -100,7 +102,7 @@ using IslandRoads = IslandTest;
 TEST_F(IslandRoads, LieOnlyInsideTheShoreAndOnceACellPerPress) {
     Arrive();
     Grant("gravel_path", 10);
-    MapRoadManager& roads = *MapRoadManager::Instance;
+    RoadBrush& roads = *RoadBrush::Instance;
     const int before = BHTileDao::GetLeftCount("gravel_path", Road);
     roads.SetNode({24, 36}, "gravel_path", 1);  // the island's left edge
     roads.SetNode({20, 36}, "gravel_path", 1);  // the sea
@@ -110,9 +112,9 @@ TEST_F(IslandRoads, LieOnlyInsideTheShoreAndOnceACellPerPress) {
     roads.SetNode({28, 36}, "gravel_path", 1);
     EXPECT_EQ(BHTileDao::GetLeftCount("gravel_path", Road), before - 2);
     // The two roads join: each draws an arm toward the other.
-    EXPECT_TRUE(roads.map->Get({27, 36}, 4));
-    EXPECT_TRUE(roads.map->Get({28, 36}, 3));
-    EXPECT_FALSE(roads.map->Get({27, 36}, 1));
+    EXPECT_TRUE(MapRoadManager::Instance->map->Get({27, 36}, 4));
+    EXPECT_TRUE(MapRoadManager::Instance->map->Get({28, 36}, 3));
+    EXPECT_FALSE(MapRoadManager::Instance->map->Get({27, 36}, 1));
 }
 
 using IslandClouds = IslandTest;
@@ -127,9 +129,9 @@ TEST_F(IslandClouds, CoverTheMapWithoutGroundAndFadeWhereGroundComes) {
     EXPECT_TRUE(clouds.IsIslandBorder(4, 5));  // next to the open land
 
     Grant("meadow", 1);
-    MapGroundManager::Instance->SetNode({12, 7}, "meadow", 3);
+    GroundBrush::Instance->SetNode({12, 7}, "meadow", 3);
     EXPECT_FALSE(clouds.CloudAt({2, 1}));
-    MapGroundManager::Instance->SetNode({13, 7}, "", 0);
+    GroundBrush::Instance->SetNode({13, 7}, "", 0);
     BHMapDao::SetGround({12, 7}, "", 0);
     EXPECT_TRUE(clouds.CloudAt({2, 1}));
     EXPECT_EQ(clouds.CloudAt({2, 1})->state(), CloundState::Show);
@@ -183,9 +185,9 @@ TEST_F(IslandSea, SinksWithTheDistanceToTheNearestGroundAfterPaintingAsWhenMade)
     EXPECT_EQ(askedWrong, 0) << "a vertex's depth asked alone";
     // A lone cell far out: the sea rises round it only as far as the deepening reaches, some of it diagonally.
     Grant("meadow", 1);
-    MapGroundManager::Instance->SetNode({50, 10}, "meadow", 3);
+    GroundBrush::Instance->SetNode({50, 10}, "meadow", 3);
     expectEveryVertex("painted");
-    MapGroundManager::Instance->SetNode({50, 10}, "", 0);
+    GroundBrush::Instance->SetNode({50, 10}, "", 0);
     expectEveryVertex("erased");
 }
 

@@ -489,8 +489,9 @@ float DrawList::AdmitGlow(const Rect& box) {
     return share;
 }
 
-double DrawList::AreaDrawn() const {
-    const Rect view{-Screen::ViewSize() / 2.0f, Screen::ViewSize() / 2.0f};
+double DrawList::AreaDrawn(const std::optional<Rect>& within) const {
+    const Rect seen{-Screen::ViewSize() / 2.0f, Screen::ViewSize() / 2.0f};
+    const Rect view = within ? within->Intersection(seen) : seen;
     double area = 0;
     for (const auto& batch : batches_) {
         const Rect box = batch.clip ? batch.clip->Intersection(view) : view;

@@ -75,9 +75,9 @@ public:
     /// enough of the view to be worth drawing on its own, and the rest at the end.
     void Build(float pixelsPerUnit, bool leaveOutHidden = true, const HandOff* handOff = nullptr);
     const std::vector<Batch>& batches() const { return batches_; }
-    /// The view units that the quads cover inside the view and their clips, overlaps counted as often as they are
-    /// drawn.
-    double AreaDrawn() const;
+    /// The view units that the quads cover inside the view and their clips, and inside `within` where given, overlaps
+    /// counted as often as they are drawn.
+    double AreaDrawn(const std::optional<Rect>& within = std::nullopt) const;
     /// Whether the next builds keep `traced`.
     void TraceObjects(bool on) { tracing_ = on; }
     const std::vector<Traced>& traced() const { return traced_; }

@@ -37,6 +37,8 @@ public:
     void EnterEdit();
     void ExitEdit();
     void FlashLastMouseP();
+    /// The island's world, under which a press pans the camera even where a screen control is hit.
+    static void SetIslandRoot(Ref<Object> root);
     /// Looks at a ground point from the current height.
     void LookAt(Vec3 ground);
     Vec2 GetMousePos() const;
