@@ -34,6 +34,18 @@ protected:
         game.Wait(1);
     }
 
+    /// The same player, who opens the island by its button on the map.
+    void ArriveByTheSwitch(int lastLevel = 5) {
+        game.StartServices();
+        M_GameData::keys::LastLevel.Set(lastLevel);
+        PassTheIslandsFirstGuide();
+        Prefs().SetInt("CompensateTips", 1);
+        game.Open("MapSence");
+        game.Step();
+        game.Press("Switch");
+        game.Wait(1);
+    }
+
     static BHArchiveEntity& Own() { return VIdideData::Data(); }
     static BHMapEntity& Map() { return Own().map; }
     static Ref<MapBuildingManager> Buildings() { return MapBuildRoot::Instance->building; }

@@ -4,20 +4,9 @@
 namespace quintaro {
 namespace {
 
-/// A returning player who opens the island by its button on the map, and build mode by the hammer.
+/// A returning player on the island, who opens build mode by the hammer.
 class IslandCamera : public IslandTest {
 protected:
-    void ComeToTheIsland() {
-        game.StartServices();
-        M_GameData::keys::LastLevel.Set(5);
-        PassTheIslandsFirstGuide();
-        Prefs().SetInt("CompensateTips", 1);
-        game.Open("MapSence");
-        game.Step();
-        game.Press("Switch");
-        game.Wait(1);
-    }
-
     void OpenBuildMode() {
         game.Press("Hammer");
         game.Wait(1);
@@ -35,7 +24,7 @@ protected:
 };
 
 TEST_F(IslandCamera, TheGroundUnderTheFingerStaysUnderItInBothViews) {
-    ComeToTheIsland();
+    ArriveByTheSwitch();
     // Down, up, sideways and slanting, each well inside the camera's bounds.
     for (const Vec2& by : {Vec2(0, 200), Vec2(0, -200), Vec2(150, 0), Vec2(-120, 90)})
         EXPECT_LT(DragAndMiss(by), 2) << "normal view, a drag by " << by.x << ", " << by.y;
@@ -45,7 +34,7 @@ TEST_F(IslandCamera, TheGroundUnderTheFingerStaysUnderItInBothViews) {
 }
 
 TEST_F(IslandCamera, TheWheelZoomsOverABuildingAsOverOpenGround) {
-    ComeToTheIsland();
+    ArriveByTheSwitch();
     BHMapDao::SetBuilding(kHouse, "well", {2, 2}, false);
     Buildings()->itemRenderer->RefreshAll();
     MapMoveController& camera = *MapMoveController::instance;
