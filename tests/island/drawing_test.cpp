@@ -306,12 +306,7 @@ TEST_F(IslandSea, ChangesSmoothlyFromTheShoreAndCatchesTheLightByTheSlopeOfItsFl
 TEST_F(IslandSea, ItsDeepWaterFillsTheViewWhereverTheCameraIsTaken) {
     Arrive();
     // Only the sea and the camera are left: its own quads must cover the view, or the empty window shows through.
-    for (Ref<Object> kept = IslandMeshCreator::Instance->object(); kept; kept = kept->parent()) {
-        const std::vector<Ref<Object>> level = kept->parent() ? kept->parent()->children() : RootObjects();
-        for (const Ref<Object>& other : level) {
-            if (other != kept && !other->GetInChildren<PerspectiveCamera>()) other->SetActive(false);
-        }
-    }
+    KeepOnlyTheSea();
     MapMoveController& camera = *MapMoveController::instance;
     const Rect view{-Screen::ViewSize() / 2.0f, Screen::ViewSize() / 2.0f};
     for (const float height : {camera.yOffSetArrange.x, camera.yOffSetArrange.y}) {

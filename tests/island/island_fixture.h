@@ -24,24 +24,14 @@ protected:
     static constexpr Cell kHouse{29, 38};
 
     void Arrive(int lastLevel = 5) {
-        game.StartServices();
-        M_GameData::keys::LastLevel.Set(lastLevel);
-        PassTheIslandsFirstGuide();
-        Prefs().SetInt("CompensateTips", 1);
-        game.Open("MapSence");
-        game.Step();
+        ComeHome(lastLevel);
         HomeViews::Instance->ShowIsland(false);
         game.Wait(1);
     }
 
     /// The same player, who opens the island by its button on the map.
     void ArriveByTheSwitch(int lastLevel = 5) {
-        game.StartServices();
-        M_GameData::keys::LastLevel.Set(lastLevel);
-        PassTheIslandsFirstGuide();
-        Prefs().SetInt("CompensateTips", 1);
-        game.Open("MapSence");
-        game.Step();
+        ComeHome(lastLevel);
         game.Press("Switch");
         game.Wait(1);
     }
@@ -68,6 +58,16 @@ protected:
     }
 
     Game game;
+
+private:
+    void ComeHome(int lastLevel) {
+        game.StartServices();
+        M_GameData::keys::LastLevel.Set(lastLevel);
+        PassTheIslandsFirstGuide();
+        Prefs().SetInt("CompensateTips", 1);
+        game.Open("MapSence");
+        game.Step();
+    }
 };
 
 }  // namespace quintaro
