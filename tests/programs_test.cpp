@@ -47,6 +47,8 @@ TEST(Programs, RefuseBadInputWithAMessageThatNamesIt) {
         {"SDL_VIDEODRIVER=dummy ./quintaro --data-dir " + inUse, "another copy of the game"},
         {"SDL_VIDEODRIVER=dummy ./quintaro --data-dir /dev/null/save",
          "cannot write to the data folder /dev/null/save"},
+        {"SDL_VIDEODRIVER=dummy ./quintaro --data-dir ''", "the data folder has no name"},
+        {"./quintaro-drive --data-dir ''", "the data folder has no name"},
         {"./quintaro-drive --assets /nowhere", "/nowhere"},
         {"./quintaro-drive --clock noon", "\"noon\""},
     };
@@ -55,6 +57,9 @@ TEST(Programs, RefuseBadInputWithAMessageThatNamesIt) {
         EXPECT_NE(outcome.status, 0) << command;
         EXPECT_THAT(outcome.log, HasSubstr(message)) << command;
     }
+    // Nothing of a save lands in the folder the programs ran in.
+    const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
+    for (const char* file : {"save.lock", "save.db", "stand-in-login.txt"}) EXPECT_FALSE(fs::exists(programs / file));
 }
 
 // The sound system is told of a device that no machine has, so that it fails to open here as on a machine without

@@ -14,7 +14,9 @@ int main(int argc, char** argv) {
                        .seed = std::random_device()()};
 
     CLI::App command("Quintaro, a match-three game. The mouse is your finger and Esc the back key.", "quintaro");
-    command.add_option("--data-dir", options.dataFolder, "Where the save lives")->option_text("DIR");
+    command.add_option("--data-dir", options.dataFolder, "Where the save lives")
+        ->option_text("DIR")
+        ->check(RefuseUnnamedFolder);
     command.add_option("--assets", options.assetFolders, "Files there take the place of built-in ones")
         ->option_text("DIR");
     command.add_option("--size", "The window's size in pixels")

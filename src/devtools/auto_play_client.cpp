@@ -70,7 +70,7 @@ std::vector<int> OperationsOf(const std::string& reply) {
 }
 
 bool BoardAwaitsMove() {
-    return M_GamePlay::Instance && M_GamePlay::Instance->_gameState == M_GameState::playing;
+    return M_GamePlay::Instance && M_GamePlay::Instance->m_gameState() == M_GameState::playing;
 }
 
 void ReportToAnalytics(int level, bool isWin) {

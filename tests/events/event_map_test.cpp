@@ -7,6 +7,7 @@
 #include "events/map/reward_pack.h"
 #include "events/map/special_button.h"
 #include "map/map_test.h"
+#include "support/expected_errors.h"
 
 namespace quintaro {
 namespace {
@@ -68,6 +69,7 @@ TEST_F(EventMap, APackWithNothingInItClosesAndGoesOn) {
     game.Wait(2);
     EXPECT_TRUE(wentOn);
     EXPECT_FALSE(FindComponent<PopupPackInMap>());
+    ExpectLoggedErrors({"没有正确获取到礼物数据", "no pop pack!"});
 }
 
 TEST_F(EventMap, TheDefaultPackPaysTheFirstGiftsAndTheLastGoldChestFinishesTheJokerOnce) {

@@ -13,6 +13,7 @@
 #include "island_fixture.h"
 #include "platform/native/island_reports.h"
 #include "shop/skins/skin_screen.h"
+#include "support/expected_errors.h"
 
 namespace quintaro {
 namespace {
@@ -444,6 +445,7 @@ TEST_F(IslandVisits, TheDevelopersOwnIslandIsWrittenOutAndWithoutItsResourceNoVi
     EXPECT_EQ(PreviewSwtichInterface::DecompressData(*written).map, Own().map);
     PreviewSwtichInterface::PreViewisland();  // the game ships no such resource
     EXPECT_FALSE(PreviewModeLogic::instance().isPreviewMode());
+    ExpectLoggedErrors("Save.txt");
     game.Wait(2);
     EXPECT_EQ(Scenes::Current(), "MapSence");
 }

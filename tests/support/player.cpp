@@ -26,8 +26,8 @@ bool LevelTakesMoves(const BoardDriver& driver) {
     const Ref<M_GamePlay> board = M_GamePlay::Instance;
     if (!board || driver.Result() || LoadingManager::Instance) return false;
     // Once a booster's tutorial has had the booster armed, nothing but the taught tap gets through: the bot makes it.
-    const bool taught = board->level().guide.isGuiding && board->_gameState == M_GameState::useTools;
-    if (board->_gameState != M_GameState::playing && !taught) return false;
+    const bool taught = board->level().guide.isGuiding && board->m_gameState() == M_GameState::useTools;
+    if (board->m_gameState() != M_GameState::playing && !taught) return false;
     return std::ranges::none_of(driver.game().Buttons(), [](const auto& button) {
         return Contains(kWaysOn, button.name) || Contains(kWaysBack, button.name);
     });
@@ -70,7 +70,8 @@ void FindWayIntoLevel(BoardDriver& driver, const std::function<void()>& look) {
         }
         const bool pressed = PressFirstOf(game, kWaysOn) || PressFirstOf(game, kWaysBack) || PressLevelButton(game);
         if (!pressed && Scenes::Current() == "MapSence") game.Wheel(Screen::WindowPixels() / 2.0f, -3);
-        if (M_GamePlay::Instance && M_GamePlay::Instance->_gameState == M_GameState::useTools) driver.PutBoosterBack();
+        if (M_GamePlay::Instance && M_GamePlay::Instance->m_gameState() == M_GameState::useTools)
+            driver.PutBoosterBack();
         game.Wait(kSecondsBetweenLooks);
     }
     std::vector<std::string> names;

@@ -39,7 +39,8 @@ Routine ReadAll(std::function<void()> callback) {
 
 bool IsUpdateFileExists(const std::string& name) {
     std::error_code unreadable;
-    return IsSafeName(name) && std::filesystem::is_regular_file(GetPersistentDataPath(name), unreadable);
+    return HasSafeVersion() && IsSafeName(name) &&
+           std::filesystem::is_regular_file(GetPersistentDataPath(name), unreadable);
 }
 
 FileText SynReadFile(const std::string& name) {
