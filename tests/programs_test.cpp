@@ -52,7 +52,7 @@ TEST(Programs, RefuseBadInputWithAMessageThatNamesIt) {
         {"SDL_VIDEODRIVER=dummy ./quintaro --data-dir " + inUse, "another copy of the game", 1},
         {"SDL_VIDEODRIVER=dummy ./quintaro --data-dir /dev/null/save", "cannot write to the data folder /dev/null/save",
          1},
-        {"SDL_VIDEODRIVER=dummy ./quintaro --data-dir ''", "the data folder has no name", 1},
+        {"SDL_VIDEODRIVER=dummy ./quintaro --data-dir ''", "the data folder has no name", 2},
         {"./quintaro-drive --data-dir ''", "the data folder has no name", std::nullopt},
         {"./quintaro-drive --assets /nowhere", "/nowhere", std::nullopt},
         {"./quintaro-drive --clock noon", "\"noon\"", std::nullopt},
