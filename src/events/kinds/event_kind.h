@@ -41,12 +41,20 @@ struct EventKind {
     void (*onEntering)(int level) = nullptr;
     /// Settles what a won level means to the kind, before the victory show lists it.
     void (*onVictory)() = nullptr;
+    /// Adds to the targets of the level skill, launched in a level.
+    void (*skillLaunched)(int level, int& targets) = nullptr;
+    /// Sets the kind's mark on dropping pieces.
+    void (*pieceMark)(PieceMark& mark) = nullptr;
     /// Adds the kind's badge to a screen of the level.
     void (*badges)(LevelBadges& badges) = nullptr;
     /// Sets `due` when the kind's strip stands under the start and failed popups.
     void (*stripDue)(bool& due) = nullptr;
+    /// Fills in the steps of the kind's strip as it shows.
+    void (*stripSteps)(StripSteps& steps) = nullptr;
     /// Sets the purchases left while the kind is a sale that the goods cards of the won popups belong to.
     void (*saleChances)(std::optional<int>& chances) = nullptr;
+    /// The key of the words of the sale's line of chances on the won popups.
+    const char* saleChancesWords = nullptr;
     /// Uses one purchase of the kind's sale.
     void (*saleUsed)() = nullptr;
 };

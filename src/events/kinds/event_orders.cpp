@@ -19,6 +19,8 @@ constexpr std::array kLossLineOrder{"Solo",           "WinStreak", "Watering", "
                                     "DeliciousCandy", "LuckyEggs", "CandyBoom"};
 constexpr std::array kEnteringOrder{"WinStreak"};
 constexpr std::array kVictoryOrder{"WinStreak"};
+constexpr std::array kSkillOrder{"DoubleSweet"};
+constexpr std::array kMarkOrder{"Watering", "Fertilizer"};
 constexpr std::array kBadgeOrder{"LuckyEggs", "DoubleSweet"};
 constexpr std::array kStripOrder{"WinStreak"};
 constexpr std::array kSaleOrder{"LilySale"};
@@ -48,11 +50,24 @@ void ConnectEventKinds() {
     level.entering.Connect(LastingOwner(),
                            [](int number) { RunInOrder(kEnteringOrder, &EventKind::onEntering, number); });
     level.victory.Connect(LastingOwner(), [] { RunInOrder(kVictoryOrder, &EventKind::onVictory); });
+    level.skillLaunched.Connect(LastingOwner(), [](int number, int& targets) {
+        RunInOrder(kSkillOrder, &EventKind::skillLaunched, number, targets);
+    });
+    level.pieceMark.Connect(LastingOwner(),
+                            [](PieceMark& mark) { RunInOrder(kMarkOrder, &EventKind::pieceMark, mark); });
     level.badges.Connect(LastingOwner(),
                          [](LevelBadges& badges) { RunInOrder(kBadgeOrder, &EventKind::badges, badges); });
     level.stripDue.Connect(LastingOwner(), [](bool& due) { RunInOrder(kStripOrder, &EventKind::stripDue, due); });
+    level.stripSteps.Connect(LastingOwner(),
+                             [](StripSteps& steps) { RunInOrder(kStripOrder, &EventKind::stripSteps, steps); });
     level.saleChances.Connect(
         LastingOwner(), [](std::optional<int>& chances) { RunInOrder(kSaleOrder, &EventKind::saleChances, chances); });
+    level.saleChancesWords.Connect(LastingOwner(), [](std::string& words) {
+        for (const char* name : kSaleOrder) {
+            const EventKind* kind = FindEventKind(name);
+            if (kind && kind->saleChancesWords) words = kind->saleChancesWords;
+        }
+    });
     level.saleUsed.Connect(LastingOwner(), [] { RunInOrder(kSaleOrder, &EventKind::saleUsed); });
 }
 REGISTER_STARTUP(ConnectEventKinds);

@@ -76,11 +76,11 @@ void UIHeadManager::changeStep(int step) {
     if (M_GamePlay::Instance->isHarvest || shown > kWarningMoves) return;
 
     tween::Scale(counter, kPulseScale, kPulseSeconds).SetEase(Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo);
-    if (shown == kWarningMoves && !isFiveJokerAniShow) WarnOfFiveMoves();
+    if (shown == kWarningMoves && !isFiveMovesWarned) WarnOfFiveMoves();
 }
 
 void UIHeadManager::WarnOfFiveMoves() {
-    isFiveJokerAniShow = true;
+    isFiveMovesWarned = true;
     m_StepText->colour = StepColor;
     LevelSounds::PlayAudio(M_AudioName::Hint5);
     jokerAni->object()->SetActive(true);

@@ -50,7 +50,7 @@ private:
     Ref<Text> Text_Rate;
     Ref<Skeleton> jokerAni;
     Colour StepColor = kWhite;
-    bool isFiveJokerAniShow = false;
+    bool isFiveMovesWarned = false;
 
     // What changes for a hard level.
     std::vector<UIImg_Spr_Pairs> imagePairs;

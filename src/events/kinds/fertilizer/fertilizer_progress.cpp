@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "core/save/game_data.h"
 #include "events/kinds/event_kind.h"
 #include "events/kinds/flights.h"
@@ -19,6 +21,16 @@ void Lines(std::vector<EventLine>& lines) {
     EventFlights::AddCount(lines, "fertilizer", Fertilizer());
 }
 
+/// While the flower bed runs, dropping pieces carry fertiliser; a cleared one counts. A tree that runs too keeps its
+/// own look and count.
+void MarkPieces(PieceMark& mark) {
+    if (M_GameData::GetFertilizerTimeLeftInSeconds() <= 0) return;
+    mark.drops = true;
+    if (std::exchange(mark.claimed, true)) return;
+    mark.picture = "board/marks/fertiliser";
+    mark.counter = LF_TaskDataType::Collect_Fertilizer;
+}
+
 constexpr EventKind::MapButton kButton{.type = SpecialBtnType::Fertilizer,
                                        .kind = ActivityName::Fertilizer,
                                        .lockName = "ActivityFertilizerButtonClick",
@@ -31,6 +43,7 @@ REGISTER_EVENT_KIND(Fertilizer, {.popup = "LevelRes/Events/FertilizerPopup",
                                  .button = &kButton,
                                  .onWon = OnWon,
                                  .gainLines = Lines,
-                                 .lossLines = Lines});
+                                 .lossLines = Lines,
+                                 .pieceMark = MarkPieces});
 
 }  // namespace quintaro

@@ -45,6 +45,7 @@ REGISTER_EVENT_KIND(LilySale, {.popup = "LevelRes/Events/LilySalePopup",
                                .icon = "ui/events/lily_sale",
                                .button = &kButton,
                                .saleChances = SaleChances,
+                               .saleChancesWords = "LilySale_ChancesLeft",
                                .saleUsed = SaleUsed});
 
 }  // namespace quintaro

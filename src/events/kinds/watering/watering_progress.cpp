@@ -19,6 +19,14 @@ void Lines(std::vector<EventLine>& lines) {
     EventFlights::AddCount(lines, "watering", Watering());
 }
 
+/// While the tree runs, dropping pieces carry its drops until its prize is won; a cleared one counts a drop.
+void MarkPieces(PieceMark& mark) {
+    if (M_GameData::GetWateringTimeLeftInSeconds() <= 0) return;
+    mark.drops = mark.drops || M_GameData::GetWateringPrize() == 0;
+    mark.claimed = true;
+    mark.counter = LF_TaskDataType::Collect_Watering;
+}
+
 constexpr EventKind::MapButton kButton{.type = SpecialBtnType::WateringTree,
                                        .kind = ActivityName::Watering,
                                        .lockName = "ActivityWateringButtonClick",
@@ -31,6 +39,7 @@ REGISTER_EVENT_KIND(Watering, {.popup = "LevelRes/Events/WateringPopup",
                                .button = &kButton,
                                .onWon = OnWon,
                                .gainLines = Lines,
-                               .lossLines = Lines});
+                               .lossLines = Lines,
+                               .pieceMark = MarkPieces});
 
 }  // namespace quintaro
