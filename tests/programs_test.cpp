@@ -97,6 +97,21 @@ TEST(Programs, TheDriverAnswersEveryLineAndGoesOnAfterABadOne) {
     EXPECT_EQ(answers.back()["errors"], 0);
 }
 
+TEST(Programs, TheDriverCountsEveryErrorLineAndKilledLeavesNoTemporaryFolder) {
+    const TemporaryFolder temporary, data, assets;
+    assets.Write("LevelRes/Maps/5.txt", "LMT 0/20 oops");
+    // Killed while it waits for more.
+    const Outcome outcome =
+        RunCommand(fmt::format("{{ (cat; sleep 5) | TMPDIR='{}' timeout -s KILL 4 ./quintaro-drive --size 180x320 "
+                               "--data-dir '{}' --assets '{}'; }}",
+                               temporary.path().string(), data.path().string(), assets.path().string()),
+                   "level 5\nstate\n");
+    const std::vector<std::string_view> answers = Split(outcome.output, '\n');
+    ASSERT_EQ(answers.size(), 2u) << outcome.log;
+    EXPECT_EQ(Json::parse(answers.back())["errors"], 2) << outcome.log;
+    EXPECT_TRUE(fs::is_empty(temporary.path()));
+}
+
 TEST(Programs, TheDriverPlaysALevelDrawsItAndKeepsTheSave) {
     const TemporaryFolder data;
     const std::string options = "--size 270x480 --data-dir " + data.path().string(), shot = data.path() / "shot.png";

@@ -17,6 +17,7 @@ void HomeViews::Bind(Binder& bind) {
     bind.Field("mapUi", mapUi);
     bind.Field("islandView", islandView);
     bind.Field("islandUi", islandUi);
+    bind.Field("islandCover", islandCover);
     bind.Field("switchIcon", switchIcon);
     bind.Field("toIsland", toIsland);
     bind.Field("toMap", toMap);
@@ -68,10 +69,14 @@ void HomeViews::Show(bool island) {
         for (const Ref<Object>& part : LevelMenu::Instance->BottomParts()) part->SetActive(!island);
     }
     tween::PunchScale(switchIcon->object(), Vec3(0.15f), 0.3f);
-    for (const Ref<Object>& view : {island ? islandView : mapView}) {
-        view->alpha = 0;
-        tween::FadeGroup(view, 1, kFadeSeconds);
-    }
+    const Ref<Object> fading = island ? islandCover : mapView;
+    if (!fading) return;
+    tween::Kill(fading);
+    fading->SetActive(true);
+    fading->alpha = island ? 1 : 0;
+    tween::FadeGroup(fading, island ? 0 : 1, kFadeSeconds).OnComplete(fading, [fading, island] {
+        if (island) fading->SetActive(false);
+    });
 }
 
 }  // namespace quintaro

@@ -25,6 +25,10 @@ public:
 
     Ref<Object> mapView, mapUi;
     Ref<Object> islandView, islandUi;
+    /// A sheet of the sea's colour over the island, which fades as the island comes in. The island itself cannot fade:
+    /// its ground is drawn in overlapping pieces, which would show darker where they overlap while they are
+    /// see-through.
+    Ref<Object> islandCover;
     Ref<Image> switchIcon;
     Picture toIsland, toMap;
 

@@ -146,7 +146,7 @@ TEST_F(TestPanel, LevelJumpsStoreTheLevelAndLoadTheirScene) {
 TEST_F(TestPanel, ClearingTheDataWipesTheSaveAndTheIslandAndComesBackToAFreshMap) {
     Arrive(true);
     SetPlayerGold(500);
-    VIdideData::Data().wishList.mItem1 = {.mID = 5, .mProcess = 2};
+    VIdideData::Data().wishList = {.mNewestID = 5, .mItem1 = {.mID = 5, .mProcess = 2}};
     PressInPanel("完成心愿");
     EXPECT_EQ(VIdideDao::LoadData().value().wishList.mItem1.mProcess, 1001);
 

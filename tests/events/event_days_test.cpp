@@ -55,10 +55,14 @@ void ExpectEveryEventSettled() {
     }
 }
 
-/// The kinds that a long run of days must have met: those of the daily draw, and those of the clock.
-constexpr std::string_view kEveryKind[] = {
-    "Ice",       "Pearl", "RichMan",  "OneWin",       "TotalWin",    "DeliciousCandy", "LuckyEggs",
-    "CandyBoom", "Joker", "LilySale", "ValentineDay", "DoubleSweet", "Watering",       "Fertilizer"};
+/// The kinds that a long run of days must have met: those of the clock come within 100 days; those of the daily draw
+/// come by chance, and 100 days can miss one (seed 32 met the joker and Lily's sale only after 200), so they are asked
+/// for only of a run three times as long.
+constexpr std::string_view kKindsOfTheClock[] = {"ValentineDay", "DoubleSweet", "Watering", "Fertilizer"};
+constexpr std::string_view kKindsOfTheDraw[] = {
+    "Ice", "Pearl", "RichMan", "OneWin", "TotalWin", "DeliciousCandy", "LuckyEggs", "CandyBoom", "Joker", "LilySale"};
+constexpr int kDaysForTheClock = 100;
+constexpr int kDaysForTheDraw = 300;
 
 /// The day of play on which the double sweet's month opens.
 constexpr int kDoubleSweetArrives = 30;
@@ -124,8 +128,12 @@ TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
     fmt::print("{} days, {} games, furthest level {}; seen: {}\n", days, games, getLastLevel(), fmt::join(seen, ", "));
     // Over weeks every kind of this soak comes round.
     EXPECT_TRUE(days < 30 || seen.size() >= 4) << fmt::format("{}", fmt::join(seen, ", "));
-    if (days < 100) return;
-    for (const std::string_view kind : kEveryKind) EXPECT_TRUE(seen.contains(std::string(kind))) << kind;
+    for (const std::string_view kind : kKindsOfTheClock) {
+        EXPECT_TRUE(days < kDaysForTheClock || seen.contains(std::string(kind))) << kind;
+    }
+    for (const std::string_view kind : kKindsOfTheDraw) {
+        EXPECT_TRUE(days < kDaysForTheDraw || seen.contains(std::string(kind))) << kind;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "events/map/reward_pack.h"
 #include "events/map/special_button.h"
 #include "map/map_test.h"
+#include "shop/offers/once_more.h"
 #include "support/expected_errors.h"
 
 namespace quintaro {
@@ -70,6 +71,20 @@ TEST_F(EventMap, APackWithNothingInItClosesAndGoesOn) {
     EXPECT_TRUE(wentOn);
     EXPECT_FALSE(FindComponent<PopupPackInMap>());
     ExpectLoggedErrors({"没有正确获取到礼物数据", "no pop pack!"});
+}
+
+TEST_F(EventMap, ALevelOpenedRightAfterAPacksOpenHasNoOnceMoreOfferOverItsBoard) {
+    HaveSeenTheDaysVipOffer();
+    Arrive(Vals::Inst()._giftStartLevel);
+    game.Wait(1);
+    const int coins = GetPlayerGold();
+    PopupPackInMap::Open(PackType::Default, {});
+    game.PressWhenReady("Open");
+    setMapLevel(Vals::Inst()._giftStartLevel);
+    game.Open("LevelScene");
+    game.Wait(2);
+    EXPECT_GT(GetPlayerGold(), coins);
+    EXPECT_FALSE(FindComponent<PopupOnceMore>());
 }
 
 TEST_F(EventMap, TheDefaultPackPaysTheFirstGiftsAndTheLastGoldChestFinishesTheJokerOnce) {

@@ -42,7 +42,7 @@ void BuyVIP() {
 
 void CompleteWishes() {
     WishListLogic::instance().testCompelteAll();
-    VIdideDao::Save();
+    VIdideDao::MarkChanged();
     if (HeadInMap::Instance) HeadInMap::Instance->RefershWishListStatus();
 }
 

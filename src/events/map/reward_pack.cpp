@@ -11,6 +11,7 @@
 #include "engine/base/lists.h"
 #include "engine/engine.h"
 #include "events/manager/activity_manage.h"
+#include "map/maps_manager.h"
 #include "map/top_bar.h"
 #include "platform/native/facade.h"
 #include "shop/offers/once_more.h"
@@ -237,8 +238,10 @@ void PopupPackInMap::OnOpenClick() {
     }
     Grant(_giftInPack);
     ButtonsOut(false);
-    // The once-more offer outlives the pack, which is gone by then; it takes the caller's continuation.
-    delayCall(LastingOwner(), kOnceMoreDelay,
+    // The once-more offer outlives the pack, which is gone by then, but not the map: a level opened meanwhile leaves
+    // no offer over its board. It takes the caller's continuation.
+    if (!MapsManager::_inst) return;
+    delayCall(MapsManager::_inst, kOnceMoreDelay,
               [type = static_cast<int>(_packType), chest = isGoldChest, gifts = _giftInPack,
                callBack = std::exchange(_callBack, nullptr)] {
                   const Ref<PopupOnceMore> offer = Instantiate(Template(kOnceMoreTemplate))->Get<PopupOnceMore>();

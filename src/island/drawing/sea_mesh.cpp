@@ -29,24 +29,15 @@ const GridData& Ground() {
 
 }  // namespace
 
-/// Which cells hold ground, over the box of those that do, so that the ground nearest a point is looked for round
-/// it: going through every ground cell for each vertex of the mesh took a fifth of a second on a full map.
+/// Which cells of the map hold ground, so that the ground nearest a point is looked for round it: going through every
+/// ground cell for each vertex of the mesh took a fifth of a second on a full map. A cell outside the map is empty.
 class IslandMeshCreator::GroundCells {
 public:
-    explicit GroundCells(const GridData& ground) {
-        const std::vector<GridNode> nodes = ground.Nodes();
-        if (nodes.empty()) return;
-        Cell least = nodes.front().pos, most = least;
-        for (const GridNode& node : nodes) {
-            least = {std::min(least.x, node.pos.x), std::min(least.y, node.pos.y)};
-            most = {std::max(most.x, node.pos.x), std::max(most.y, node.pos.y)};
-        }
-        origin_ = least;
-        held_ = Grid<uint8_t>(most.x - least.x + 1, most.y - least.y + 1);
-        for (const GridNode& node : nodes) held_[node.pos - origin_] = 1;
+    explicit GroundCells(const GridData& ground) : held_(GridData::kSide, GridData::kSide) {
+        for (const GridNode& node : ground.Nodes()) held_[node.pos] = 1;
     }
 
-    bool Holds(Cell cell) const { return held_.ValueOr(cell - origin_) != 0; }
+    bool Holds(Cell cell) const { return held_.ValueOr(cell) != 0; }
 
     /// The distance to the nearest ground cell from `cell`, if one lies within `reach` cells on both axes.
     std::optional<float> Nearest(Cell cell, float reach) const {
@@ -63,7 +54,6 @@ public:
     }
 
 private:
-    Cell origin_;
     Grid<uint8_t> held_;
 };
 

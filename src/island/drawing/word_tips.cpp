@@ -13,13 +13,21 @@ void WordTipShow::Bind(Binder& bind) {
     bind.Field("bgAddWidth", bgAddWidth);
 }
 
+void WordTipShow::Awake() {
+    restScale_ = object()->scale();
+}
+
 void WordTipShow::Show(const std::string& str) {
+    constexpr float kPopFrom = 0.5f, kPopSeconds = 0.2f;
     msgTxt->SetText(str);
     FitSize();
     object()->SetActive(true);
-    object()->SetScale(Vec3(0.5f));
-    tween::Scale(object(), 1.0f, 0.2f).SetEase(Ease::OutBack);
-    delayCall(this, kSeconds, [this] {
+    // The tip is scaled down from screen units to the island's: it pops relative to that.
+    tween::Kill(object());
+    object()->SetScale(restScale_ * kPopFrom);
+    tween::Scale(object(), restScale_, kPopSeconds).SetEase(Ease::OutBack);
+    if (hide_) hide_->Kill();  // a tip shown again stays its full second
+    hide_ = delayCall(this, kSeconds, [this] {
         if (releaseEvent) return releaseEvent(this);
         Destroy(object());
     });

@@ -11,6 +11,7 @@ namespace quintaro {
 class WordTipShow final : public Component {
 public:
     void Bind(Binder& bind) override;
+    void Awake() override;
     void Show(const std::string& str);
     void FitSize();
 
@@ -20,6 +21,10 @@ public:
     std::function<void(Ref<WordTipShow>)> releaseEvent;
 
     static constexpr float kSeconds = 1;
+
+private:
+    Vec3 restScale_{1};
+    Ref<Tweener> hide_;
 };
 
 class WordMsgTipManager final : public Component {

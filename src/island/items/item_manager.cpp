@@ -227,12 +227,10 @@ const GridData& MapBuildingManager::data() const {
 
 void MapBuildingManager::SetData(Cell mainPos, const std::string& itemName, Cell size, bool IsReverse) {
     BHMapDao::SetBuilding(mainPos, itemName, size, IsReverse);
-    VIdideDao::Save();
 }
 
 void MapBuildingManager::DeleteData(Cell mainPos, Cell size) {
     BHMapDao::DeleteBuilding(mainPos, size);
-    VIdideDao::Save();
 }
 
 void MapBuildingManager::SetBuilding(Cell p, const MapItemInfo& prefab, bool selectOld, bool showTip) {
@@ -251,12 +249,10 @@ const GridData& MapGrassManager::data() const {
 
 void MapGrassManager::SetData(Cell mainPos, const std::string& itemName, Cell size, bool) {
     BHMapDao::SetGrass(mainPos, itemName, size);
-    VIdideDao::Save();
 }
 
 void MapGrassManager::DeleteData(Cell mainPos, Cell size) {
     BHMapDao::DeleteGrass(mainPos, size);
-    VIdideDao::Save();
 }
 
 }  // namespace quintaro

@@ -332,6 +332,8 @@ Ref<MapTileBtt> MTTilesPanel::Add(const MapItemInfo& item) {
     } else {
         button = Instantiate(bttPre, content)->Get<MapTileBtt>();
     }
+    // A reused button would keep its old place in the row: it goes after those already listed, in the table's order.
+    button->object()->SetSiblingIndex(content->childCount());
     button->onSelectEvent = [this](Ref<MapTileBtt> b) { OnTileBttSelect(b); };
     button->Set(item);
     button->object()->SetActive(true);

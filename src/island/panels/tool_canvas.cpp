@@ -292,7 +292,7 @@ void MapToolCanvas::Hide() {
     MapGridLineManager::instance->ShowGrid(false);
     MapGridNodeTipManager::instance->HideAll();
     object()->SetActive(false);
-    VIdideDao::Save();
+    VIdideDao::MarkChanged();
     if (MainUIRoot::Instance) MainUIRoot::Instance->MapBuildUiHide();
 }
 
