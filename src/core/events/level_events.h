@@ -116,6 +116,12 @@ struct LevelEventSignals {
     Signal<LevelLoss&> lost;
     /// A counter of the level grew: the counter, by how much.
     Signal<LF_TaskDataType, int> pieceCollected;
+    /// The counters of a won level are pushed: each running event adds what it counts to its own total, before the
+    /// totals of the tasks take them.
+    Signal<> countsPushed;
+    /// A choice card added `count` to a queued flight to `target`: an event whose flight it is adds it to its own
+    /// total.
+    Signal<LF_FlyItemType, int> gainAdded;
     /// The moves left changed.
     Signal<int> movesLeft;
     /// The level skill launches in level `level`: an event may add to the targets that it strikes.

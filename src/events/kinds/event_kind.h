@@ -31,6 +31,10 @@ struct EventKind {
     const MapButton* button = nullptr;
     /// Records what a won level means to the kind and queues its flights onto the map.
     void (*onWon)(LevelWin& win) = nullptr;
+    /// Adds what a won level counted (`LF_TaskManager::TaskData_Buffer`) to the kind's own total.
+    void (*addCounted)() = nullptr;
+    /// Adds what a choice card added to a flight of the kind's to the kind's own total; `target` is the flight's.
+    void (*addGain)(LF_FlyItemType target, int count) = nullptr;
     /// Answers a failed level.
     void (*onLost)(LevelLoss& loss) = nullptr;
     /// Adds the kind's line to the panel of what the level gains.

@@ -12,6 +12,7 @@ namespace {
 /// The map plays the flights of a win in the order in which they were queued.
 constexpr std::array kWonOrder{"LuckyEggs",  "Solo",        "WinStreak",    "DeliciousCandy", "Watering",
                                "Fertilizer", "DoubleSweet", "ValentineDay", "CandyBoom",      "ChallengeUnFullLevel"};
+constexpr std::array kCountOrder{"DeliciousCandy", "Watering", "Fertilizer", "CandyBoom"};
 constexpr std::array kLostOrder{"Solo", "DoubleSweet"};
 constexpr std::array kGainLineOrder{"Solo",       "WinStreak", "DeliciousCandy", "Watering",
                                     "Fertilizer", "LuckyEggs", "CandyBoom",      "ValentineDay"};
@@ -40,6 +41,10 @@ void RunInOrder(std::span<const char* const> order, Hook EventKind::*hook, Args&
 void ConnectEventKinds() {
     LevelEventSignals& level = LevelEvents();
     level.won.Connect(LastingOwner(), [](LevelWin& win) { RunInOrder(kWonOrder, &EventKind::onWon, win); });
+    level.countsPushed.Connect(LastingOwner(), [] { RunInOrder(kCountOrder, &EventKind::addCounted); });
+    level.gainAdded.Connect(LastingOwner(), [](LF_FlyItemType target, int count) {
+        RunInOrder(kCountOrder, &EventKind::addGain, target, count);
+    });
     level.lost.Connect(LastingOwner(), [](LevelLoss& loss) { RunInOrder(kLostOrder, &EventKind::onLost, loss); });
     level.gainLines.Connect(LastingOwner(), [](std::vector<EventLine>& lines) {
         RunInOrder(kGainLineOrder, &EventKind::gainLines, lines);

@@ -17,6 +17,10 @@ void OnWon(LevelWin& win) {
                                         M_GameData::GetFertilizerCount(), LF_FlyItemType::Fertilizer, true});
 }
 
+void AddCounted() {
+    if (M_GameData::GetFertilizerTimeLeftInSeconds() > 0) M_GameData::keys::FertilizerCount.Add(Fertilizer());
+}
+
 void Lines(std::vector<EventLine>& lines) {
     EventFlights::AddCount(lines, "fertilizer", Fertilizer());
 }
@@ -42,6 +46,7 @@ REGISTER_EVENT_KIND(Fertilizer, {.popup = "LevelRes/Events/FertilizerPopup",
                                  .icon = "ui/events/fertilizer",
                                  .button = &kButton,
                                  .onWon = OnWon,
+                                 .addCounted = AddCounted,
                                  .gainLines = Lines,
                                  .lossLines = Lines,
                                  .pieceMark = MarkPieces});

@@ -15,6 +15,10 @@ void OnWon(LevelWin& win) {
                                         M_GameData::GetWateringDropCount(), LF_FlyItemType::WateringTree, true});
 }
 
+void AddCounted() {
+    if (M_GameData::GetWateringTimeLeftInSeconds() > 0) M_GameData::keys::WateringDropCount.Add(Watering());
+}
+
 void Lines(std::vector<EventLine>& lines) {
     EventFlights::AddCount(lines, "watering", Watering());
 }
@@ -38,6 +42,7 @@ REGISTER_EVENT_KIND(Watering, {.popup = "LevelRes/Events/WateringPopup",
                                .icon = "ui/events/watering",
                                .button = &kButton,
                                .onWon = OnWon,
+                               .addCounted = AddCounted,
                                .gainLines = Lines,
                                .lossLines = Lines,
                                .pieceMark = MarkPieces});
