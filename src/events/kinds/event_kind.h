@@ -65,6 +65,8 @@ struct EventKind {
 
 /// Returns true, for a static in the kind's source. A second registration of a name is refused and logged.
 bool RegisterEventKind(std::string_view name, EventKind kind);
+/// The names of all registered kinds.
+std::vector<std::string_view> EventKindNames();
 /// Null for a name that nothing registered.
 const EventKind* FindEventKind(std::string_view name);
 const EventKind* FindEventKind(ActivityName kind);

@@ -25,7 +25,6 @@ using enum M_CollegeSkillIndex;
 constexpr int kLongestChargingChain = 12;
 /// Just behind the character, whose throw the flash would hide.
 constexpr int kLaunchEffectOrder = 161;
-/// The extra targets that each stage of the Double Sweet event gives.
 
 struct Launch {
     M_CollegeSkillIndex kind;
