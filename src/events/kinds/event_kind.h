@@ -6,6 +6,7 @@
 
 #include "core/events/activity_types.h"
 #include "core/events/level_events.h"
+#include "core/text/language_text.h"
 #include "events/map/special_button_type.h"
 
 namespace quintaro {
@@ -28,6 +29,8 @@ struct EventKind {
     /// The template of the kind's popup, and the icon of its button and its calendar tile; empty when it has none.
     const char* popup = nullptr;
     const char* icon = nullptr;
+    /// The kind's name on its tile of the month's calendar; without one the tile shows the registered name.
+    std::optional<LanguageText> calendarName;
     const MapButton* button = nullptr;
     /// Records what a won level means to the kind and queues its flights onto the map.
     void (*onWon)(LevelWin& win) = nullptr;

@@ -64,6 +64,7 @@ constexpr EventKind::MapButton kButton{.type = SpecialBtnType::RandomActivity,
 
 REGISTER_EVENT_KIND(CandyBoom, {.popup = "LevelRes/Events/CandyBoomPopup",
                                 .icon = "ui/events/candy_boom",
+                                .calendarName = LanguageText::Month_CandyBoom,
                                 .button = &kButton,
                                 .onWon = OnWon,
                                 .addCounted = AddCounted,

@@ -69,6 +69,7 @@ constexpr EventKind::MapButton kButton{.type = SpecialBtnType::DeliciousCandy,
 
 REGISTER_EVENT_KIND(DeliciousCandy, {.popup = "LevelRes/Events/DeliciousCandyPopup",
                                      .icon = "ui/events/sweet",
+                                     .calendarName = LanguageText::Month_DeliciousCandy,
                                      .button = &kButton,
                                      .onWon = OnWon,
                                      .addCounted = AddCounted,

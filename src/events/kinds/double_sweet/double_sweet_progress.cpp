@@ -68,6 +68,7 @@ constexpr EventKind::MapButton kButton{.type = SpecialBtnType::DoubleSweet,
 
 REGISTER_EVENT_KIND(DoubleSweet, {.popup = "LevelRes/Events/DoubleSweetPopup",
                                   .icon = "ui/events/double_sweet",
+                                  .calendarName = LanguageText::DoubleSweet_title,
                                   .button = &kButton,
                                   .onWon = OnWon,
                                   .onLost = OnLost,

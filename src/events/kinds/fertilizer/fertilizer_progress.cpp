@@ -44,6 +44,7 @@ constexpr EventKind::MapButton kButton{.type = SpecialBtnType::Fertilizer,
 
 REGISTER_EVENT_KIND(Fertilizer, {.popup = "LevelRes/Events/FertilizerPopup",
                                  .icon = "ui/events/fertilizer",
+                                 .calendarName = LanguageText::Month_Fertilizer,
                                  .button = &kButton,
                                  .onWon = OnWon,
                                  .addCounted = AddCounted,

@@ -25,6 +25,9 @@ REGISTER_STARTUP(RefreshAtArrivalEnd);
 
 }  // namespace
 
-REGISTER_EVENT_KIND(Joker, {.popup = "LevelRes/Events/JokerPopup", .icon = "level/hud/joker", .button = &kButton});
+REGISTER_EVENT_KIND(Joker, {.popup = "LevelRes/Events/JokerPopup",
+                            .icon = "level/hud/joker",
+                            .calendarName = LanguageText::Month_Joker,
+                            .button = &kButton});
 
 }  // namespace quintaro

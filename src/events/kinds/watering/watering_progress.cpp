@@ -40,6 +40,7 @@ constexpr EventKind::MapButton kButton{.type = SpecialBtnType::WateringTree,
 
 REGISTER_EVENT_KIND(Watering, {.popup = "LevelRes/Events/WateringPopup",
                                .icon = "ui/events/watering",
+                               .calendarName = LanguageText::Month_Watering,
                                .button = &kButton,
                                .onWon = OnWon,
                                .addCounted = AddCounted,
