@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <regex>
 
@@ -422,6 +423,40 @@ TEST(Mix, ALevelOfCoconutFieldsDoesNotClip) {
     RecordProperty("peak", fmt::format("{:.1f} dBFS", Decibels(peak)));
     EXPECT_LT(peak, 1.0f) << mixdown.voicesUsed() << " voices";
     EXPECT_EQ(Errors::Count(), 0);
+}
+
+// The mixer hands a buffer over and mixes the next; what the device does with it sets how soon that is.
+TEST(Mix, KeepsThePaceOfPlaybackWhereTheDeviceTakesSoundAtOnce) {
+    constexpr double kBuffer = 1024.0 / Audio::Mixing::kSampleRate, kMixing = 0.0004;
+    struct Device {
+        const char* what;
+        /// How long the device holds up a buffer handed to it, at the `n`th buffer.
+        std::function<double(int)> holds;
+    };
+    const Device devices[] = {
+        {"one that plays nowhere", [](int) { return 0.0; }},
+        {"a sound card", [](int n) { return n < 3 ? 0.0 : kBuffer - kMixing; }},
+        {"a sound card a little faster than the clock", [](int n) { return n < 3 ? 0.0 : 0.999 * kBuffer - kMixing; }},
+    };
+    for (const Device& device : devices) {
+        SCOPED_TRACE(device.what);
+        Audio::Mixing::Pace pace;
+        double now = 0, waited = 0;
+        int buffers = 0;
+        constexpr double kSeconds = 600;
+        while (now < kSeconds) {
+            now += kMixing;
+            const double wait = pace.WaitFor(now, kBuffer);
+            waited += wait;
+            now += wait + device.holds(buffers++);
+        }
+        const double played = buffers * kBuffer;
+        if (device.holds(10) == 0) {
+            EXPECT_NEAR(played, kSeconds, (Audio::Mixing::Pace::kBuffersAhead + 1) * kBuffer) << "no faster";
+        } else {
+            EXPECT_EQ(waited, 0) << "the device is never kept waiting";
+        }
+    }
 }
 
 }  // namespace

@@ -654,7 +654,8 @@ TEST(Survival, PlaysOnThroughAFullDiskAndKeepsWhatItCommitted) {
         if (when == Filled::DuringPlay) disk.Fill();
         PlayOn(game);
         PlayOn(game);
-        ExpectClean(game);
+        // The full disk is said once, at error level, and nothing else goes wrong.
+        EXPECT_EQ(game.Ask("state")["errors"], 1) << game.log();
         const int reached = ReadSaved(game, keys::LastLevel, 0);
         EXPECT_EQ(reached, committed + 2);
         EXPECT_EQ(CountOf(game.log(), "cannot write the save"), 1) << game.log();

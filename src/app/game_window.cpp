@@ -120,6 +120,9 @@ void GameWindow::Take(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: return App::Quit();
         case SDL_WINDOWEVENT: return TakeWindowEvent(event.window.event);
+        // The renderer has lost what it drew.
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET: return display_->DrawAllNext();
         case SDL_MOUSEMOTION:
             pointer_ = Vec2(event.motion.x, event.motion.y) * pixelsPerPoint_;
             return Input::Post({Kind::Move, pointer_});
@@ -149,10 +152,14 @@ void GameWindow::Take(const SDL_Event& event) {
 
 void GameWindow::TakeWindowEvent(int kind) {
     if (kind == SDL_WINDOWEVENT_SIZE_CHANGED) FollowSize();
+    // The window shows the kept picture again where it was covered.
+    if (kind == SDL_WINDOWEVENT_EXPOSED) display_->ShowAgain();
     if (kind == SDL_WINDOWEVENT_FOCUS_GAINED || kind == SDL_WINDOWEVENT_FOCUS_LOST)
         App::OnFocus()(kind == SDL_WINDOWEVENT_FOCUS_GAINED);
     const bool minimised = SDL_GetWindowFlags(display_->window()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
-    if (std::exchange(minimised_, minimised) != minimised) App::OnPause()(minimised);
+    if (std::exchange(minimised_, minimised) == minimised) return;
+    App::OnPause()(minimised);
+    if (!minimised) display_->ShowAgain();
 }
 
 void GameWindow::FollowSize() {

@@ -23,7 +23,13 @@ int main(int argc, char** argv) {
         ->option_text("WxH")
         ->check([&](const std::string& text) { return ReadWindowSize(text, options); });
     command.set_version_flag("--version", "Quintaro " + App::Version());
-    CLI11_PARSE(command, argc, argv);
+    try {
+        command.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // Help and the version are answers too; any other is a usage error, told as such.
+        constexpr int kUsageError = 2;
+        return command.exit(error) == 0 ? 0 : kUsageError;
+    }
 
     try {
         GameWindow(std::move(options)).Run();

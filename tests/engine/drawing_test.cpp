@@ -3,9 +3,12 @@
 
 #include <map>
 
+#include "engine/render/display.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/frame_changes.h"
 #include "engine/ui/text.h"
 #include "support/game.h"
+#include "support/play.h"
 #include "support/temporary_folder.h"
 
 namespace quintaro {
@@ -358,6 +361,138 @@ TEST(Drawing, HandsOffFinishedBatchesWithoutChangingThePicture) {
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(takes, 1);
     EXPECT_TRUE(SameBatches(taken, whole.batches()));
+}
+
+/// What a frame drew, from the display's counts.
+struct Drawn {
+    int64_t frames;
+    double pixels;
+};
+
+Drawn DrawnSoFar(Game& game) {
+    return {game.display().framesDrawn(), game.display().pixelsDrawnInAll()};
+}
+
+/// Shoots the frame as the kept picture has it after drawing what changed, and again drawn whole, and answers the
+/// share of a screen that the first drew.
+double ExpectSameAsWhole(Game& game) {
+    const Drawn before = DrawnSoFar(game);
+    const Shot kept = TakeShot(game);
+    const double screens = (DrawnSoFar(game).pixels - before.pixels) / (kept.width * kept.height);
+    game.display().DrawAllNext();
+    const Shot whole = TakeShot(game);
+    EXPECT_TRUE(kept.pixels == whole.pixels) << "the picture drawn in parts differs from the whole";
+    return screens;
+}
+
+// The heroes of the title and a level's pieces move on a still backdrop: each frame draws again only what changed, and
+// its picture is the one that drawing it whole gives.
+TEST(Drawing, AFrameDrawsOnlyWhatChangedAndLooksAsIfDrawnWhole) {
+    {
+        SCOPED_TRACE("the title");
+        Game game({.width = 540, .height = 960});
+        game.Start();
+        game.Wait(3);
+        TakeShot(game);
+        for (int frame = 0; frame < 6; ++frame) {
+            game.Step(frame % 3 + 1);
+            EXPECT_GT(ExpectSameAsWhole(game), 0) << "the heroes move";
+        }
+    }
+    {
+        SCOPED_TRACE("a level");
+        Play play(Level().Goal(Violet, 99).WithChance(), {.width = 540, .height = 960});
+        Game& game = play.game();
+        game.Wait(3);
+        TakeShot(game);
+        const double whole = game.display().PixelsDrawn() / (540 * 960);
+        // A frame handed to the renderer as it is built may leave out other parts of a backdrop than one built whole.
+        game.Step();
+        TakeShot(game);
+        for (int frame = 0; frame < 6; ++frame) {
+            game.Step(frame % 3 + 1);
+            EXPECT_LT(ExpectSameAsWhole(game), whole / 2) << "the board at rest";
+        }
+        play.StartSwap({3, 3}, {4, 3});
+        for (int frame = 0; frame < 30; frame += 3) {
+            game.Step(3);
+            ExpectSameAsWhole(game);
+        }
+    }
+}
+
+TEST(Drawing, AFrameThatLooksTheSameIsNotDrawnAndASceneSwitchDrawsAll) {
+    Game game({.width = 540, .height = 960});
+    game.AddAsset("Sky.json", R"({"order": -10, "scale": 4, "Sprite": {"picture": "level/backdrop/normal"}})");
+    game.AddAsset("Heart.json", R"({"scale": 2, "Sprite": {"picture": "ui/icons/heart"}})");
+    Instantiate(Template("Sky"));
+    const Ref<Object> heart = Instantiate(Template("Heart"));
+    game.Step();
+    game.display().Draw();
+    const Drawn first = DrawnSoFar(game);
+    EXPECT_EQ(first.frames, 1);
+    const double whole = game.display().PixelsDrawn();
+    EXPECT_GT(whole, 540 * 960);
+
+    game.Step(5);
+    game.display().Draw();
+    EXPECT_EQ(DrawnSoFar(game).frames, first.frames) << "nothing moved";
+    EXPECT_EQ(DrawnSoFar(game).pixels, first.pixels);
+
+    heart->SetPosition(Vec2(300, 200));
+    game.Step();
+    const double moved = ExpectSameAsWhole(game);
+    EXPECT_GT(moved, 0);
+    EXPECT_LT(moved, 0.25) << "the heart's old and new place";
+
+    game.Open("MapSence");
+    game.Step();
+    const Drawn before = DrawnSoFar(game);
+    game.display().Draw();
+    EXPECT_EQ(DrawnSoFar(game).frames, before.frames + 1);
+    EXPECT_DOUBLE_EQ(DrawnSoFar(game).pixels - before.pixels, game.display().PixelsDrawn()) << "all of it";
+}
+
+TEST(Drawing, TheChangesOfAFrameHoldEveryQuadThatMovedCameOrWentOrChangedItsPlaceInTheOrder) {
+    Game game({.width = 540, .height = 960});
+    const TexturePage page{2, 2, "", std::vector<uint32_t>(4, UINT32_MAX)};
+    const auto quad = [](Vec2 at, uint8_t alpha = 255) {
+        std::vector<DrawList::Vertex> corners;
+        for (const Vec2& corner : DrawList::CornersOf({at, at + Vec2(100, 100)}))
+            corners.push_back({corner, {alpha, alpha, alpha, alpha}, {0, 0}});
+        return corners;
+    };
+    const auto frame = [&](std::vector<std::vector<DrawList::Vertex>> quads) {
+        DrawList::Batch batch{&page, std::nullopt, {}};
+        for (const auto& one : quads) batch.vertices.insert(batch.vertices.end(), one.begin(), one.end());
+        return std::vector<DrawList::Batch>{batch};
+    };
+    const auto holds = [](const FrameChanges::Changes& changes, Vec2 at) {
+        const PixelBox box = FrameChanges::PixelsTouched({at, at + Vec2(100, 100)});
+        return std::ranges::any_of(changes.regions,
+                                   [&](const PixelBox& region) { return region.Intersection(box) == box; });
+    };
+    const Vec2 a{-600, -900}, b{-550, -850}, c{300, 500}, d{0, 0};
+    FrameChanges changes;
+    EXPECT_TRUE(changes.Compare(frame({quad(a), quad(b), quad(c)})).all) << "the first frame";
+    EXPECT_TRUE(changes.Compare(frame({quad(a), quad(b), quad(c)})).regions.empty());
+
+    const FrameChanges::Changes moved = changes.Compare(frame({quad(a), quad(b), quad(d)}));
+    EXPECT_FALSE(moved.all);
+    EXPECT_TRUE(holds(moved, c) && holds(moved, d));
+    EXPECT_FALSE(holds(moved, a));
+
+    const FrameChanges::Changes swapped = changes.Compare(frame({quad(b), quad(a), quad(d)}));
+    EXPECT_TRUE(holds(swapped, a) || holds(swapped, b)) << "the one drawn over the other";
+    EXPECT_FALSE(holds(swapped, d));
+
+    const FrameChanges::Changes faded = changes.Compare(frame({quad(b), quad(a), quad(c, 128), quad(d)}));
+    EXPECT_TRUE(holds(faded, c));
+    EXPECT_FALSE(holds(faded, d)) << "a quad that came leaves the rest matched";
+    EXPECT_TRUE(changes.Compare(frame({quad(b), quad(a), quad(d)})).regions.size() == 1) << "and one that went";
+
+    changes.Forget();
+    EXPECT_TRUE(changes.Compare(frame({quad(b), quad(a), quad(d)})).all);
 }
 
 // Pages are kept in the order the renderer takes them; a slip there swaps red and blue on the whole screen. A page

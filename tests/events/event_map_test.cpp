@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/save/calendar.h"
 #include "core/tuning/vals.h"
 #include "core/util/wall_clock.h"
 #include "events/manager/activity_manage.h"
@@ -58,6 +59,29 @@ TEST_F(EventMap, TheDrawerMeasuresTheButtonsItShowsAndScrollsThoseAfterTheFifth)
         EXPECT_FLOAT_EQ(drawer->GetHeight().shown, c.open) << c.shown.size();
         EXPECT_FLOAT_EQ(drawer->GetHeight().all, c.all) << c.shown.size();
     }
+}
+
+TEST_F(EventMap, TheCollectionButtonsDrawTheirBarsAsFarAsTheyAreFilled) {
+    HaveSeenTheDaysVipOffer();
+    game.StartServices();
+    RefreshDeliciousCandy(M_Functions::GetTodaysDate());
+    SetDeliciousCandyCollectCount(GetDeliciousCandyNeedCountByLevel(DeliciousCandyLevel()) / 2);
+    RefreshCandyBoom(M_Functions::GetTodaysDate());
+    SetCandyBoomTargetCollectCount(CandyBoomTargetNeedCount() / 2);
+    // Both popups were shown today, so that only the map's buttons wait on arrival.
+    SetShowCurrentActivityFirstOfDay("DeliciousCandy");
+    SetShowCurrentActivityFirstOfDay("CandyBoom");
+    Arrive(kBeforeTheMonthlyEvents);
+    game.Wait(1);
+    for (const SpecialBtnType type : {SpecialBtnType::DeliciousCandy, SpecialBtnType::RandomActivity}) {
+        const Ref<Object> button = ActivityManage::Instance->Button(type)->object();
+        SCOPED_TRACE(button->name);
+        EXPECT_TRUE(game.FindButton(button->name));
+        EXPECT_EQ(game.Unseen(button->Find("Visual/Bar/Fill")), std::nullopt);
+        EXPECT_EQ(game.Unseen(button->Find("Visual/Bar")), std::nullopt);
+    }
+    // A button of another kind draws no bar.
+    EXPECT_FALSE(game.Seen(ActivityManage::Instance->Button(SpecialBtnType::Joker)->object()->Find("Visual/Bar")));
 }
 
 TEST_F(EventMap, APackWithNothingInItClosesAndGoesOn) {

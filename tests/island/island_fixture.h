@@ -26,12 +26,7 @@ protected:
     static constexpr Cell kHouse{29, 38};
 
     void Arrive(int lastLevel = 5) {
-        game.StartServices();
-        M_GameData::keys::LastLevel.Set(lastLevel);
-        PassTheIslandsFirstGuide();
-        Prefs().SetInt("CompensateTips", 1);
-        game.Open("MapSence");
-        game.Step();
+        ComeHome(lastLevel);
         HomeViews::Instance->ShowIsland(false);
         game.Wait(1);
     }
@@ -47,6 +42,13 @@ protected:
             quiet = shown ? 0 : quiet + 1;
             game.Wait(1);
         }
+    }
+
+    /// The same player, who opens the island by its button on the map.
+    void ArriveByTheSwitch(int lastLevel = 5) {
+        ComeHome(lastLevel);
+        game.Press("Switch");
+        game.Wait(1);
     }
 
     static BHArchiveEntity& Own() { return VIdideData::Data(); }
@@ -102,6 +104,16 @@ protected:
     }
 
     Game game;
+
+private:
+    void ComeHome(int lastLevel) {
+        game.StartServices();
+        M_GameData::keys::LastLevel.Set(lastLevel);
+        PassTheIslandsFirstGuide();
+        Prefs().SetInt("CompensateTips", 1);
+        game.Open("MapSence");
+        game.Step();
+    }
 };
 
 }  // namespace quintaro

@@ -11,6 +11,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "engine/base/errors.h"
 
@@ -44,6 +45,25 @@ double Stopwatch::Elapsed() const {
 
 double Stopwatch::Worked() const {
     return MillisecondsOn(CLOCK_PROCESS_CPUTIME_ID) - workAtStart_;
+}
+
+std::optional<double> ThreadMilliseconds(std::string_view namePrefix) {
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string taskName;
+        if (!std::getline(comm, taskName) || !taskName.starts_with(namePrefix)) continue;
+        std::ifstream stat(task.path() / "stat");
+        const std::string line((std::istreambuf_iterator<char>(stat)), {});
+        // The fields after the name, which ends at the last parenthesis; the 12th and 13th of them are the user and
+        // system time in clock ticks.
+        std::istringstream fields(line.substr(line.rfind(')') + 2));
+        std::string field;
+        for (int i = 0; i < 11; ++i) fields >> field;
+        double user = 0, system = 0;
+        if (!(fields >> user >> system)) return std::nullopt;
+        return (user + system) * 1e3 / static_cast<double>(sysconf(_SC_CLK_TCK));
+    }
+    return std::nullopt;
 }
 
 double Percentile(std::vector<double> samples, double share) {
@@ -92,7 +112,9 @@ ProgramCost RunProgram(const std::string& name, std::vector<std::string> argumen
     int status = 0;
     rusage usage{};
     if (!spawned || wait4(child, &status, 0, &usage) != child || status != 0) Fail("{} failed", program);
-    return {watch.Elapsed(), firstWord, usage.ru_maxrss / kKilobytesPerMegabyte};
+    const auto milliseconds = [](timeval time) { return time.tv_sec * 1e3 + time.tv_usec / 1e3; };
+    return {watch.Elapsed(), firstWord, usage.ru_maxrss / kKilobytesPerMegabyte,
+            milliseconds(usage.ru_utime) + milliseconds(usage.ru_stime)};
 }
 
 }  // namespace quintaro::bench

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct SDL_Renderer;
@@ -21,6 +23,10 @@ private:
     double workAtStart_;
 };
 
+/// The processor time that a thread of this process has taken so far, in milliseconds, found by the start of its name;
+/// nothing without one.
+std::optional<double> ThreadMilliseconds(std::string_view namePrefix);
+
 /// The value below which `share` of the samples lie.
 double Percentile(std::vector<double> samples, double share);
 inline double Median(std::vector<double> samples) {
@@ -39,6 +45,8 @@ struct ProgramCost {
     /// From the start to the program's first word on its standard output, or to its end if it says nothing.
     double firstWordMilliseconds = 0;
     double peakMegabytes = 0;
+    /// Of all its threads.
+    double processorMilliseconds = 0;
 };
 
 /// Runs a program that lies beside this one, to its end. Throws when it fails.

@@ -18,10 +18,11 @@ struct Measure {
     Rows (*take)();
 };
 
-const Measure kMeasures[] = {
-    {"bot", MeasureBotPlay},         {"frames", MeasureDrawnFrames}, {"start", MeasureStartUp},
-    {"loads", MeasureSceneLoads},    {"memory", MeasurePeakMemory},  {"growth", MeasureGrowth},
-    {"minimised", MeasureMinimised}, {"paths", MeasurePathSearch},   {"island", MeasureIslandFrames}};
+const Measure kMeasures[] = {{"bot", MeasureBotPlay},         {"frames", MeasureDrawnFrames},
+                             {"start", MeasureStartUp},       {"loads", MeasureSceneLoads},
+                             {"memory", MeasurePeakMemory},   {"growth", MeasureGrowth},
+                             {"minimised", MeasureMinimised}, {"untouched", MeasureUntouched},
+                             {"paths", MeasurePathSearch},    {"island", MeasureIslandFrames}};
 
 bool PrintRows(const Measure& measure) try {
     const Rows rows = measure.take();

@@ -28,6 +28,7 @@ Rows MeasureSceneLoads();
 Rows MeasurePeakMemory();
 Rows MeasureGrowth();
 Rows MeasureMinimised();
+Rows MeasureUntouched();
 Rows MeasureIslandFrames();
 Rows MeasurePathSearch();
 

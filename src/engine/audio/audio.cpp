@@ -4,7 +4,10 @@
 #include <SDL_mixer.h>
 
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include "engine/base/errors.h"
 #include "engine/base/loaded_library.h"
@@ -90,6 +93,8 @@ struct Mixer {
     QUINTARO_MIX(PlayingMusic);
     QUINTARO_MIX(PauseMusic);
     QUINTARO_MIX(ResumeMusic);
+    QUINTARO_MIX(QuerySpec);
+    QUINTARO_MIX(SetPostMix);
 #undef QUINTARO_MIX
 };
 
@@ -119,6 +124,9 @@ class Device {
 public:
     ~Device() {
         if (!open_) return;
+        const Calling calling(*this);
+        // The mixer keeps the hook past its closing.
+        mix_->SetPostMix(nullptr, nullptr);
         mix_->HaltChannel(-1);
         mix_->HaltMusic();
         mix_->FreeMusic(std::exchange(music_, nullptr));
@@ -141,10 +149,12 @@ public:
                     mix_->OpenAudio(Audio::Mixing::kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
         }
         if (!open_) return false;
+        if (mix_->QuerySpec(&rate_, &format_, &channels_) == 1) mix_->SetPostMix(&Device::Paced, this);
         mix_->AllocateChannels(kVoices);
         mix_->Volume(-1, kVoiceVolume);
         mix_->VolumeMusic(kMusicVolume);
-        App::OnPause().Connect(LastingOwner(), [mix = mix_](bool paused) {
+        App::OnPause().Connect(LastingOwner(), [this, mix = mix_](bool paused) {
+            const Calling calling(*this);
             paused ? mix->Pause(-1) : mix->Resume(-1);
             paused ? mix->PauseMusic() : mix->ResumeMusic();
         });
@@ -158,6 +168,7 @@ public:
     /// Answers a number by which the voice can be stopped, or 0.
     int Play(const std::string& path, bool loop) {
         if (!open_) return 0;
+        const Calling calling(*this);
         Sound& sound = sounds_[path];
         if (!sound.chunk) sound.chunk = mix_->LoadWAV(Resources::Locate(path)->c_str());
         if (!sound.chunk) Fail("cannot read {}: {}", path, SDL_GetError());
@@ -169,6 +180,7 @@ public:
 
     void Stop(int voice) {
         const auto channel = std::ranges::find(voices_, voice);
+        const Calling calling(*this);
         if (voice != 0 && channel != voices_.end())
             mix_->FadeOutChannel(channel - voices_.begin(), kStopFadeMilliseconds);
     }
@@ -177,6 +189,7 @@ public:
     /// Until the device is open, the tune is only remembered.
     void PlayMusic(const std::string& path) {
         if (std::exchange(tune_, path) == path || !open_) return;
+        const Calling calling(*this);
         if (mix_->FadingMusic() != MIX_FADING_OUT) mix_->FadeOutMusic(kMusicFadeOutMilliseconds);
         tuneWaits_ = true;
         StartTuneWhenQuiet();
@@ -184,6 +197,7 @@ public:
 
     /// Once in every frame. The mixer would hold up the caller until a fade-out ends, so the next tune waits for it.
     void StartTuneWhenQuiet() {
+        const Calling calling(*this);
         if (!tuneWaits_ || mix_->PlayingMusic()) return;
         tuneWaits_ = false;
         mix_->FreeMusic(
@@ -196,6 +210,34 @@ private:
         Mix_Chunk* chunk = nullptr;
         double lastStart = -1;
     };
+
+    /// While the game's thread calls the mixer, which locks the device that the sound thread holds while it mixes.
+    class Calling {
+    public:
+        explicit Calling(Device& device) : callers_(device.callers_) { ++callers_; }
+        Calling(const Calling&) = delete;
+        ~Calling() { --callers_; }
+
+    private:
+        std::atomic<int>& callers_;
+    };
+
+    /// On the sound thread, once a buffer has been mixed. It runs with the device locked, which the thread cannot let
+    /// go of meanwhile: the wait ends early as soon as the game's thread calls the mixer.
+    static void Paced(void* device, Uint8*, int bytes) {
+        auto& self = *static_cast<Device*>(device);
+        const int frameBytes = SDL_AUDIO_BITSIZE(self.format_) / 8 * self.channels_;
+        if (frameBytes <= 0 || self.rate_ <= 0) return;
+        const double seconds = static_cast<double>(bytes) / frameBytes / self.rate_;
+        const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        const double wait = self.pace_.WaitFor(now, seconds);
+        constexpr auto kSlice = std::chrono::milliseconds(2);
+        using Clock = std::chrono::steady_clock;
+        const Clock::time_point until =
+            Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(wait));
+        for (auto at = Clock::now(); at < until && self.callers_ == 0; at = Clock::now())
+            std::this_thread::sleep_for(std::min<Clock::duration>(kSlice, until - at));
+    }
 
     int VoicesOf(const Sound& sound) const {
         int count = 0;
@@ -212,6 +254,12 @@ private:
     Mix_Music* music_ = nullptr;
     std::string tune_;
     bool tuneWaits_ = false;
+    // As the device was opened; the pace belongs to the sound thread.
+    int rate_ = 0;
+    Uint16 format_ = 0;
+    int channels_ = 0;
+    std::atomic<int> callers_ = 0;
+    Audio::Mixing::Pace pace_;
 };
 
 std::string_view NameOf(std::string_view event) {
@@ -278,6 +326,17 @@ const std::string* Audio::FileOf(std::string_view event, std::optional<float> pa
 
 bool Audio::Mixing::TakesCopy(double sinceLastStart, int copiesPlaying) {
     return sinceLastStart >= kLeastRepeatSeconds && copiesPlaying < kMostVoicesOfOneSound;
+}
+
+double Audio::Mixing::Pace::WaitFor(double now, double seconds) {
+    // A device that held the last buffer back for a while plays at its own pace, which may run a little ahead of
+    // this clock: it is followed, so that the wait never starves it.
+    const bool heldBack = now - handedOver_ >= seconds / 4;
+    if (heldBack || due_ < now) due_ = now;
+    due_ += seconds;
+    const double wait = std::max(0.0, due_ - kBuffersAhead * seconds - now);
+    handedOver_ = now + wait;
+    return wait;
 }
 
 Signal<const std::string&, std::optional<float>>& Audio::OnPlayed() {

@@ -52,6 +52,23 @@ inline constexpr float kMusicGain = 3.0f / 8;
 /// it still sounding. Copies that start together would only make it louder.
 bool TakesCopy(double sinceLastStart, int copiesPlaying);
 
+/// Keeps the mixer at the pace of playback. A sound card takes what is mixed only as it plays it, and so holds the
+/// mixer back; a device that plays nowhere takes it at once, and the mixer would then decode and mix as fast as it
+/// can. Once the sound mixed lies more than `kBuffersAhead` buffers ahead of the clock, the mixer waits.
+class Pace {
+public:
+    static constexpr int kBuffersAhead = 4;
+
+    /// As `seconds` of sound have been mixed, at `now` seconds: how long to wait before handing them over.
+    double WaitFor(double now, double seconds);
+
+private:
+    /// When the sound mixed so far will have played.
+    double due_ = 0;
+    /// When the last buffer was handed over.
+    double handedOver_ = -1e9;
+};
+
 }  // namespace Mixing
 
 /// Raised with the event's name and parameter, none where it was played without one, for every sound and tune asked

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/glyphs.h"
 #include "engine/render/image_files.h"
+#include "engine/scene/scenes.h"
 
 namespace quintaro {
 namespace {
@@ -54,6 +55,16 @@ SDL_Rect PixelsOf(const Rect& box) {
     return {static_cast<int>(a.x), static_cast<int>(b.y), static_cast<int>(b.x - a.x), static_cast<int>(a.y - b.y)};
 }
 
+SDL_Rect RectOf(const PixelBox& box) {
+    return {box.min.x, box.min.y, box.max.x - box.min.x, box.max.y - box.min.y};
+}
+
+/// The region in the view's units.
+Rect ViewOf(const PixelBox& box) {
+    const Vec2 a = Screen::PixelToView(box.min), b = Screen::PixelToView(box.max);
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
 }  // namespace
 
 void Display::StartVideo(Kind kind) {
@@ -84,6 +95,7 @@ Display::Display(Kind kind, const std::string& title, int width, int height) {
 }
 
 Display::~Display() {
+    if (kept_) SDL_DestroyTexture(kept_);
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -99,18 +111,18 @@ void Display::Preload(UnpackedPages pages) {
     for (auto& [page, pixels] : pages.pixels) {
         Texture& held = textures_[page];
         if (held.texture) SDL_DestroyTexture(held.texture);
-        held = {.fine = pages.fine, .lastDrawn = framesDrawn_};
+        held = {.fine = pages.fine, .lastDrawn = framesBuilt_};
         Guarded([&] {
             MakeTexture(held, pixels);
             held.waiting = std::move(pixels);
-            held.waitingSince = framesDrawn_;
+            held.waitingSince = framesBuilt_;
         });
     }
 }
 
 void Display::FinishWaitingUploads() {
     for (auto& [page, held] : textures_) {
-        if (held.waiting && held.waitingSince < framesDrawn_)
+        if (held.waiting && held.waitingSince < framesBuilt_)
             Guarded([&] { UploadRows(held, 0, held.waiting->height); });
     }
 }
@@ -140,27 +152,96 @@ bool Display::Lacks(const TexturePage& page) const {
 void Display::Draw() {
     FinishWaitingUploads();
     TrimGlyphs();
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
-    SDL_RenderClear(renderer_);
-    // The renderer draws the first part of the frame on its threads while this one builds the rest. A part that
-    // needs a page to be loaded or a texture to be changed waits for the end, so that a new scene's pages are still
-    // unpacked side by side, and a texture is not changed under a part being drawn.
-    const DrawList::HandOff handOff{
-        .ready =
-            [this](std::span<const DrawList::Batch> batches) {
-                return std::ranges::none_of(batches, [this](const auto& batch) { return NeedsUpload(*batch.page); });
-            },
-        .take =
-            [this](std::span<const DrawList::Batch> batches) {
-                Preload(UnpackPages(batches, [this](const TexturePage& page) { return Lacks(page); }));
-                for (const auto& batch : batches) Guarded([&] { Submit(batch); });
-                StartDrawing();
-            }};
-    // The software renderer rounds a part of a picture to whole texels, so that the pieces of a backdrop with a hole
-    // in it would show its picture up to a texel apart: it gets backdrops whole.
-    list_.Build(PixelsPerUnit(), premultiplies_, &handOff);
+    const int switched = Scenes::Switches();
+    if (KeepPicture() || std::exchange(scenesSwitched_, switched) != switched) DrawAllNext();
+    FrameChanges::Changes changes;
+    if (drawingWhole_) {
+        Clear();
+        // The renderer draws the first part of the frame on its threads while this one builds the rest. A part that
+        // needs a page to be loaded or a texture to be changed waits for the end, so that a new scene's pages are
+        // still unpacked side by side, and a texture is not changed under a part being drawn.
+        const DrawList::HandOff handOff{
+            .ready =
+                [this](std::span<const DrawList::Batch> batches) {
+                    return std::ranges::none_of(batches,
+                                                [this](const auto& batch) { return NeedsUpload(*batch.page); });
+                },
+            .take = [this](std::span<const DrawList::Batch> batches) { DrawBatches(batches); }};
+        // The software renderer rounds a part of a picture to whole texels, so that the pieces of a backdrop with a
+        // hole in it would show its picture up to a texel apart: it gets backdrops whole.
+        list_.Build(PixelsPerUnit(), premultiplies_, &handOff);
+        changes = changes_.Compare(list_.batches());
+        ++framesDrawn_;
+        pixelsDrawnInAll_ += PixelsDrawn();
+        unshown_ = true;
+    } else {
+        // Which part differs is known only once the whole list is built.
+        list_.Build(PixelsPerUnit(), premultiplies_);
+        changes = changes_.Compare(list_.batches());
+        if (changes.all) {
+            Clear();
+            DrawBatches(list_.batches());
+            pixelsDrawnInAll_ += PixelsDrawn();
+        }
+        const Vec2 perUnit = Screen::Viewport().size() / Screen::ViewSize();
+        for (const PixelBox& region : changes.regions) {
+            Clear(&region);
+            DrawBatches(list_.batches(), &region);
+            pixelsDrawnInAll_ += list_.AreaDrawn(ViewOf(region)) * perUnit.x * perUnit.y;
+        }
+        if (changes.all || !changes.regions.empty()) {
+            ++framesDrawn_;
+            unshown_ = true;
+        }
+    }
+    drawingWhole_ = changes.all && !changes.first;
+    // The pages of the parts that were not drawn again are still shown.
+    for (const auto& batch : list_.batches()) {
+        if (const auto found = textures_.find(batch.page); found != textures_.end())
+            found->second.lastDrawn = framesBuilt_;
+    }
     DropUnusedTextures();
+}
+
+void Display::DrawAllNext() {
+    changes_.Forget();
+    drawingWhole_ = true;
+}
+
+bool Display::KeepPicture() {
+    glm::ivec2 size{0, 0};
+    SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
+    if (kept_ && size == keptSize_) return false;
+    if (kept_) SDL_DestroyTexture(kept_);
+    SDL_SetRenderTarget(renderer_, nullptr);
+    kept_ = SDL_CreateTexture(renderer_, premultiplies_ ? kPagePixelFormat : uint32_t{SDL_PIXELFORMAT_ARGB8888},
+                              SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+    if (!kept_) Fail("cannot keep a picture of {} by {}: {}", size.x, size.y, SDL_GetError());
+    SDL_SetTextureBlendMode(kept_, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(kept_, SDL_ScaleModeNearest);
+    SDL_SetRenderTarget(renderer_, kept_);
+    keptSize_ = size;
+    drawingWhole_ = true;
+    return true;
+}
+
+void Display::Clear(const PixelBox* region) {
+    SDL_SetRenderDrawColor(renderer_, kBarColour.r, kBarColour.g, kBarColour.b, kBarColour.a);
+    if (!region) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    const SDL_Rect rect = RectOf(*region);
+    SDL_RenderSetClipRect(renderer_, &rect);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &rect);
+}
+
+void Display::DrawBatches(std::span<const DrawList::Batch> batches, const PixelBox* region) {
+    Preload(UnpackPages(batches, [this](const TexturePage& page) { return Lacks(page); }));
+    for (const auto& batch : batches) Guarded([&] { Submit(batch, region); });
+    StartDrawing();
 }
 
 bool Display::NeedsUpload(const TexturePage& page) const {
@@ -177,8 +258,7 @@ void Display::StartDrawing() {
 }
 
 void Display::ReplayLastFrame() {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderClear(renderer_);
+    Clear();
     for (const auto& batch : list_.batches()) Guarded([&] { Submit(batch); });
 }
 
@@ -187,19 +267,34 @@ double Display::PixelsDrawn() const {
     return list_.AreaDrawn() * perUnit.x * perUnit.y;
 }
 
-void Display::Submit(const DrawList::Batch& batch) {
+void Display::Submit(const DrawList::Batch& batch, const PixelBox* region) {
+    const Rect view{-Screen::ViewSize() / 2.0f, Screen::ViewSize() / 2.0f};
+    const Vec2 middle = Screen::Viewport().centre(), scale = Screen::Viewport().size() / view.size() * Vec2(1, -1);
+    vertices_.clear();
+    for (size_t first = 0; first + 4 <= batch.vertices.size(); first += 4) {
+        const auto quad = std::span(batch.vertices).subspan(first, 4);
+        if (region) {
+            Rect box{quad[0].position, quad[0].position};
+            for (const auto& vertex : quad)
+                box = {glm::min(box.min, vertex.position), glm::max(box.max, vertex.position)};
+            if (!FrameChanges::PixelsTouched(box).Overlaps(*region)) continue;
+        }
+        for (auto vertex : quad) {
+            vertex.position = middle + vertex.position * scale;
+            if (!premultiplies_) Straighten(vertex.colour);
+            vertices_.push_back(vertex);
+        }
+    }
+    if (vertices_.empty()) return;
     SDL_Texture* texture = TextureOf(batch);
     if (!texture) return;
-    const Rect view{-Screen::ViewSize() / 2.0f, Screen::ViewSize() / 2.0f};
-    const SDL_Rect clip = PixelsOf(batch.clip ? batch.clip->Intersection(view) : view);
+    SDL_Rect clip = PixelsOf(batch.clip ? batch.clip->Intersection(view) : view);
+    if (region) {
+        const SDL_Rect within = RectOf(*region);
+        if (!SDL_IntersectRect(&clip, &within, &clip)) return;
+    }
     SDL_RenderSetClipRect(renderer_, &clip);
 
-    const Vec2 middle = Screen::Viewport().centre(), scale = Screen::Viewport().size() / view.size() * Vec2(1, -1);
-    vertices_ = batch.vertices;
-    for (auto& vertex : vertices_) {
-        vertex.position = middle + vertex.position * scale;
-        if (!premultiplies_) Straighten(vertex.colour);
-    }
     const int quads = static_cast<int>(vertices_.size()) / 4;
     for (int quad = static_cast<int>(indices_.size()) / 6; quad < quads; ++quad) {
         for (const int corner : {0, 1, 2, 0, 2, 3}) indices_.push_back(4 * quad + corner);
@@ -214,7 +309,7 @@ void Display::Submit(const DrawList::Batch& batch) {
 SDL_Texture* Display::TextureOf(const DrawList::Batch& batch) {
     const TexturePage& page = *batch.page;
     Texture& held = textures_[&page];
-    held.lastDrawn = framesDrawn_;
+    held.lastDrawn = framesBuilt_;
     if (page.resource.empty() && (!held.texture || held.version != page.version)) Upload(held, page);
     if (held.waiting) {
         // Linear filtering reaches a row beyond the pictures' edges.
@@ -256,16 +351,21 @@ void Display::UploadPart(Texture& held, const TexturePage& page, int firstRow, i
 }
 
 void Display::DropUnusedTextures() {
-    ++framesDrawn_;
+    ++framesBuilt_;
     std::erase_if(textures_, [this](const auto& entry) {
-        const bool unused = framesDrawn_ - entry.second.lastDrawn > kFramesUntilUnused;
+        const bool unused = framesBuilt_ - entry.second.lastDrawn > kFramesUntilUnused;
         if (unused && entry.second.texture) SDL_DestroyTexture(entry.second.texture);
         return unused;
     });
 }
 
 void Display::Present() {
+    if (!std::exchange(unshown_, false) || !kept_) return;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
+    SDL_SetRenderTarget(renderer_, kept_);
 }
 
 void Display::Shoot(const std::filesystem::path& file) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
+#include "engine/render/frame_changes.h"
 #include "engine/render/picture_info.h"
 
 struct SDL_Renderer;
@@ -17,6 +18,10 @@ namespace quintaro {
 
 /// Draws the scene into a window, or into an unseen one for shots. Pages of pictures are loaded when first drawn, at
 /// the fineness that the window needs, and let go when they have not been drawn for a while.
+///
+/// The picture is kept from frame to frame, and a frame draws again only the part of it that differs from the one
+/// before; a frame that would look the same draws nothing, and is not shown again. A scene switch, a new size of the
+/// window and a lost picture draw all of it.
 class Display {
 public:
     enum class Kind { Window, Offscreen };
@@ -39,17 +44,26 @@ public:
     void Preload(UnpackedPages pages);
 
     void Draw();
-    /// Draws the last frame's batches again as they stand, building nothing: the least that its drawing can cost.
+    /// Draws the last frame's batches again whole as they stand, building nothing: the least that its drawing can
+    /// cost.
     void ReplayLastFrame();
-    /// The pixels that the last frame's quads cover inside the view, overlaps counted as often as they are drawn.
+    /// The pixels that the last frame's quads cover inside the view, overlaps counted as often as they are drawn,
+    /// whether or not the frame drew them again.
     double PixelsDrawn() const;
-    /// Shows what was drawn.
+    /// Shows what was drawn, unless nothing was since it was last shown.
     void Present();
+    /// The next frame is drawn whole, as when the renderer has lost what it drew.
+    void DrawAllNext();
+    /// The next `Present` shows the picture even when it is the same, as when the window was covered.
+    void ShowAgain() { unshown_ = true; }
     /// Draws, and writes the frame as a PNG file.
     void Shoot(const std::filesystem::path& file);
 
     int drawCalls() const { return static_cast<int>(list_.batches().size()); }
+    /// Frames that drew anything.
     int64_t framesDrawn() const { return framesDrawn_; }
+    /// The pixels that drawn frames covered, in all, overlaps counted as often as they were drawn.
+    double pixelsDrawnInAll() const { return pixelsDrawnInAll_; }
     SDL_Window* window() const { return window_; }
     SDL_Renderer* renderer() const { return renderer_; }
 
@@ -79,7 +93,13 @@ private:
     void UploadRows(Texture& held, int first, int last);
     /// Of pages made in an earlier frame.
     void FinishWaitingUploads();
-    void Submit(const DrawList::Batch& batch);
+    /// Makes the kept picture for the window's size; true when it is new, and so to be drawn whole.
+    bool KeepPicture();
+    /// Loads the batches' pages and submits them, within the region where there is one.
+    void DrawBatches(std::span<const DrawList::Batch> batches, const PixelBox* region = nullptr);
+    /// Fills the region with the bars' colour, or all of the picture.
+    void Clear(const PixelBox* region = nullptr);
+    void Submit(const DrawList::Batch& batch, const PixelBox* region = nullptr);
     void DropUnusedTextures();
 
     SDL_Window* window_ = nullptr;
@@ -88,10 +108,20 @@ private:
     bool premultiplies_ = true;
     void (*flushGl_)() = nullptr;
     DrawList list_;
+    FrameChanges changes_;
+    /// The picture drawn, which the window shows.
+    SDL_Texture* kept_ = nullptr;
+    glm::ivec2 keptSize_{0, 0};
+    int scenesSwitched_ = 0;
+    /// The last frame differed over most of the view: the next is drawn whole, handed to the renderer as it is built.
+    bool drawingWhole_ = true;
+    bool unshown_ = false;
     std::unordered_map<const TexturePage*, Texture> textures_;
     std::vector<DrawList::Vertex> vertices_;
     std::vector<int> indices_;
+    int64_t framesBuilt_ = 0;
     int64_t framesDrawn_ = 0;
+    double pixelsDrawnInAll_ = 0;
 };
 
 }  // namespace quintaro

@@ -13,6 +13,7 @@ struct State {
     bool held = false;
     bool read = false;
     bool unloading = false;
+    int switches = 0;
     Signal<> onLoaded;
 };
 
@@ -56,6 +57,10 @@ bool IsUnloading() {
     return PerRun<State>().unloading;
 }
 
+int Switches() {
+    return PerRun<State>().switches;
+}
+
 Signal<>& OnLoaded() {
     return PerRun<State>().onLoaded;
 }
@@ -80,6 +85,7 @@ void SwitchIfDue() {
     Log::Debug("opening the scene {}", name);
     Unload(false);
     state.current = std::move(name);
+    ++state.switches;
     Open(*prototype);
     detail::FollowViewSize();
     state.onLoaded();

@@ -19,6 +19,8 @@ inline constexpr float kReadyProgress = 0.9f;
 void AllowActivation();
 
 const std::string& Current();
+/// How many scenes have opened so far.
+int Switches();
 /// True while the destroy hooks of a scene switch, or of the quit, run. What they create goes with the old scene.
 bool IsUnloading();
 

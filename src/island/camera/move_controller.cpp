@@ -105,13 +105,17 @@ void MapMoveController::LateUpdate() {
 
 void MapMoveController::MoveMap() {
     const Vec2 p = GetMousePos();
-    const Vec2 delta = p - std::exchange(_lastMouseP, p);
-    Move(delta * totuchMoveSpeed * Time::kStep);
-}
-
-void MapMoveController::Move(Vec2 delta) {
-    const Vec3 p = object()->localPosition();
-    SetMapPos({p.x - delta.x, p.y, p.z - delta.y});
+    const Vec2 last = std::exchange(_lastMouseP, p);
+    if (!cam || p == last) return;
+    // The ground that was under the finger comes under it again: the camera moves by as much ground as lies
+    // between the two points, seen through the lens as it stands now.
+    Apply();
+    const Lens lens = cam->lens();
+    const std::optional<Vec3> before = lens.OntoPlane(last), now = lens.OntoPlane(p);
+    if (!before || !now) return;
+    const Vec3 shift = (*before - *now) * totuchMoveSpeed;
+    SetMapPos(object()->localPosition() + shift);
+    Apply();
 }
 
 void MapMoveController::SetMapPos(Vec3 position) {

@@ -23,9 +23,9 @@ public:
 
     /// Two fingers zoom: closing them raises the camera, within its heights.
     void Pinch(const Input::Touch& first, const Input::Touch& second);
-    /// One pan step toward the pointer; the editing tools call it when a drag edits nothing.
+    /// One pan step, which keeps the ground that was under the pointer under it; the editing tools call it when a drag
+    /// edits nothing.
     void MoveMap();
-    void Move(Vec2 delta);
     void SetMapPos(Vec3 position);
     Vec3 CalMapPos(Vec3 position) const;
     void SetYOffSet(float value);
@@ -55,6 +55,7 @@ public:
     float editYOffSet = 14;
     float yOffSet = 12;
     Vec2 yOffSetArrange{-1000, 1000};
+    /// The share of the ground passed under the finger by which a pan moves the camera: 1 keeps it under the finger.
     float totuchMoveSpeed = 1;
     /// Height per pixel by which two fingers close.
     float totuchScaleSpeed = 0.02f;
@@ -82,7 +83,7 @@ class IslandWheel final : public PointerHandler {
 public:
     void Bind(Binder&) override {}
     bool TakesPresses() const override { return false; }
-    bool TakesDrags() const override { return true; }
+    bool TakesScrolls() const override { return true; }
     void OnScroll(const PointerEvent& event) override;
 };
 

@@ -32,12 +32,11 @@ constexpr int kMostMoney = 10009;
 constexpr int kMostCoins = 1000;
 constexpr int kMoneyPerCoin = 10;
 
-void GuideReport(const char* id, int number) {
+void GuideReport(const char* id) {
     const auto seconds = M_Functions::GetNoobGuideTime();
     if (seconds == 0) return;
     LF_SDKAgent::Instance().FirebaseEvent("novice_guidance", {"guide_id", "usetime"},
                                           {std::string(id), static_cast<int>(seconds)});
-    Log::Info("NoviceGuidance: {} {}", number, seconds);
 }
 
 }  // namespace
@@ -108,7 +107,7 @@ void GuideCanvas_VIdide::Step() {
     const Ref<MapToolCanvas> tools = MapToolCanvas::instance;
     switch (step) {
         case 0:
-            GuideReport("2", 2);
+            GuideReport("2");
             mTalkUI->SetActive(true);
             mHandSpine->object()->SetActive(false);
             SetDailogText(1);
@@ -147,7 +146,7 @@ void GuideCanvas_VIdide::Step() {
             if (tools && tools->FirstThemeBtt()) PointAt(tools->FirstThemeBtt()->object());
             if (MapBuildRoot::Instance && MapBuildRoot::Instance->building->itemPre)
                 MapBuildRoot::Instance->building->SetDefaultBuiding();
-            GuideReport("3", 3);
+            GuideReport("3");
             break;
         case 5:
             SetDailogText(6);
@@ -214,7 +213,7 @@ void FirstEnterTipsCanvas::EndHide() {
     M_GameData::AddPlayerGold(CompensateAmount, ResourceItemType::Free);
     if (HeadInMap::Instance) HeadInMap::Instance->refreshGold();
     VIdideData::Data().money = 0;
-    GuideReport("4", 4);
+    GuideReport("4");
     mIsOver = true;
     Hide();
 }

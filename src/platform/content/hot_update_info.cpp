@@ -22,7 +22,10 @@ std::string SizeText(std::int64_t bytes) {
 }
 
 void LogOutcome(const HUpdateTrackData& update) {
-    Log::Info("{}", HotUpdateInfo::OutcomeText(update));
+    // Without a content server there is nothing to update, and nothing to tell.
+    if (HUpdater::instance().GetServerPath().empty()) return;
+    if (update.state == HUpdateState::Error) return Log::Warning("The content update failed: {}", update.error);
+    if (!update.updateFiles.empty()) Log::Info("The content update brought {} files", update.updateFiles.size());
 }
 
 /// Reads a list file and words what came of it.
