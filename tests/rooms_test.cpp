@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <fstream>
 #include <functional>
 #include <regex>
 
+#include "events/kinds/event_kind.h"
 #include "support/source_tree.h"
 
 namespace quintaro {
@@ -87,6 +91,63 @@ TEST(Rooms, EveryRoomHasItsStoreyAndIncludesOnlyWhatLiesBelow) {
 
 TEST(Rooms, TheIslandsRoomsIncludeOnlyWhatLiesBelow) {
     ExpectIncludesRunDown(SourceTree() / "src" / "island", "island/", kIslandStoreys, true);
+}
+
+/// The rooms that were there before the timed events. A kind fills their slots through `LevelEvents()` and the hooks of
+/// `EventKind`; none of them names one.
+const std::vector<fs::path> kRoomsBeforeTheEvents{"screens", "shell", "map",        "shop",
+                                                  "level",   "board", "core/tasks", "toolkit"};
+
+/// A kind's registered name and the other names that the code gives kinds, in lower case. Ice, Pearl and Solo are left
+/// out: they also name the board's pieces and its falls.
+std::vector<std::string> KindNames() {
+    std::vector<std::string> names{"valentine",  "lily",         "richman",      "challenge", "fertiliser",
+                                   "fertilizer", "double sweet", "double_sweet", "lucky_egg", "delicious",
+                                   "candy_boom", "candy boom",   "lucky egg",    "watering",  "joker"};
+    for (const std::string_view name : EventKindNames()) {
+        if (name == "Ice" || name == "Pearl" || name == "Solo") continue;
+        std::string lower(name);
+        std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+        names.push_back(lower);
+    }
+    return names;
+}
+
+/// The counters of a level that carry a kind's name, which form saved keys: what the level counts for the kind.
+const std::array<std::string_view, 2> kSavedCounters{"Collect_Watering", "Collect_Fertilizer"};
+
+TEST(Rooms, NoRoomFromBeforeTheEventsNamesAKindButTheArrivalChainsOrder) {
+    const std::vector<std::string> kinds = KindNames();
+    for (const fs::path& room : kRoomsBeforeTheEvents) {
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(SourceTree() / "src" / room)) {
+            if (!entry.is_regular_file()) continue;
+            const bool isArrivalChain = entry.path().filename() == "arrival_chain.h";
+            std::ifstream file(entry.path());
+            bool inChainOrder = false;
+            int number = 0;
+            for (std::string line; std::getline(file, line);) {
+                ++number;
+                // The steps of the arrival chain are the game's own order of popups, named after what closed.
+                if (isArrivalChain && line.starts_with("enum class ArrivalStep")) inChainOrder = true;
+                if (inChainOrder) {
+                    inChainOrder = !line.starts_with("};");
+                    continue;
+                }
+                std::string checked = line;
+                for (const std::string_view counter : kSavedCounters) {
+                    for (auto at = checked.find(counter); at != std::string::npos; at = checked.find(counter)) {
+                        checked.erase(at, counter.size());
+                    }
+                }
+                std::ranges::transform(checked, checked.begin(), [](unsigned char c) { return std::tolower(c); });
+                const auto named = std::ranges::find_if(
+                    kinds, [&](const std::string& kind) { return checked.find(kind) != std::string::npos; });
+                EXPECT_EQ(named, kinds.end())
+                    << (room / entry.path().lexically_relative(SourceTree() / "src" / room)).string() << ":" << number
+                    << " names a kind: " << line;
+            }
+        }
+    }
 }
 
 }  // namespace

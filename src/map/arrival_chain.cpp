@@ -1,5 +1,7 @@
 #include "map/arrival_chain.h"
 
+#include <vector>
+
 #include "core/save/daily_rewards.h"
 #include "core/save/progress.h"
 #include "core/save/side_events.h"
@@ -31,6 +33,10 @@ using Rows = std::array<Row, kStepCount>;
 Rows& RowsOfThisRun() {
     return PerRun<Rows>();
 }
+
+struct EndHooks {
+    std::vector<std::function<void()>> hooks;
+};
 
 const Row& RowOf(ArrivalStep step) {
     return RowsOfThisRun().at(static_cast<std::size_t>(step));
@@ -76,6 +82,10 @@ REGISTER_STARTUP(ShowRatingPromptOnArrival);
 
 void ArrivalChain::SetShow(ArrivalStep step, ArrivalShow show) {
     RowsOfThisRun().at(static_cast<std::size_t>(step)).show = std::move(show);
+}
+
+void ArrivalChain::AtEnd(std::function<void()> hook) {
+    PerRun<EndHooks>().hooks.push_back(std::move(hook));
 }
 
 bool ArrivalChain::HasShow(ArrivalStep step) {
@@ -143,7 +153,7 @@ void ArrivalChain::RunFrom(ArrivalStep step, ArrivalCall call) {
 
 void ArrivalChain::End(bool isOpen) {
     if (HeadInMap::Instance) HeadInMap::Instance->CheckShowMonthlyActivityEffect();
-    if (std::exchange(M_Functions::State().m_bShowJokerActivity, false)) M_GameData::RefreshJoker();
+    for (const std::function<void()>& hook : PerRun<EndHooks>().hooks) hook();
     if (M_GameData::getIsOpenNewLevel()) {
         m_HaveUIShow = true;
         owner().reveal.OpenNextLevel();

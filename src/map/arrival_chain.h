@@ -75,6 +75,8 @@ public:
 
     /// Gives a step its show for this run, in place of any it had.
     static void SetShow(ArrivalStep step, ArrivalShow show);
+    /// Adds, for this run, what the end of each chain does before the reveal of a newly opened level.
+    static void AtEnd(std::function<void()> hook);
     /// Whether a step has a show in this run, so that what it would play can wait for it.
     static bool HasShow(ArrivalStep step);
     /// The way on at `step` for a popup opened outside the chain, from a button: it runs the rest of the chain there,

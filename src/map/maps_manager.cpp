@@ -108,8 +108,7 @@ void MapsManager::OnBtnLevelClick(const Map_BtnLevel& button) {
     if (reveal.isGoingNextLevel() || (button.level() > getLastLevel() && !M_Functions::IsTestMod())) return;
     PlayClick();
     // A level of the map never plays in an event's mode.
-    State().isModGrow = false;
-    State().isChallengeMod = false;
+    State().ClearLevelModes();
     OpenNextLevelPopup(button.level());
 }
 

@@ -7,7 +7,7 @@
 
 namespace quintaro {
 
-class DoubleSweetBowl;
+class StageBowl;
 class PopupCanvas_Start_Bottom;
 
 /// The end of a lost level. It records the loss as it opens, shows the hero and the life that went, and offers another
@@ -43,7 +43,7 @@ private:
     Ref<Object> hearts_, Go_Heart, Go_HeartBreakAnim;
     std::vector<Ref<Object>> Go_Hearts;
     Ref<PopupCanvas_Start_Bottom> strip_;
-    Ref<DoubleSweetBowl> bowl_;
+    Ref<StageBowl> bowl_;
 
     int m_level = 0;
     /// What the timed events made of the loss.

@@ -1,11 +1,7 @@
 #include "screens/streak_strip.h"
 
-#include "core/events/activity_config.h"
 #include "core/events/level_events.h"
-#include "core/save/game_data.h"
-#include "core/util/analytics_names.h"
 #include "engine/engine.h"
-#include "platform/native/facade.h"
 
 namespace quintaro {
 namespace {
@@ -59,10 +55,11 @@ void PopupCanvas_Start_Bottom::Bind(Binder& bind) {
 
 void PopupCanvas_Start_Bottom::InitData(BottomActivityType type) {
     object()->SetActive(true);
-    _befLevel = std::min(M_GameData::GetActivityEnergyOneWinBefLv(), kSteps) - 1;
-    _curLevel = std::min(M_GameData::GetActivityEnergyOneWinCurLv(), kSteps) - 1;
-    M_GameData::SetActivityEnergyOneWinBefLv(_curLevel + 1);
-    CreateRewards();
+    StripSteps steps{.onStart = type == BottomActivityType::Start, .steps = kSteps};
+    LevelEvents().stripSteps(steps);
+    _befLevel = steps.before;
+    _curLevel = steps.current;
+    CreateRewards(steps.rewards);
 
     if (type == BottomActivityType::Fail) {
         _bgImg->picture = failBackground_;
@@ -71,7 +68,6 @@ void PopupCanvas_Start_Bottom::InitData(BottomActivityType type) {
         StartRoutine(_curLevel < _befLevel ? coFailMove() : SlideIn());
     } else if (type == BottomActivityType::Start && _befLevel < _curLevel) {
         LayOut(_befLevel);
-        CheckItemReward();
         ShineFrom(_curLevel + 1);
         StartRoutine(coStartMove());
     } else if (type == BottomActivityType::Start) {
@@ -79,13 +75,12 @@ void PopupCanvas_Start_Bottom::InitData(BottomActivityType type) {
     }
 }
 
-void PopupCanvas_Start_Bottom::CreateRewards() {
-    const ActivityInfo* event = Activity_Config::Inst().GetActivityInfo(ActivityName::OneWin);
-    for (int step = 0; event && step < std::min(kSteps, SizeOf(event->rewardGroups)); ++step) {
-        const auto& rewards = event->rewardGroups[step].rewardPairGroup;
+void PopupCanvas_Start_Bottom::CreateRewards(const std::vector<std::vector<ActivityRewardType>>& steps) {
+    for (int step = 0; step < std::min(kSteps, SizeOf(steps)); ++step) {
+        const std::vector<ActivityRewardType>& rewards = steps[step];
         for (int i = 0; i < SizeOf(rewards); ++i) {
             const Ref<Object> item = Instantiate(Template("LevelRes/Screens/StreakReward"), _rewardGos[step]);
-            item->Get<Image>()->picture = Picture(PictureOf(rewards[i].type));
+            item->Get<Image>()->picture = Picture(PictureOf(rewards[i]));
             item->SetAnchoredPosition({kRestGap * OffsetInRow(i, SizeOf(rewards)), 0});
         }
     }
@@ -108,13 +103,6 @@ void PopupCanvas_Start_Bottom::ShowUnchanged() {
     Raise(kHalfMove);
     Sway(_curLevel, kIdleSeconds, kForever);
     delayCall(this, kHalfMove, [this] { ShowEffect(); });
-}
-
-void PopupCanvas_Start_Bottom::CheckItemReward() const {
-    if (!M_GameData::GetActivityEnergyTakePrize()) return;
-    M_GameData::SetActivityEnergyTakePrize(false);
-    M_GameData::SetActivityEnergyOneWinGetReward(_curLevel);
-    Facade().GAEvent(fmt::format("{}OneWin:RewardLevel{}", M_Functions::Event_Count_Activity, _curLevel));
 }
 
 Routine PopupCanvas_Start_Bottom::SlideIn() {

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "core/events/activity_types.h"
 #include "engine/scene/component.h"
 
 namespace quintaro {
@@ -10,8 +11,8 @@ namespace quintaro {
 /// Where a popup stands: on the map before a level, after a lost one, or in a level before another try.
 enum class BottomActivityType { Null = -1, Start, Fail };
 
-/// The strip under the start and failed popups that shows the win streak: the step just gained, or the streak being
-/// lost.
+/// The strip under the start and failed popups that shows the steps of the event that it is due to (`StripSteps`): the
+/// step just gained, or the steps being lost.
 class PopupCanvas_Start_Bottom : public Component {
 public:
     static constexpr int kSteps = 4;
@@ -29,10 +30,9 @@ public:
     void CallDes(Callback onFinished);
 
 private:
-    void CreateRewards();
+    void CreateRewards(const std::vector<std::vector<ActivityRewardType>>& steps);
     void LayOut(int firstReward);
     void ShowUnchanged();
-    void CheckItemReward() const;
     Routine SlideIn();
     Routine coStartMove();
     Routine coFailMove();

@@ -54,16 +54,16 @@ void MeunManager::Bind(Binder& bind) {
     bind.Field("musicOff", musicOff_);
     bind.Field("soundOff", soundOff_);
     bind.Field("testTools", testTools_);
-    bind.Field("m_DoubleSweetGo", m_DoubleSweetGo);
-    bind.Field("m_DoubleSweetFly", m_DoubleSweetFly);
-    bind.Field("m_DoubleSweetTimes", m_DoubleSweetTimes);
+    bind.Field("badge", badge_);
+    bind.Field("badgeFlier", badgeFlier_);
+    bind.Field("badgeStage", badgeStage_);
     bind.Field("LanguageUIObj", LanguageUIObj);
     bind.Action("menu", &MeunManager::OnMenuClick);
     bind.Action("music", &MeunManager::OnMusicClick);
     bind.Action("sound", &MeunManager::OnSoundClick);
     bind.Action("quit", &MeunManager::OnQuitClick);
     bind.Action("language", &MeunManager::OnLanguageClick);
-    bind.Action("DoubleSweetFly", &MeunManager::DoubleSweetFly);
+    bind.Action("badgeFly", &MeunManager::BadgeFly);
     bind.Action("ui_btnTestWin", &MeunManager::ui_btnTestWin);
     bind.Action("ui_btnTestFail", &MeunManager::ui_btnTestFail);
 }
@@ -174,32 +174,32 @@ void MeunManager::OfferActiveGifts() {
 }
 
 void MeunManager::ShowBadge(const LevelBadge& badge) {
-    m_DoubleSweetTimes->SetText(badge.caption);
+    badgeStage_->SetText(badge.caption);
     for (int mark = 1; mark <= kBadgeMarks; ++mark) {
-        m_DoubleSweetGo->Child("bg/Mark" + std::to_string(mark))->SetActive(badge.stage >= mark);
+        badge_->Child("bg/Mark" + std::to_string(mark))->SetActive(badge.stage >= mark);
     }
-    m_DoubleSweetGo->SetActive(true);
-    tween::Scale(m_DoubleSweetGo, 0.0f, kBadgeSeconds).From().SetEase(Ease::OutCubic);
+    badge_->SetActive(true);
+    tween::Scale(badge_, 0.0f, kBadgeSeconds).From().SetEase(Ease::OutCubic);
 }
 
-void MeunManager::CloseDoubleSweetUI() {
+void MeunManager::CloseBadge() {
     if (badgeDue_) badgeDue_->Kill();
-    m_DoubleSweetGo->SetActive(false);
+    badge_->SetActive(false);
 }
 
-void MeunManager::DoubleSweetFly() {
-    StartRoutine(FlyDoubleSweet());
+void MeunManager::BadgeFly() {
+    StartRoutine(FlyBadge());
 }
 
-Routine MeunManager::FlyDoubleSweet() {
+Routine MeunManager::FlyBadge() {
     co_await Seconds(kFlierDelay);
-    m_DoubleSweetFly->SetLocalPosition(Vec2(0, 0));
-    m_DoubleSweetFly->alpha = 1;
-    m_DoubleSweetFly->SetActive(true);
-    tween::LocalMoveY(m_DoubleSweetFly, kFlierRise, kFlierRiseSeconds);
-    tween::FadeGroup(m_DoubleSweetFly, 0, kFlierFadeSeconds);
+    badgeFlier_->SetLocalPosition(Vec2(0, 0));
+    badgeFlier_->alpha = 1;
+    badgeFlier_->SetActive(true);
+    tween::LocalMoveY(badgeFlier_, kFlierRise, kFlierRiseSeconds);
+    tween::FadeGroup(badgeFlier_, 0, kFlierFadeSeconds);
     co_await Seconds(kFlierFadeSeconds);
-    m_DoubleSweetFly->SetActive(false);
+    badgeFlier_->SetActive(false);
 }
 
 REGISTER_COMPONENT(MeunManager);

@@ -23,10 +23,10 @@ public:
     void Update() override;
 
     void CheckButtonsHide(bool click, bool reset) override;
-    void CloseDoubleSweetUI() override;
+    void CloseBadge() override;
     void OfferActiveGifts() override;
-    /// Lets a token rise from the badge of the double-sweet event.
-    void DoubleSweetFly();
+    /// Lets a token rise from the badge that a running event set.
+    void BadgeFly();
     void ConfirmGivingUp(Callback onConfirm) override;
     std::vector<Ref<Object>> BottomParts() const override { return {corner_}; }
 
@@ -42,15 +42,15 @@ private:
     void Quit();
     void CheckButtonState();
     void ShowBadge(const LevelBadge& badge);
-    Routine FlyDoubleSweet();
+    Routine FlyBadge();
 
     Ref<Object> corner_;
     Ref<Object> fan_;
     Ref<Object> musicOff_, soundOff_;
     /// The frame counter and the buttons that end a level at once.
     Ref<Object> testTools_;
-    Ref<Object> m_DoubleSweetGo, m_DoubleSweetFly;
-    Ref<Text> m_DoubleSweetTimes;
+    Ref<Object> badge_, badgeFlier_;
+    Ref<Text> badgeStage_;
     Template LanguageUIObj;
 
     bool isHide = true;

@@ -1,6 +1,7 @@
 #include "shell/title_screen.h"
 
 #include "core/effects/pool_master.h"
+#include "core/events/solo_rules.h"
 #include "core/save/game_data.h"
 #include "core/tasks/task_keys.h"
 #include "core/tuning/config.h"
@@ -88,7 +89,7 @@ void TilteManager::PrepareRun() {
     M_GameData::CheckIsScreenTall();
     M_GameData::SetWinLevel(0);
     M_GameData::CheckFirstPlay();
-    if (M_GameData::GetActivityIndex() != static_cast<int>(ActivityName::Challenge)) M_GameData::SetIsInActivity(false);
+    SoloRules::LeaveEventLevelsAtStart();
     if (task_keys::DrawDay.Get() < M_Functions::GetTodaysDate()) M_GameData::SetIfHasShowTaskToday(false);
 }
 

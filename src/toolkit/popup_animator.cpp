@@ -189,13 +189,13 @@ void UIMoveOut(Ref<Object> go, Vec2 ToDirection, float time, Ref<Object> Go_Dest
     DestroyAfter(Go_Destroy, time);
 }
 
-void UI_MoveIn_Challenge(Ref<Object> go) {
+void UI_MoveIn_Fading(Ref<Object> go) {
     if (!go) return;
     FadeFrom(go, 0, kPanelFadeSeconds);
     PlayPopupClip(go, "UI_MoveIn");
 }
 
-void UI_MoveOut_Challenge(Ref<Object> go) {
+void UI_MoveOut_Fading(Ref<Object> go) {
     if (!go) return;
     FadeTo(go, 0, kPopupCloseSeconds);
     PlayPopupClip(go, "UI_MoveOut");

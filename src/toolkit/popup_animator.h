@@ -33,7 +33,7 @@ void UIMoveIn(Ref<Object> go, Vec2 FromDirection, float time);
 void UIMoveOut(Ref<Object> go, Vec2 ToDirection, float time, Ref<Object> Go_Destroy = {}, Ref<Object> Go_Fade = {});
 
 /// Fade and clip only: no sound, and nothing is destroyed.
-void UI_MoveIn_Challenge(Ref<Object> go);
-void UI_MoveOut_Challenge(Ref<Object> go);
+void UI_MoveIn_Fading(Ref<Object> go);
+void UI_MoveOut_Fading(Ref<Object> go);
 
 }  // namespace quintaro::UIMovement

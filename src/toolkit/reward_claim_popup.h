@@ -28,7 +28,7 @@ enum class RewardClaimItemType {
     Item_3,
     Item_4,
     Item_5,
-    ValentineDay,
+    FreeBoosterStarts,  ///< level starts with free pre-level boosters
     NoAds,
     RoleSkin = 999,
 };

@@ -50,26 +50,6 @@ TEST_F(Tasks, AWinKeepsSumsAndRecordsAndALossOnlyTheCoinsSpent) {
     EXPECT_EQ(tasks.TaskData_Buffer(Collect_Item_R), 0);
 }
 
-TEST_F(Tasks, AWinFeedsTheRunningEvents) {
-    using namespace M_GameData;
-    setLastLevel(200);
-    SetDeliciousCandyActiveDay(M_Functions::GetTodaysDate());
-    keys::DeliciousCandyTargetList.Set("302145");
-    ResetWateringActivity();
-    for (const auto counter : {Collect_Item_R, Collect_Watering, Collect_Fertilizer}) tasks.AddData(counter, 31);
-    tasks.AddData(Collect_Item_G, 7);
-    tasks.PushData(true);
-    EXPECT_EQ(DeliciousCandyCollectCount(), 31);
-    EXPECT_TRUE(IsDeliciousCandyPopupReadyShow());
-    EXPECT_EQ(GetWateringDropCount(), 31);
-    EXPECT_EQ(GetFertilizerCount(), 0);
-
-    tasks.AddAddFlyProcessData({Collect_Item_R, 31, 0, LF_FlyItemType::DeliciousCandy, true});
-    tasks.addAddFlyProcessCount(AddFlyProcessData(tasks.addFlyProcessDatas().front()));
-    EXPECT_EQ(tasks.addFlyProcessDatas().front()._addCount, 62);
-    EXPECT_EQ(DeliciousCandyCollectCount(), 62);
-}
-
 TEST_F(Tasks, DailyTasksAreDrawnOnceADayAndASlotWithoutCandidatesStaysEmpty) {
     UseQuests(Quest(10000, 1, "20004*30") + Quest(10001, 99, "10000*1") + Quest(15000, 99, "10000*1"));
     EXPECT_EQ(IdsOf(LF_TaskType::Daily_Normal), std::vector{10000});

@@ -16,10 +16,10 @@
 #include "platform/data_server.h"
 #include "platform/server/cloud_record.h"
 #include "platform/server/island_envelope.h"
+#include "support/expected_errors.h"
 #include "support/game.h"
 #include "support/setting.h"
 #include "toolkit/shop_requests.h"
-#include "support/expected_errors.h"
 
 namespace quintaro {
 namespace {
@@ -109,14 +109,14 @@ TEST_F(TestPanel, CoinsLivesAndVipChangeTheSave) {
     EXPECT_FALSE(IsLifeUnlimited());
 
     SetVIPState(0);
-    SetValentineDayFreeToolTime(1);
+    SetFreeBoosterStarts(1);
     PressInPanel("+vip");
     EXPECT_EQ(GetVIPState(), 2);
     EXPECT_TRUE(IsVIP199UpdateShowed());
     EXPECT_FALSE(GetIsPlayAds());
     EXPECT_TRUE(IsLifeUnlimited());
     EXPECT_EQ(GetIsReceivedVIPRewarding(), 1);
-    EXPECT_EQ(GetValentineDayFreeToolTime(), 7);
+    EXPECT_EQ(GetFreeBoosterStarts(), 7);
 }
 
 TEST_F(TestPanel, LevelJumpsStoreTheLevelAndLoadTheirScene) {

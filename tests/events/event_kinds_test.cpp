@@ -112,5 +112,27 @@ TEST_F(EventKinds, ALostEventLevelAboveTheFirstKeepsNoWinAndIsNoOrdinaryFailure)
     EXPECT_FALSE(GetActivityWin());
 }
 
+/// The counts of a won level reach the totals of the running kinds, and so does a gain that a choice card doubled.
+TEST_F(EventKinds, AWinFeedsTheRunningEvents) {
+    using enum LF_TaskDataType;
+    LF_TaskManager& tasks = LF_TaskManager::GetInstance();
+    setLastLevel(200);
+    SetDeliciousCandyActiveDay(M_Functions::GetTodaysDate());
+    keys::DeliciousCandyTargetList.Set("302145");
+    ResetWateringActivity();
+    for (const auto counter : {Collect_Item_R, Collect_Watering, Collect_Fertilizer}) tasks.AddData(counter, 31);
+    tasks.AddData(Collect_Item_G, 7);
+    tasks.PushData(true);
+    EXPECT_EQ(DeliciousCandyCollectCount(), 31);
+    EXPECT_TRUE(IsDeliciousCandyPopupReadyShow());
+    EXPECT_EQ(GetWateringDropCount(), 31);
+    EXPECT_EQ(GetFertilizerCount(), 0);
+
+    tasks.AddAddFlyProcessData({Collect_Item_R, 31, 0, LF_FlyItemType::DeliciousCandy, true});
+    tasks.addAddFlyProcessCount(AddFlyProcessData(tasks.addFlyProcessDatas().front()));
+    EXPECT_EQ(tasks.addFlyProcessDatas().front()._addCount, 62);
+    EXPECT_EQ(DeliciousCandyCollectCount(), 62);
+}
+
 }  // namespace
 }  // namespace quintaro

@@ -91,10 +91,10 @@ TEST_F(Valentine, APrizeIsTakenOnceWhenItsHeartsAreReachedAndTheChainStaysPut) {
     game.Wait(3);
     EXPECT_EQ(GetPlayerGold(), coins + 10) << "paid once";
 
-    const int gifts = GetValentineDayFreeToolTime();
+    const int gifts = GetFreeBoosterStarts();
     game.PressWhenReady("Prize2");
     game.Wait(3);
-    EXPECT_EQ(GetValentineDayFreeToolTime(), gifts + 3);
+    EXPECT_EQ(GetFreeBoosterStarts(), gifts + 3);
     EXPECT_EQ(GetPlayerGold(), coins + 30);
 
     game.PressWhenReady("Button_Close");
@@ -116,11 +116,11 @@ TEST_F(Valentine, TheThirdPrizeGivesAHammerAndGiftsWithoutCoinsAndTheLastThreeIt
     SetValentineDayProgress(9);
     OpenFromTheButton();
     const int coins = GetPlayerGold(), hammers = getToolCount(M_Tool_Type::Hammer);
-    const int gifts = GetValentineDayFreeToolTime();
+    const int gifts = GetFreeBoosterStarts();
     Popup()->ClickPrize(2);
     game.Wait(3);
     EXPECT_EQ(getToolCount(M_Tool_Type::Hammer), hammers + 1);
-    EXPECT_EQ(GetValentineDayFreeToolTime(), gifts + 5);
+    EXPECT_EQ(GetFreeBoosterStarts(), gifts + 5);
     EXPECT_EQ(GetPlayerGold(), coins);
 
     const int caps = getToolCount(M_Tool_Type::MagicCap), brooms = getToolCount(M_Tool_Type::FlyBroom);

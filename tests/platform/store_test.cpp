@@ -75,7 +75,7 @@ TEST_F(Store, SomeProductsChangeMoreThanTheStock) {
     DeliverGoods(subscribes_vip499);
     DeliverGoods(subscribes_vip499);
     EXPECT_TRUE(IsVIPPlayer());
-    EXPECT_EQ(GetValentineDayFreeToolTime(), 6);
+    EXPECT_EQ(GetFreeBoosterStarts(), 6);
 
     DeliverGoods(consumes_coin111);
     EXPECT_EQ(LilySaleCanBuyCount(), 2);

@@ -141,11 +141,11 @@ TEST_F(StartPopup, OfflineTheGiftOnlySaysSo) {
 }
 
 TEST_F(StartPopup, AFreeChargeOpensTheGiftWithoutAVideo) {
-    SetValentineDayFreeToolTime(2);
+    SetFreeBoosterStarts(2);
     script().videoState = StandIn::Video::NotReady;
     Open();
     TapGift();
-    EXPECT_EQ(GetValentineDayFreeToolTime(), 1);
+    EXPECT_EQ(GetFreeBoosterStarts(), 1);
     EXPECT_EQ(GetPreGiftAdsCount(), 0);
     EXPECT_TRUE(Contains(std::array{1L, 2L}, std::ranges::count(State().m_PreItemUse, true)));
 }

@@ -88,7 +88,7 @@ TEST(Menu, OnlyTestModeHasButtonsThatEndTheLevel) {
 TEST(Menu, TheDoubleSweetBadgeShowsItsStageUntilTheLevelIsWon) {
     LastMove play([] { StartDoubleSweet(2); });
     play.WaitUntil([&] { return play.game().Shows("Lv 2"); }, 5);
-    FindComponent<MeunManager>()->DoubleSweetFly();
+    FindComponent<MeunManager>()->BadgeFly();
     play.WaitUntil([] { return static_cast<bool>(FindObject("Flier")); }, 3);
     play.WaitUntil([] { return !FindObject("Flier"); }, 2);
     play.Win();

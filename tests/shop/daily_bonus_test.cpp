@@ -170,12 +170,12 @@ TEST_F(DailyBonusOnTheMap, TheSeventhDayGivesThreeAndAVipGetsExtrasAndNoVideo) {
     ASSERT_TRUE(Opens());
     game.Wait(2);
     EXPECT_FALSE(game.FindButton("Video"));
-    const int extras = GetValentineDayFreeToolTime();
+    const int extras = GetFreeBoosterStarts();
     game.PressWhenReady("Claim");
     game.Step();
     EXPECT_EQ(GetDailyBonusID(), 0);
     for (const int slot : {6, 7, 8}) EXPECT_NE(GetBonusTypes()[slot], 0) << slot;
-    EXPECT_EQ(GetValentineDayFreeToolTime(), extras + 6);
+    EXPECT_EQ(GetFreeBoosterStarts(), extras + 6);
     EXPECT_GE(GetLifeUnlimitedTimeLeft(), 1790);
     game.Wait(4);
     EXPECT_FALSE(game.FindButton("Video"));

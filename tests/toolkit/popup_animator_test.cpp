@@ -47,10 +47,10 @@ TEST_F(Popups, EveryShapeOpensFullyAndIsGoneAfterItsTime) {
 }
 
 TEST_F(Popups, TheChallengeMotionsOnlyFadeAndMove) {
-    UI_MoveIn_Challenge(holder);
+    UI_MoveIn_Fading(holder);
     EXPECT_LT(panel->scale().x, 1);
     game.Wait(1);
-    UI_MoveOut_Challenge(holder);
+    UI_MoveOut_Fading(holder);
     game.Wait(2);
     ASSERT_TRUE(root);
     EXPECT_EQ(holder->alpha, 0);

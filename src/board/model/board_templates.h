@@ -72,7 +72,7 @@ struct BoardTemplates {
 
     /// The power badge, with a `CornerManager`.
     Template m_Corner{"LevelRes/Board/Corner"};
-    /// The badge of the watering and fertiliser events.
+    /// The mark that a running event sets on dropping pieces, in the board's own look.
     Template m_Symbol{"LevelRes/Board/Symbol"};
     /// What collectables dive into below the board.
     Template waterPlane{"LevelRes/Board/Water"};

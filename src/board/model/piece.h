@@ -121,7 +121,7 @@ public:
     void tryChangePower(int n);
     void tryGrow() { tryChangePower(1); }
     void TryCleanPower();
-    /// The badge of the watering and fertiliser events; clearing it counts for the event.
+    /// The mark that a running event sets on a dropping piece (`PieceMark`); clearing it counts for the event.
     void SetSymbol();
     void SetSymbolLayer();
     void ClearSymbol();

@@ -3,6 +3,7 @@
 #include "board/model/board_templates.h"
 #include "board/model/piece.h"
 #include "board/model/power_badge.h"
+#include "core/events/level_events.h"
 #include "core/save/monthly_events.h"
 #include "core/tasks/task_manager.h"
 #include "core/tuning/vals.h"
@@ -67,9 +68,9 @@ void ItemManager::TryCleanPower() {
 void ItemManager::SetSymbol() {
     if (m_SymbolGo) return;
     m_SymbolGo = Instantiate(Templates().m_Symbol, m_itemTransform)->Get<Sprite>();
-    if (M_GameData::GetWateringTimeLeftInSeconds() <= 0 && M_GameData::GetFertilizerTimeLeftInSeconds() > 0) {
-        m_SymbolGo->picture = Picture("board/marks/fertiliser");
-    }
+    PieceMark mark;
+    LevelEvents().pieceMark(mark);
+    if (!mark.picture.empty()) m_SymbolGo->picture = Picture(mark.picture);
 }
 
 void ItemManager::SetSymbolLayer() {
@@ -79,11 +80,9 @@ void ItemManager::SetSymbolLayer() {
 void ItemManager::ClearSymbol() {
     if (!m_SymbolGo) return;
     Destroy(std::exchange(m_SymbolGo, nullptr)->object());
-    if (M_GameData::GetWateringTimeLeftInSeconds() > 0) {
-        LF_TaskManager::GetInstance().AddData(LF_TaskDataType::Collect_Watering);
-    } else if (M_GameData::GetFertilizerTimeLeftInSeconds() > 0) {
-        LF_TaskManager::GetInstance().AddData(LF_TaskDataType::Collect_Fertilizer);
-    }
+    PieceMark mark;
+    LevelEvents().pieceMark(mark);
+    if (mark.counter) LF_TaskManager::GetInstance().AddData(*mark.counter);
 }
 
 }  // namespace quintaro

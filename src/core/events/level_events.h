@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/events/activity_types.h"
 #include "core/tasks/fly_process.h"
 #include "core/text/language_text.h"
 #include "engine/base/signal.h"
@@ -78,6 +79,33 @@ struct LevelBadges {
     std::vector<LevelBadge> shown;
 };
 
+/// The steps of the strip under the start and failed popups, which the event that the strip is due to fills in. Steps
+/// count from 0; -1 is none.
+struct StripSteps {
+    /// The popup is the start popup, not the failed one.
+    bool onStart = false;
+    /// The steps that the strip has.
+    int steps = 0;
+    /// The step that the player saw last, and the step reached now.
+    int before = -1;
+    int current = -1;
+    /// The rewards of each step, left to right.
+    std::vector<std::vector<ActivityRewardType>> rewards;
+};
+
+/// The mark that running events set on pieces as they drop, which the board asks for as it drops a piece, marks it and
+/// clears it.
+struct PieceMark {
+    /// New pieces may get the mark.
+    bool drops = false;
+    /// A kind has claimed the look and the counter; a kind later in the order leaves them.
+    bool claimed = false;
+    /// The mark's picture; empty for the board's own.
+    std::string picture;
+    /// What clearing a marked piece counts; nothing counts nothing.
+    std::optional<LF_TaskDataType> counter;
+};
+
 /// What the level's rules and screens tell the timed events. The kinds listen in their own room; nobody has to.
 struct LevelEventSignals {
     /// The level number, once its board stands.
@@ -88,8 +116,18 @@ struct LevelEventSignals {
     Signal<LevelLoss&> lost;
     /// A counter of the level grew: the counter, by how much.
     Signal<LF_TaskDataType, int> pieceCollected;
+    /// The counters of a won level are pushed: each running event adds what it counts to its own total, before the
+    /// totals of the tasks take them.
+    Signal<> countsPushed;
+    /// A choice card added `count` to a queued flight to `target`: an event whose flight it is adds it to its own
+    /// total.
+    Signal<LF_FlyItemType, int> gainAdded;
     /// The moves left changed.
     Signal<int> movesLeft;
+    /// The level skill launches in level `level`: an event may add to the targets that it strikes.
+    Signal<int, int&> skillLaunched;
+    /// The mark that running events set on dropping pieces.
+    Signal<PieceMark&> pieceMark;
     /// The lines of the panel after a win; read before the win is recorded.
     Signal<std::vector<EventLine>&> gainLines;
     /// The lines of the quit popup: what leaving the level loses.
@@ -102,8 +140,13 @@ struct LevelEventSignals {
     Signal<LevelBadges&> badges;
     /// Whether an event's strip stands under the start and failed popups, in place of the advert banner.
     Signal<bool&> stripDue;
+    /// The strip shows: its event fills in its steps. From now on the player counts as having seen the step reached,
+    /// whose prize the start popup grants.
+    Signal<StripSteps&> stripSteps;
     /// The purchases left in the sale that the goods cards of a won popup belong to; nothing while no sale runs.
     Signal<std::optional<int>&> saleChances;
+    /// The words of the sale's line of chances, with "{count}" for the purchases left.
+    Signal<std::string&> saleChancesWords;
     /// A goods card was bought with coins, which uses one purchase of the sale.
     Signal<> saleUsed;
 };

@@ -34,4 +34,8 @@ bool RecordLoss() {
     return true;
 }
 
+void LeaveEventLevelsAtStart() {
+    if (M_GameData::GetActivityIndex() != static_cast<int>(ActivityName::Challenge)) M_GameData::SetIsInActivity(false);
+}
+
 }  // namespace quintaro::SoloRules

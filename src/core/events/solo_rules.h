@@ -10,5 +10,8 @@ void RecordWin();
 /// A failed event level above the first: the ladder keeps no win. Answers whether it did that, in which case the loss
 /// does not count as an ordinary failure.
 bool RecordLoss();
+/// A new run starts on the map: the player leaves the levels of a solo event, unless the event keeps its levels across
+/// runs.
+void LeaveEventLevelsAtStart();
 
 }  // namespace quintaro::SoloRules

@@ -206,11 +206,12 @@ inline bool GetValentineDayPrize(int prize) {
 inline void SetValentineDayPrize(int prize) {
     keys::ValentineDayPrize[prize].Set(true);
 }
-/// The level starts left that come with free pre-level boosters.
-inline int GetValentineDayFreeToolTime() {
+/// The level starts left that come with free pre-level boosters: an event's prize, the VIP's daily bonus and a
+/// purchase give them.
+inline int GetFreeBoosterStarts() {
     return keys::ValentineDayFreeToolTime.Get();
 }
-inline void SetValentineDayFreeToolTime(int value) {
+inline void SetFreeBoosterStarts(int value) {
     keys::ValentineDayFreeToolTime.Set(value);
 }
 

@@ -16,6 +16,8 @@ struct RunState {
     /// The mode flags of the next level, which events may set: a grass-growing cell, a challenge of one star.
     bool isModGrow = false;
     bool isChallengeMod = false;
+    /// A level of the map plays in no event's mode.
+    void ClearLevelModes() { isModGrow = isChallengeMod = false; }
 
     // Popups that wait for the map.
     /// Set once a level has been opened in this run.

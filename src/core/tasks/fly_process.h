@@ -1,24 +1,9 @@
 #pragma once
 
+#include "core/events/flight_targets.h"
 #include "core/tasks/task_data_type.h"
 
 namespace quintaro {
-
-/// Where on the map a progress flight lands.
-enum class LF_FlyItemType {
-    Task,
-    GoldPig,
-    MainActivity,
-    OtherActivity,
-    DeliciousCandy,
-    StableActivity,
-    RandomActivity,
-    ValentineDay,
-    ChallengeUnFull,
-    WateringTree,
-    Fertilizer,
-    SkillTime,
-};
 
 /// Progress that a won level brought, waiting to be shown as a flight on the map.
 struct AddFlyProcessData {

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "core/save/collection_events.h"
-#include "core/save/monthly_events.h"
+#include "core/events/level_events.h"
 #include "core/tasks/task_keys.h"
 #include "core/util/lookups.h"
 #include "core/util/wall_clock.h"
@@ -53,18 +52,7 @@ void LF_TaskManager::PushData(bool isAdd) {
 }
 
 void LF_TaskManager::PushToEvents() const {
-    using namespace M_GameData;
-    if (GetDeliciousCandyTimeLeftInSeconds() > 0) {
-        const int colour = Common_Expand::getVal(GetDeliciousCandyTargetList(), DeliciousCandyLevel(), -1);
-        if (colour >= 0) keys::DeliciousCandyCollectCount.Add(_TaskData_Buffer[SlotOf(Collect_Item_G) + colour]);
-        if (DeliciousCandyCollectRate() >= 1) SetIsDeliciousCandyPopupReadyShow(true);
-    }
-    if (GetWateringTimeLeftInSeconds() > 0) keys::WateringDropCount.Add(TaskData_Buffer(Collect_Watering));
-    if (GetFertilizerTimeLeftInSeconds() > 0) keys::FertilizerCount.Add(TaskData_Buffer(Collect_Fertilizer));
-    if (GetCandyBoomTimeLeftInSeconds() > 0) {
-        keys::CandyBoomTargetCollectCount.Add(TaskData_Buffer(Collect_Item_Multy));
-        if (CandyBoomProgressRate() >= 1) SetIsCandyBoomPopupReadyShow(true);
-    }
+    LevelEvents().countsPushed();
 }
 
 void LF_TaskManager::PushToTotals() {
@@ -99,9 +87,7 @@ void LF_TaskManager::addAddFlyProcessCount(const AddFlyProcessData& data) {
     for (AddFlyProcessData& flight : _addFlyProcessDatas) {
         if (flight._lf_FlyItemType == GoldPig || flight._type != data._type) continue;
         flight._addCount = data._isAdd ? flight._addCount + data._addCount : data._addCount;
-        if (!data._isAdd) continue;
-        if (flight._lf_FlyItemType == RandomActivity) M_GameData::keys::CandyBoomTargetCollectCount.Add(data._addCount);
-        if (flight._lf_FlyItemType == DeliciousCandy) M_GameData::keys::DeliciousCandyCollectCount.Add(data._addCount);
+        if (data._isAdd) LevelEvents().gainAdded(flight._lf_FlyItemType, data._addCount);
     }
 }
 

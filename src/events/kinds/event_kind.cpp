@@ -23,6 +23,12 @@ bool RegisterEventKind(std::string_view name, EventKind kind) {
     return added;
 }
 
+std::vector<std::string_view> EventKindNames() {
+    std::vector<std::string_view> names;
+    for (const auto& [name, kind] : Registry()) names.push_back(name);
+    return names;
+}
+
 const EventKind* FindEventKind(std::string_view name) {
     const auto found = Registry().find(name);
     return found == Registry().end() ? nullptr : &found->second;

@@ -12,6 +12,7 @@ namespace {
 /// The map plays the flights of a win in the order in which they were queued.
 constexpr std::array kWonOrder{"LuckyEggs",  "Solo",        "WinStreak",    "DeliciousCandy", "Watering",
                                "Fertilizer", "DoubleSweet", "ValentineDay", "CandyBoom",      "ChallengeUnFullLevel"};
+constexpr std::array kCountOrder{"DeliciousCandy", "Watering", "Fertilizer", "CandyBoom"};
 constexpr std::array kLostOrder{"Solo", "DoubleSweet"};
 constexpr std::array kGainLineOrder{"Solo",       "WinStreak", "DeliciousCandy", "Watering",
                                     "Fertilizer", "LuckyEggs", "CandyBoom",      "ValentineDay"};
@@ -19,6 +20,8 @@ constexpr std::array kLossLineOrder{"Solo",           "WinStreak", "Watering", "
                                     "DeliciousCandy", "LuckyEggs", "CandyBoom"};
 constexpr std::array kEnteringOrder{"WinStreak"};
 constexpr std::array kVictoryOrder{"WinStreak"};
+constexpr std::array kSkillOrder{"DoubleSweet"};
+constexpr std::array kMarkOrder{"Watering", "Fertilizer"};
 constexpr std::array kBadgeOrder{"LuckyEggs", "DoubleSweet"};
 constexpr std::array kStripOrder{"WinStreak"};
 constexpr std::array kSaleOrder{"LilySale"};
@@ -38,6 +41,10 @@ void RunInOrder(std::span<const char* const> order, Hook EventKind::*hook, Args&
 void ConnectEventKinds() {
     LevelEventSignals& level = LevelEvents();
     level.won.Connect(LastingOwner(), [](LevelWin& win) { RunInOrder(kWonOrder, &EventKind::onWon, win); });
+    level.countsPushed.Connect(LastingOwner(), [] { RunInOrder(kCountOrder, &EventKind::addCounted); });
+    level.gainAdded.Connect(LastingOwner(), [](LF_FlyItemType target, int count) {
+        RunInOrder(kCountOrder, &EventKind::addGain, target, count);
+    });
     level.lost.Connect(LastingOwner(), [](LevelLoss& loss) { RunInOrder(kLostOrder, &EventKind::onLost, loss); });
     level.gainLines.Connect(LastingOwner(), [](std::vector<EventLine>& lines) {
         RunInOrder(kGainLineOrder, &EventKind::gainLines, lines);
@@ -48,11 +55,24 @@ void ConnectEventKinds() {
     level.entering.Connect(LastingOwner(),
                            [](int number) { RunInOrder(kEnteringOrder, &EventKind::onEntering, number); });
     level.victory.Connect(LastingOwner(), [] { RunInOrder(kVictoryOrder, &EventKind::onVictory); });
+    level.skillLaunched.Connect(LastingOwner(), [](int number, int& targets) {
+        RunInOrder(kSkillOrder, &EventKind::skillLaunched, number, targets);
+    });
+    level.pieceMark.Connect(LastingOwner(),
+                            [](PieceMark& mark) { RunInOrder(kMarkOrder, &EventKind::pieceMark, mark); });
     level.badges.Connect(LastingOwner(),
                          [](LevelBadges& badges) { RunInOrder(kBadgeOrder, &EventKind::badges, badges); });
     level.stripDue.Connect(LastingOwner(), [](bool& due) { RunInOrder(kStripOrder, &EventKind::stripDue, due); });
+    level.stripSteps.Connect(LastingOwner(),
+                             [](StripSteps& steps) { RunInOrder(kStripOrder, &EventKind::stripSteps, steps); });
     level.saleChances.Connect(
         LastingOwner(), [](std::optional<int>& chances) { RunInOrder(kSaleOrder, &EventKind::saleChances, chances); });
+    level.saleChancesWords.Connect(LastingOwner(), [](std::string& words) {
+        for (const char* name : kSaleOrder) {
+            const EventKind* kind = FindEventKind(name);
+            if (kind && kind->saleChancesWords) words = kind->saleChancesWords;
+        }
+    });
     level.saleUsed.Connect(LastingOwner(), [] { RunInOrder(kSaleOrder, &EventKind::saleUsed); });
 }
 REGISTER_STARTUP(ConnectEventKinds);

@@ -287,26 +287,8 @@ void MonthlyActivityIconItem::Bind(Binder& bind) {
 }
 
 std::string MonthlyActivityIconItem::GetActivityNameString(ActivityName kind) {
-    constexpr std::pair<ActivityName, LanguageText> kNames[] = {
-        {ActivityName::Ice, LanguageText::Month_Ice},
-        {ActivityName::Pearl, LanguageText::Month_Pearl},
-        {ActivityName::RichMan, LanguageText::Month_RichMan},
-        {ActivityName::OneWin, LanguageText::Month_OneWin},
-        {ActivityName::TotalWin, LanguageText::Month_TotalWin},
-        {ActivityName::DeliciousCandy, LanguageText::Month_DeliciousCandy},
-        {ActivityName::LuckyEggs, LanguageText::Month_LuckEggs},
-        {ActivityName::CandyBoom, LanguageText::Month_CandyBoom},
-        {ActivityName::Joker, LanguageText::Month_Joker},
-        {ActivityName::LilySale, LanguageText::Month_LilySale},
-        {ActivityName::ChallengeUnFullLevel, LanguageText::Month_ChallengeUnFullLevel},
-        {ActivityName::Watering, LanguageText::Month_Watering},
-        {ActivityName::Fertilizer, LanguageText::Month_Fertilizer},
-        {ActivityName::DoubleSweet, LanguageText::DoubleSweet_title},
-    };
-    for (const auto& [name, text] : kNames) {
-        if (name == kind) return Words(text);
-    }
-    return std::string(EnumName(kind));
+    const EventKind* found = FindEventKind(kind);
+    return found && found->calendarName ? Words(*found->calendarName) : std::string(EnumName(kind));
 }
 
 bool MonthlyActivityIconItem::Init(const ActivityInfo& info) {

@@ -37,7 +37,7 @@ void UIHeadManager::Bind(Binder& bind) {
     bind.Field("panel", panel_);
     bind.Field("m_StepText", m_StepText);
     bind.Field("Text_Rate", Text_Rate);
-    bind.Field("jokerAni", jokerAni);
+    bind.Field("fiveMovesAni", fiveMovesAni);
     bind.Field("StepColor", StepColor);
     bind.Field("m_ToolMaskBgDeep", m_ToolMaskBgDeep);
     bind.Field("imagePairs", imagePairs);
@@ -76,16 +76,16 @@ void UIHeadManager::changeStep(int step) {
     if (M_GamePlay::Instance->isHarvest || shown > kWarningMoves) return;
 
     tween::Scale(counter, kPulseScale, kPulseSeconds).SetEase(Ease::InOutSine).SetLoops(kForever, LoopType::Yoyo);
-    if (shown == kWarningMoves && !isFiveJokerAniShow) WarnOfFiveMoves();
+    if (shown == kWarningMoves && !isFiveMovesWarned) WarnOfFiveMoves();
 }
 
 void UIHeadManager::WarnOfFiveMoves() {
-    isFiveJokerAniShow = true;
+    isFiveMovesWarned = true;
     m_StepText->colour = StepColor;
     LevelSounds::PlayAudio(M_AudioName::Hint5);
-    jokerAni->object()->SetActive(true);
-    jokerAni->Play("5moves")->onComplete.Connect(this, [this](const TrackEntry&) {
-        jokerAni->object()->SetActive(false);
+    fiveMovesAni->object()->SetActive(true);
+    fiveMovesAni->Play("5moves")->onComplete.Connect(this, [this](const TrackEntry&) {
+        fiveMovesAni->object()->SetActive(false);
         extraMoves.CheckAddStepAdsShow();
     });
 }

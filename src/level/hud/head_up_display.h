@@ -29,7 +29,7 @@ public:
     /// The dark sheet shown while the jump collector chooses a cell; a sprite lies under it.
     Ref<Object> m_ToolMaskBgDeep;
 
-    /// Shows the moves left, never below 0. The first time they are five, the joker warns of it.
+    /// Shows the moves left, never below 0. The first time they are five, a character warns of it.
     void changeStep(int step);
     /// Where the moves counter is in the world now: bonus fliers start here, extra moves land here.
     Vec2 StepPos() const;
@@ -48,9 +48,9 @@ private:
     Ref<Object> panel_;
     Ref<Text> m_StepText;
     Ref<Text> Text_Rate;
-    Ref<Skeleton> jokerAni;
+    Ref<Skeleton> fiveMovesAni;
     Colour StepColor = kWhite;
-    bool isFiveJokerAniShow = false;
+    bool isFiveMovesWarned = false;
 
     // What changes for a hard level.
     std::vector<UIImg_Spr_Pairs> imagePairs;

@@ -14,7 +14,7 @@ public:
 
     /// Turns the fan of buttons to its state; `reset` closes it first, `click` also slides the booster buttons.
     virtual void CheckButtonsHide(bool click, bool reset) = 0;
-    virtual void CloseDoubleSweetUI() = 0;
+    virtual void CloseBadge() = 0;
     virtual void OfferActiveGifts() = 0;
 
     /// Asks whether the player means to give up, listing what would be lost. Confirming runs `onConfirm` and closes the

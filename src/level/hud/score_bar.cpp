@@ -30,7 +30,7 @@ void ScoreBar::setStars(std::array<int, kStars> scores) {
     for (int i = 0; i < kStars; ++i) PlaceOnBar(*m_StarGos[i]->object(), Fraction(scores[i], scores.back()));
 }
 
-void ScoreBar::initChallengeMod(int score) {
+void ScoreBar::initOneStarMode(int score) {
     setStars({score, score, score});
     starsOnOffer_ = 1;
     for (int i = starsOnOffer_; i < kStars; ++i) m_StarGos[i]->object()->SetActive(false);

@@ -21,8 +21,8 @@ public:
     void showScore(int score);
     /// Makes `showScore` do nothing for as long as `holder` lives.
     void FreezeFor(Ref<Component> holder) { frozenBy_ = holder; }
-    /// Turns the bar into that of a challenge: one star, at the score to beat.
-    void initChallengeMod(int score);
+    /// Turns the bar into that of a level of one star, at the score to beat.
+    void initOneStarMode(int score);
     void ShowHardLook();
 
     void Bind(Binder& bind) override;

@@ -6,6 +6,7 @@
 #include "board/model/board_templates.h"
 #include "board/model/piece.h"
 #include "board/model/square.h"
+#include "core/events/level_events.h"
 #include "core/save/monthly_events.h"
 #include "core/save/progress.h"
 #include "core/util/chance.h"
@@ -56,8 +57,9 @@ int DropRates::ChangeItemIndex(const std::vector<int>& tried) const {
 }
 
 bool DropRates::IsRandomItemSymbol() const {
-    const bool watering = M_GameData::GetWateringTimeLeftInSeconds() > 0 && M_GameData::GetWateringPrize() == 0;
-    if (!watering && M_GameData::GetFertilizerTimeLeftInSeconds() <= 0) return false;
+    PieceMark mark;
+    LevelEvents().pieceMark(mark);
+    if (!mark.drops) return false;
     return M_Functions::RandomInt(100) < ItemSymbolRate;
 }
 

@@ -46,7 +46,7 @@ void LevelEnding::Win() {
     m_StepLeft_Win = level.StepLeft;
     UIHeadManager::Instance->extraMoves.CloseAddOneMoves();
     M_GameData::setHeartUse(false);
-    if (LevelMenu::Instance) LevelMenu::Instance->CloseDoubleSweetUI();
+    if (LevelMenu::Instance) LevelMenu::Instance->CloseBadge();
     level.board().isPrepareHarvest = true;
     ReportEnd(true);
 }

@@ -3,6 +3,7 @@
 #include "board/effects/explosion_effect.h"
 #include "board/effects/move_effect_manager.h"
 #include "board/engine/game_play.h"
+#include "core/events/level_events.h"
 #include "core/save/game_data.h"
 #include "core/tasks/task_manager.h"
 #include "core/util/functions.h"
@@ -24,8 +25,6 @@ using enum M_CollegeSkillIndex;
 constexpr int kLongestChargingChain = 12;
 /// Just behind the character, whose throw the flash would hide.
 constexpr int kLaunchEffectOrder = 161;
-/// The extra targets that each stage of the Double Sweet event gives.
-constexpr std::array kDoubleSweetBonus{0, 1, 2, 4};
 
 struct Launch {
     M_CollegeSkillIndex kind;
@@ -104,16 +103,9 @@ void LevelSkill::DoLaunchCollegeSkill() {
         ->object()
         ->SetOrder(kLaunchEffectOrder);
 
-    const int bonus = TakeDoubleSweetBonus();
+    int bonus = 0;
+    LevelEvents().skillLaunched(owner().MapCount, bonus);
     NewSkillEffect(LaunchOf(skill_.Index)->targets + (isModBless ? 0 : bonus));
-}
-
-int LevelSkill::TakeDoubleSweetBonus() const {
-    if (M_GameData::GetDoubleSweetLeftTimeInSeconds() <= 0 || owner().MapCount != M_GameData::getLastLevel()) return 0;
-    M_GameData::SetDoubleSweetLaunchSkillTime(M_GameData::DoubleSweetLaunchSkillTime() + 1);
-    LF_TaskManager::GetInstance().AddData(LF_TaskDataType::Collect_Skill);
-    const int stage = M_GameData::DoubleSweetStage();
-    return stage >= 0 && stage < SizeOf(kDoubleSweetBonus) ? kDoubleSweetBonus[stage] : 0;
 }
 
 void LevelSkill::NewSkillEffect(int count) {

@@ -35,7 +35,6 @@ public:
 
 private:
     bool IsReadyToLaunch() const;
-    int TakeDoubleSweetBonus() const;
     void NewSkillEffect(int count);
     void HandBack();
 

@@ -52,7 +52,7 @@ void Subscribe(std::string_view) {
     if (GetIsReceivedVIPRewarding()) return;
     SetUnlimitedLivesTimeStamp(kHalfHour, ResourceItemType::VIP);
     SetIsReceivedVIPRewarding(1);
-    SetValentineDayFreeToolTime(GetValentineDayFreeToolTime() + kFreeGifts);
+    SetFreeBoosterStarts(GetFreeBoosterStarts() + kFreeGifts);
 }
 
 void GrantSkin(std::string_view product) {

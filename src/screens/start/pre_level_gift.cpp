@@ -50,7 +50,7 @@ constexpr int kMostFreeBoosters = 2;
 const Vec2 kBoxMiddle{0, 180};
 
 int FreeCharges() {
-    return M_GameData::GetValentineDayFreeToolTime();
+    return M_GameData::GetFreeBoosterStarts();
 }
 
 bool HasAds() {
@@ -73,7 +73,7 @@ void ResetDaily() {
 }
 
 std::vector<int> TakeSlotsForCharge() {
-    M_GameData::SetValentineDayFreeToolTime(FreeCharges() - 1);
+    M_GameData::SetFreeBoosterStarts(FreeCharges() - 1);
     std::vector<int> slots{1, 2, 3};
     const int count = Random::Range(1, kMostFreeBoosters + 1);
     Random::Rules().Shuffle(slots);

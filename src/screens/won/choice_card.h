@@ -5,7 +5,7 @@
 
 namespace quintaro {
 
-/// The face of one card of Lily's sale. It rides on a bone of the panel.
+/// The face of one card of the sale. It rides on a bone of the panel.
 class Victory_ChoiceItem : public Component {
 public:
     void Bind(Binder& bind) override;

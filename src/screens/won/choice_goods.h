@@ -26,7 +26,7 @@ enum class GoodsType {
 
 enum class VictoryChoiceItemType { Double, GoldBuy, MoneyBuy };
 
-/// What a card of Lily's sale sells.
+/// What a card of the sale sells.
 struct ChoiceGoods {
     GoodsType type;
     VictoryChoiceItemType kind;

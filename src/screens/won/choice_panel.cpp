@@ -86,7 +86,7 @@ void ChoicePanel::InitChoiceItemNew(const WinRecord& win, Callback dealt) {
             card.ShowCollection(_curCollectData._iconSpr, _curCollectData.flight._addCount);
         card.buyButton().onClick.Connect(this, [this, i] { OnButtonClickNew(i); });
     }
-    RefreshLilySaleCanCount();
+    RefreshSaleChances();
     _choiceBgAni->Play(kEntryClips[count - 1])->onComplete.Connect(this, [this, dealt](const TrackEntry&) {
         UpdateClaimState();
         dealt();
@@ -167,7 +167,7 @@ void ChoicePanel::Claim(int card) {
     _victory_ChoiceItems[card]->Claim();
     _claimStates[card] = true;
     UpdateClaimState();
-    RefreshLilySaleCanCount();
+    RefreshSaleChances();
 }
 
 void ChoicePanel::UpdateClaimState() const {
@@ -176,9 +176,11 @@ void ChoicePanel::UpdateClaimState() const {
     _choiceBgAni->Play(clip, true, 1);
 }
 
-void ChoicePanel::RefreshLilySaleCanCount() const {
-    canBuyText->SetText(LanguageUtil::ReplaceParam(Words("LilySale_ChancesLeft"), "count",
-                                                   std::to_string(SaleChancesLeft().value_or(0))));
+void ChoicePanel::RefreshSaleChances() const {
+    std::string words;
+    LevelEvents().saleChancesWords(words);
+    canBuyText->SetText(
+        LanguageUtil::ReplaceParam(Words(words), "count", std::to_string(SaleChancesLeft().value_or(0))));
 }
 
 REGISTER_COMPONENT(ChoicePanel);

@@ -37,7 +37,7 @@ private:
     bool TryPay(int card) const;
     void Claim(int card);
     void UpdateClaimState() const;
-    void RefreshLilySaleCanCount() const;
+    void RefreshSaleChances() const;
 
     Ref<Skeleton> _choiceBgAni;
     std::array<Ref<Victory_ChoiceItem>, 3> _victory_ChoiceItems;

@@ -12,7 +12,7 @@ class TweenComponent;
 class Victory_Level : public Component {
 public:
     /// Shows the panel for a moment and then runs `action`. False, with nothing shown or run, when there is nothing to
-    /// list. Call it once, before the win is recorded: it also decides whether the win earns a Valentine heart.
+    /// list. Call it once, before the win is recorded: it also decides whether the win earns an event's heart.
     static bool IsShow(Callback action);
 
     void Bind(Binder& bind) override;

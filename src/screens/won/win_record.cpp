@@ -35,7 +35,7 @@ void TellTheEvents(WinRecord& win) {
     LevelWin told{.level = win.level, .isEventLevel = GetIsInActivity(), .isNewLevel = win._isNewLevel};
     LevelEvents().won(told);
     win._douleCollectDatas = std::move(told.doubles);
-    if (told.bowl) win.doubleSweet = WinRecord::DoubleSweet{told.bowl->stage, told.bowl->raised};
+    if (told.bowl) win.bowl = WinRecord::Bowl{told.bowl->stage, told.bowl->raised};
 }
 
 void ProcessGoldenPig(WinRecord& win) {

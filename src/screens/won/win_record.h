@@ -9,7 +9,7 @@ namespace quintaro {
 
 /// What a win changed.
 struct WinRecord {
-    struct DoubleSweet {
+    struct Bowl {
         int stage;
         /// False when it stood at the top already.
         bool raised;
@@ -20,7 +20,8 @@ struct WinRecord {
     /// The win opened a level.
     bool _isNewLevel = false;
     bool isInGoldPig = false;
-    std::optional<DoubleSweet> doubleSweet;
+    /// The stage of an event's skill bowl that the popup shows.
+    std::optional<Bowl> bowl;
     std::vector<DouleCollectData> _douleCollectDatas;
 };
 

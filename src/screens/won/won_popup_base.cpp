@@ -3,8 +3,8 @@
 #include "core/island/map_config.h"
 #include "core/save/game_data.h"
 #include "engine/engine.h"
-#include "screens/double_sweet_bowl.h"
 #include "screens/screen_parts.h"
+#include "screens/stage_bowl.h"
 #include "screens/won/choice_panel.h"
 #include "screens/won/victory_hero.h"
 #include "toolkit/popup_animator.h"
@@ -49,8 +49,8 @@ void WonPopup::Start() {
     object()->Child("Scaler")->SetActive(true);
     UIMovement::UI_MoveIn_Popup(object()->Child("Scaler"), true);
     delayCall(this, kSoundDelay, [] { LevelSounds::PlayAudio(M_AudioName::EndPop); });
-    if (win.doubleSweet) {
-        delayCall(this, kBowlDelay, [this] { bowl_->ShowGain(win.doubleSweet->stage, win.doubleSweet->raised); });
+    if (win.bowl) {
+        delayCall(this, kBowlDelay, [this] { bowl_->ShowGain(win.bowl->stage, win.bowl->raised); });
     }
     StartRoutine(IShowChocie());
     OnRecorded();

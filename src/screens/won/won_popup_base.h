@@ -6,7 +6,7 @@
 namespace quintaro {
 
 class ChoicePanel;
-class DoubleSweetBowl;
+class StageBowl;
 
 /// What the three won popups share. The win is recorded once, when the popup starts.
 class WonPopup : public Component {
@@ -42,7 +42,7 @@ private:
     Ref<Text> m_LevelText;
     Ref<Object> m_NewTheme;
     Ref<Image> m_NewThemeIcon;
-    Ref<DoubleSweetBowl> bowl_;
+    Ref<StageBowl> bowl_;
 };
 
 /// A won popup whose buttons wait for the cards of a sale while it runs.

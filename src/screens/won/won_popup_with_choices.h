@@ -7,7 +7,7 @@
 
 namespace quintaro {
 
-/// A won popup that can stand in for the usual one: the stars light one by one, Lily's sale comes before the buttons,
+/// A won popup that can stand in for the usual one: the stars light one by one, the sale comes before the buttons,
 /// and Next opens the next level's start popup without leaving the scene.
 class PopupManager_Victory final : public WonPopupWithSale {
 public:

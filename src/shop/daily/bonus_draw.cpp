@@ -78,7 +78,7 @@ void GrantDailyBonus(std::span<const BonusData> rewards, int day) {
         SetBonusTypes(day + i, static_cast<int>(reward.Type));
     }
     if (IsVIPPlayer()) {
-        SetValentineDayFreeToolTime(GetValentineDayFreeToolTime() + kVipFreeToolTimes);
+        SetFreeBoosterStarts(GetFreeBoosterStarts() + kVipFreeToolTimes);
         SetUnlimitedLivesTimeStamp(kVipUnlimitedSeconds, ResourceItemType::VIP);
         SetIsReceivedVIPRewarding(1);
     }

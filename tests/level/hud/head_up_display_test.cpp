@@ -79,7 +79,7 @@ TEST(ScoreBar, RollsOverSmallGapsAndLightsAStarAtItsExactScore) {
 
 TEST(ScoreBar, OffersOneStarInAChallenge) {
     Play play{Level()};
-    Hud().scoreBar.initChallengeMod(500);
+    Hud().scoreBar.initOneStarMode(500);
     Hud().scoreBar.showScore(9000);
     EXPECT_EQ(Hud().scoreBar.lightStar, 1);
 }

@@ -1,4 +1,5 @@
 #include "core/save/game_data.h"
+#include "core/tasks/task_manager.h"
 #include "engine/scene/app.h"
 #include "events/kinds/event_kind.h"
 #include "events/kinds/flights.h"
@@ -19,6 +20,17 @@ void OnWon(LevelWin& win) {
                                   {LF_TaskDataType::Collect_Item_Multy, CandyBoom(),
                                    M_GameData::CandyBoomTargetCollectCount(), LF_FlyItemType::RandomActivity, true},
                                   "ui/events/candy_boom");
+}
+
+void AddCounted() {
+    if (M_GameData::GetCandyBoomTimeLeftInSeconds() <= 0) return;
+    M_GameData::keys::CandyBoomTargetCollectCount.Add(
+        LF_TaskManager::GetInstance().TaskData_Buffer(LF_TaskDataType::Collect_Item_Multy));
+    if (M_GameData::CandyBoomProgressRate() >= 1) M_GameData::SetIsCandyBoomPopupReadyShow(true);
+}
+
+void AddGain(LF_FlyItemType target, int count) {
+    if (target == LF_FlyItemType::RandomActivity) M_GameData::keys::CandyBoomTargetCollectCount.Add(count);
 }
 
 void GainLines(std::vector<EventLine>& lines) {
@@ -52,8 +64,11 @@ constexpr EventKind::MapButton kButton{.type = SpecialBtnType::RandomActivity,
 
 REGISTER_EVENT_KIND(CandyBoom, {.popup = "LevelRes/Events/CandyBoomPopup",
                                 .icon = "ui/events/candy_boom",
+                                .calendarName = LanguageText::Month_CandyBoom,
                                 .button = &kButton,
                                 .onWon = OnWon,
+                                .addCounted = AddCounted,
+                                .addGain = AddGain,
                                 .gainLines = GainLines,
                                 .lossLines = LossLines});
 

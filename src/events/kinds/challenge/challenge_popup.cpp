@@ -252,6 +252,7 @@ constexpr EventKind::MapButton kButton{.type = SpecialBtnType::ChallengeUnFull,
 
 REGISTER_EVENT_KIND(ChallengeUnFullLevel, {.popup = "LevelRes/Events/ChallengePopup",
                                            .icon = "ui/events/star_hunt",
+                                           .calendarName = LanguageText::Month_ChallengeUnFullLevel,
                                            .button = &kButton,
                                            .onWon = OnWon});
 

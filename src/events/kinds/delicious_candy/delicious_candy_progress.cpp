@@ -1,4 +1,6 @@
 #include "core/save/game_data.h"
+#include "core/tasks/task_manager.h"
+#include "core/util/lookups.h"
 #include "engine/scene/app.h"
 #include "events/kinds/event_kind.h"
 #include "events/kinds/flights.h"
@@ -23,6 +25,21 @@ void OnWon(LevelWin& win) {
         win,
         {DeliciousCandyCounter(), DeliciousCandy(), DeliciousCandyCollectCount(), LF_FlyItemType::DeliciousCandy, true},
         "ui/events/sweet");
+}
+
+/// The pieces of the stage's colour count, until the stages are done.
+void AddCounted() {
+    if (GetDeliciousCandyTimeLeftInSeconds() <= 0) return;
+    const int colour = Common_Expand::getVal(GetDeliciousCandyTargetList(), DeliciousCandyLevel(), -1);
+    if (colour >= 0) {
+        const auto counter = static_cast<LF_TaskDataType>(static_cast<int>(LF_TaskDataType::Collect_Item_G) + colour);
+        keys::DeliciousCandyCollectCount.Add(LF_TaskManager::GetInstance().TaskData_Buffer(counter));
+    }
+    if (DeliciousCandyCollectRate() >= 1) SetIsDeliciousCandyPopupReadyShow(true);
+}
+
+void AddGain(LF_FlyItemType target, int count) {
+    if (target == LF_FlyItemType::DeliciousCandy) keys::DeliciousCandyCollectCount.Add(count);
 }
 
 void Lines(std::vector<EventLine>& lines) {
@@ -52,8 +69,11 @@ constexpr EventKind::MapButton kButton{.type = SpecialBtnType::DeliciousCandy,
 
 REGISTER_EVENT_KIND(DeliciousCandy, {.popup = "LevelRes/Events/DeliciousCandyPopup",
                                      .icon = "ui/events/sweet",
+                                     .calendarName = LanguageText::Month_DeliciousCandy,
                                      .button = &kButton,
                                      .onWon = OnWon,
+                                     .addCounted = AddCounted,
+                                     .addGain = AddGain,
                                      .gainLines = Lines,
                                      .lossLines = Lines});
 

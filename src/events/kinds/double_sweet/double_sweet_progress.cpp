@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <array>
 
 #include "core/save/game_data.h"
 #include "core/tasks/task_manager.h"
+#include "engine/base/lists.h"
 #include "events/kinds/event_kind.h"
 #include "events/kinds/flights.h"
 
@@ -15,6 +17,8 @@ using namespace M_GameData;
 constexpr int kCountsAfterLevel = 30;
 constexpr float kStartPopupDelay = 0.5f;
 constexpr float kMenuDelay = 4.5f;
+/// The targets that the level skill gains at each stage of the bowl.
+constexpr std::array kSkillBonus{0, 1, 2, 4};
 
 /// Whether Double Sweet runs and `level` is the one that moves its stage.
 bool CountsForDoubleSweet(int level) {
@@ -29,6 +33,15 @@ void OnWon(LevelWin& win) {
     const int before = DoubleSweetStage();
     SetDoubleSweetStage(std::min(before + 1, kDoubleSweetTopStage));
     win.bowl = LevelWin::BowlStage{DoubleSweetStage(), DoubleSweetStage() > before};
+}
+
+/// Each launch in the level that moves the stage counts, and strikes more targets the fuller the bowl.
+void SkillLaunched(int level, int& targets) {
+    if (!CountsForDoubleSweet(level)) return;
+    SetDoubleSweetLaunchSkillTime(DoubleSweetLaunchSkillTime() + 1);
+    LF_TaskManager::GetInstance().AddData(LF_TaskDataType::Collect_Skill);
+    const int stage = DoubleSweetStage();
+    targets += stage >= 0 && stage < SizeOf(kSkillBonus) ? kSkillBonus[stage] : 0;
 }
 
 void OnLost(LevelLoss& loss) {
@@ -55,9 +68,11 @@ constexpr EventKind::MapButton kButton{.type = SpecialBtnType::DoubleSweet,
 
 REGISTER_EVENT_KIND(DoubleSweet, {.popup = "LevelRes/Events/DoubleSweetPopup",
                                   .icon = "ui/events/double_sweet",
+                                  .calendarName = LanguageText::DoubleSweet_title,
                                   .button = &kButton,
                                   .onWon = OnWon,
                                   .onLost = OnLost,
+                                  .skillLaunched = SkillLaunched,
                                   .badges = Badges});
 
 }  // namespace quintaro

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "core/save/game_data.h"
 #include "events/kinds/event_kind.h"
 #include "events/kinds/flights.h"
@@ -15,8 +17,22 @@ void OnWon(LevelWin& win) {
                                         M_GameData::GetFertilizerCount(), LF_FlyItemType::Fertilizer, true});
 }
 
+void AddCounted() {
+    if (M_GameData::GetFertilizerTimeLeftInSeconds() > 0) M_GameData::keys::FertilizerCount.Add(Fertilizer());
+}
+
 void Lines(std::vector<EventLine>& lines) {
     EventFlights::AddCount(lines, "fertilizer", Fertilizer());
+}
+
+/// While the flower bed runs, dropping pieces carry fertiliser; a cleared one counts. A tree that runs too keeps its
+/// own look and count.
+void MarkPieces(PieceMark& mark) {
+    if (M_GameData::GetFertilizerTimeLeftInSeconds() <= 0) return;
+    mark.drops = true;
+    if (std::exchange(mark.claimed, true)) return;
+    mark.picture = "board/marks/fertiliser";
+    mark.counter = LF_TaskDataType::Collect_Fertilizer;
 }
 
 constexpr EventKind::MapButton kButton{.type = SpecialBtnType::Fertilizer,
@@ -28,9 +44,12 @@ constexpr EventKind::MapButton kButton{.type = SpecialBtnType::Fertilizer,
 
 REGISTER_EVENT_KIND(Fertilizer, {.popup = "LevelRes/Events/FertilizerPopup",
                                  .icon = "ui/events/fertilizer",
+                                 .calendarName = LanguageText::Month_Fertilizer,
                                  .button = &kButton,
                                  .onWon = OnWon,
+                                 .addCounted = AddCounted,
                                  .gainLines = Lines,
-                                 .lossLines = Lines});
+                                 .lossLines = Lines,
+                                 .pieceMark = MarkPieces});
 
 }  // namespace quintaro

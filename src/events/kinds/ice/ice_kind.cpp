@@ -3,6 +3,8 @@
 // The Ice ladder: its popup and its icon. Its rules on the level's signals are those of every solo ladder.
 namespace quintaro {
 
-REGISTER_EVENT_KIND(Ice, {.popup = "LevelRes/Events/IcePopup", .icon = "ui/events/ice"});
+REGISTER_EVENT_KIND(Ice, {.popup = "LevelRes/Events/IcePopup",
+                          .icon = "ui/events/ice",
+                          .calendarName = LanguageText::Month_Ice});
 
 }  // namespace quintaro

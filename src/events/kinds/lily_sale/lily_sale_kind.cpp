@@ -43,8 +43,10 @@ constexpr EventKind::MapButton kButton{.type = SpecialBtnType::LilySale,
 
 REGISTER_EVENT_KIND(LilySale, {.popup = "LevelRes/Events/LilySalePopup",
                                .icon = "ui/events/lily_sale",
+                               .calendarName = LanguageText::Month_LilySale,
                                .button = &kButton,
                                .saleChances = SaleChances,
+                               .saleChancesWords = "LilySale_ChancesLeft",
                                .saleUsed = SaleUsed});
 
 }  // namespace quintaro

@@ -52,6 +52,7 @@ constexpr EventKind::MapButton kButton{.type = SpecialBtnType::StableActivity,
 
 REGISTER_EVENT_KIND(LuckyEggs, {.popup = "LevelRes/Events/LuckyEggsPopup",
                                 .icon = "ui/events/lucky_egg",
+                                .calendarName = LanguageText::Month_LuckEggs,
                                 .button = &kButton,
                                 .onWon = OnWon,
                                 .gainLines = Lines,

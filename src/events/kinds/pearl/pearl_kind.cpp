@@ -3,6 +3,8 @@
 // The Pearl ladder: its popup and its icon. Its rules on the level's signals are those of every solo ladder.
 namespace quintaro {
 
-REGISTER_EVENT_KIND(Pearl, {.popup = "LevelRes/Events/PearlPopup", .icon = "ui/events/pearl"});
+REGISTER_EVENT_KIND(Pearl, {.popup = "LevelRes/Events/PearlPopup",
+                            .icon = "ui/events/pearl",
+                            .calendarName = LanguageText::Month_Pearl});
 
 }  // namespace quintaro

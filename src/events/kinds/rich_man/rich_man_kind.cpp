@@ -3,6 +3,8 @@
 // The Rich-man board: its popup and its icon. Its rules on the level's signals are those of every solo ladder.
 namespace quintaro {
 
-REGISTER_EVENT_KIND(RichMan, {.popup = "LevelRes/Events/RichManPopup", .icon = "ui/events/dice"});
+REGISTER_EVENT_KIND(RichMan, {.popup = "LevelRes/Events/RichManPopup",
+                              .icon = "ui/events/dice",
+                              .calendarName = LanguageText::Month_RichMan});
 
 }  // namespace quintaro

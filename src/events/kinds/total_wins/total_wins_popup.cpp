@@ -244,6 +244,8 @@ void ActivityEnergyTotalWin::ClosePopupBase() {
     ActivityPopupBase::ClosePopupBase();
 }
 
-REGISTER_EVENT_KIND(TotalWin, {.popup = "LevelRes/Events/TotalWinPopup", .icon = "ui/events/trophy"});
+REGISTER_EVENT_KIND(TotalWin, {.popup = "LevelRes/Events/TotalWinPopup",
+                               .icon = "ui/events/trophy",
+                               .calendarName = LanguageText::Month_TotalWin});
 
 }  // namespace quintaro

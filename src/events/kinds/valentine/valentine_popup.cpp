@@ -43,10 +43,10 @@ const std::array<ValentinePrize, kPrizes>& Prizes() {
          .shown = {{Item::Gold, 10, kShownId}, {Item::FreeHeart, 30, kShownId}}},
         {.grants = {{Grant::Gold, 20}},
          .freeGifts = 3,
-         .shown = {{Item::Gold, 20, kShownId}, {Item::ValentineDay, 3, kShownId}}},
+         .shown = {{Item::Gold, 20, kShownId}, {Item::FreeBoosterStarts, 3, kShownId}}},
         {.grants = {{Grant::Lollipop, 1}},
          .freeGifts = 5,
-         .shown = {{Item::Lollipop, 1, kShownId}, {Item::ValentineDay, 5, kShownId}}},
+         .shown = {{Item::Lollipop, 1, kShownId}, {Item::FreeBoosterStarts, 5, kShownId}}},
         {.grants = {{Grant::FlyingSaucer, 1}, {Grant::Rocket, 1}, {Grant::Gold, 50}},
          .shown = {{Item::Gold, 50, kShownId}, {Item::Rocket, 1, kShownId}, {Item::FlyingSaucer, 1, kShownId}}},
     }};
@@ -180,7 +180,7 @@ void ActivityValentineDay::ClickPrize(int index) {
     // The prize is marked taken in the same frame as its grants, so that a game ended at any moment after the tap
     // neither loses it nor offers it again.
     SetValentineDayPrize(index);
-    if (prize.freeGifts > 0) SetValentineDayFreeToolTime(GetValentineDayFreeToolTime() + prize.freeGifts);
+    if (prize.freeGifts > 0) SetFreeBoosterStarts(GetFreeBoosterStarts() + prize.freeGifts);
     ActivityManage::ReceiveReward(prize.grants);
     if (index == 0 && HeadInMap::Instance) HeadInMap::Instance->ShowLives();
     UpdatePrizeBtn();

@@ -15,8 +15,20 @@ void OnWon(LevelWin& win) {
                                         M_GameData::GetWateringDropCount(), LF_FlyItemType::WateringTree, true});
 }
 
+void AddCounted() {
+    if (M_GameData::GetWateringTimeLeftInSeconds() > 0) M_GameData::keys::WateringDropCount.Add(Watering());
+}
+
 void Lines(std::vector<EventLine>& lines) {
     EventFlights::AddCount(lines, "watering", Watering());
+}
+
+/// While the tree runs, dropping pieces carry its drops until its prize is won; a cleared one counts a drop.
+void MarkPieces(PieceMark& mark) {
+    if (M_GameData::GetWateringTimeLeftInSeconds() <= 0) return;
+    mark.drops = mark.drops || M_GameData::GetWateringPrize() == 0;
+    mark.claimed = true;
+    mark.counter = LF_TaskDataType::Collect_Watering;
 }
 
 constexpr EventKind::MapButton kButton{.type = SpecialBtnType::WateringTree,
@@ -28,9 +40,12 @@ constexpr EventKind::MapButton kButton{.type = SpecialBtnType::WateringTree,
 
 REGISTER_EVENT_KIND(Watering, {.popup = "LevelRes/Events/WateringPopup",
                                .icon = "ui/events/watering",
+                               .calendarName = LanguageText::Month_Watering,
                                .button = &kButton,
                                .onWon = OnWon,
+                               .addCounted = AddCounted,
                                .gainLines = Lines,
-                               .lossLines = Lines});
+                               .lossLines = Lines,
+                               .pieceMark = MarkPieces});
 
 }  // namespace quintaro

@@ -222,6 +222,8 @@ void ActivityEnergyOneWin::ClosePopupBase() {
     ActivityPopupBase::ClosePopupBase();
 }
 
-REGISTER_EVENT_KIND(OneWin, {.popup = "LevelRes/Events/WinStreakPopup", .icon = "ui/events/streak"});
+REGISTER_EVENT_KIND(OneWin, {.popup = "LevelRes/Events/WinStreakPopup",
+                             .icon = "ui/events/streak",
+                             .calendarName = LanguageText::Month_OneWin});
 
 }  // namespace quintaro

@@ -1,9 +1,12 @@
+#include "core/events/activity_config.h"
 #include "core/events/solo_rules.h"
 #include "core/save/game_data.h"
+#include "core/util/analytics_names.h"
 #include "core/util/functions.h"
 #include "engine/base/lists.h"
 #include "events/kinds/event_kind.h"
 #include "events/kinds/flights.h"
+#include "platform/native/facade.h"
 
 // The win-streak events on the level's signals: a win that raised the streak flies a step onto their button.
 namespace quintaro {
@@ -70,6 +73,25 @@ void StripDue(bool& due) {
     if (!GetIsInActivity() && StreakEvent() == ActivityEnergyName::OneWin) due = true;
 }
 
+void FillStrip(StripSteps& strip) {
+    if (GetIsInActivity() || StreakEvent() != ActivityEnergyName::OneWin) return;
+    strip.before = std::min(GetActivityEnergyOneWinBefLv(), strip.steps) - 1;
+    strip.current = std::min(GetActivityEnergyOneWinCurLv(), strip.steps) - 1;
+    SetActivityEnergyOneWinBefLv(strip.current + 1);
+    if (const ActivityInfo* event = Activity_Config::Inst().GetActivityInfo(ActivityName::OneWin)) {
+        for (int step = 0; step < std::min(strip.steps, SizeOf(event->rewardGroups)); ++step) {
+            std::vector<ActivityRewardType>& rewards = strip.rewards.emplace_back();
+            for (const ActivityReward& reward : event->rewardGroups[step].rewardPairGroup) {
+                rewards.push_back(reward.type);
+            }
+        }
+    }
+    if (!strip.onStart || strip.before >= strip.current || !GetActivityEnergyTakePrize()) return;
+    SetActivityEnergyTakePrize(false);
+    SetActivityEnergyOneWinGetReward(strip.current);
+    Facade().GAEvent(fmt::format("{}OneWin:RewardLevel{}", M_Functions::Event_Count_Activity, strip.current));
+}
+
 void OnWon(LevelWin& win) {
     if (win.isEventLevel) return;
     if (const std::optional<int> from = StreakRaisedFrom()) {
@@ -100,6 +122,7 @@ REGISTER_EVENT_KIND(WinStreak, {.onWon = OnWon,
                                 .lossLines = LossLines,
                                 .onEntering = StakeStreak,
                                 .onVictory = CheckActivtyEnergyState,
-                                .stripDue = StripDue});
+                                .stripDue = StripDue,
+                                .stripSteps = FillStrip});
 
 }  // namespace quintaro

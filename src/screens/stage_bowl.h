@@ -1,15 +1,15 @@
 #pragma once
 
-#include "core/save/monthly_events.h"
 #include "engine/scene/component.h"
 
 namespace quintaro {
 
-/// The bowl that shows the Double Sweet stage on the won and failed popups. Its object carries the skeleton and starts
-/// hidden.
-class DoubleSweetBowl : public Component {
+/// The bowl on the won and failed popups that shows the stage of an event's skill bowl, which the event tells through
+/// `LevelWin::bowl` and `LevelLoss::bowlStageLost`. Its object carries the skeleton and starts hidden.
+class StageBowl : public Component {
 public:
-    static constexpr int kTopStage = M_GameData::kDoubleSweetTopStage;
+    /// The highest stage that the bowl's clips show.
+    static constexpr int kTopStage = 3;
 
     void Awake() override;
 

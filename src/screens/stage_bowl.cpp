@@ -1,4 +1,4 @@
-#include "screens/double_sweet_bowl.h"
+#include "screens/stage_bowl.h"
 
 #include "engine/engine.h"
 #include "screens/screen_parts.h"
@@ -17,18 +17,18 @@ std::string Resting(int stage) {
 
 }  // namespace
 
-void DoubleSweetBowl::Awake() {
+void StageBowl::Awake() {
     Get<Skeleton>()->onEvent.Connect(this, [this](const TrackEntry&, const std::string& event) {
         BurstOver(event == "cf_up" ? PoolType::fx_wanwan_chuxian : PoolType::fx_wanwan_xiaoshi, object(), kAboveBowl);
     });
 }
 
-void DoubleSweetBowl::ShowGain(int stage, bool raised) {
+void StageBowl::ShowGain(int stage, bool raised) {
     object()->SetActive(true);
     StartRoutine(Rise(stage, raised));
 }
 
-Routine DoubleSweetBowl::Rise(int stage, bool raised) {
+Routine StageBowl::Rise(int stage, bool raised) {
     const Ref<Skeleton> bowl = Get<Skeleton>();
     bowl->Play(Resting(raised ? stage - 1 : stage), true);
     if (raised) co_await Seconds(kRaiseDelay);
@@ -39,7 +39,7 @@ Routine DoubleSweetBowl::Rise(int stage, bool raised) {
     bowl->Queue(Resting(stage), true);
 }
 
-void DoubleSweetBowl::ShowLoss(int stage) {
+void StageBowl::ShowLoss(int stage) {
     object()->SetActive(true);
     if (stage >= 1 && stage <= kTopStage) {
         Get<Skeleton>()->Play(fmt::format("cf_down_{}_0", stage));
@@ -48,6 +48,6 @@ void DoubleSweetBowl::ShowLoss(int stage) {
     }
 }
 
-REGISTER_COMPONENT(DoubleSweetBowl);
+REGISTER_COMPONENT(StageBowl);
 
 }  // namespace quintaro
