@@ -15,6 +15,8 @@ constexpr int kNeverWon = 2 * kMostMoves;
 constexpr int kSpareMoves = 4;
 /// A rate from this many games is good to about three points.
 constexpr int kConfirmingGames = 300;
+/// Within so many points of the aim a limit is kept without trying its neighbour.
+constexpr int kNearEnough = 2;
 /// The games of the player of middling care that set the stars, doubled up to the most while it wins fewer than
 /// the fewest.
 constexpr int kStarGames = 100;
@@ -73,6 +75,8 @@ int Tuner::Miss(const Outcome& outcome, int games) const {
 
 Tuner::Outcome Tuner::NearestOn(int moves, int games) const {
     Outcome outcome = PlayWith(moves, games, Until::GoalsMet);
+    // A move changes the rate by more than twice this, so a neighbour cannot come nearer.
+    if (Miss(outcome, games) <= kNearEnough * games) return outcome;
     const int step = WinsAboveAim(SizeOf(outcome.scores), games, band_.aim) > 0 ? -1 : 1;
     for (int next = moves + step; next >= kLeastMoves && next <= kMostMoves; next += step) {
         Outcome nearer = PlayWith(next, games, Until::GoalsMet);
