@@ -20,7 +20,7 @@ constexpr int kMargin = 45;
 constexpr int kLevelsPerMean = 20;
 constexpr int kLevelsPerTick = 200;
 /// The close-up shows these chapters level by level, so that their rhythm can be seen.
-constexpr int kFirstCloseLevel = 241;
+constexpr int kFirstCloseLevel = 151;
 constexpr int kCloseLevels = 2 * kChapterLength;
 
 bool IsOrdinary(const Rating& rating) {
