@@ -87,7 +87,9 @@ void PrintCurveFigures(const Table& table, const std::vector<int>& levels) {
             ++hard;
             hardInBand += rating->IsInBand();
             const std::optional<Rating> before = ratingOf(level - 1), after = ratingOf(level + 1);
-            if (before && after) release.Add(Measured(*after) - Measured(*before));
+            // Only where both are ordinary: a level that teaches aims higher whether or not it follows a hard one.
+            if (before && after && IsOrdinary(*before) && IsOrdinary(*after))
+                release.Add(Measured(*after) - Measured(*before));
         }
         if (!IsOrdinary(*rating)) continue;
         const float off = Measured(*rating) - static_cast<float>(rating->aim);
@@ -116,8 +118,10 @@ void PrintCurveFigures(const Table& table, const std::vector<int>& levels) {
         "and {:.1f})\n",
         kEdgeOfChapter, chapterStart.Value(), kEdgeOfChapter, chapterEnd.Value(),
         chapterStart.Value() - chapterEnd.Value(), aimAtStart.Value(), aimAtEnd.Value());
-    fmt::print("the level after a hard one measures {:.1f} points above the one before it, over {} hard levels\n",
-               release.Value(), release.count);
+    fmt::print(
+        "an ordinary level after a hard one measures {:.1f} points above the ordinary one before it, over {} hard "
+        "levels\n",
+        release.Value(), release.count);
     fmt::print("hard levels in their band: {} of {}; levels 1 to {} in their band: {} of {}\n", hardInBand, hard,
                kLastEarlyLevel, earlyInBand, early);
     fmt::print("a weak player's wins with a star: {} of {}, {:.2f}%\n", weak.weakWinsWithAStar, weak.weakWins,
