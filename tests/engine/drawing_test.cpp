@@ -122,6 +122,27 @@ TEST(Drawing, KeepsWordsJoinedByANoBreakSpaceOnOneLine) {
     EXPECT_LT(kept.x, loose.x) << "the first line ends before the joined phrase";
 }
 
+TEST(Drawing, BreaksALongWordOnlyAtItsSoftHyphensWhichShowOnlyWhereALineEnds) {
+    Game game;
+    game.AddAsset("Label.json", R"({"size": [0, 0], "Text": {"size": 60, "wrap": true}})");
+    const Ref<Text> label = Instantiate(Template("Label"))->Get<Text>();
+    const auto measure = [&](const char* text, float width) {
+        label->SetText(text);
+        label->object()->sizeDelta.x = width;
+        return label->PreferredSize();
+    };
+    const Vec2 plain = measure("Gänseblümchen", 0);
+    EXPECT_EQ(measure("Gänse\u00adblümchen", 0), plain) << "a soft hyphen inside a line takes no room";
+
+    const Vec2 head = measure("Gänse-", 0), tail = measure("blümchen", 0);
+    const float room = std::max(head.x, tail.x) + 1;
+    EXPECT_EQ(measure("Gänse\u00adblümchen", room), Vec2(std::max(head.x, tail.x), 2 * plain.y))
+        << "broken in two, the first line ends in a hyphen";
+    EXPECT_EQ(label->FittedSize(), label->fontSize);
+    EXPECT_EQ(measure("Gänseblümchen", room), plain) << "a word without one stays whole";
+    EXPECT_LT(label->FittedSize(), label->fontSize * 0.9f) << "and shrinks to fit";
+}
+
 /// A shot of the screen, as ARGB rows from the top.
 struct Shot {
     int width = 0;
