@@ -101,15 +101,25 @@ TEST(Drawing, BreaksCentredTextIntoEvenLinesAndOtherTextGreedily) {
     EXPECT_GT(centred->PreferredSize().y, even.y);
 }
 
-TEST(Drawing, KeepsWordsJoinedByANoBreakSpaceOnOneLine) {
-    Game game;
-    game.AddAsset("Label.json", R"({"size": [0, 0], "Text": {"size": 60, "wrap": true}})");
-    const Ref<Text> label = Instantiate(Template("Label"))->Get<Text>();
-    const auto measure = [&](const char* text, float width) {
+/// A label that wraps, measured with a text at a width (0 for none).
+struct WrappingLabel {
+    WrappingLabel() {
+        game.AddAsset("Label.json", R"({"size": [0, 0], "Text": {"size": 60, "wrap": true}})");
+        label = Instantiate(Template("Label"))->Get<Text>();
+    }
+    Vec2 operator()(const char* text, float width) const {
         label->SetText(text);
         label->object()->sizeDelta.x = width;
         return label->PreferredSize();
-    };
+    }
+
+    Game game;
+    Ref<Text> label;
+};
+
+TEST(Drawing, KeepsWordsJoinedByANoBreakSpaceOnOneLine) {
+    const WrappingLabel measure;
+    const Ref<Text> label = measure.label;
     const Vec2 joined = measure("Play\u00a0on", 0), spaced = measure("Play on", 0);
     EXPECT_FLOAT_EQ(joined.x, spaced.x) << "a no-break space is as wide as a space";
 
@@ -123,14 +133,8 @@ TEST(Drawing, KeepsWordsJoinedByANoBreakSpaceOnOneLine) {
 }
 
 TEST(Drawing, BreaksALongWordOnlyAtItsSoftHyphensWhichShowOnlyWhereALineEnds) {
-    Game game;
-    game.AddAsset("Label.json", R"({"size": [0, 0], "Text": {"size": 60, "wrap": true}})");
-    const Ref<Text> label = Instantiate(Template("Label"))->Get<Text>();
-    const auto measure = [&](const char* text, float width) {
-        label->SetText(text);
-        label->object()->sizeDelta.x = width;
-        return label->PreferredSize();
-    };
+    const WrappingLabel measure;
+    const Ref<Text> label = measure.label;
     const Vec2 plain = measure("Gänseblümchen", 0);
     EXPECT_EQ(measure("Gänse\u00adblümchen", 0), plain) << "a soft hyphen inside a line takes no room";
 
