@@ -112,6 +112,17 @@ TEST_F(Valentine, APrizeIsTakenOnceWhenItsHeartsAreReachedAndTheChainStaysPut) {
     EXPECT_TRUE(FindComponent<RewardClaimPopup>());
 }
 
+TEST_F(Valentine, ALevelOpenedRightAfterAPrizeHasNoClaimPopupOverItsBoard) {
+    SetValentineDayProgress(7);
+    OpenFromTheButton();
+    game.Press("Prize3");
+    setMapLevel(kFurthest);
+    game.Open("LevelScene");
+    game.Wait(2);
+    EXPECT_TRUE(Taken(2));
+    EXPECT_FALSE(FindComponent<RewardClaimPopup>());
+}
+
 TEST_F(Valentine, TheThirdPrizeGivesAHammerAndGiftsWithoutCoinsAndTheLastThreeItems) {
     SetValentineDayProgress(9);
     OpenFromTheButton();
