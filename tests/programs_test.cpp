@@ -39,22 +39,45 @@ std::vector<Json> Drive(const std::string& options, const std::string& commands)
 TEST(Programs, RefuseBadInputWithAMessageThatNamesIt) {
     const Game running;
     const std::string inUse = running.options().dataFolder;
-    const std::pair<std::string, std::string> cases[] = {
-        {"./quintaro --fullscreen", "--fullscreen"},
-        {"./quintaro --size 540", "\"540\" is not a size"},
-        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR ./quintaro --data-dir " + inUse,
-         "no display"},
-        {"SDL_VIDEODRIVER=dummy ./quintaro --data-dir " + inUse, "another copy of the game"},
-        {"SDL_VIDEODRIVER=dummy ./quintaro --data-dir /dev/null/save",
-         "cannot write to the data folder /dev/null/save"},
-        {"./quintaro-drive --assets /nowhere", "/nowhere"},
-        {"./quintaro-drive --clock noon", "\"noon\""},
+    struct Case {
+        std::string command, message;
+        /// As the manual tells it; nothing for a tool, which need only fail.
+        std::optional<int> status;
     };
-    for (const auto& [command, message] : cases) {
-        const Outcome outcome = RunCommand(command);
-        EXPECT_NE(outcome.status, 0) << command;
-        EXPECT_THAT(outcome.log, HasSubstr(message)) << command;
+    const Case cases[] = {
+        {"./quintaro --fullscreen", "--fullscreen", 2},
+        {"./quintaro --size 540", "\"540\" is not a size", 2},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR ./quintaro --data-dir " + inUse,
+         "no display", 1},
+        {"SDL_VIDEODRIVER=dummy ./quintaro --data-dir " + inUse, "another copy of the game", 1},
+        {"SDL_VIDEODRIVER=dummy ./quintaro --data-dir /dev/null/save", "cannot write to the data folder /dev/null/save",
+         1},
+        {"SDL_VIDEODRIVER=dummy ./quintaro --data-dir ''", "the data folder has no name", 2},
+        {"./quintaro-drive --data-dir ''", "the data folder has no name", std::nullopt},
+        {"./quintaro-drive --assets /nowhere", "/nowhere", std::nullopt},
+        {"./quintaro-drive --clock noon", "\"noon\"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const Outcome outcome = RunCommand(c.command);
+        EXPECT_NE(outcome.status, 0) << c.command;
+        if (c.status) {
+            EXPECT_EQ(outcome.status, *c.status) << c.command;
+        }
+        EXPECT_THAT(outcome.log, HasSubstr(c.message)) << c.command;
     }
+    // Nothing of a save lands in the folder the programs ran in.
+    const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
+    for (const char* file : {"save.lock", "save.db", "stand-in-login.txt"}) EXPECT_FALSE(fs::exists(programs / file));
+    EXPECT_EQ(RunCommand("./quintaro --version").status, 0);
+}
+
+TEST(Programs, ANewPlayersFirstLevelLogsNothingWhereNothingIsWrong) {
+    const Outcome outcome =
+        RunCommand("./quintaro-drive", "start\nwait 3\npress Accept\nwait 3\npress Guest\nwait 15\nautoplay\nwait 5\n");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.output, Not(HasSubstr("\"ok\":false")));
+    EXPECT_THAT(outcome.output, HasSubstr("\"result\":\"won\""));
+    EXPECT_EQ(outcome.log, "");
 }
 
 // The sound system is told of a device that no machine has, so that it fails to open here as on a machine without
@@ -90,6 +113,21 @@ TEST(Programs, TheDriverAnswersEveryLineAndGoesOnAfterABadOne) {
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_THAT(answers[i].value("error", ""), HasSubstr(cases[i].second));
     EXPECT_EQ(answers.back()["errors"], 0);
+}
+
+TEST(Programs, TheDriverCountsEveryErrorLineAndKilledLeavesNoTemporaryFolder) {
+    const TemporaryFolder temporary, data, assets;
+    assets.Write("LevelRes/Maps/5.txt", "LMT 0/20 oops");
+    // Killed while it waits for more.
+    const Outcome outcome =
+        RunCommand(fmt::format("{{ (cat; sleep 5) | TMPDIR='{}' timeout -s KILL 4 ./quintaro-drive --size 180x320 "
+                               "--data-dir '{}' --assets '{}'; }}",
+                               temporary.path().string(), data.path().string(), assets.path().string()),
+                   "level 5\nstate\n");
+    const std::vector<std::string_view> answers = Split(outcome.output, '\n');
+    ASSERT_EQ(answers.size(), 2u) << outcome.log;
+    EXPECT_EQ(Json::parse(answers.back())["errors"], 2) << outcome.log;
+    EXPECT_TRUE(fs::is_empty(temporary.path()));
 }
 
 TEST(Programs, TheDriverPlaysALevelDrawsItAndKeepsTheSave) {

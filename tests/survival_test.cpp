@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "core/island/archive.h"
+#include "core/island/map_config.h"
 #include "core/save/coins.h"
 #include "core/save/collection_events.h"
 #include "core/save/lives.h"
@@ -503,6 +504,11 @@ int KillOver(const SaveRecipe& recipe, int kills, RandomSource& chance, int firs
         fs::remove_all(before);
         fs::copy(data, before, fs::copy_options::recursive);
         std::vector<std::string> sent;
+        // Kept only when something failed.
+        const auto replay = [&] {
+            return fmt::format("round {}\nreplay: quintaro-drive --data-dir {} {} with\n{}", round,
+                               KeepCopy(before).string(), fmt::join(run, " "), fmt::join(sent, "\n"));
+        };
         try {
             DriveProcess game(data, run);
             // Some kills come while the save is being opened.
@@ -535,11 +541,9 @@ int KillOver(const SaveRecipe& recipe, int kills, RandomSource& chance, int firs
             for (const std::string& command : LongCommands(chance, kept.lastLevel)) game.Send(command);
             std::this_thread::sleep_for(std::chrono::milliseconds(chance.Range(0, 400)));
             game.Kill();
-            EXPECT_EQ(FindReportedFault(game.log()), "");
+            EXPECT_EQ(FindReportedFault(game.log()), "") << replay();
         } catch (const std::exception& error) {
-            ADD_FAILURE() << "round " << round << ": " << error.what() << "\nreplay: quintaro-drive --data-dir "
-                          << KeepCopy(before).string() << " " << fmt::format("{}", fmt::join(run, " ")) << " with\n"
-                          << fmt::format("{}", fmt::join(sent, "\n"));
+            ADD_FAILURE() << error.what() << "\n" << replay();
             return round;
         }
     }
@@ -650,7 +654,8 @@ TEST(Survival, PlaysOnThroughAFullDiskAndKeepsWhatItCommitted) {
         if (when == Filled::DuringPlay) disk.Fill();
         PlayOn(game);
         PlayOn(game);
-        ExpectClean(game);
+        // The full disk is said once, at error level, and nothing else goes wrong.
+        EXPECT_EQ(game.Ask("state")["errors"], 1) << game.log();
         const int reached = ReadSaved(game, keys::LastLevel, 0);
         EXPECT_EQ(reached, committed + 2);
         EXPECT_EQ(CountOf(game.log(), "cannot write the save"), 1) << game.log();
@@ -817,14 +822,17 @@ TEST(Survival, KillsInTheMiddleOfIslandEditsAndPurchasesLoseNoItemAndDuplicateNo
         game.Send(fmt::format("monkey {}", chance.Range(100, 400)));
         std::this_thread::sleep_for(std::chrono::milliseconds(chance.Range(0, 600)));
         game.Kill();
-        EXPECT_EQ(FindReportedFault(game.log()), "");
+        EXPECT_EQ(FindReportedFault(game.log()), "") << "round " << round << ", seed " << round + 1;
 
         DriveProcess after(data, {"--locale", "en"});
         const auto now = IslandHoldings(after);
         edited += now != before;
         for (const auto& [name, held] : now) {
             const auto& [owned, placed] = held;
-            EXPECT_LE(placed, owned) << name << " is placed more often than owned, round " << round;
+            // A feature building needs no copy in the bag, and stands at most once.
+            const MapItemInfo* item = MapConfig::instance().GetItemByName(name);
+            const int most = item && item->feature ? std::max(owned, 1) : owned;
+            EXPECT_LE(placed, most) << name << " is placed more often than owned, round " << round;
             if (before.contains(name)) {
                 EXPECT_GE(owned, before.at(name).first) << name << " was lost, round " << round;
             }

@@ -14,14 +14,22 @@ int main(int argc, char** argv) {
                        .seed = std::random_device()()};
 
     CLI::App command("Quintaro, a match-three game. The mouse is your finger and Esc the back key.", "quintaro");
-    command.add_option("--data-dir", options.dataFolder, "Where the save lives")->option_text("DIR");
+    command.add_option("--data-dir", options.dataFolder, "Where the save lives")
+        ->option_text("DIR")
+        ->check(RefuseUnnamedFolder);
     command.add_option("--assets", options.assetFolders, "Files there take the place of built-in ones")
         ->option_text("DIR");
     command.add_option("--size", "The window's size in pixels")
         ->option_text("WxH")
         ->check([&](const std::string& text) { return ReadWindowSize(text, options); });
     command.set_version_flag("--version", "Quintaro " + App::Version());
-    CLI11_PARSE(command, argc, argv);
+    try {
+        command.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // Help and the version are answers too; any other is a usage error, told as such.
+        constexpr int kUsageError = 2;
+        return command.exit(error) == 0 ? 0 : kUsageError;
+    }
 
     try {
         GameWindow(std::move(options)).Run();

@@ -29,6 +29,10 @@ std::string ReadWindowSize(const std::string& text, RunOptions& options) {
     return "";
 }
 
+std::string RefuseUnnamedFolder(const std::string& text) {
+    return text.empty() ? "the data folder has no name" : "";
+}
+
 std::filesystem::path DefaultDataFolder() {
     const std::filesystem::path chosen = Environment("XDG_DATA_HOME");
     return (chosen.is_absolute() ? chosen : std::filesystem::path(Environment("HOME")) / ".local/share") / "quintaro";

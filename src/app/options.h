@@ -11,6 +11,9 @@ inline constexpr const char* kFirstScene = "Title";
 /// Reads "540x960" into the options; answers what is wrong with the text, or nothing.
 std::string ReadWindowSize(const std::string& text, RunOptions& options);
 
+/// Refuses an empty folder name, which would put the save in whatever folder the program runs in.
+std::string RefuseUnnamedFolder(const std::string& text);
+
 /// "quintaro" in the user's XDG data folder.
 std::filesystem::path DefaultDataFolder();
 

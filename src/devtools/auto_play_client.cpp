@@ -64,13 +64,13 @@ std::vector<int> OperationsOf(const std::string& reply) {
         const nlohmann::json answer = ParseOutsideJson(reply);
         for (const nlohmann::json& operation : answer.at("operation")) operations.push_back(StrictInt(operation));
     } catch (const std::exception& error) {
-        Log::Error("The level-operation server's answer cannot be read: {}", error.what());
+        Log::Error("The level-operation server's answer cannot be read: {}", Excerpt(error.what()));
     }
     return operations;
 }
 
 bool BoardAwaitsMove() {
-    return M_GamePlay::Instance && M_GamePlay::Instance->_gameState == M_GameState::playing;
+    return M_GamePlay::Instance && M_GamePlay::Instance->m_gameState() == M_GameState::playing;
 }
 
 void ReportToAnalytics(int level, bool isWin) {

@@ -11,6 +11,7 @@
 #include "core/text/language_util.h"
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
+#include "engine/base/strings.h"
 #include "platform/native/facade.h"
 #include "platform/native/sdk_agent.h"
 #include "platform/server/cloud_save.h"
@@ -173,7 +174,7 @@ void FBFriendLogic::TakeRecord(FBFriendData& host, const GameData& record) {
     try {
         host.mData = PreviewSwtichInterface::DecompressData(record.IslandData);
     } catch (const std::exception& error) {
-        Log::Warning("A friend's island cannot be read: {}", error.what());
+        Log::Warning("A friend's island cannot be read: {}", Excerpt(error.what()));
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include "core/island/island_store.h"
 #include "core/sound/level_sounds.h"
+#include "engine/base/per_run.h"
 #include "engine/engine.h"
-#include "island/panels/guide.h"
 #include "level/hud/level_menu.h"
 #include "map/arrival_chain.h"
 #include "map/maps_manager.h"
@@ -17,6 +17,7 @@ void HomeViews::Bind(Binder& bind) {
     bind.Field("mapUi", mapUi);
     bind.Field("islandView", islandView);
     bind.Field("islandUi", islandUi);
+    bind.Field("islandCover", islandCover);
     bind.Field("switchIcon", switchIcon);
     bind.Field("toIsland", toIsland);
     bind.Field("toMap", toMap);
@@ -27,8 +28,12 @@ void HomeViews::Awake() {
     Instance = this;
     islandView->SetActive(false);
     islandUi->SetActive(false);
-    MapsManager::SetIslandIntro({this, [] { GuideCanvas_VIdide::Instance()->Init(); },
-                                 [] { FirstEnterTipsCanvas::Open(); }, [] { return VIdideData::Data().money; }});
+    const Intro& intro = FirstArrival();
+    MapsManager::SetIslandIntro({this, intro.guide, intro.firstTips, [] { return VIdideData::Data().money; }});
+}
+
+HomeViews::Intro& HomeViews::FirstArrival() {
+    return PerRun<Intro>();
 }
 
 void HomeViews::Start() {
@@ -64,10 +69,14 @@ void HomeViews::Show(bool island) {
         for (const Ref<Object>& part : LevelMenu::Instance->BottomParts()) part->SetActive(!island);
     }
     tween::PunchScale(switchIcon->object(), Vec3(0.15f), 0.3f);
-    for (const Ref<Object>& view : {island ? islandView : mapView}) {
-        view->alpha = 0;
-        tween::FadeGroup(view, 1, kFadeSeconds);
-    }
+    const Ref<Object> fading = island ? islandCover : mapView;
+    if (!fading) return;
+    tween::Kill(fading);
+    fading->SetActive(true);
+    fading->alpha = island ? 1 : 0;
+    tween::FadeGroup(fading, island ? 0 : 1, kFadeSeconds).OnComplete(fading, [fading, island] {
+        if (island) fading->SetActive(false);
+    });
 }
 
 }  // namespace quintaro

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/ui/image.h"
 
 namespace quintaro {
@@ -23,10 +25,21 @@ public:
 
     Ref<Object> mapView, mapUi;
     Ref<Object> islandView, islandUi;
+    /// A sheet of the sea's colour over the island, which fades as the island comes in. The island itself cannot fade:
+    /// its ground is drawn in overlapping pieces, which would show darker where they overlap while they are
+    /// see-through.
+    Ref<Object> islandCover;
     Ref<Image> switchIcon;
     Picture toIsland, toMap;
 
     static constexpr float kFadeSeconds = 0.25f;
+
+    /// What the island shows on a player's first arrival: its guide and its first tips. The panels, which hang above
+    /// the view, hang them here at the start of the run.
+    struct Intro {
+        std::function<void()> guide, firstTips;
+    };
+    static Intro& FirstArrival();
 
 private:
     void Show(bool island);

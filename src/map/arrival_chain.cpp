@@ -40,6 +40,21 @@ ArrivalStep After(ArrivalStep step) {
     return static_cast<ArrivalStep>(static_cast<int>(step) + 1);
 }
 
+/// The order of the canvases of popups, and of all that covers them.
+constexpr int kPopupOrder = 600;
+
+std::vector<Ref<Object>> OpenPopups() {
+    std::vector<Ref<Object>> open;
+    for (const Ref<Object> root : RootObjects()) {
+        if (root->active() && !root->doomed() && root->order() >= kPopupOrder) open.push_back(root);
+    }
+    return open;
+}
+
+bool OpenedSince(const std::vector<Ref<Object>>& before) {
+    return std::ranges::any_of(OpenPopups(), [&before](Ref<Object> popup) { return !Contains(before, popup); });
+}
+
 bool IsClickTimeLocked() {
     return Common_Expand::isTimeLock("maps_click_lock", kClickLockSeconds);
 }
@@ -74,6 +89,7 @@ ArrivalNext ArrivalChain::ContinuationAt(ArrivalStep step) {
 }
 
 void ArrivalChain::Begin() {
+    openAtStep_ = OpenPopups();
     m_popup_ui_show_end = false;
     m_HaveUIShow = false;
     ContinueAt(ArrivalStep::ShowFirstDialogEnd);
@@ -88,7 +104,18 @@ void ArrivalChain::ContinueAt(ArrivalStep step, ArrivalCall call) {
     RunFrom(step, call);
 }
 
+Routine ArrivalChain::RunWhenClear(ArrivalStep step, ArrivalCall call) {
+    while (OpenedSince(openAtStep_)) co_await NextFrame();
+    RunFrom(step, call);
+}
+
 void ArrivalChain::RunFrom(ArrivalStep step, ArrivalCall call) {
+    // Between its steps the chain waits and the map takes taps: a popup that the player opened meanwhile is not
+    // covered by the chain's next one, which waits until it has gone.
+    if (OpenedSince(openAtStep_)) {
+        StartRoutine(RunWhenClear(step, call));
+        return;
+    }
     while (step != kLastStep) {
         const ArrivalShow& show = RowOf(step).show;
         const ArrivalStep following = After(step);
@@ -97,7 +124,10 @@ void ArrivalChain::RunFrom(ArrivalStep step, ArrivalCall call) {
         };
         const ArrivalOutcome outcome = show ? show(call, next) : ArrivalOutcome::PassOn();
         switch (outcome.kind) {
-            case ArrivalOutcome::Kind::Opened: m_HaveUIShow = m_HaveUIShow || outcome.counts; return;
+            case ArrivalOutcome::Kind::Opened:
+                m_HaveUIShow = m_HaveUIShow || outcome.counts;
+                openAtStep_ = OpenPopups();
+                return;
             case ArrivalOutcome::Kind::Stop: return;
             case ArrivalOutcome::Kind::Jump:
                 // Only forward, so that a chain always comes to its end.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/scene/component.h"
 
@@ -91,9 +92,13 @@ public:
 
 private:
     void RunFrom(ArrivalStep step, ArrivalCall call);
+    /// Runs the step once every popup opened since the chain's last popup has gone.
+    Routine RunWhenClear(ArrivalStep step, ArrivalCall call);
     void End(bool isOpen);
     void OfferVipOfTheDay();
 
+    /// What was open when the chain last opened a popup, or began.
+    std::vector<Ref<Object>> openAtStep_;
     bool m_popup_ui_show_end = true;
     bool m_HaveUIShow = false;
 };

@@ -6,6 +6,7 @@
 #include "core/tuning/vals.h"
 #include "core/util/constants.h"
 #include "engine/engine.h"
+#include "level/hud/level_menu.h"
 #include "map/arrival_chain.h"
 #include "map/level_button.h"
 #include "map/level_reveal.h"
@@ -116,6 +117,8 @@ void MapsManager::OpenNextLevelPopup(int level) {
     // A popup takes a frame to cover the map, in which a second tap could open another.
     const auto open = startPopup_.As<PopupManager>();
     if (open && !open->HasEnded()) return;
+    // The settings' fan would stay open behind the popup and after it.
+    if (LevelMenu::Instance) LevelMenu::Instance->CheckButtonsHide(false, true);
     startPopup_ = PopupManager::Open(level, BottomActivityType::Start);
 }
 

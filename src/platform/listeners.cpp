@@ -1,9 +1,7 @@
 // Connects the platform services to what the rooms below them announce.
 
-#include "core/levels/level_file.h"
 #include "core/levels/level_text.h"
 #include "core/save/signals.h"
-#include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/scene/app.h"
 #include "engine/scene/scenes.h"
@@ -53,14 +51,6 @@ void ReportEvents(SaveSignals& save, Owner owner) {
     save.groupChosen.Connect(owner, [](const std::string& group) { Facade().SetGroup(group); });
 }
 
-/// Downloads are not verified, so garbage must not take the place of a sound built-in level.
-std::string DownloadedLevelText(const std::string& fileName) {
-    const std::string text = HotUpdateInfo::SynRead(fileName);
-    if (text == HotUpdateInfo::kNoFile || ParseLevel(text).level) return text;
-    Log::Warning("The downloaded {} is not a level", fileName);
-    return HotUpdateInfo::kNoFile;
-}
-
 void ConnectPlatformServices() {
     const Owner owner = LastingOwner();
     SaveSignals& save = M_GameData::Signals();
@@ -77,7 +67,7 @@ void ConnectPlatformServices() {
     adverts.hideNative.Connect(owner, [] { Facade().hideAdNative(); });
 
     App::OnPause().Connect(owner, [](bool paused) { Agent().OnApplicationPause(paused); });
-    PerRun<LevelTextSources>().downloaded = DownloadedLevelText;
+    PerRun<LevelTextSources>().downloaded = HotUpdateInfo::SynReadLevel;
 }
 REGISTER_STARTUP(ConnectPlatformServices);
 

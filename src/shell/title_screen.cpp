@@ -2,6 +2,7 @@
 
 #include "core/effects/pool_master.h"
 #include "core/save/game_data.h"
+#include "core/tasks/task_keys.h"
 #include "core/tuning/config.h"
 #include "core/util/functions.h"
 #include "engine/engine.h"
@@ -88,7 +89,7 @@ void TilteManager::PrepareRun() {
     M_GameData::SetWinLevel(0);
     M_GameData::CheckFirstPlay();
     if (M_GameData::GetActivityIndex() != static_cast<int>(ActivityName::Challenge)) M_GameData::SetIsInActivity(false);
-    if (Prefs().GetInt("todaysDate") < M_Functions::GetTodaysDate()) M_GameData::SetIfHasShowTaskToday(false);
+    if (task_keys::DrawDay.Get() < M_Functions::GetTodaysDate()) M_GameData::SetIfHasShowTaskToday(false);
 }
 
 void TilteManager::Start() {

@@ -54,7 +54,8 @@ void FreeCoinManager::Bind(Binder& bind) {
 }
 
 void FreeCoinManager::Start() {
-    barWidth_ = m_ProgressBar->parent()->size().x;
+    // The fill is inset from the frame's left edge, and stops as far from its right one.
+    barWidth_ = m_ProgressBar->parent()->size().x - 2 * m_ProgressBar->anchoredPosition().x;
     LevelSounds::PlayAudio(M_AudioName::PopShow);
     UIMovement::UI_MoveIn(m_Scaler);
     UpdateUIInfo();

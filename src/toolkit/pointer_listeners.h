@@ -57,6 +57,7 @@ public:
 
     bool IsButton() const override { return click.HasListeners(); }
     bool TakesDrags() const override;
+    bool TakesScrolls() const override { return scroll.HasListeners(); }
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override { clickUp(object(), event); }
     void OnPointerClick(const PointerEvent& event) override { click(object(), event); }

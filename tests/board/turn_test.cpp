@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <regex>
+
 #include "board/engine/hints.h"
 #include "board/engine/match_finder.h"
 #include "board/engine/move_search.h"
@@ -11,6 +14,7 @@
 #include "level/rules/level_ending.h"
 #include "support/move_values.h"
 #include "support/play.h"
+#include "support/source_tree.h"
 
 namespace quintaro {
 namespace {
@@ -132,6 +136,68 @@ TEST(BonusPhase, SkippedStillPaysAndSavesEveryMove) {
     UIHandler_Level::Instance->OnSkipButtonClick();
     play.Settle();
     EXPECT_EQ(M_GameData::GetLevelScore(100), 60 + 30 * 1000);
+}
+
+/// The changes that the table of the board's state in the architecture document shows.
+std::set<std::pair<std::string, std::string>> DocumentedStateChanges() {
+    std::ifstream document(SourceTree() / "docs" / "architecture.md");
+    const std::regex row(R"(^\|([^|]*)\|([^|]*)\|)");
+    const std::regex name("`(\\w+)`");
+    const auto names = [&](const std::string& cell) {
+        std::vector<std::string> found;
+        for (std::sregex_iterator at(cell.begin(), cell.end(), name), end; at != end; ++at) found.push_back((*at)[1]);
+        return found;
+    };
+    std::set<std::pair<std::string, std::string>> changes;
+    bool inSection = false;
+    for (std::string line; std::getline(document, line);) {
+        if (line.starts_with("## ")) inSection = line == "## The board's state";
+        std::smatch cells;
+        if (!inSection || !std::regex_search(line, cells, row)) continue;
+        for (const std::string& from : names(cells[1])) {
+            for (const std::string& to : names(cells[2])) changes.emplace(from, to);
+        }
+    }
+    return changes;
+}
+
+TEST(GameState, TheDocumentShowsEveryChangeTheBoardTakesAndNoOther) {
+    std::set<std::pair<std::string, std::string>> allowed;
+    for (const StateChange& change : AllowedStateChanges()) {
+        EXPECT_TRUE(allowed.emplace(NameOf(change.from), NameOf(change.to)).second)
+            << NameOf(change.from) << " to " << NameOf(change.to) << " is listed twice";
+    }
+    EXPECT_EQ(DocumentedStateChanges(), allowed);
+}
+
+TEST(GameState, AChangeTheTurnDoesNotMakeIsRefusedAndCounted) {
+    Play play(ThreeReds(3));
+    ASSERT_EQ(play.State(), playing);
+    EXPECT_FALSE(play.board().ChangeState(levelComplete));
+    EXPECT_EQ(play.State(), playing);
+    ASSERT_EQ(Errors::Count(), 1);
+    EXPECT_NE(Errors::Messages().front().find("from playing to levelComplete (asked at turn_test.cpp:"),
+              std::string::npos)
+        << Errors::Messages().front();
+    Errors::Reset();
+
+    EXPECT_TRUE(play.board().ChangeState(playing)) << "staying is no change";
+    play.Swap({2, 1}, {2, 0});
+    EXPECT_EQ(play.Result(), LevelResult::Won);
+}
+
+TEST(GameState, ACompleteLevelStaysCompleteWhateverStillHandsBack) {
+    Play play(ThreeReds(3).Moves(31));
+    play.StartSwap({2, 1}, {2, 0});
+    play.WaitUntil([&] { return play.board().isHarvest; });
+    UIHandler_Level::Instance->OnSkipButtonClick();
+    play.WaitUntil([&] { return play.State() == levelComplete; });
+    for (const M_GameState late : {waitToCheck, waitToCreateNew, playing}) {
+        EXPECT_FALSE(play.board().ChangeState(late)) << NameOf(late);
+        EXPECT_EQ(play.State(), levelComplete);
+    }
+    play.Settle();
+    EXPECT_EQ(play.State(), levelComplete);
 }
 
 TEST(Targets, OfFliersFollowTheGoalsAndAreNotGivenOutTwice) {

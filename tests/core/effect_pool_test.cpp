@@ -5,6 +5,7 @@
 #include "core/sound/level_sounds.h"
 #include "core/util/level_facts.h"
 #include "support/level_builder.h"
+#include "support/expected_errors.h"
 
 namespace quintaro {
 namespace {
@@ -177,6 +178,7 @@ TEST_F(Previews, ShowTheWholeNeedOfEachGoalAndTheHardTag) {
 
     M_GameData::setMapLevel(7001);
     EXPECT_TRUE(ShareManager::GetTaskTarget().IsNull());
+    ExpectLoggedErrors("level 7001 has no file");
     EXPECT_FALSE(Common_Expand::isHardLevel(7001));
 
     game.AddAsset("LevelRes/Maps/7002.txt", "GM 3\nLMT 0/20\nBOSS 0/30/10/3\nCIN1 13/6/0\nHARD 1\n1 1 1\n");

@@ -5,6 +5,8 @@
 #include "core/island/map_config.h"
 #include "core/island/map_grid.h"
 #include "core/island/reward_items.h"
+#include "engine/io/resources.h"
+#include "engine/scene/app.h"
 
 namespace quintaro {
 namespace {
@@ -88,12 +90,24 @@ TEST_F(Island, TheArchiveKeepsItsFormAndForgivesMissingMembers) {
 
 TEST_F(Island, ABrokenArchiveGivesANewIslandAndStaysUntilTheNextSave) {
     const size_t land = Own().map.ground.Nodes().size();
-    for (const char* text : {"{\"lv\": 3", "[]", "7", R"({"lv": "x"})", R"({"tileBag": {"list": 3}})"}) {
+    // The last is longer than any island that the game writes.
+    const std::string texts[] = {"{\"lv\": 3",
+                                 "[]",
+                                 "7",
+                                 R"({"lv": "x"})",
+                                 R"({"tileBag": {"list": 3}})",
+                                 R"({"saveTime": ")" + std::string(1 << 20, '0') + R"("})"};
+    for (int number = 1; const std::string& text : texts) {
         BHMapDao::SetGround({1, 1}, "sand", 0);
         VIdideDao::SetData(text);
         EXPECT_EQ(Own().map.ground.Nodes().size(), land) << text;
         EXPECT_EQ(Prefs().GetString("_vidide_data"), text);
+        // Kept beside the save, once however often it is loaded.
+        VIdideData::instance().ReLoad();
+        EXPECT_EQ(ReadFile(App::DataFolder() / fmt::format("island.damaged-{}.json", number++)), text);
     }
+    EXPECT_FALSE(
+        std::filesystem::exists(App::DataFolder() / fmt::format("island.damaged-{}.json", std::size(texts) + 1)));
 }
 
 TEST_F(Island, EggsHoldEveryItemWhenNoRangeHoldsTheLevel) {

@@ -1,5 +1,6 @@
 #include "core/core_test.h"
 #include "core/tuning/vals.h"
+#include "core/util/wall_clock.h"
 
 namespace quintaro {
 namespace {
@@ -113,6 +114,32 @@ TEST_F(Offers, TheDailyBonusIsDueOncePerDayWhateverTheClockDoes) {
     EXPECT_FALSE(CheckFreeTurnReward());
     game.MoveClock(kDay + 2);
     EXPECT_TRUE(CheckFreeTurnReward());
+}
+
+TEST_F(Offers, ARunWithTheClockFarAheadLeavesTimersThatRecoverAndPaysNothingTwice) {
+    setLastLevel(300);
+    SetClock("3000-01-01T12:00:00");
+    State().CanDailyBonusShow = true;
+    ASSERT_TRUE(CheckFreeTurnReward());
+    SetDailyBonusID(1);
+    EXPECT_EQ(GetGoldPackLeftTime(), kHour);
+    RefreshDeliciousCandy(M_Functions::GetTodaysDate());
+    const int candy = GetDeliciousCandyTimeLeftInSeconds();
+    ASSERT_GT(candy, 0);
+
+    // The next run has the clock right.
+    game.Restart();
+    SetClock("2024-03-05T12:00:00");
+    State().CanDailyBonusShow = true;
+    EXPECT_FALSE(CheckFreeTurnReward()) << "the bonus taken in the year 3000 counts as taken today";
+    EXPECT_EQ(GetGoldPackLeftTime(), kHour);
+    EXPECT_EQ(GetDeliciousCandyTimeLeftInSeconds(), candy);
+    game.MoveClock(kHour);
+    EXPECT_EQ(GetGoldPackLeftTime(), 0);
+    game.MoveClock(kDay);
+    EXPECT_TRUE(CheckFreeTurnReward());
+    game.MoveClock(candy);
+    EXPECT_EQ(GetDeliciousCandyTimeLeftInSeconds(), 0);
 }
 
 TEST_F(Offers, AStreakOfDaysEndsAtAGapOrAClockSetBack) {

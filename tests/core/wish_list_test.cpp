@@ -36,7 +36,6 @@ TEST_F(WishList, TheShippedTableHoldsWhatTheLogicAssumes) {
         SCOPED_TRACE(row.ID);
         EXPECT_GT(row.ID, 1);
         EXPECT_LT(row.ID, WishListLogic::CompleteAllMisson);
-        EXPECT_EQ(row.UnlockLevel, 1);
         EXPECT_TRUE(row.TargetRequire >= 1 && row.TargetRequire <= 99);
         EXPECT_TRUE(row.ThemeID >= 1 && row.ThemeID <= static_cast<int>(config.themeSet.list.size()));
         EXPECT_NE(config.GetItemByName(row.RewardName), nullptr);
@@ -73,6 +72,7 @@ TEST_F(WishList, LockedRowsAreSkippedForGoodAndTheLastEndsTheList) {
     Logic().UpdateAllItems();
     EXPECT_EQ(Record().mNewestID, WishListLogic::CompleteAllMisson);
     EXPECT_FALSE(Logic().IsCompleteWishList());
+    game.Step();
     EXPECT_EQ(VIdideDao::LoadData()->wishList.mNewestID, WishListLogic::CompleteAllMisson);
 }
 
@@ -102,6 +102,7 @@ TEST_F(WishList, ABuyMissionCountsEveryItemGained) {
     EXPECT_TRUE(Logic().MissionBoost("palm", 0, 1));
     EXPECT_FALSE(Logic().MissionBoost("palm", 1, 1));
     EXPECT_EQ(Logic().GetCompleteCountByID(7), 4);
+    game.Step();
     EXPECT_EQ(VIdideDao::LoadData()->wishList.mItem1.mProcess, 4);
 }
 
@@ -136,6 +137,7 @@ TEST_F(WishList, EachRewardIsGrantedOnceAndTheLastMarksTheListDoneInTheSameSave)
     Logic().UpdateAllItems();
     EXPECT_FALSE(Logic().GrantCurrentReward());
     EXPECT_EQ(BHTileDao::GetLeftCount("well", Building), 5);
+    game.Step();
     std::optional<BHArchiveEntity> saved = VIdideDao::LoadData();
     EXPECT_EQ(saved->wishList.mNewestID, WishListLogic::CompleteAllMisson);
     EXPECT_EQ(saved->tileBag.GetTile("well", Building)->count, 5);

@@ -9,6 +9,7 @@
 #include "platform/loopback_server.h"
 #include "support/game.h"
 #include "support/level_builder.h"
+#include "support/expected_errors.h"
 
 namespace quintaro {
 namespace {
@@ -41,6 +42,7 @@ TEST(AutoPlay, AServerThatStumblesStillPlaysALevelToItsEndAndGoesOn) {
     StartAutoPlay(game, server, Level().Goal(Red, 9).Moves(40).Colours({Red, Green, Blue, Yellow}));
     AwaitNetwork(
         game, [] { return M_GameData::getMapLevel() == 101; }, 300);
+    ExpectLoggedErrors("The level-operation server");
 
     const auto first = server.Requests("/game/play").at(0);
     EXPECT_EQ(first.headers.at("Content-Type"), "application/json;charset=utf-8");

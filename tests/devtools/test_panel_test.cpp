@@ -19,6 +19,7 @@
 #include "support/game.h"
 #include "support/setting.h"
 #include "toolkit/shop_requests.h"
+#include "support/expected_errors.h"
 
 namespace quintaro {
 namespace {
@@ -130,6 +131,7 @@ TEST_F(TestPanel, LevelJumpsStoreTheLevelAndLoadTheirScene) {
     Arrive(true, 50);
     TypeLevel("level 9");
     PressInPanel("开始关卡");
+    ExpectLoggedErrors("输入格式不对");
     EXPECT_EQ(Scenes::Current(), "LevelScene");
     EXPECT_EQ(getMapLevel(true), 50);
     EXPECT_EQ(getLastLevel(), 50);
@@ -144,7 +146,7 @@ TEST_F(TestPanel, LevelJumpsStoreTheLevelAndLoadTheirScene) {
 TEST_F(TestPanel, ClearingTheDataWipesTheSaveAndTheIslandAndComesBackToAFreshMap) {
     Arrive(true);
     SetPlayerGold(500);
-    VIdideData::Data().wishList.mItem1 = {.mID = 5, .mProcess = 2};
+    VIdideData::Data().wishList = {.mNewestID = 5, .mItem1 = {.mID = 5, .mProcess = 2}};
     PressInPanel("完成心愿");
     EXPECT_EQ(VIdideDao::LoadData().value().wishList.mItem1.mProcess, 1001);
 
@@ -330,6 +332,7 @@ TEST_F(TestPanel, StoresAndFetchesTheTestPlayersRecord) {
     PressInPanel("GetNetWorkData");
     AwaitQuietNetwork(game);
     EXPECT_EQ(getLastLevel(), 33);
+    ExpectLoggedErrors("服务器获取数据失败");
 }
 
 TEST_F(TestPanel, TheLevelScreenStepsTheLevelUpAndDown) {
@@ -349,6 +352,7 @@ TEST_F(TestPanel, TheLevelScreenStepsTheLevelUpAndDown) {
     game.Wait(3);
     EXPECT_EQ(getMapLevel(true), 0);
     EXPECT_EQ(GameMapID(), 0);
+    ExpectLoggedErrors("level 0");
 
     // Its Play opens the level to play as it stands.
     setMapLevel(7);

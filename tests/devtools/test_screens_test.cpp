@@ -8,7 +8,7 @@
 #include "core/tuning/vals.h"
 #include "devtools/screens/test_screen.h"
 #include "island/camera/move_controller.h"
-#include "island/tools/mouse_dispatch.h"
+#include "island/input/mouse_dispatch.h"
 #include "platform/content/content_files.h"
 #include "platform/data_server.h"
 #include "platform/native/sdk_agent.h"

@@ -104,6 +104,27 @@ TEST(FieldList, ASavedRecordIsReadTolerantly) {
     }
 }
 
+TEST(FieldList, AWholeNumberBeyondAnIntStaysFarInASavedRecordAndIsAnErrorInATemplate) {
+    Kit kit;
+    EXPECT_TRUE(ReadInto(kit, R"({"count": 3e9, "shape": -1e300, "parts": [{"at": [-2147483649, 2.9]}]})"));
+    EXPECT_EQ(kit.count, 2147483647);
+    EXPECT_EQ(static_cast<int>(kit.shape), -2147483648);
+    EXPECT_EQ(kit.parts.at(0).at, (Cell{-2147483648, 2}));
+
+    for (const char* wrong : {R"({"count": 2147483648})", R"({"count": -2147483649})", R"({"count": 3e9})",
+                              R"({"count": 18446744073709551615})", R"({"count": 1.5})"}) {
+        Kit other;
+        Binder binder;
+        other.Bind(binder);
+        EXPECT_ANY_THROW(binder.Read(FieldSource(Json::parse(wrong), "kit"))) << wrong;
+    }
+    Kit exact;
+    Binder binder;
+    exact.Bind(binder);
+    binder.Read(FieldSource(Json::parse(R"({"count": -2147483648})"), "kit"));
+    EXPECT_EQ(exact.count, -2147483648);
+}
+
 TEST(FieldList, CopiesEveryListedField) {
     Kit copy;
     CopyFields(copy, Filled());

@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "probe.h"
+#include "support/expected_errors.h"
 
 namespace quintaro {
 namespace {
@@ -84,6 +85,8 @@ TEST(SaveFile, RefusesAFolderThatIsInUseOrCannotBeWritten) {
     EXPECT_THAT(ErrorOf([&] { PrefStore().Open(folder.path()); }), HasSubstr("another copy of the game"));
     EXPECT_THAT(ErrorOf([&] { PrefStore().Open(folder.path() / "save.db" / "below"); }),
                 HasSubstr("cannot write to the data folder"));
+    EXPECT_THAT(ErrorOf([&] { PrefStore().Open(""); }), HasSubstr("the data folder has no name"));
+    EXPECT_FALSE(std::filesystem::exists("save.lock"));
 }
 
 /// No file of the process may grow while it lives.
@@ -109,6 +112,7 @@ TEST(SaveFile, AWriteToAFullDiskIsTriedAgain) {
     const bool failed = Prefs().failing();
     full.reset();
     EXPECT_TRUE(failed);
+    ExpectLoggedErrors("cannot write the save");
 
     game.Wait(3);
     EXPECT_FALSE(Prefs().failing());
@@ -142,6 +146,7 @@ TEST(SaveFile, OpensOnAFullDiskAndWritesWhenSpaceReturns) {
         const bool failed = store.failing();
         full.reset();
         EXPECT_TRUE(failed);
+        ExpectLoggedErrors("cannot write the save");
         store.Flush();
         EXPECT_FALSE(store.failing());
     }

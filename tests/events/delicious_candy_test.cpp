@@ -112,6 +112,7 @@ TEST_F(DeliciousCandy, AWinsCandiesFlyToTheButtonWhichFillsFromTheCountBeforeThe
     EXPECT_TRUE(LF_TaskManager::GetInstance().addFlyProcessDatas().empty());
     game.Wait(3);
     EXPECT_NEAR(bar->fillAmount, 12.0f / 30, 1e-4);
+    EXPECT_EQ(game.Unseen(bar->object()), std::nullopt);
     EXPECT_FALSE(game.Shows("+5"));
 }
 

@@ -9,6 +9,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/base/lists.h"
 #include "events/manager/activity_manage.h"
+#include "events/map/reward_pack.h"
 #include "support/bot.h"
 #include "support/game.h"
 #include "support/player.h"
@@ -55,10 +56,25 @@ void ExpectEveryEventSettled() {
     }
 }
 
-/// The kinds that a long run of days must have met: those of the daily draw, and those of the clock.
-constexpr std::string_view kEveryKind[] = {
-    "Ice",       "Pearl", "RichMan",  "OneWin",       "TotalWin",    "DeliciousCandy", "LuckyEggs",
-    "CandyBoom", "Joker", "LilySale", "ValentineDay", "DoubleSweet", "Watering",       "Fertilizer"};
+/// The kinds that a long run of days must have met: those of the clock come within 100 days; those of the daily draw
+/// come by chance, and 100 days can miss one (seed 32 met the joker and Lily's sale only after 200), so they are asked
+/// for only of a run three times as long.
+constexpr std::string_view kKindsOfTheClock[] = {"ValentineDay", "DoubleSweet", "Watering", "Fertilizer"};
+constexpr std::string_view kKindsOfTheDraw[] = {
+    "Ice", "Pearl", "RichMan", "OneWin", "TotalWin", "DeliciousCandy", "LuckyEggs", "CandyBoom", "Joker", "LilySale"};
+constexpr int kDaysForTheClock = 100;
+constexpr int kDaysForTheDraw = 300;
+
+/// The map's event buttons that the player opens each day to take what is due, and, last, the ladder's, from whose
+/// popup the day's first level is played.
+constexpr std::string_view kEventButtonsVisited[] = {
+    "DeliciousCandy", "StableActivity", "RandomActivity", "Joker",        "ChallengeUnFull", "ValentineDay",
+    "WateringTree",   "Fertilizer",     "DoubleSweet",    "MainActivity", "OtherActivity"};
+
+/// The kinds of the map's packs that a run of a hundred days must have claimed.
+constexpr PackType kEveryClaim[] = {
+    PackType::DeliciousCandy, PackType::LuckyEggs, PackType::CandyBoom,    PackType::Ice,        PackType::Pearl,
+    PackType::Richman,        PackType::TotalWin,  PackType::WateringTree, PackType::DoubleSweet};
 
 /// The day of play on which the double sweet's month opens.
 constexpr int kDoubleSweetArrives = 30;
@@ -74,7 +90,16 @@ TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
     game.Start();
     BoardDriver driver(game);
     int games = 0;
+    int ladderGames = 0;
     std::set<std::string> seen;
+    // What the player took from the map's packs, by kind: watched on every frame, since a pack lives a moment.
+    std::set<PackType> claimed;
+    game.WatchFrames([&claimed] {
+        for (const Ref<Object> root : RootObjects()) {
+            if (const Ref<PopupPackInMap> pack = root->Get<PopupPackInMap>(); pack && pack->granted())
+                claimed.insert(pack->packType());
+        }
+    });
     const auto note = [&seen] {
         if (GetActivityIndex() >= 0 && !GetActivityIsEnd())
             seen.insert(std::string(EnumName(static_cast<ActivityName>(GetActivityIndex()))));
@@ -105,11 +130,19 @@ TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
         // Nothing in play opens the double sweet's month: content that comes in early March does, after that month's
         // garden event has started.
         if (day == kDoubleSweetArrives) ResetDoubleSweetActivity();
-        const int levelsToday = 1 + day % 3;
+        // A ladder asks for a few wins in a row within its day or two: while one runs the player plays more.
+        constexpr int kLevelsWhileALadderRuns = 5;
+        const bool ladder = GetActivityIndex() >= 0 && !GetActivityIsEnd() && GetActivityCountdown() > 0;
+        const int levelsToday = ladder ? kLevelsWhileALadderRuns : 1 + day % 3;
         for (int level = 0; level < levelsToday; ++level, ++games) {
+            // Once a day the player looks into every event on the map; later levels are the ladder's while it runs.
+            constexpr std::string_view kLadder[] = {"OtherActivity"};
+            VisitEvents(driver, level == 0 ? std::span<const std::string_view>(kEventButtonsVisited) : kLadder, note);
             FindWayIntoLevel(driver, note);
-            // A weak player now and then, so that levels and ladders are lost too.
-            Bot(driver, {.carelessness = games % 4 == 3 ? 1.0f : 0.0f, .seed = seed * 1000 + games}).PlayLevel();
+            // A weak player now and then, so that levels and ladders are lost too; less often on a ladder, whose gifts
+            // ask for several wins in a row.
+            const bool careless = GetIsInActivity() ? ladderGames++ % 6 == 5 : games % 4 == 3;
+            Bot(driver, {.carelessness = careless ? 1.0f : 0.0f, .seed = seed * 1000 + games}).PlayLevel();
             game.Wait(1);
             note();
             ExpectEveryEventSettled();
@@ -121,11 +154,21 @@ TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
         game.Start();
     }
     ExpectEveryEventSettled();
-    fmt::print("{} days, {} games, furthest level {}; seen: {}\n", days, games, getLastLevel(), fmt::join(seen, ", "));
+    std::vector<std::string> claimedNames;
+    for (const PackType kind : claimed) claimedNames.emplace_back(EnumName(kind));
+    fmt::print("{} days, {} games, furthest level {}; seen: {}; claimed: {}\n", days, games, getLastLevel(),
+               fmt::join(seen, ", "), fmt::join(claimedNames, ", "));
     // Over weeks every kind of this soak comes round.
     EXPECT_TRUE(days < 30 || seen.size() >= 4) << fmt::format("{}", fmt::join(seen, ", "));
-    if (days < 100) return;
-    for (const std::string_view kind : kEveryKind) EXPECT_TRUE(seen.contains(std::string(kind))) << kind;
+    for (const std::string_view kind : kKindsOfTheClock) {
+        EXPECT_TRUE(days < kDaysForTheClock || seen.contains(std::string(kind))) << kind;
+    }
+    for (const std::string_view kind : kKindsOfTheDraw) {
+        EXPECT_TRUE(days < kDaysForTheDraw || seen.contains(std::string(kind))) << kind;
+    }
+    for (const PackType kind : kEveryClaim) {
+        EXPECT_TRUE(days < kDaysForTheClock || claimed.contains(kind)) << "claimed " << EnumName(kind);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/save/calendar.h"
 #include "core/tuning/vals.h"
 #include "core/util/wall_clock.h"
 #include "events/manager/activity_manage.h"
@@ -7,6 +8,8 @@
 #include "events/map/reward_pack.h"
 #include "events/map/special_button.h"
 #include "map/map_test.h"
+#include "shop/offers/once_more.h"
+#include "support/expected_errors.h"
 
 namespace quintaro {
 namespace {
@@ -58,6 +61,29 @@ TEST_F(EventMap, TheDrawerMeasuresTheButtonsItShowsAndScrollsThoseAfterTheFifth)
     }
 }
 
+TEST_F(EventMap, TheCollectionButtonsDrawTheirBarsAsFarAsTheyAreFilled) {
+    HaveSeenTheDaysVipOffer();
+    game.StartServices();
+    RefreshDeliciousCandy(M_Functions::GetTodaysDate());
+    SetDeliciousCandyCollectCount(GetDeliciousCandyNeedCountByLevel(DeliciousCandyLevel()) / 2);
+    RefreshCandyBoom(M_Functions::GetTodaysDate());
+    SetCandyBoomTargetCollectCount(CandyBoomTargetNeedCount() / 2);
+    // Both popups were shown today, so that only the map's buttons wait on arrival.
+    SetShowCurrentActivityFirstOfDay("DeliciousCandy");
+    SetShowCurrentActivityFirstOfDay("CandyBoom");
+    Arrive(kBeforeTheMonthlyEvents);
+    game.Wait(1);
+    for (const SpecialBtnType type : {SpecialBtnType::DeliciousCandy, SpecialBtnType::RandomActivity}) {
+        const Ref<Object> button = ActivityManage::Instance->Button(type)->object();
+        SCOPED_TRACE(button->name);
+        EXPECT_TRUE(game.FindButton(button->name));
+        EXPECT_EQ(game.Unseen(button->Find("Visual/Bar/Fill")), std::nullopt);
+        EXPECT_EQ(game.Unseen(button->Find("Visual/Bar")), std::nullopt);
+    }
+    // A button of another kind draws no bar.
+    EXPECT_FALSE(game.Seen(ActivityManage::Instance->Button(SpecialBtnType::Joker)->object()->Find("Visual/Bar")));
+}
+
 TEST_F(EventMap, APackWithNothingInItClosesAndGoesOn) {
     HaveSeenTheDaysVipOffer();
     Arrive(100);
@@ -68,6 +94,21 @@ TEST_F(EventMap, APackWithNothingInItClosesAndGoesOn) {
     game.Wait(2);
     EXPECT_TRUE(wentOn);
     EXPECT_FALSE(FindComponent<PopupPackInMap>());
+    ExpectLoggedErrors({"没有正确获取到礼物数据", "no pop pack!"});
+}
+
+TEST_F(EventMap, ALevelOpenedRightAfterAPacksOpenHasNoOnceMoreOfferOverItsBoard) {
+    HaveSeenTheDaysVipOffer();
+    Arrive(Vals::Inst()._giftStartLevel);
+    game.Wait(1);
+    const int coins = GetPlayerGold();
+    PopupPackInMap::Open(PackType::Default, {});
+    game.PressWhenReady("Open");
+    setMapLevel(Vals::Inst()._giftStartLevel);
+    game.Open("LevelScene");
+    game.Wait(2);
+    EXPECT_GT(GetPlayerGold(), coins);
+    EXPECT_FALSE(FindComponent<PopupOnceMore>());
 }
 
 TEST_F(EventMap, TheDefaultPackPaysTheFirstGiftsAndTheLastGoldChestFinishesTheJokerOnce) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/events/activity_config.h"
 #include "core/save/daily_rewards.h"
 #include "core/save/game_data.h"
@@ -35,6 +37,8 @@ void StartJoker(const ActivityInfo&) {
 
 struct KindCase {
     ActivityName kind;
+    /// The map button that opens its popup.
+    const char* mapButton;
     void (*start)(const ActivityInfo&);
     std::vector<const char*> buttons;
     /// The valentine week lies in its own days of the calendar.
@@ -42,27 +46,36 @@ struct KindCase {
 };
 
 const KindCase kKinds[] = {
-    {ActivityName::OneWin, StartEnergy, {"Play", "Button_Close"}},
-    {ActivityName::TotalWin, StartEnergy, {"Play", "Button_Close"}},
-    {ActivityName::Pearl, StartSolo, {"Play", "Button_Close", "Slot10"}},
-    {ActivityName::RichMan, StartSolo, {"Dice", "Button_Close", "Point26"}},
-    {ActivityName::DoubleSweet, [](const ActivityInfo&) { ResetDoubleSweetActivity(); }, {"Button_Close"}},
-    {ActivityName::Joker, StartJoker, {"Play", "Button_Close", "Chest1", "Chest3"}},
-    {ActivityName::LilySale, [](const ActivityInfo&) { RefreshLilySale(Today()); }, {"Play", "Button_Close"}},
+    {ActivityName::OneWin, "MainActivity", StartEnergy, {"Play", "Button_Close"}},
+    {ActivityName::TotalWin, "MainActivity", StartEnergy, {"Play", "Button_Close"}},
+    {ActivityName::Pearl, "OtherActivity", StartSolo, {"Play", "Button_Close", "Slot10"}},
+    {ActivityName::RichMan, "OtherActivity", StartSolo, {"Dice", "Button_Close", "Point26"}},
+    {ActivityName::DoubleSweet,
+     "DoubleSweet",
+     [](const ActivityInfo&) { ResetDoubleSweetActivity(); },
+     {"Button_Close"}},
+    {ActivityName::Joker, "Joker", StartJoker, {"Play", "Button_Close", "Chest1", "Chest3"}},
+    {ActivityName::LilySale,
+     "LilySale",
+     [](const ActivityInfo&) { RefreshLilySale(Today()); },
+     {"Play", "Button_Close"}},
     {ActivityName::LuckyEggs,
+     "StableActivity",
      [](const ActivityInfo&) { RefreshLuckyEggs(Today()); },
      {"Play", "Button_Close", "Chest"}},
     {ActivityName::CandyBoom,
+     "RandomActivity",
      [](const ActivityInfo&) { RefreshCandyBoom(Today()); },
      {"Play", "Button_Close", "Prize"}},
     {ActivityName::ValentineDay,
+     "ValentineDay",
      [](const ActivityInfo&) {},
      {"Button_Close", "Prize1", "Prize4"},
      "2020-02-10T12:00:00"},
 };
 
-/// On the map of a player far enough for every kind, with nothing due on arrival.
-void Arrive(Game& game) {
+/// On the map of a player far enough for every kind, with nothing due on arrival but what `start` begins.
+void Arrive(Game& game, const std::function<void()>& start) {
     game.StartServices();
     keys::LastLevel.Set(kFurthest);
     SetGameMapID(GetMapIdFromMapLevel(kFurthest));
@@ -71,15 +84,17 @@ void Arrive(Game& game) {
     SetDailyBonusClaimed();
     SetShowVipTimeInDay(M_Functions::GetTodaysDate());
     PassTheIslandsFirstGuide();
+    start();
     game.Open("MapSence");
-    game.Wait(2);
+    game.Wait(3);
 }
 
-/// With that kind started, its popup opened from its button and come to rest.
+/// With that kind started, its popup opened from its button on the map and come to rest.
 void Open(Game& game, const KindCase& c) {
-    Arrive(game);
-    c.start(*Activity_Config::Inst().GetActivityInfo(c.kind));
-    ActivityManage::Instance->OpenKindPopup(c.kind, true);
+    Arrive(game, [&c] { c.start(*Activity_Config::Inst().GetActivityInfo(c.kind)); });
+    // The arrival shows some kinds' popups by itself, on their first day.
+    if (ActivityManage::Instance->PopupOf(c.kind)) return;
+    game.PressWhenReady(c.mapButton, 5);
     game.Wait(3);
 }
 
@@ -101,6 +116,11 @@ TEST(EventPopupLayouts, EveryButtonLiesWhollyOnTheScreenInEveryShape) {
                 ASSERT_TRUE(button) << name;
                 const Rect box = button->object->worldRect();
                 EXPECT_EQ(view.Intersection(box), box) << name;
+                // A bare hit area over a picture draws nothing of its own.
+                const bool bare = button->object->childCount() == 0 && !button->object->Get<Image>();
+                if (!bare) {
+                    EXPECT_EQ(game.Unseen(button->object), std::nullopt) << name;
+                }
             }
         }
     }
@@ -123,7 +143,7 @@ TEST(EventPopupLayouts, TheMapsPackNamesItsGiftsReadablyInEveryLanguage) {
     for (const char* locale : {"en", "de", "fr", "es", "it", "ru", "ja", "zh_CN", "zh_TW"}) {
         SCOPED_TRACE(locale);
         Game game({.width = 540, .height = 960, .locale = locale});
-        Arrive(game);
+        Arrive(game, [] {});
         // The wins board's first box: minutes of unlimited lives, whose name is the longest of the gifts'.
         SetActivityEnergyTotalWinCurLv(2);
         PopupPackInMap::Open(PackType::TotalWin, {});

@@ -49,10 +49,20 @@ protected:
         // The once-more offer follows the pack; declining it hands the claim back to the event.
         if (game.WaitUntil([this] { return game.FindButton("Video").has_value() && !game.FindButton("Box"); }, 3)) {
             game.Wait(0.5);
+            ExpectTheOnceMoreOfferSeen();
             game.Press("Button_Close");
         }
         game.Wait(2);
         return M_GameData::GetPlayerGold() - coins;
+    }
+
+    /// The once-more offer, its title and its first gift are in view, with nothing of the popup under it over them.
+    void ExpectTheOnceMoreOfferSeen() const {
+        const Ref<Object> offer = FindObject("OnceMore(Clone)");
+        ASSERT_TRUE(offer);
+        for (const char* part : {"Title", "Slot0", "Video"}) {
+            EXPECT_EQ(game.Unseen(offer->FindDeep(part)), std::nullopt) << part;
+        }
     }
 
     /// A tap on the box of each step, named in step order, tells that step's rewards in a bubble over it.

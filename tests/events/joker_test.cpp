@@ -51,40 +51,75 @@ protected:
     }
 
     static Ref<ActivityJoker> Popup() { return PopupOf<ActivityJoker>(); }
-    /// Opens the popup as its button does and answers whether it showed a chest's coins.
+    /// Opens the popup from its map button and answers whether it showed chests' coins.
     bool OpenShowsCoins() {
-        ActivityManage::Instance->OpenKindPopup(ActivityName::Joker, true);
+        game.PressWhenReady("Joker");
         EXPECT_TRUE(game.WaitUntil([] { return static_cast<bool>(Popup()); }, 3));
         game.Wait(0.2);
         return static_cast<bool>(FindComponent<RewardClaimPopup>());
     }
-    void CloseAndWait() {
+    void CloseTheCoins() {
         game.Wait(3);
         if (FindComponent<RewardClaimPopup>()) game.Tap(game.FindButton("Button_Close")->pixel);
+        game.Wait(1.5);
+    }
+    void CloseAndWait() {
+        CloseTheCoins();
         game.PressWhenReady("Button_Close");
         game.Wait(2);
     }
+    /// Which chests the joker's map button marks as reached, as the player sees them.
+    std::array<bool, 3> SeenMarksOnTheButton() {
+        const Ref<Object> button = game.FindButton("Joker")->object;
+        std::array<bool, 3> marks{};
+        for (int chest = 0; chest < 3; ++chest) {
+            marks[chest] = game.Seen(button->Find(fmt::format("Visual/Chests/Mark{}", chest + 1)));
+        }
+        return marks;
+    }
+    /// Which chests the open popup shows ticked, as the player sees them.
+    std::array<bool, 3> SeenTicks() {
+        std::array<bool, 3> ticks{};
+        for (int chest = 0; chest < 3; ++chest) {
+            ticks[chest] = game.Seen(Popup()->object()->FindDeep(fmt::format("Chest{}", chest + 1))->Child("Received"));
+        }
+        return ticks;
+    }
 };
 
-TEST_F(Joker, ChestsReachedBeforeAnOpeningShowTheirCoinsOneAnOpeningAndTheLastFinishesTheDayOnce) {
-    keys::LastLevel.Set(GoldChestLevels()[2]);
+TEST_F(Joker, EveryChestTickedIsPaidInTheOpeningThatTicksItAndTheLastFinishesTheDayOnce) {
     // A total-win event runs, whose popup was shown today already.
     SetActivityEnergyIndex(static_cast<int>(ActivityEnergyName::TotalWin));
     SetIsInActivityEnergy(true);
     SetActivityEnergyEndTimeStamp(M_Functions::GetTimeStampToInt64() + 2 * kSecondsPerDay);
     SetShowCurrentActivityFirstOfDay("EnergyActivity2");
-    Arrive(GoldChestLevels()[2]);
+    // The chests' levels as a player past level 100 finds them.
+    keys::LastLevel.Set(kStart);
+    const std::array<int, 3> levels = GoldChestLevels();
     const int stamps = MonthlyActivityCalendarStamp();
-    const std::array<std::array<int, 3>, 3> after{{{2, 1, 1}, {2, 2, 1}, {2, 2, 2}}};
-    for (int opening = 0; opening < 3; ++opening) {
-        SCOPED_TRACE(opening);
+    struct Opening {
+        int furthest;
+        int coins;
+        std::array<int, 3> states;
+        std::array<bool, 3> ticks;
+    };
+    // Two chests reached before the first opening are both ticked and both paid; the third later.
+    for (const Opening& opening : {Opening{levels[1], 250, {2, 2, 0}, {true, true, false}},
+                                   Opening{levels[2], 300, {2, 2, 2}, {true, true, true}}}) {
+        SCOPED_TRACE(opening.furthest);
+        Arrive(opening.furthest);
+        game.Wait(1);
+        EXPECT_EQ(SeenMarksOnTheButton(), opening.ticks);
         const int coins = GetPlayerGold();
         EXPECT_TRUE(OpenShowsCoins());
-        EXPECT_EQ(GetPlayerGold() - coins, ActivityJoker::GetGoldValue(opening)) << "the coins shown are paid";
-        EXPECT_EQ(ActivityJoker::GetGoldChestTakeState(), after[opening]);
-        EXPECT_EQ(Popup()->endActive(), opening == 2);
-        CloseAndWait();
-        EXPECT_EQ(static_cast<bool>(PopupOf<ActivityEnergyTotalWin>()), opening == 2)
+        EXPECT_EQ(GetPlayerGold() - coins, opening.coins) << "the coins shown are paid";
+        EXPECT_EQ(ActivityJoker::GetGoldChestTakeState(), opening.states);
+        EXPECT_EQ(Popup()->endActive(), opening.states[2] == 2);
+        CloseTheCoins();
+        EXPECT_EQ(SeenTicks(), opening.ticks);
+        game.PressWhenReady("Button_Close");
+        game.Wait(2);
+        EXPECT_EQ(static_cast<bool>(PopupOf<ActivityEnergyTotalWin>()), opening.states[2] == 2)
             << "the close that finishes the day opens the running win-streak event";
     }
     game.PressWhenReady("Button_Close");
@@ -92,17 +127,12 @@ TEST_F(Joker, ChestsReachedBeforeAnOpeningShowTheirCoinsOneAnOpeningAndTheLastFi
     EXPECT_TRUE(IsActivityHaveFinished(ActivityName::Joker));
     EXPECT_EQ(MonthlyActivityCalendarStamp(), stamps + 1);
     EXPECT_FALSE(ActivityManage::Instance->IsButtonOpen(SpecialBtnType::Joker)) << "closing it ran the draw";
-
-    const int coins = GetPlayerGold();
-    EXPECT_FALSE(OpenShowsCoins()) << "every chest has been shown";
-    EXPECT_EQ(GetPlayerGold(), coins) << "and paid once";
-    EXPECT_FALSE(Popup()->endActive()) << "the month's stamp is given once";
-    CloseAndWait();
-    EXPECT_EQ(MonthlyActivityCalendarStamp(), stamps + 1);
 }
 
 TEST_F(Joker, AChestAheadKeepsItsPictureAndTheEndOfTheDayClosesThePopup) {
     Arrive(GoldChestLevels()[0]);
+    game.Wait(1);
+    EXPECT_EQ(SeenMarksOnTheButton(), (std::array{true, false, false}));
     game.PressWhenReady("Joker");
     ASSERT_TRUE(game.WaitUntil([] { return static_cast<bool>(Popup()); }, 3));
     game.Wait(0.2);

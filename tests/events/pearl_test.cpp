@@ -17,7 +17,20 @@ protected:
     static Ref<ActivityPearl> Popup() { return PopupOf<ActivityPearl>(); }
     static Ref<Object> Slot(int number) { return Popup()->object()->FindDeep("Slot" + std::to_string(number)); }
     static std::string SlotPicture(int number) { return Slot(number)->Get<Image>()->picture.name(); }
-    static bool StepIsOn(int number) { return Popup()->object()->FindDeep("Step")->parent() == Slot(number); }
+    /// Whether the player's marker stands on that shell.
+    static bool StepIsOn(int number) {
+        return glm::distance(Popup()->object()->FindDeep("Step")->position(), Slot(number)->position()) < 1;
+    }
+
+    /// Back on the map from the ladder's level that won its first gift, at its fourth step.
+    void ArriveAfterWinningTheFirstGift() {
+        StartSolo(ActivityName::Pearl);
+        SetActivityLevel(5);
+        SetActivityTakePrize(true);
+        SetActivityWin(true);
+        SetIsInActivity(true);
+        Arrive(kFurthest);
+    }
 
     /// Back on the map from an event level that was lost after a life was put at stake.
     void ArriveAfterLosing(int level) {
@@ -65,12 +78,7 @@ TEST_F(PearlLadder, WinningTheLevelBeforeAGiftBringsItsBoxIntoView) {
 }
 
 TEST_F(PearlLadder, AGiftPartWayUpPaysOnceAndTheLadderGoesOnWithoutASecondPopup) {
-    StartSolo(ActivityName::Pearl);
-    SetActivityLevel(5);
-    SetActivityTakePrize(true);
-    SetActivityWin(true);
-    SetIsInActivity(true);
-    Arrive(kFurthest);
+    ArriveAfterWinningTheFirstGift();
     game.Wait(0.3);
     ASSERT_TRUE(Popup());
     // Closing as the claim starts would leave the prize to be claimed again.
@@ -150,6 +158,37 @@ TEST_F(PearlLadder, TheTopGiftCompletesTheEventAndStampsTheCalendar) {
     EXPECT_TRUE(IsActivityHaveFinished(ActivityName::Pearl));
     EXPECT_FALSE(Popup());
     EXPECT_FALSE(game.FindButton("OtherActivity"));
+}
+
+}  // namespace
+}  // namespace quintaro
+
+namespace quintaro {
+namespace {
+
+TEST_F(PearlLadder, APartWayClaimShowsItsLoneGiftInTheMiddleAndNothingOverTheOnceMoreOffer) {
+    ArriveAfterWinningTheFirstGift();
+    ASSERT_TRUE(game.WaitUntil([] { return bool(Popup()); }, 5));
+    game.PressWhenReady("Box");
+    ASSERT_TRUE(game.WaitUntil([this] { return game.FindButton("Open").has_value(); }, 5));
+    game.Wait(0.5);
+    game.Shot("/tmp/f_pack.png");
+    const Ref<Object> gift = FindObject("Gift1");
+    EXPECT_EQ(game.Unseen(gift), std::nullopt);
+    EXPECT_NEAR(Game::PixelOf(gift).x, game.options().width / 2.0, 2) << "a lone gift sits in the middle";
+    game.Press("Open");
+    ASSERT_TRUE(game.WaitUntil([this] { return game.FindButton("Video").has_value(); }, 3));
+    for (const double wait : {0.5, 3.0}) {
+        game.Wait(wait);
+        game.Shot(fmt::format("/tmp/f_once_{}.png", wait));
+        const Ref<Object> offer = FindObject("OnceMore(Clone)");
+        ASSERT_TRUE(offer);
+        EXPECT_EQ(game.Unseen(offer->FindDeep("Title")), std::nullopt) << wait;
+        const Ref<Object> slot = offer->FindDeep("Slot0");
+        EXPECT_EQ(game.Unseen(slot), std::nullopt) << wait;
+        EXPECT_NEAR(Game::PixelOf(slot).x, game.options().width / 2.0, 2) << "a lone gift sits in the middle";
+        EXPECT_FALSE(game.Seen(Popup()->object()->FindDeep("Step"))) << "the marker stays under the offer";
+    }
 }
 
 }  // namespace

@@ -141,6 +141,34 @@ TEST_F(RichManBoard, ALostLevelWalksBackOnceAndClaimedPrizesStayOpen) {
     EXPECT_FALSE(Popup()->doingSomthing);
 }
 
+TEST_F(RichManBoard, AGameEndedBeforeTheBoardShowsTheWalkBackFindsTheDiceFreeAtTheStart) {
+    StartSolo(ActivityName::RichMan);
+    keys::LastPoint_RichMan.Set(12);
+    keys::CompleteLastLevel_RichMan.Set(false);
+    SetActivityLevel(11);
+    SetIsInActivity(true);
+    SetActivityIsUseHeart(true);
+    // Back from the level, the daily bonus waits first, and the board would open only after it; the player quits.
+    SetTurnRewardTime(M_Functions::GetTodaysDate() - 1);
+    State().CanDailyBonusShow = true;
+    Arrive(kFurthest);
+    ASSERT_TRUE(game.WaitUntil([this] { return game.FindButton("Claim").has_value(); }, 5));
+    ASSERT_FALSE(Popup());
+    EXPECT_EQ(keys::LastPoint_RichMan.Get(), 0);
+    game.Restart();
+
+    SetDailyBonusClaimed();
+    Arrive(kFurthest);
+    ASSERT_TRUE(game.WaitUntil([] { return bool(Popup()); }, 5));
+    game.Wait(1);
+    EXPECT_TRUE(FigureIsOn(0));
+    EXPECT_TRUE(game.FindButton("Dice"));
+    EXPECT_FALSE(game.FindButton("Play"));
+    Roll(1);
+    ASSERT_TRUE(game.WaitUntil([] { return Scenes::Current() == "LevelScene"; }, 10));
+    EXPECT_EQ(getMapLevel() % 100000, 10001);
+}
+
 TEST_F(RichManBoard, ALevelLeftBeforeASwapOffersPlayForTheSamePoint) {
     StartSolo(ActivityName::RichMan);
     keys::PrizeLevelPoint_RichMan[7].Set(1);

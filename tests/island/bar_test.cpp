@@ -3,6 +3,7 @@
 #include "core/save/settings.h"
 #include "core/text/language_util.h"
 #include "engine/engine.h"
+#include "engine/render/draw_list.h"
 #include "events/map/event_drawer.h"
 #include "island/camera/move_controller.h"
 #include "island/island_fixture.h"
@@ -21,10 +22,7 @@ protected:
     /// The island of a returning player, with the greeting popups closed.
     void Home(int lastLevel = 5) {
         Arrive(lastLevel);
-        while (game.FindButton("Button_Close")) {
-            game.Press("Button_Close");
-            game.Wait(1);
-        }
+        CloseGreetings();
     }
     static bool Shown(Ref<Object> object) { return object && object->active(); }
 };
@@ -94,6 +92,39 @@ TEST_F(IslandBar, BuildModeShowsTheCoinsAsTheyChangeAndTheIslandMoney) {
     EXPECT_EQ(drawer->alpha, 1);
     EXPECT_TRUE(drawer->catchesPointer);
     EXPECT_TRUE(game.FindButton("Star"));
+}
+
+TEST_F(IslandBar, TheIslandComesInFromUnderASheetOfSeaWithItsGroundDrawnWhole) {
+    Home();
+    game.Press("Switch");
+    game.Wait(1);
+    ASSERT_FALSE(HomeViews::Instance->islandShown());
+    const Ref<Object> ground = MapGroundManager::Instance->object();
+    // See-through, the ground's overlapping pieces would show darker where they overlap.
+    float leastAlpha = 1;
+    int frames = 0, groundQuads = 0;
+    bool coverSeen = false;
+    game.WatchFrames([&] {
+        DrawList list;
+        list.TraceObjects(true);
+        list.Build(Screen::Viewport().size().x / Screen::ViewSize().x);
+        for (const DrawList::Traced& quad : list.traced()) {
+            if (!quad.object || !(quad.object == ground.get() || quad.object->IsUnder(*ground))) continue;
+            leastAlpha = std::min(leastAlpha, quad.alpha);
+            ++groundQuads;
+        }
+        coverSeen |= game.Seen(HomeViews::Instance->islandCover);
+        ++frames;
+    });
+    game.Press("Switch");
+    game.Wait(HomeViews::kFadeSeconds + 0.1f);
+    game.WatchFrames({});
+    ASSERT_TRUE(HomeViews::Instance->islandShown());
+    EXPECT_GT(groundQuads, frames);
+    EXPECT_EQ(leastAlpha, 1);
+    EXPECT_TRUE(coverSeen) << "the island still comes in softly";
+    EXPECT_NE(game.Unseen(HomeViews::Instance->islandCover), std::nullopt);
+    EXPECT_EQ(game.Unseen(ground), std::nullopt);
 }
 
 TEST_F(IslandBar, TheBottomCloudPartsWhileTheIslandIsDragged) {

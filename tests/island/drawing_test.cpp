@@ -1,8 +1,10 @@
 #include "engine/render/draw_list.h"
 #include "island/camera/move_controller.h"
 #include "island/drawing/clouds.h"
+#include "island/drawing/road_layer.h"
 #include "island/drawing/sea_mesh.h"
 #include "island/drawing/tile_hash.h"
+#include "island/tools/tile_brushes.h"
 #include "island_fixture.h"
 
 namespace quintaro {
@@ -26,7 +28,7 @@ TEST_F(IslandGround, ASingleCellDrawsFourCornersAndRipplesAtItsLowerOnes) {
     Arrive();
     ClearLand();
     Grant("sand", 2);
-    MapGroundManager& ground = *MapGroundManager::Instance;
+    GroundBrush& ground = *GroundBrush::Instance;
     ground.SetNode({10, 10}, "sand", 7);
     EXPECT_EQ(CornerAt({10, 10}), "island/ground/sand_1");
     EXPECT_EQ(CornerAt({11, 10}), "island/ground/sand_2");
@@ -49,7 +51,7 @@ TEST_F(IslandGround, PaintingBeyondTheMapOrWithoutStockOrUnderARoadIsRefused) {
     Arrive();
     ClearLand();
     Grant("sand", 1);
-    MapGroundManager& ground = *MapGroundManager::Instance;
+    GroundBrush& ground = *GroundBrush::Instance;
     const int left = BHTileDao::GetLeftCount("sand", Ground);
     for (const Cell outside : {Cell{60, 5}, Cell{5, 60}, Cell{-1, 3}}) ground.SetNode(outside, "sand", 1);
     EXPECT_EQ(BHTileDao::GetLeftCount("sand", Ground), left);
@@ -100,7 +102,7 @@ using IslandRoads = IslandTest;
 TEST_F(IslandRoads, LieOnlyInsideTheShoreAndOnceACellPerPress) {
     Arrive();
     Grant("gravel_path", 10);
-    MapRoadManager& roads = *MapRoadManager::Instance;
+    RoadBrush& roads = *RoadBrush::Instance;
     const int before = BHTileDao::GetLeftCount("gravel_path", Road);
     roads.SetNode({24, 36}, "gravel_path", 1);  // the island's left edge
     roads.SetNode({20, 36}, "gravel_path", 1);  // the sea
@@ -110,9 +112,9 @@ TEST_F(IslandRoads, LieOnlyInsideTheShoreAndOnceACellPerPress) {
     roads.SetNode({28, 36}, "gravel_path", 1);
     EXPECT_EQ(BHTileDao::GetLeftCount("gravel_path", Road), before - 2);
     // The two roads join: each draws an arm toward the other.
-    EXPECT_TRUE(roads.map->Get({27, 36}, 4));
-    EXPECT_TRUE(roads.map->Get({28, 36}, 3));
-    EXPECT_FALSE(roads.map->Get({27, 36}, 1));
+    EXPECT_TRUE(MapRoadManager::Instance->map->Get({27, 36}, 4));
+    EXPECT_TRUE(MapRoadManager::Instance->map->Get({28, 36}, 3));
+    EXPECT_FALSE(MapRoadManager::Instance->map->Get({27, 36}, 1));
 }
 
 using IslandClouds = IslandTest;
@@ -127,12 +129,48 @@ TEST_F(IslandClouds, CoverTheMapWithoutGroundAndFadeWhereGroundComes) {
     EXPECT_TRUE(clouds.IsIslandBorder(4, 5));  // next to the open land
 
     Grant("meadow", 1);
-    MapGroundManager::Instance->SetNode({12, 7}, "meadow", 3);
+    GroundBrush::Instance->SetNode({12, 7}, "meadow", 3);
     EXPECT_FALSE(clouds.CloudAt({2, 1}));
-    MapGroundManager::Instance->SetNode({13, 7}, "", 0);
+    GroundBrush::Instance->SetNode({13, 7}, "", 0);
     BHMapDao::SetGround({12, 7}, "", 0);
     EXPECT_TRUE(clouds.CloudAt({2, 1}));
     EXPECT_EQ(clouds.CloudAt({2, 1})->state(), CloundState::Show);
+}
+
+/// The tint of the quad drawn last over a point of the view, as the frame gives it to the display.
+std::optional<std::array<uint8_t, 4>> TopmostTintAt(const DrawList& list, Vec2 view) {
+    const auto inside = [&](std::span<const DrawList::Vertex> quad) {
+        bool left = false, right = false;
+        for (size_t k = 0; k < quad.size(); ++k) {
+            const Vec2 a = quad[k].position, b = quad[(k + 1) % quad.size()].position;
+            const float side = (b.x - a.x) * (view.y - a.y) - (b.y - a.y) * (view.x - a.x);
+            left |= side > 0;
+            right |= side < 0;
+        }
+        return !(left && right);
+    };
+    std::optional<std::array<uint8_t, 4>> tint;
+    for (const DrawList::Batch& batch : list.batches()) {
+        for (size_t first = 0; first + 4 <= batch.vertices.size(); first += 4) {
+            const std::span<const DrawList::Vertex> quad(batch.vertices.data() + first, 4);
+            if (quad[0].colour[3] != 0 && inside(quad)) tint = quad[0].colour;  // added light tints nothing
+        }
+    }
+    return tint;
+}
+
+TEST_F(IslandClouds, TheCoverBeyondTheIslandReadsAsSkyNotAsABlankBand) {
+    ArriveByTheSwitch();
+    DrawList list;
+    list.Build(1);
+    // Across the screen, just under the top bar, where the cover of clouds lies beyond the island.
+    for (const float across : {0.2f, 0.5f, 0.8f}) {
+        const Vec2 pixel{Screen::WindowPixels().x * across, Screen::WindowPixels().y * 0.16f};
+        const auto tint = TopmostTintAt(list, Screen::PixelToView(pixel));
+        ASSERT_TRUE(tint) << "something is drawn at " << across;
+        EXPECT_LT((*tint)[0], 235) << "not plain white at " << across;
+        EXPECT_GT((*tint)[2], (*tint)[0]) << "as blue as a sky at " << across;
+    }
 }
 
 using IslandSea = IslandTest;
@@ -183,21 +221,92 @@ TEST_F(IslandSea, SinksWithTheDistanceToTheNearestGroundAfterPaintingAsWhenMade)
     EXPECT_EQ(askedWrong, 0) << "a vertex's depth asked alone";
     // A lone cell far out: the sea rises round it only as far as the deepening reaches, some of it diagonally.
     Grant("meadow", 1);
-    MapGroundManager::Instance->SetNode({50, 10}, "meadow", 3);
+    GroundBrush::Instance->SetNode({50, 10}, "meadow", 3);
     expectEveryVertex("painted");
-    MapGroundManager::Instance->SetNode({50, 10}, "", 0);
+    GroundBrush::Instance->SetNode({50, 10}, "", 0);
     expectEveryVertex("erased");
 }
 
-TEST_F(IslandSea, ItsDeepWaterFillsTheViewWhereverTheCameraIsTaken) {
-    Arrive();
-    // Only the sea and the camera are left: its own quads must cover the view, or the empty window shows through.
+/// Leaves only the sea and the camera on, so that a frame's quads are the sea's.
+void KeepOnlyTheSea() {
     for (Ref<Object> kept = IslandMeshCreator::Instance->object(); kept; kept = kept->parent()) {
         const std::vector<Ref<Object>> level = kept->parent() ? kept->parent()->children() : RootObjects();
         for (const Ref<Object>& other : level) {
             if (other != kept && !other->GetInChildren<PerspectiveCamera>()) other->SetActive(false);
         }
     }
+}
+
+using Shade = std::array<uint8_t, 4>;
+/// A place of the view, to a tenth of a unit.
+using Spot = std::pair<int, int>;
+
+Spot SpotOf(Vec2 view) {
+    const Vec2 at = glm::round(view * 10.0f);
+    return {static_cast<int>(at.x), static_cast<int>(at.y)};
+}
+
+/// The colours that the frame gives the corners of the quads it draws at each spot, those in the deep water's colour
+/// left out.
+std::map<Spot, std::set<Shade>> ShallowCorners(Colour deep) {
+    DrawList list;
+    list.Build(1);
+    const Vec3 bytes = glm::round(Vec3(deep) * 255.0f);
+    const Shade deepShade{static_cast<uint8_t>(bytes.r), static_cast<uint8_t>(bytes.g), static_cast<uint8_t>(bytes.b),
+                          255};
+    std::map<Spot, std::set<Shade>> corners;
+    for (const DrawList::Batch& batch : list.batches()) {
+        for (const DrawList::Vertex& vertex : batch.vertices) {
+            if (vertex.colour != deepShade) corners[SpotOf(vertex.position)].insert(vertex.colour);
+        }
+    }
+    return corners;
+}
+
+TEST_F(IslandSea, ChangesSmoothlyFromTheShoreAndCatchesTheLightByTheSlopeOfItsFloor) {
+    ArriveByTheSwitch();
+    IslandMeshCreator& sea = *IslandMeshCreator::Instance;
+    KeepOnlyTheSea();
+    game.Step();
+    const auto corners = ShallowCorners(sea.deep * sea.colour);
+    ASSERT_GT(corners.size(), 100u) << "the shallows are drawn";
+    int steps = 0;
+    for (const auto& [at, shades] : corners) {
+        for (int channel = 0; channel < 3; ++channel)
+            steps += std::abs(shades.begin()->at(channel) - shades.rbegin()->at(channel)) > 1;
+    }
+    EXPECT_EQ(steps, 0) << "quads that meet at a corner give it one colour, so that no edge shows between them";
+
+    // Without roughness, the water one cell off the left shore is as deep as that off the right one, and differs
+    // from it only by the light it catches.
+    sea.depthWave = 0;
+    sea.seaFarWave = 0;
+    sea.CreateMesh();
+    const int row = 38;
+    int west = 0, east = sea.mapWidth - 1;
+    while (!HasGroundAt({west + 1, row})) ++west;
+    while (!HasGroundAt({east - 1, row})) --east;
+    const auto vertexOf = [&](int x) { return glm::ivec2(x + sea.offX() + 1, row + sea.offY() + 1); };
+    ASSERT_FLOAT_EQ(sea.HeightAt(vertexOf(west).x, vertexOf(west).y), sea.HeightAt(vertexOf(east).x, vertexOf(east).y));
+    const auto spotOf = [&](int x) {
+        const Vec2 local =
+            -sea.pivot * Vec2(sea.colNum + 1, sea.rowNum + 1) * sea.cellSize + Vec2(vertexOf(x)) * sea.cellSize;
+        return SpotOf(PerspectiveCamera::Current->lens().Project(sea.object()->LocalToWorld(Vec3(local, 0)))->view);
+    };
+    // Far enough up to see both shores.
+    MapMoveController& camera = *MapMoveController::instance;
+    camera.SetYOffSet(camera.yOffSetArrange.y);
+    camera.LookAt(CellCentreOf({(west + east) / 2, row}));
+    game.Step();
+    const auto lit = ShallowCorners(sea.deep * sea.colour);
+    ASSERT_TRUE(lit.contains(spotOf(west)) && lit.contains(spotOf(east))) << "both are drawn";
+    EXPECT_NE(*lit.at(spotOf(west)).begin(), *lit.at(spotOf(east)).begin());
+}
+
+TEST_F(IslandSea, ItsDeepWaterFillsTheViewWhereverTheCameraIsTaken) {
+    Arrive();
+    // Only the sea and the camera are left: its own quads must cover the view, or the empty window shows through.
+    KeepOnlyTheSea();
     MapMoveController& camera = *MapMoveController::instance;
     const Rect view{-Screen::ViewSize() / 2.0f, Screen::ViewSize() / 2.0f};
     for (const float height : {camera.yOffSetArrange.x, camera.yOffSetArrange.y}) {

@@ -1,16 +1,20 @@
 #include "core/island/island_texts.h"
 #include "core/save/coins.h"
+#include "engine/render/scene_walk.h"
 #include "events/popups/monthly_calendar.h"
+#include "island/drawing/grid_tips.h"
+#include "island/items/build_root.h"
 #include "island/items/item_events.h"
 #include "island/panels/buy_canvas.h"
 #include "island/panels/tiles_panel.h"
 #include "island/panels/tool_canvas.h"
 #include "island/roles/role_layer.h"
 #include "island/tools/brush.h"
-#include "island/tools/grid_tips.h"
+#include "island/tools/tile_brushes.h"
 #include "island_fixture.h"
 #include "platform/native/island_reports.h"
 #include "shop/skins/skin_screen.h"
+#include "support/expected_errors.h"
 
 namespace quintaro {
 namespace {
@@ -33,8 +37,8 @@ using IslandBuilding = IslandTest;
 TEST_F(IslandBuilding, PlacesSelectsMirrorsAndDeletesBuildingsThroughThePointer) {
     Arrive();
     Grant("well", 1);
-    Buildings()->itemPre = &Item("well");
-    Buildings()->EnableEdit(true);
+    EnterBuildMode();
+    ChooseItem("well");
     TapCell({30, 36});
     game.Wait(0.5f);
     ASSERT_EQ(Map().building.Get({30, 36}).value, "well");
@@ -44,24 +48,28 @@ TEST_F(IslandBuilding, PlacesSelectsMirrorsAndDeletesBuildingsThroughThePointer)
     EXPECT_EQ(well->object()->name, "30_36");
     EXPECT_EQ(BHTileDao::GetLeftCount("well", Building), 0);
 
-    // The bag is empty: the next tap shows the refusal and ends the placing mode.
-    TapCell({26, 40});
-    EXPECT_TRUE(Map().building.Get({26, 40}).IsNull());
+    // The bag is empty: the next tap says so where it was made, and ends the placing mode.
+    TapCell({27, 40});
+    EXPECT_TRUE(Map().building.Get({27, 40}).IsNull());
     EXPECT_FALSE(MapMouseContoller::instance->handler());
+    game.Wait(0.3f);
+    const Ref<Object> refusal = ShownWordTip();
+    ASSERT_TRUE(refusal);
+    EXPECT_EQ(refusal->Get<WordTipShow>()->msgTxt->text(), StringExtend::LocalLanguage(LanguageConstKey::NO_TILE));
+    EXPECT_EQ(game.Unseen(refusal->Get<WordTipShow>()->msgTxt->object()), std::nullopt);
 
-    // In build mode a tap selects the item; the panel's buttons mirror it twice and then delete it.
-    MapToolCanvas::Instance()->Show();
-    game.Step();
+    // A tap selects the item; the panel's buttons mirror it twice and then delete it.
     TapCell({30, 36});
     EXPECT_TRUE(MapBuildRoot::Instance->IsSelected(well.get()));
     const int index = Map().building.Get({30, 36}).rIndex;
     ASSERT_NE(index, 0);
-    well->OnReverseBttClick();
+    game.Wait(0.5f);
+    TapShown(MapGridTipManager::instance->ReverseBtt);
     EXPECT_TRUE(well->isReverse);
     EXPECT_EQ(well->object()->scale().x, -1);
-    well->OnReverseBttClick();
+    TapShown(MapGridTipManager::instance->ReverseBtt);
     EXPECT_EQ(Map().building.Get({30, 36}).rIndex, index);
-    well->OnDeleteBttClick();
+    TapShown(MapGridTipManager::instance->delBtt);
     game.Wait(1);
     EXPECT_TRUE(Map().building.Get({31, 37}).IsNull());
     EXPECT_FALSE(well);
@@ -71,22 +79,57 @@ TEST_F(IslandBuilding, PlacesSelectsMirrorsAndDeletesBuildingsThroughThePointer)
     EXPECT_EQ(LF_SDK_Interface::ItemReportOf("well", Building).name, "t0_well");
 }
 
+TEST_F(IslandBuilding, TheButtonsOfABuildingAtTheRightEdgeMakeWayForTheToolColumn) {
+    BHMapDao::SetBuilding({33, 38}, "well", {2, 2}, false);
+    Arrive();
+    EnterBuildMode();
+    const Ref<AMapItem> well = Buildings()->itemRenderer->GetItem({33, 38});
+    TapCell({33, 38});
+    ASSERT_TRUE(MapBuildRoot::Instance->IsSelected(well.get()));
+    game.Wait(0.5f);
+    const Ref<MapGridTipManager> tips = MapGridTipManager::instance;
+    EXPECT_EQ(game.Unseen(tips->ReverseBtt), std::nullopt);
+    EXPECT_EQ(game.Unseen(tips->delBtt), std::nullopt);
+    TapShown(MapGridTipManager::instance->ReverseBtt);
+    EXPECT_TRUE(well->isReverse);
+    EXPECT_FALSE(MapMouseContoller::instance->handler()) << "the eraser stays put away";
+}
+
 TEST_F(IslandBuilding, ADragMovesTheSelectedItemByHalvesToEvenAndSnapsBackWhereItCannotStand) {
     Arrive();
     BHMapDao::SetBuilding({30, 36}, "well", {2, 2}, false);
     Buildings()->itemRenderer->RefreshAll();
-    MapToolCanvas::Instance()->Show();
-    game.Step();
+    EnterBuildMode();
     const Ref<AMapItem> well = Buildings()->itemRenderer->GetItem({30, 36});
+    const Vec3 rest = well->look->localPosition();
     TapCell({30, 36});
     ASSERT_TRUE(MapBuildRoot::Instance->IsSelected(well.get()));
+    // The item is in sight all the way, a little lifted.
+    int frames = 0;
+    float highest = rest.y;
+    std::optional<std::string> lost;
+    game.WatchFrames([&] {
+        ++frames;
+        if (!lost) lost = game.Unseen(well->look);
+        highest = std::max(highest, well->look->localPosition().y);
+    });
     DragCells({30, 36}, {32, 36});
+    game.WatchFrames({});
+    EXPECT_GT(frames, 0);
+    EXPECT_EQ(lost, std::nullopt);
+    EXPECT_GT(highest, rest.y);
+    EXPECT_LE(highest, rest.y + ItemPopHandler::kLift + 1e-3f);
     game.Wait(0.5f);
     EXPECT_EQ(Map().building.Get({32, 36}).value, "well");
     EXPECT_TRUE(Map().building.Get({30, 36}).IsNull());
     EXPECT_EQ(well->pos, (Cell{32, 36}));
+    // Put down, it stands where it stood on its cells, and a tap on the lower half of its picture takes it.
+    EXPECT_NEAR(well->look->localPosition().y, rest.y, 1e-3f);
+    const Ref<Object> picture = well->sprite->object();
+    const Vec2 lowerHalf = Screen::ViewToPixel(ViewPositionOf(*picture, {0, -well->sprite->picture.size().y * 0.3f}));
+    game.Tap(lowerHalf);
+    EXPECT_TRUE(MapBuildRoot::Instance->IsSelected(well.get()));
 
-    TapCell({32, 36});
     DragCells({32, 36}, {32, 46});  // into the sea
     game.Wait(0.5f);
     EXPECT_EQ(well->pos, (Cell{32, 36}));
@@ -153,11 +196,10 @@ TEST_F(IslandBuilding, OutsideBuildModeTheCastleAndTheCottageOpenTheirScreensAnd
         game.Wait(2);
     }
     // In build mode the same taps select the buildings instead.
-    MapToolCanvas::Instance()->Show();
-    game.Step();
+    EnterBuildMode();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TapCell(middle(c));
+        TapShown(Buildings()->itemRenderer->GetItem(c.main)->sprite->object());
         EXPECT_FALSE(calendar() || wardrobe());
         EXPECT_TRUE(MapBuildRoot::Instance->IsSelected(Buildings()->itemRenderer->GetItem(c.main).get()));
     }
@@ -171,10 +213,9 @@ TEST_F(IslandTools, TheEraserTakesTheTopmostThingOfACellTapByTap) {
     BHMapDao::SetBuilding({30, 37}, "well", {2, 2}, false);
     Buildings()->itemRenderer->RefreshAll();
     MapRoadManager::Instance->RefreshAll();
-    MapToolCanvas::Instance()->Show();
-    game.Step();
+    EnterBuildMode();
     const Ref<QuikDelItemBtt> del = MapToolCanvas::instance->mDelBtn;
-    del->Click();
+    TapShown(del->object()->Find("Off"));
     ASSERT_TRUE(del->active());
     TapCell({30, 37});
     EXPECT_TRUE(Map().building.Get({31, 38}).IsNull());
@@ -194,17 +235,20 @@ TEST_F(IslandTools, TheEraserTakesTheTopmostThingOfACellTapByTap) {
     EXPECT_FALSE(Map().road.Get({26, 38}).IsNull());
     const std::string why = StringExtend::LocalLanguage(LanguageConstKey::CANT_DEL_GROUND);
     ASSERT_FALSE(why.empty());
-    EXPECT_TRUE(game.Shows(why)) << "the road's cell says why";
+    const Ref<Object> tip = ShownWordTip();
+    ASSERT_TRUE(tip) << "the road's cell says why";
+    EXPECT_EQ(tip->Get<WordTipShow>()->msgTxt->text(), why);
+    game.Wait(0.3f);
+    EXPECT_EQ(game.Unseen(tip->Get<WordTipShow>()->msgTxt->object()), std::nullopt);
 }
 
 TEST_F(IslandTools, TheBrushPaintsTheChosenRoadAlongADragAndChoosingAnItemPutsItAway) {
     Arrive();
     Grant("gravel_path", 10);
-    MapToolCanvas::Instance()->Show();
-    game.Step();
-    MapRoadManager::Instance->tile = &Item("gravel_path");
+    EnterBuildMode();
+    RoadBrush::Instance->tile = &Item("gravel_path");
     const Ref<BrushBtt> brush = FindComponent<BrushBtt>();
-    brush->Click();
+    TapShown(brush->object()->Find("Off"));
     ASSERT_TRUE(brush->active());
     DragCells({26, 39}, {30, 39}, 20);
     int laid = 0;
@@ -221,13 +265,13 @@ TEST_F(IslandTools, RegisteringAToolEndsTheOldOneOnceAndClearingTwiceDoesNothing
     MapMouseContoller& mouse = *MapMouseContoller::instance;
     std::vector<IMouseHandler*> told;
     mouse.onRegisterHandlerEvent.Connect(MapBuildRoot::Instance, [&](IMouseHandler* h) { told.push_back(h); });
-    mouse.RegisterHandler(MapGroundManager::Instance.get());
-    mouse.RegisterHandler(MapGroundManager::Instance.get());
-    mouse.RegisterHandler(MapRoadManager::Instance.get());
+    mouse.RegisterHandler(GroundBrush::Instance.get());
+    mouse.RegisterHandler(GroundBrush::Instance.get());
+    mouse.RegisterHandler(RoadBrush::Instance.get());
     EXPECT_EQ(told.size(), 2u);
     EXPECT_TRUE(mouse.eventReceiver->activeSelf());
-    mouse.UnResigterHandler(MapGroundManager::Instance.get());
-    EXPECT_EQ(mouse.handler(), MapRoadManager::Instance.get());
+    mouse.UnResigterHandler(GroundBrush::Instance.get());
+    EXPECT_EQ(mouse.handler(), RoadBrush::Instance.get());
     mouse.ClearHandler();
     mouse.ClearHandler();
     EXPECT_FALSE(mouse.eventReceiver->activeSelf());
@@ -254,7 +298,8 @@ TEST_F(IslandShop, BuyingTakesCoinsAndUnlocksTheItemsBeforeTheSave) {
     canvas.BuyBttClick();
     EXPECT_EQ(M_GameData::GetPlayerGold(), 60);
     EXPECT_TRUE(handedBack);
-    // What reached the store already holds the unlocked entry, should the game die now.
+    // What reached the store at the end of the frame already holds the unlocked entry, should the game die now.
+    game.Step();
     const auto saved = BHArchiveEntity::FromJson(Prefs().GetString(VIdideDao::DATA_KEY));
     ASSERT_TRUE(saved);
     BHArchiveEntity reloaded = *saved;
@@ -295,6 +340,64 @@ namespace quintaro {
 namespace {
 
 using IslandCharacters = IslandTest;
+
+/// Each kind of edit reaches the disk at the end of its own frame, so that a game killed right after keeps it.
+TEST_F(IslandCharacters, EveryKindOfEditSurvivesAKillRightAfterItsFrame) {
+    constexpr Cell kBare{32, 41};
+    Map().ground.SetNode(kBare, "", 0);
+    const struct {
+        const char* kind;
+        std::function<void()> edit;
+        std::function<bool(BHArchiveEntity&)> holds;
+    } edits[] = {
+        {"ground",
+         [&] {
+             Grant("meadow", 1);
+             GroundBrush::Instance->groundTile = &Item("meadow");
+             GroundBrush::Instance->EnableEdit(true);
+             TapCell(kBare);
+         },
+         [&](BHArchiveEntity& island) { return island.map.ground.Get(kBare).value == "meadow"; }},
+        {"road",
+         [&] {
+             Grant("gravel_path", 1);
+             RoadBrush::Instance->tile = &Item("gravel_path");
+             RoadBrush::Instance->EnableEdit(true);
+             TapCell({27, 39});
+         },
+         [](BHArchiveEntity& island) {
+             return island.map.road.Get({27, 39}).value == "gravel_path";
+         }},
+        {"item",
+         [&] {
+             Grant("well", 1);
+             Buildings()->itemPre = &Item("well");
+             Buildings()->EnableEdit(true);
+             TapCell({30, 36});
+         },
+         [](BHArchiveEntity& island) {
+             return island.map.building.Get({30, 36}).value == "well";
+         }},
+        {"character",
+         [&] {
+             RoleLayer::editor()->Arm("role2");
+             TapCell({27, 41});
+         },
+         [](BHArchiveEntity& island) { return island.roleBag.HasPutRole("role2"); }},
+    };
+    for (const auto& [kind, edit, holds] : edits) {
+        SCOPED_TRACE(kind);
+        Arrive();
+        MapToolCanvas::Instance()->Show();
+        game.Step();
+        edit();
+        ASSERT_TRUE(holds(Own())) << "the edit was made";
+        game.Kill();
+        std::optional<BHArchiveEntity> saved = VIdideDao::LoadData();
+        ASSERT_TRUE(saved);
+        EXPECT_TRUE(holds(*saved));
+    }
+}
 
 TEST_F(IslandCharacters, StandOnTheIslandAndArePutThereFromTheBar) {
     Own().roleBag.AddRole({"role1", false, true});
@@ -442,6 +545,7 @@ TEST_F(IslandVisits, TheDevelopersOwnIslandIsWrittenOutAndWithoutItsResourceNoVi
     EXPECT_EQ(PreviewSwtichInterface::DecompressData(*written).map, Own().map);
     PreviewSwtichInterface::PreViewisland();  // the game ships no such resource
     EXPECT_FALSE(PreviewModeLogic::instance().isPreviewMode());
+    ExpectLoggedErrors("Save.txt");
     game.Wait(2);
     EXPECT_EQ(Scenes::Current(), "MapSence");
 }
@@ -545,15 +649,55 @@ protected:
     /// Build mode of a player at level 30, past the offers that greet them.
     Ref<Object> OpenFirstThemeTab() {
         Arrive(30);
-        while (game.FindButton("Button_Close")) {
-            game.Press("Button_Close");
-            game.Wait(1);
-        }
-        game.Press("Hammer");
-        game.Wait(1);
+        CloseGreetings();
+        EnterBuildMode();
         return game.FindButton("Tab1")->object;
     }
 };
+
+TEST_F(IslandCanvas, TheItemBarListsInTheTablesOrderWhicheverTabsWereShownBefore) {
+    Arrive(45);
+    CloseGreetings();
+    BHTileDao::AddTileWithoutType("sand", 4);
+    BHTileDao::AddTileWithoutType("palm", 1);
+    EnterBuildMode();
+    // From left to right on the screen.
+    const auto shownItems = [] {
+        std::vector<Ref<MapTileBtt>> buttons = MTTilesPanel::instance->shown();
+        std::ranges::sort(buttons, {}, [](const Ref<MapTileBtt>& b) { return Game::PixelOf(b->object()).x; });
+        std::vector<const MapItemInfo*> items;
+        for (const Ref<MapTileBtt>& button : buttons) items.push_back(button->item());
+        return items;
+    };
+    const auto names = [](const std::vector<const MapItemInfo*>& items) {
+        std::vector<std::string> list;
+        for (const MapItemInfo* item : items) list.push_back(item->name);
+        return list;
+    };
+    std::vector<std::string> meadow;
+    for (const ItemGrant& grant : MapConfig::instance().themeSet.list.at(0).items) meadow.push_back(grant.name);
+    const std::vector<std::string> beach = {"sand", "palm"};
+    for (const std::string tab : {"Tab1", "Tab2", "Tab1", "Tab0", "Tab2", "Tab1"}) {
+        SCOPED_TRACE(tab);
+        game.Press(tab);
+        game.Wait(0.5f);
+        const std::vector<const MapItemInfo*> items = shownItems();
+        if (tab == "Tab1") {
+            EXPECT_EQ(names(items), meadow);
+        }
+        if (tab == "Tab2") {
+            EXPECT_EQ(names(items), beach);
+        }
+        if (tab != "Tab0") continue;
+        // The special buildings by their levels, then the characters by theirs.
+        ASSERT_FALSE(items.empty());
+        EXPECT_NE(items.front()->type, Role);
+        for (size_t i = 1; i < items.size(); ++i) {
+            const bool sameKind = (items[i]->type == Role) == (items[i - 1]->type == Role);
+            EXPECT_TRUE(sameKind ? items[i - 1]->lv <= items[i]->lv : items[i]->type == Role) << items[i]->name;
+        }
+    }
+}
 
 TEST_F(IslandCanvas, ANewThemesSparkleLeavesTheTabsCountInSightAtItsLargest) {
     const Ref<Object> tab = OpenFirstThemeTab();

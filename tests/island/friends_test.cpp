@@ -9,13 +9,19 @@
 #include "island/characters/friend_pictures.h"
 #include "island/characters/role.h"
 #include "island/characters/roles_manager.h"
+#include "island/drawing/sea_mesh.h"
 #include "island/friends_list.h"
 #include "island/panels/friends_panel.h"
 #include "island/panels/message_tips.h"
 #include "island_fixture.h"
+#include "platform/codecs/compression.h"
+#include "platform/codecs/text_codecs.h"
 #include "platform/data_server.h"
+#include "platform/native/facade.h"
+#include "platform/native/sdk_agent.h"
 #include "platform/native/stand_in.h"
 #include "platform/server/cloud_record.h"
+#include "platform/server/cloud_save.h"
 #include "platform/server/island_envelope.h"
 
 namespace quintaro {
@@ -28,6 +34,74 @@ std::string PortraitBytes() {
     const std::filesystem::path file = App::DataFolder() / "portrait-test.png";
     ImageFiles::WritePng(*surface, file);
     return ReadFile(file).value();
+}
+
+/// An envelope as the game packs one.
+std::string Packed(const std::string& archive) {
+    return fmt::format(R"({{"mCompress":3,"mCompressData":"{}"}})", ToBase64(CompressGZip::Compress(ToUtf16(archive))));
+}
+
+/// A whole 60 by 60 island of the game's own making: ground on every cell and each character on it once.
+BHArchiveEntity FullIsland() {
+    const MapConfig& config = MapConfig::instance();
+    BHArchiveEntity island;
+    for (int x = 0; x < MapGrid::kIslandSide; ++x) {
+        for (int y = 0; y < MapGrid::kIslandSide; ++y) island.map.ground.SetNode({x, y}, "meadow", 7 * x + y);
+    }
+    for (const MapItemInfo& role : config.roles) island.roleBag.AddRole({role.name, false, true});
+    island.tileBag.AddTile("meadow", MapTileType::Ground, MapGrid::kIslandSide * MapGrid::kIslandSide);
+    return island;
+}
+
+/// The same island as no game writes it: ground far off the map on every side and at a coordinate beyond an int, a
+/// building whose main cell lies far away, every character twenty thousand times over, and counts beyond any play.
+std::string HostileIsland() {
+    nlohmann::json island = nlohmann::json::parse(FullIsland().ToJson());
+    const auto node = [](auto x, auto y) { return nlohmann::json{{"pos", {{"x", x}, {"y", y}}}, {"value", "meadow"}}; };
+    nlohmann::json& ground = island["map"]["ground"]["_nodeList"];
+    for (const auto& [x, y] : {std::pair{2147483647, -2147483648}, {30000, 30000}, {-1, 5}, {60, 59}, {5, -1}})
+        ground.push_back(node(x, y));
+    ground.push_back(node(3e9, 5));
+    nlohmann::json house = node(10, 10);
+    house["value"] = MapConfig::instance().buildings.front().name;
+    house["leftBottom"] = {{"x", -5000}, {"y", 10}};
+    island["map"]["building"]["_nodeList"].push_back(house);
+    nlohmann::json& roles = island["roleBag"]["list"];
+    const std::vector<MapItemInfo>& kinds = MapConfig::instance().roles;
+    for (int i = 0; i < 20000; ++i) roles.push_back({{"name", kinds[i % kinds.size()].name}, {"hasPut", true}});
+    roles.push_back({{"name", "nobody"}, {"hasPut", true}});
+    nlohmann::json& tiles = island["tileBag"]["list"];
+    tiles.push_back({{"name", "meadow"}, {"type", 0}, {"count", 5}});
+    tiles.push_back({{"name", "sand"}, {"type", 0}, {"count", -2147483648}});
+    tiles.push_back({{"name", "well"}, {"type", 3}, {"count", 2147483647}});
+    return island.dump();
+}
+
+/// What an island shown holds beyond what the game itself could have made; empty when nothing.
+std::string Beyond(const BHArchiveEntity& island) {
+    const auto inMap = [](Cell cell) {
+        return cell.x >= 0 && cell.y >= 0 && cell.x < MapGrid::kIslandSide && cell.y < MapGrid::kIslandSide;
+    };
+    std::string found;
+    for (const GridData* layer : {&island.map.ground, &island.map.road, &island.map.grass, &island.map.building}) {
+        for (const GridNode& node : layer->Nodes()) {
+            if (!inMap(node.pos) || !inMap(node.leftBottom))
+                found += fmt::format("cell ({}, {}) ", node.pos.x, node.pos.y);
+        }
+    }
+    for (const TileEntity& tile : island.tileBag.list) {
+        if (tile.count < 0 || tile.count > 100'000) found += fmt::format("{} of {} ", tile.count, tile.name);
+    }
+    std::set<std::string> roles;
+    for (const RoleEntity& role : island.roleBag.list) {
+        if (!MapConfig::instance().GetRoleByName(role.name) || !roles.insert(role.name).second)
+            found += "character " + role.name + " ";
+    }
+    return found;
+}
+
+int Characters() {
+    return static_cast<int>(MapRolesManager::instance()->roles().size());
 }
 
 class IslandFriends : public IslandTest {
@@ -398,6 +472,69 @@ TEST_F(IslandFriends, TheListTheRefusalsAndTheVisitReadInEveryLanguage) {
         game.Wait(1);
     }
     LanguageUtil::instance().SetLanguageType(LanguageType::English);
+}
+
+TEST_F(IslandFriends, AFriendsIslandFarOffTheMapAndCrowdedWithCharactersShowsOnlyWhatTheGameCanMakeAndCostsNoMore) {
+    DataServer server;
+    server.Serve(game);
+    server.SetRecord("amy", WriteCloudRecord({.LastLevel = 40, .IslandData = Packed(FullIsland().ToJson())}));
+    server.SetRecord("bo", WriteCloudRecord({.LastLevel = 40, .IslandData = Packed(HostileIsland())}));
+    Arrive();
+    const BHArchiveEntity before = Own();
+    OpenListSignedIn({{"amy", "Amy"}, {"bo", "Bo"}});
+    AwaitQuietNetwork(game);
+
+    const auto visit = [&](const std::string& host) {
+        game.Tap(Game::PixelOf(Row(host)->object()->Child("Visit")));
+        game.Wait(3);
+        EXPECT_TRUE(PreviewModeLogic::instance().isPreviewMode()) << host;
+        EXPECT_EQ(Beyond(VIdideData::Shown()), "") << host;
+        EXPECT_EQ(VIdideData::Shown().map.ground.Nodes().size(), 3600u) << host;
+        EXPECT_TRUE(IslandMeshCreator::Instance && IslandMeshCreator::Instance->hasMesh()) << host << " has its sea";
+        EXPECT_EQ(Characters(), static_cast<int>(MapConfig::instance().roles.size())) << host;
+        const int objects = game.ObjectCount();
+        game.Press("Exit");
+        game.Wait(3);
+        HomeViews::Instance->ShowIsland(false);
+        game.Press("Look");
+        game.Wait(1);
+        return objects;
+    };
+    const int full = visit("Amy");
+    const int hostile = visit("Bo");
+    EXPECT_LE(hostile, full) << "the friend's island costs no more than a full island of the game's own making";
+    EXPECT_EQ(Unstamped(Own()), Unstamped(before));
+}
+
+TEST_F(IslandFriends, TheSameIslandRestoredFromTheCloudAsOurOwnOpensWithItsSeaInEveryLaterRun) {
+    DataServer server;
+    server.Serve(game);
+    server.SetRecord("local-player", WriteCloudRecord({.LastLevel = 40, .IslandData = Packed(HostileIsland())}));
+    game.StartServices();
+    LF_SDKAgent::Instance().InitSDK();
+    LF_SDKServerHelper::Instance().Init();
+    Aux_CorvaneAndroid::Instance().FBLogin({});
+    AwaitQuietNetwork(game);
+    LF_SDKServerHelper::Instance().CheckPlayerDataFromServer({});
+    AwaitQuietNetwork(game);
+    bool restored = false;
+    LF_SDKServerHelper::Instance().SyncPlayerData([&](bool success) { restored = success; });
+    ASSERT_TRUE(restored);
+    game.Step();
+    EXPECT_EQ(Beyond(*VIdideDao::LoadData()), "");
+
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        game.Restart();
+        Arrive(40);
+        EXPECT_EQ(Beyond(Own()), "");
+        EXPECT_EQ(Map().ground.Nodes().size(), 3600u);
+        EXPECT_TRUE(IslandMeshCreator::Instance->hasMesh());
+        EXPECT_EQ(Characters(), static_cast<int>(MapConfig::instance().roles.size()));
+        EXPECT_EQ(Own().tileBag.GetTotalCount("sand", MapTileType::Ground), 0);
+        EXPECT_EQ(Own().tileBag.GetTotalCount("meadow", MapTileType::Ground), 3600) << "the first entry of an item";
+        EXPECT_EQ(Own().tileBag.GetTotalCount("well", MapTileType::Building), 100'000);
+    }
 }
 
 }  // namespace

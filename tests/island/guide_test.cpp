@@ -93,9 +93,9 @@ TEST(IslandCompensation, TurnsTenShellsIntoACoinUpToAThousand) {
 }  // namespace quintaro
 
 #include "core/save/coins.h"
-#include "island/drawing/road_layer.h"
 #include "island/panels/buy_canvas.h"
 #include "island/tools/brush.h"
+#include "island/tools/tile_brushes.h"
 
 namespace quintaro {
 namespace {
@@ -123,7 +123,7 @@ TEST_F(IslandGuide, AfterTheGuideTheBuildingDoneIsThereAgainAfterARestart) {
     Grant("gravel_path", 6);
     // The road is the item chosen last: the house the guide chose is put away.
     Buildings()->itemPre = nullptr;
-    MapRoadManager::Instance->tile = MapConfig::instance().GetItemByName("gravel_path");
+    RoadBrush::Instance->tile = MapConfig::instance().GetItemByName("gravel_path");
     const Ref<BrushBtt> brush = FindComponent<BrushBtt>();
     brush->Click();
     ASSERT_TRUE(brush->active());

@@ -1,13 +1,18 @@
+#include "core/island/reward_items.h"
 #include "core/island/wish_list.h"
 #include "core/save/skins.h"
 #include "core/text/language_util.h"
 #include "core/tuning/vals.h"
 #include "engine/motion/path.h"
 #include "engine/render/particles.h"
+#include "island/panels/message_tips.h"
+#include "island/panels/tiles_panel.h"
 #include "island/panels/tool_canvas.h"
 #include "island/panels/wish_list_panel.h"
 #include "island_fixture.h"
 #include "map/top_bar.h"
+#include "support/board_driver.h"
+#include "support/bot.h"
 
 namespace quintaro {
 namespace {
@@ -37,25 +42,27 @@ TEST_F(IslandWishes, BuildingWhatTheWishAsksFillsItAndThePanelGrantsItOnceBefore
     EXPECT_EQ(Record().mNewestID, 2);
     EXPECT_THAT(game.Texts(), testing::Contains("0/1")) << "the top bar shows the wish";
 
-    // Build mode hides the bar but not the wish button, which goes on counting.
-    MapToolCanvas::Instance()->Show();
-    game.Step();
-    EXPECT_TRUE(Button()->object()->active());
+    // Build mode hides the bar with the wish button, and the wish goes on counting what is placed.
     Grant("well", 1);
-    Buildings()->itemPre = &Item("well");
-    Buildings()->EnableEdit(true);
-    TapCell({34, 40});
+    EnterBuildMode();
+    EXPECT_NE(game.Unseen(Button()->object()), std::nullopt);
+    ChooseItem("well");
+    TapCell({32, 41});
     game.Wait(0.5f);
     EXPECT_EQ(Record().mItem1.mProcess, 1);
     EXPECT_TRUE(Button()->mFlagObj->activeSelf());
     EXPECT_FALSE(Button()->mNewFlagObj->activeSelf()) << "never both badges";
+    ASSERT_TRUE(MsgTipCanvas::instance);
+    EXPECT_EQ(game.Unseen(MsgTipCanvas::instance->msgTxt->object()), std::nullopt) << "the wish came true, it says";
 
     // Leaving build mode shows it on the top bar, whose figure cheers, and the rise flies to it.
     const Ref<Skeleton> figure = HeadInMap::Instance->object()->FindDeep("WishHead")->FindDeep("Face")->Get<Skeleton>();
+    game.Wait(2);
     game.Press("Exit");
     game.Wait(0.1f);
     EXPECT_EQ(figure->ClipName(), "TX_cf2");
     game.Wait(1);
+    EXPECT_EQ(game.Unseen(Button()->mFlagObj), std::nullopt) << "the bar's wish button shows one wish done";
 
     // The theme's character stands in its picture, in the skin its role wears.
     M_GameData::SetPlayerWearSkinName(RoleType::RoleYellow, "pf1");
@@ -208,6 +215,94 @@ TEST_F(IslandWishes, AGroundRewardFliesWithTheBigSparklesAndARoadRewardWithTheSm
         EXPECT_TRUE((panel.*test.trail)->activeSelf());
         EXPECT_FALSE(panel.RewardIconFrameEffect->emitting());
         EXPECT_FALSE(panel.WinFly->activeSelf());
+    }
+}
+
+TEST_F(IslandWishes, AWellBoughtInBuildModeOrWonFromALevelsEggCountsForTheWishToBuyOne) {
+    game.AddAsset("VIdide/WishList/wishlist.json", R"([
+      {"ID": 2, "UnlockLevel": 1, "condition": 0, "TargetName": "well", "TargetRequire": 2,
+       "TargetDescroptiontext": "WishList_Desc_Buy", "IDTitleContext": "bh_well",
+       "RewardName": "daisies", "RewardNumber": 2, "ThemeID": 1}])");
+    // Every egg holds a well.
+    game.AddAsset("LevelRes/ItemList/ItemList.json", R"([
+      {"Key": "well", "ItemCount": "1", "CountRandomRange": "0", "ItemWeight": "1", "MinLevel": "1", "MaxLevel": "99999"},
+      {"Key": "well", "ItemCount": "1", "CountRandomRange": "0", "ItemWeight": "1", "MinLevel": "1", "MaxLevel": "99999"},
+      {"Key": "well", "ItemCount": "1", "CountRandomRange": "0", "ItemWeight": "1", "MinLevel": "1", "MaxLevel": "99999"}])");
+    // The meadow's items are all for sale once the beach has opened.
+    Arrive(45);
+    CloseGreetings();
+    M_GameData::SetPlayerGold(500);
+    EnterBuildMode();
+    game.Press("Tab1");
+    game.Wait(0.5f);
+    ChooseItem("well");
+    TapShown(game.FindButton("Buy")->object);
+    game.Wait(1);
+    EXPECT_EQ(BHTileDao::GetLeftCount("well", Building), 1);
+    EXPECT_EQ(Record().mItem1.mProcess, 1);
+    LeaveBuildMode();
+    EXPECT_EQ(game.Unseen(Button()->object()), std::nullopt);
+    EXPECT_FALSE(Button()->mFlagObj->activeSelf());
+
+    // The level's egg is opened where no wish button exists.
+    BoardDriver driver(game);
+    driver.OpenLevel(1, 1);
+    Bot(driver, {.seed = 1}).PlayLevel();
+    game.PressWhenReady("Egg1");
+    game.Wait(1);
+    EXPECT_EQ(Record().mItem1.mProcess, 2);
+    game.PressWhenReady("Next");
+    // Back home, the bar's wish button counts the wish done, whose reward waits in the panel.
+    ASSERT_TRUE(game.WaitUntil([] { return Scenes::Current() == "MapSence" && HomeViews::Instance; }));
+    HomeViews::Instance->ShowIsland(false);
+    game.Wait(1);
+    ASSERT_TRUE(Button());
+    EXPECT_TRUE(Button()->mFlagObj->activeSelf());
+}
+
+TEST_F(IslandWishes, EveryShippedWishIsOfferedOnlyOnceThePlayerCanMeetIt) {
+    game.StartServices();
+    const MapConfig& config = MapConfig::instance();
+    const auto& themes = config.themeSet.list;
+    const auto themeOf = [&](const std::string& name) {
+        for (int index = 0; index < SizeOf(themes); ++index) {
+            if (std::ranges::count(themes[index].items, name, &ItemGrant::name) > 0) return index;
+        }
+        return -1;
+    };
+    const auto forSale = [&](const std::string& name, int level) {
+        Own().lv = level;
+        const int theme = themeOf(name);
+        return theme >= 0 && MTTilesPanel::IsFullyOpen(theme) && config.GetItemByName(name)->cost > 0;
+    };
+    // An item can be had that is for sale, that a level's egg can hold, or that an earlier wish gave.
+    std::set<std::string> given;
+    const auto canHave = [&](const std::string& name, int level) {
+        const auto& eggs = AllRewardItems().items;
+        const bool inEggs = std::ranges::any_of(eggs, [&](const ItemListObject& egg) {
+            return egg.Key == name && egg.MinLevel <= level && level <= egg.MaxLevel;
+        });
+        return inEggs || given.contains(name) || forSale(name, level);
+    };
+    int previous = 0;
+    for (const WishListObjects& row : WishListUtil::instance().datas()) {
+        SCOPED_TRACE(row.ID);
+        const int level = row.UnlockLevel;
+        EXPECT_GE(level, previous) << "a wish offered before an earlier one would pass that one by for good";
+        previous = level;
+        EXPECT_LE(level, Vals::Inst()._totalLevelCount);
+        ASSERT_GE(row.ThemeID, 1);
+        EXPECT_LE(themes[row.ThemeID - 1].lv, level) << "its theme is open";
+        if (!row.IsPlace()) {
+            EXPECT_TRUE(forSale(row.TargetName, level)) << row.TargetName << " can be bought, as the wish asks";
+        } else if (row.TargetName == WishListObjects::kAnyThemeItem) {
+            EXPECT_TRUE(std::ranges::any_of(themes[row.ThemeID - 1].items, [&](const ItemGrant& grant) {
+                return grant.type != MapTileType::Ground && canHave(grant.name, level);
+            }));
+        } else {
+            EXPECT_TRUE(canHave(row.TargetName, level)) << row.TargetName;
+        }
+        given.insert(row.RewardName);
     }
 }
 

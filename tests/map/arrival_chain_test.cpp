@@ -91,11 +91,31 @@ TEST_F(Arrival, APopupOpenedFromAButtonRunsTheRestOfTheChainFromItsStep) {
     recorder.Listen(VIPPopupShowEnd, ArrivalOutcome::PassOn());
     recorder.Listen(NoviceOrWeeklyShowEnd, ArrivalOutcome::PassOn());
     recorder.Listen(OnFertilizerFlowerEnd, ArrivalOutcome::PassOn());
+    HaveSeenTheDaysVipOffer();
     Arrive(30);
     game.Wait(1);
     recorder.reached.clear();
     ArrivalChain::ContinuationAt(NoviceOrWeeklyShowEnd)({});
     EXPECT_EQ(recorder.Steps(), (std::vector{NoviceOrWeeklyShowEnd, OnFertilizerFlowerEnd}));
+}
+
+TEST_F(Arrival, APopupThePlayerOpensWhileTheChainWaitsStaysOnTopUntilItCloses) {
+    game.StartServices();
+    Recorder recorder;
+    recorder.Listen(ShowFirstDialogEnd, ArrivalOutcome::Opened());
+    recorder.Listen(DailyBonusClose, ArrivalOutcome::PassOn());
+    HaveSeenTheDaysVipOffer();
+    Arrive(30);
+    game.Wait(1);
+    recorder.pending({.delay = 2.5f});
+    // In the pause the map takes taps: the player opens the free coins.
+    game.PressWhenReady("GoldAds");
+    game.Wait(3);
+    EXPECT_EQ(recorder.Steps(), std::vector{ShowFirstDialogEnd}) << "the chain waits for the player's popup";
+    EXPECT_EQ(game.Unseen(FindObject("Watch")), std::nullopt);
+    game.PressWhenReady("Button_Close");
+    ASSERT_TRUE(game.WaitUntil([&] { return recorder.Steps().size() == 2; }, 3));
+    EXPECT_EQ(recorder.Steps(), (std::vector{ShowFirstDialogEnd, DailyBonusClose}));
 }
 
 }  // namespace

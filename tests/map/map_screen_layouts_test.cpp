@@ -23,14 +23,6 @@ struct MapScreen {
     std::vector<const char*> buttons;
 };
 
-HeadInMap& Bar() {
-    return *HeadInMap::Instance;
-}
-
-void OpenEvent(ActivityName kind) {
-    ActivityManage::Instance->OpenKindPopup(kind, false);
-}
-
 const MapScreen kScreens[] = {
     {"daily bonus", [](Game&) { DailyBonus::Open(); }, {"Claim"}},
     {"daily bonus claimed",
@@ -39,14 +31,12 @@ const MapScreen kScreens[] = {
          game.PressWhenReady("Claim");
      },
      {"Video"}},
-    {"free coins", [](Game&) { Instantiate(Template("LevelRes/Offers/FreeCoin")); }, {"Watch", "Button_Close"}},
+    {"free coins", [](Game& game) { game.PressWhenReady("GoldAds"); }, {"Watch", "Button_Close"}},
     {"novice", [](Game&) { Instantiate(Template("LevelRes/Offers/Novice")); }, {"BuyPack", "Button_Close"}},
-    {"weekly", [](Game&) { Instantiate(Template("LevelRes/Offers/Weekly")); }, {"BuyPack", "Button_Close"}},
-    {"golden pig", [](Game&) { Bar().ClickGoldenPigBtn(); }, {"BuyPig", "Button_Close"}},
-    {"vip", [](Game&) { Bar().ClickSpecialOfferButton(); }, {"BUY", "Button_Close"}},
-    {"summer sale",
-     [](Game&) { Instantiate(Template("LevelRes/Offers/SkinSaleSummer")); },
-     {"BuySkin", "Left", "Right", "Button_Close"}},
+    {"weekly", [](Game& game) { game.PressWhenReady("Weekly"); }, {"BuyPack", "Button_Close"}},
+    {"golden pig", [](Game& game) { game.PressWhenReady("GoldPig"); }, {"BuyPig", "Button_Close"}},
+    {"vip", [](Game& game) { game.PressWhenReady("SpecialOffer"); }, {"BUY", "Button_Close"}},
+    {"summer sale", [](Game& game) { game.PressWhenReady("SkinSale"); }, {"BuySkin", "Left", "Right", "Button_Close"}},
     {"once more",
      [](Game&) {
          Instantiate(Template("LevelRes/Offers/OnceMore"))
@@ -57,8 +47,8 @@ const MapScreen kScreens[] = {
                  {});
      },
      {"Video", "Button_Close"}},
-    {"ice ladder", [](Game&) { OpenEvent(ActivityName::Ice); }, {"Play", "Button_Close"}},
-    {"delicious candy", [](Game&) { OpenEvent(ActivityName::DeliciousCandy); }, {"Play", "Button_Close"}},
+    {"ice ladder", [](Game& game) { game.PressWhenReady("OtherActivity"); }, {"Play", "Button_Close"}},
+    {"delicious candy", [](Game& game) { game.PressWhenReady("DeliciousCandy"); }, {"Play", "Button_Close"}},
     {"calendar",
      [](Game&) { ActivityManage::Instance->OpenMonthlyActivityCalendarUI(false, false); },
      {"Prize1", "Prize2", "Button_Close"}},
@@ -111,6 +101,7 @@ TEST(MapScreenLayouts, EveryButtonLiesWhollyOnTheScreenInEveryShape) {
                 if (!button) continue;
                 const Rect box = button->object->worldRect();
                 EXPECT_EQ(view.Intersection(box), box) << name;
+                EXPECT_EQ(game.Unseen(button->object), std::nullopt) << name;
             }
             EXPECT_EQ(Errors::Count(), 0);
         }

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "core/island/island_store.h"
 #include "core/save/game_data.h"
+#include "core/skins/skin_config.h"
 #include "platform/codecs/compression.h"
 #include "platform/codecs/text_codecs.h"
 #include "platform/data_server.h"
@@ -13,6 +16,7 @@
 #include "platform/native/stand_in.h"
 #include "platform/native/store_goods.h"
 #include "platform/server/island_envelope.h"
+#include "support/captured_log.h"
 #include "support/game.h"
 
 namespace quintaro {
@@ -224,16 +228,21 @@ TEST(CloudSave, UploadsFiveSecondsAfterAPurchase) {
         device, [&] { return server.Record(kPlayer).find(R"("PlayerGold":100)") != std::string::npos; }, 1);
 }
 
-TEST(CloudSave, ARestoreThatCannotSucceedChangesNothing) {
+TEST(CloudSave, ARestoreThatCannotSucceedChangesNothingAndTheLogQuotesLittleOfIt) {
+    constexpr size_t kLongestLine = 400;
     DataServer server;
     Device device(server);
     setLastLevel(10);
-    for (const std::string& record : {RecordAt(50, 5, Envelope(3, "AAAA")), std::string("not a record at all")}) {
+    const std::string unterminated = R"({"LastLevel": 50, "PlayerGold": ")" + std::string(700'000, 'x');
+    for (const std::string& record :
+         {RecordAt(50, 5, Envelope(3, "AAAA")), std::string("not a record at all"), unterminated}) {
+        const CapturedLog log;
         server.SetRecord(kPlayer, record);
         device.Decide();
         const PrefStore::Values before = Prefs().values();
         EXPECT_FALSE(device.Restore());
         EXPECT_TRUE(Prefs().values() == before);
+        EXPECT_LT(log.LongestLine(), kLongestLine) << record.substr(0, 40);
     }
 }
 
@@ -284,6 +293,58 @@ TEST(CloudSave, AVisitReadsAnotherPlayersRecord) {
     }
     EXPECT_EQ(levels, (std::vector{33, -1}));
     EXPECT_FALSE(device.Restore());
+}
+
+TEST(CloudSave, ARecordWithCountsThatNoPlayReachesRestoresNothing) {
+    DataServer server;
+    Device device(server);
+    setLastLevel(10);
+    SetPlayerGold(321);
+    const auto recordWith = [](const char* key, nlohmann::json value) {
+        nlohmann::json record = nlohmann::json::parse(RecordAt(50, 5));
+        record[key] = std::move(value);
+        return record.dump();
+    };
+    const std::pair<const char*, nlohmann::json> beyond[] = {
+        {"PlayerGold", -2147483648},   {"PlayerGold", 100'000'001},   {"ToolHammer", 2147483647},
+        {"ToolFlyBroom", -2147483648}, {"ToolMagicCap", -1},          {"GoldenPigCoinNum", "2147483647"},
+        {"GoldenPigCoinNum", "-5"},    {"ChapterReward", 2147483647}, {"TatagumTips", -1},
+    };
+    for (const auto& [key, value] : beyond) {
+        SCOPED_TRACE(fmt::format("{} {}", key, value.dump()));
+        server.SetRecord(kPlayer, recordWith(key, value));
+        EXPECT_EQ(device.Decide(), KeyCurrentData) << "the server's copy cannot be read";
+        const PrefStore::Values before = Prefs().values();
+        EXPECT_FALSE(device.Restore());
+        EXPECT_TRUE(Prefs().values() == before);
+    }
+    // The most that play gives is taken.
+    server.SetRecord(kPlayer, recordWith("PlayerGold", 100'000'000));
+    ASSERT_EQ(device.Decide(), SyncServerData);
+    ASSERT_TRUE(device.Restore());
+    EXPECT_EQ(GetPlayerGold(), 100'000'000);
+}
+
+TEST(CloudSave, OnlyTheSkinsOfTheCatalogueThatARecordNamesBecomeOwned) {
+    DataServer server;
+    Device device(server);
+    LF_IAPStore::DeliverGoods(LF_IAP_Products::consumes_summerred);
+    const std::string owned = Skin_Config::Inst().GetOwnSkinInfoForSaveData();
+    ASSERT_FALSE(owned.empty());
+    std::string named = owned;
+    for (int i = 0; i < 100'000; ++i) named += fmt::format(" {}", i);
+    server.SetRecord(kPlayer, WriteCloudRecord({.LastLevel = 40, .OwnSkinsSaveInfoStr = named}));
+    ForgetProgress();
+    const size_t keys = Prefs().values().size();
+
+    ASSERT_EQ(device.Decide(), SyncServerData);
+    ASSERT_TRUE(device.Restore());
+    device.Step();
+    for (const std::string_view skin : Split(owned, ' ')) {
+        EXPECT_TRUE(GetPlayerOwnSkin(GetPlayerOwnSkinKeyByRoleSkinKey(skin))) << skin;
+    }
+    EXPECT_FALSE(GetPlayerOwnSkin(GetPlayerOwnSkinKeyByRoleSkinKey("7")));
+    EXPECT_LT(Prefs().values().size(), keys + 200) << "the made-up names left no keys";
 }
 
 }  // namespace

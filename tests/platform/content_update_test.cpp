@@ -3,7 +3,10 @@
 #include <numeric>
 
 #include "core/levels/level_text.h"
+#include "core/save/progress.h"
 #include "core/tuning/vals.h"
+#include "engine/scene/scenes.h"
+#include "level/rules/level_manager.h"
 #include "platform/codecs/text_codecs.h"
 #include "platform/content/content_files.h"
 #include "platform/content/file_reader.h"
@@ -11,6 +14,7 @@
 #include "platform/content/updater.h"
 #include "platform/loopback_server.h"
 #include "support/game.h"
+#include "support/level_builder.h"
 
 namespace quintaro {
 namespace {
@@ -109,12 +113,50 @@ TEST_F(ContentUpdate, LevelsReplaceBuiltInOnesAndExtendTheMapFromTheNextStart) {
     EXPECT_EQ(LevelText(builtIn + 2), level);
 }
 
-TEST_F(ContentUpdate, GarbageDoesNotReplaceALevel) {
+/// Cells and holes in turn, so that no three cells are in line.
+std::vector<std::string> Checkered() {
+    std::vector<std::string> rows;
+    for (int row = 0; row < kBoardSize; ++row) rows.push_back(row % 2 ? "# . # . # . # . #" : ". # . # . # . # .");
+    return rows;
+}
+
+TEST_F(ContentUpdate, OnlyALevelThatCanBePlayedReplacesABuiltInOneOrExtendsTheMap) {
     game.StartServices();
-    Publish("fileInfo.txt", {"1.txt,v1,9"});
-    Publish("1.txt", {"<html>Please sign in to this network</html>"});
-    Update();
-    EXPECT_EQ(LevelText(1), BuiltInLevelText(1).value());
+    const int builtIn = Vals::Inst()._totalLevelCount;
+    const std::string playable = BuiltInLevelText(1).value();
+    const std::string notLevels[] = {
+        "<html>Please sign in to this network</html>",
+        Level().Size(2, 2).Text(),
+        Level().Pieces(Checkered()).Text(),
+        Level().Goal(Collections::Key_B, 1).Text(),
+    };
+    std::string list;
+    const auto publish = [&](const std::string& name, const std::string& text) {
+        list += name + ",v1,100\n";
+        Publish(name, {text});
+    };
+    for (int i = 0; i < std::ssize(notLevels); ++i) publish(fmt::format("{}.txt", 12 + i), notLevels[i]);
+    for (int i = 0; i < std::ssize(notLevels); ++i) publish(fmt::format("{}.txt", builtIn + 2 + i), notLevels[i]);
+    publish(fmt::format("{}.txt", builtIn + 1), playable);
+    publish(fmt::format("{}.txt", builtIn + 2 + std::ssize(notLevels)), playable);
+    Publish("fileInfo.txt", {list});
+    EXPECT_EQ(Update().state, Complete);
+
+    game.Restart();
+    game.StartServices();
+    HotUpdateInfo::Instance().HotUpdateLevelsCount();
+    EXPECT_EQ(Vals::Inst()._totalLevelCount, builtIn + 1) << "the map ends before the first that cannot be played";
+    EXPECT_EQ(LevelText(builtIn + 1), playable);
+    for (int level = 12; level < 12 + std::ssize(notLevels); ++level) {
+        EXPECT_EQ(LevelText(level), BuiltInLevelText(level).value()) << level;
+    }
+
+    // The level whose download was refused is played as it was built.
+    M_GameData::setMapLevel(13);
+    game.Open("LevelScene");
+    game.Wait(3);
+    EXPECT_EQ(Scenes::Current(), "LevelScene");
+    EXPECT_TRUE(LevelManager::Instance->isPlayable());
 }
 
 TEST_F(ContentUpdate, ABadListEndsInAnErrorAndWritesNothing) {
@@ -166,6 +208,35 @@ TEST_F(ContentUpdate, ANewVersionDeletesTheOldOnesFiles) {
     UseVersion("2");
     Update();
     EXPECT_FALSE(OnDisk("a.txt"));
+}
+
+TEST_F(ContentUpdate, AVersionThatNamesNoFolderOfItsOwnTouchesNothing) {
+    ASSERT_TRUE(WriteFile(App::DataFolder() / "HUpdate/1/a.txt", "kept"));
+    ASSERT_TRUE(WriteFile(App::DataFolder() / "x/fileInfo.txt", "a.txt,v1,4"));
+    Publish("fileInfo.txt", {"a.txt,v1,4"});
+    for (const std::string version : {"../x", "..", ".", "", "1/..", "/tmp", "a/b"}) {
+        game.Restart();
+        UseVersion(version);
+        const HUpdateTrackData update = Update();
+        EXPECT_EQ(update.state, Error) << version;
+        EXPECT_EQ(HotUpdateInfo::SynRead("a.txt"), "0") << version;
+        EXPECT_EQ(OnDisk("a.txt"), "kept") << version;
+        EXPECT_EQ(ReadFile(App::DataFolder() / "x/fileInfo.txt"), "a.txt,v1,4") << version;
+    }
+    EXPECT_TRUE(server.Requests().empty());
+}
+
+TEST_F(ContentUpdate, ThePartOfADownloadIsMadeAnewAndNeverWrittenThroughALink) {
+    const fs::path elsewhere = App::DataFolder() / "elsewhere.txt";
+    ASSERT_TRUE(WriteFile(elsewhere, "mine"));
+    fs::create_directories(App::DataFolder() / "HUpdate/1");
+    fs::create_symlink(elsewhere, App::DataFolder() / "HUpdate/1/12.txt.part");
+    Publish("fileInfo.txt", {"12.txt,v1,5"});
+    Publish("12.txt", {"level"});
+    EXPECT_EQ(Update().state, Complete);
+    EXPECT_EQ(ReadFile(elsewhere), "mine");
+    EXPECT_EQ(HotUpdateInfo::SynRead("12.txt"), "level");
+    EXPECT_FALSE(fs::exists(fs::symlink_status(App::DataFolder() / "HUpdate/1/12.txt.part")));
 }
 
 TEST_F(ContentUpdate, TheReadersCacheAlsoRemembersAbsence) {

@@ -2,6 +2,7 @@
 
 #include "platform/native/products.h"
 #include "support/phone.h"
+#include "support/expected_errors.h"
 
 namespace quintaro {
 namespace {
@@ -35,6 +36,7 @@ TEST_F(Ios, SendsNumberedCommands) {
                                     "ios invokeMeta(3145731, )",
                                 }));
     EXPECT_FALSE(MetaCorvane::JsonStr({"one", "two", "three"}));
+    ExpectLoggedErrors("an even number of arguments");
 }
 
 TEST_F(Ios, AsksThreeMoreTimesForAnAdvertThatFailsToLoad) {

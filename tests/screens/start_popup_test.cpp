@@ -1,5 +1,7 @@
 #include "screens/start/start_popup.h"
 
+#include "core/tuning/vals.h"
+#include "map/map_test.h"
 #include "support/phone.h"
 #include "support/screens.h"
 
@@ -161,6 +163,29 @@ TEST_F(StartPopup, TheFirstGiftIsExplainedOnceAndEarlierLevelsHaveNone) {
     game.Tap({20, 20});
     EXPECT_TRUE(Offers(game, "Gift"));
     game.Wait(1);
+    EXPECT_TRUE(HasGiftAdsGuided());
+}
+
+}  // namespace
+}  // namespace quintaro
+
+namespace quintaro {
+namespace {
+
+using StartPopupOnTheMap = MapTest;
+
+TEST_F(StartPopupOnTheMap, TheGiftsGuideLeavesPlayInViewAndTheFirstTapOnItPlays) {
+    HaveSeenTheDaysVipOffer();
+    Arrive(Vals::Inst()._giftAdsLevel);
+    game.Wait(1);
+    game.PressWhenReady(fmt::format("Level{}", Vals::Inst()._giftAdsLevel));
+    ASSERT_TRUE(game.WaitUntil([this] { return game.Shows("Open this gift"); }, 5));
+    game.Wait(1.5);
+    game.Shot("/tmp/f_guide.png");
+    const Ref<Object> play = FindObject("Play");
+    EXPECT_EQ(game.Unseen(play), std::nullopt);
+    game.Tap(Game::PixelOf(play));
+    EXPECT_TRUE(ArrivesAt(game, "LevelScene"));
     EXPECT_TRUE(HasGiftAdsGuided());
 }
 

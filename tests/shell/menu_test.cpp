@@ -2,6 +2,7 @@
 
 #include "core/tasks/task_manager.h"
 #include "core/tuning/vals.h"
+#include "map/map_test.h"
 #include "shell/progress_rows.h"
 #include "shell/quit_level_popup.h"
 #include "shell/settings_menu.h"
@@ -101,6 +102,44 @@ TEST(Menu, RowsAreCentredInLinesOfThreeAndNeverShareASpot) {
     EXPECT_EQ(ProgressRows::PlaceOf(2, 5), Vec2(420, 170));
     EXPECT_EQ(ProgressRows::PlaceOf(4, 5), Vec2(210, -170));
     EXPECT_EQ(ProgressRows::PlaceOf(6, 7), Vec2(0, -340));
+}
+
+}  // namespace
+}  // namespace quintaro
+
+namespace quintaro {
+namespace {
+
+using MapMenu = MapTest;
+
+TEST_F(MapMenu, ALevelsStartPopupClosesTheFanOverTheMap) {
+    HaveSeenTheDaysVipOffer();
+    Arrive(33);
+    game.Wait(1);
+    struct Case {
+        const char* name;
+        bool throughTheLanguageSheet;
+    };
+    for (const Case& c : {Case{"straight", false}, Case{"after the language sheet", true}}) {
+        SCOPED_TRACE(c.name);
+        game.PressWhenReady("Menu");
+        game.Wait(1);
+        const Ref<Object> music = game.FindButton("Music")->object;
+        EXPECT_EQ(game.Unseen(music), std::nullopt);
+        if (c.throughTheLanguageSheet) {
+            game.PressWhenReady("Language");
+            game.Wait(1);
+            game.PressWhenReady("Button_Close");
+            game.Wait(1);
+        }
+        game.PressWhenReady("Level33");
+        game.Wait(1.5);
+        ASSERT_TRUE(game.FindButton("Play")) << "the start popup is open";
+        game.PressWhenReady("Button_Close");
+        game.Wait(1.5);
+        EXPECT_FALSE(game.FindButton("Music")) << "the fan has closed";
+        EXPECT_FALSE(game.Seen(music));
+    }
 }
 
 }  // namespace

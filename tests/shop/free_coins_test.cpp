@@ -28,6 +28,11 @@ TEST_F(FreeCoins, FiveVideosADayWithAWaitThenThePrizeOnceAndANewCountTomorrow) {
         game.Wait(1.5);
     }
     EXPECT_FALSE(game.FindButton("Watch")) << "none after the fifth until tomorrow";
+    // The full bar ends inside its frame, as far from its right edge as it starts from its left.
+    const Ref<Object> fill = FindObject("Progress")->Child("Fill");
+    EXPECT_EQ(game.Unseen(fill), std::nullopt);
+    EXPECT_FLOAT_EQ(fill->size().x, 824);
+    EXPECT_LE(fill->anchoredPosition().x + fill->size().x, fill->parent()->size().x);
 
     game.Press("Prize");
     game.Step();

@@ -122,8 +122,11 @@ TEST_F(MapOffers, TheWeeklyPackOpensOnItsOwnOnlyAfterAFailureAndSellsItsGoodsOnc
     EXPECT_EQ(Errors::Count(), 0);
 }
 
-TEST_F(MapOffers, TheVipOfferOpensAtItsLevelAndItsPurchaseOpensNothingTwice) {
+TEST_F(MapOffers, TheVipOfferOpensAtItsLevelAndItsPurchaseTakesTheChainOnOnceAfterTheMembershipsPanel) {
     game.StartServices();
+    // The novice pack is the chain's next popup.
+    keys::IsNewPlayerForNovice.Set(1);
+    State().isAlreadyShowNovice = false;
     const int level = Vals::Inst()._VIPStartLevel;
     Arrive(level, News::LevelOpened);
     ASSERT_TRUE(Offers(game, "BUY"));
@@ -140,10 +143,24 @@ TEST_F(MapOffers, TheVipOfferOpensAtItsLevelAndItsPurchaseOpensNothingTwice) {
     EXPECT_GT(GetLifeUnlimitedTimeLeft(), 29 * 60);
     ASSERT_TRUE(game.WaitUntil([&] { return !game.FindButton("BUY"); }, 2));
     EXPECT_TRUE(game.WaitUntil([&] { return game.Shows(Words("VipBonus_Title")); }, 2)) << "what the membership brings";
-    // The purchase takes the chain up twice: from the offer as it goes, and from the panel that shows the membership.
-    for (int frame = 0; frame < 8 * 60; ++frame) {
+    // Nothing of the chain opens over the panel, and the new level waits for it.
+    for (int frame = 0; frame < 5 * 60; ++frame) {
+        game.Step();
+        ASSERT_FALSE(game.FindButton("BuyPack")) << "the novice pack opened over the panel at frame " << frame;
+    }
+    EXPECT_TRUE(getIsOpenNewLevel()) << "the new level is not revealed under the panel";
+    ASSERT_TRUE(game.FindButton("Claim"));
+    EXPECT_EQ(game.Unseen(game.FindButton("Claim")->object), std::nullopt);
+    game.Press("Claim");
+    // Then the chain goes on once: the novice pack, and after it the reveal.
+    ASSERT_TRUE(Offers(game, "BuyPack"));
+    game.Wait(1);
+    game.Press("Button_Close");
+    ASSERT_TRUE(game.WaitUntil([] { return !getIsOpenNewLevel(); }, 6)) << "the reveal ran";
+    for (int frame = 0; frame < 6 * 60; ++frame) {
         game.Step();
         ASSERT_FALSE(game.FindButton("BUY")) << "the offer opened again at frame " << frame;
+        ASSERT_FALSE(game.FindButton("BuyPack")) << "the pack opened again at frame " << frame;
     }
     EXPECT_EQ(Bought("com.quintaro.free.vip.week499"), 2);
     EXPECT_EQ(Errors::Count(), 0);

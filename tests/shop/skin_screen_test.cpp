@@ -6,6 +6,7 @@
 #include "island/characters/role.h"
 #include "island/characters/roles_manager.h"
 #include "island/island_fixture.h"
+#include "island/items/build_root.h"
 #include "island/items/item_renderer.h"
 #include "map/top_bar.h"
 #include "support/setting.h"
@@ -183,6 +184,29 @@ TEST_P(WardrobePurchase, ASkinForCoinsIsBoughtWithEnoughAndOtherwiseTheShopOpens
 }
 
 INSTANTIATE_TEST_SUITE_P(Coins, WardrobePurchase, testing::Values(Purse{kPf1Price, true}, Purse{kPf1Price - 1, false}));
+
+TEST_F(Wardrobe, TheWornSkinsTileIsMarkedOnOpeningAndTheMarkFollowsWhatIsWorn) {
+    SetPlayerOwnSkin(RoleRed, "pf2");
+    SetPlayerWearSkinName(RoleRed, "pf2");
+    Open();
+    const auto marked = [this] {
+        std::vector<std::string> names;
+        for (const Ref<RoleSkin>& tile : Tiles()) {
+            const Ref<Object> frame = Screen().m_Frame;
+            if (frame->parent() == tile->object() && game.Seen(frame)) names.push_back(tile->skin()->m_SkinName);
+        }
+        return names;
+    };
+    EXPECT_THAT(marked(), testing::ElementsAre("pf2"));
+    TapTile("pf");
+    game.Wait(0.5);
+    EXPECT_EQ(GetPlayerWearSkinName(RoleRed), "pf");
+    EXPECT_THAT(marked(), testing::ElementsAre("pf"));
+    // Another role's grid marks that role's own.
+    Press("ArrowRight");
+    Press("ArrowLeft");
+    EXPECT_THAT(marked(), testing::ElementsAre("pf"));
+}
 
 TEST_F(Wardrobe, ABoughtSkinIsWornAvailableAndStaysWornWhenTheCarouselComesBack) {
     Open();

@@ -36,8 +36,8 @@ bool TakesInput(const M_GamePlay& board) {
     const LevelManager& level = board.level();
     const LevelGuide& guide = level.guide;
     if (guide.isGuiding && guide.ActivePosMin_Guide.x > guide.ActivePosMax_Guide.x) return false;
-    if (IsAnyOf(board._gameState, useTools, waitToJumpTL)) return true;
-    return board._gameState == playing && level.StepLeft > 0 && !level.isLevelEnd && !level.isGameOver &&
+    if (IsAnyOf(board.m_gameState(), useTools, waitToJumpTL)) return true;
+    return board.m_gameState() == playing && level.StepLeft > 0 && !level.isLevelEnd && !level.isGameOver &&
            !board.isBombing && !board.m_guarded_code_for_create_new &&
            (board.hints.isReadyToHint || board.isResetChecked);
 }
@@ -48,7 +48,7 @@ bool IsQuiet(const M_GamePlay& board, bool toTheLastMotion) {
 
 /// Whether something that is no part of the board catches the pointer over it.
 bool IsCovered(const M_GamePlay& board) {
-    if (board.level().guide.isGuiding || board._gameState != playing) return false;
+    if (board.level().guide.isGuiding || board.m_gameState() != playing) return false;
     const Ref<Object> hit = HitTest(Vec2(WorldPosition(Cell{kMiddleCell, kMiddleCell})) - Screen::CameraOffset());
     return hit && !hit->IsUnder(*board.object()->root());
 }
@@ -123,11 +123,11 @@ bool BoardDriver::ArmBooster(M_Tool_Type kind) {
     M_GamePlay& board = *M_GamePlay::Instance;
     if (BoosterBar::Instance->Button(kind)) {
         PressBoosterButton(kind);
-    } else if (board._gameState == playing) {
+    } else if (board.m_gameState() == playing) {
         board.boosters.m_tool_Type = kind;
-        board._gameState = useTools;
+        board.ChangeState(useTools);
     }
-    return board._gameState == useTools;
+    return board.m_gameState() == useTools;
 }
 
 void BoardDriver::PutBoosterBack() {
@@ -137,14 +137,14 @@ void BoardDriver::PutBoosterBack() {
         return;
     }
     board.boosters.stopEchangeHand(true);
-    board._gameState = playing;
+    board.ChangeState(playing);
 }
 
 std::optional<LevelResult> BoardDriver::Result() const {
     const Ref<M_GamePlay> board = M_GamePlay::Instance;
     if (!board) return {};
     if (board->harvest.IsWonPopupUp()) return LevelResult::Won;
-    if (board->_gameState == gameOver || (board->level().isGameOver && BuyMovesManager::Instance))
+    if (board->m_gameState() == gameOver || (board->level().isGameOver && BuyMovesManager::Instance))
         return LevelResult::Lost;
     return {};
 }

@@ -77,7 +77,7 @@ std::string DescribeBoard() {
     if (!M_GamePlay::Instance) return "no level is open";
     const M_GamePlay& board = *M_GamePlay::Instance;
     std::string text =
-        fmt::format("state {}, {} moves, {} clears running, wait {:.2f}, flying:", NameOf(board._gameState),
+        fmt::format("state {}, {} moves, {} clears running, wait {:.2f}, flying:", NameOf(board.m_gameState()),
                     board.level().StepLeft, board.explosionCount(), board.waitTime);
     for (Ref<Object> flier : board.flyItems) text += " " + (flier ? flier->name : "(destroyed)");
     for (int y = kBoardSize - 1; y >= 0; --y) {

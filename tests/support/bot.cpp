@@ -81,7 +81,7 @@ bool Bot::Act() {
         return true;
     }
     const MoveValues values(Board());
-    if (Board()._gameState == M_GameState::useTools) {
+    if (Board().m_gameState() == M_GameState::useTools) {
         AimBooster(values);
         return true;
     }
@@ -96,7 +96,7 @@ void Bot::FollowTutorial() {
         case GuideEnd::TapInWindow: return driver_.TapWorld(FindComponent<GuideCanvasManager>()->WindowCentre());
         case GuideEnd::Swap: return MakeTaughtSwap();
         case GuideEnd::Booster:
-            if (Board()._gameState == M_GameState::useTools) return AimBooster(MoveValues(Board()));
+            if (Board().m_gameState() == M_GameState::useTools) return AimBooster(MoveValues(Board()));
             if (!TryBooster()) Fail("stall: the tutorial asks for a booster that cannot be armed");
     }
 }
@@ -122,7 +122,7 @@ void Bot::MakeTaughtSwap() {
 
 bool Bot::TryJump(const MoveValues& values) {
     const JumpCollectors& collectors = Board().jumpCollectors;
-    const bool isArmed = Board()._gameState == M_GameState::waitToJumpTL;
+    const bool isArmed = Board().m_gameState() == M_GameState::waitToJumpTL;
     if (!isArmed && !collectors.ReadyCollector()) return false;
     const std::optional<Cell> target = BestCell([&](Cell cell) -> std::optional<float> {
         if (!collectors.CanMoveToAfterExplode(cell)) return {};

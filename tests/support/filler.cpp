@@ -22,7 +22,7 @@ void Paint(ItemManager& piece, M_ItemColor colour) {
 }  // namespace
 
 void Filler::LateUpdate() {
-    if (M_GamePlay::Instance->_gameState == M_GameState::checkAndChange) BreakLines();
+    if (M_GamePlay::Instance->m_gameState() == M_GameState::checkAndChange) BreakLines();
 }
 
 bool Filler::Holds(Ref<ItemManager> piece) const {

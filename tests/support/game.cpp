@@ -81,7 +81,7 @@ Game::Game(GameOptions options) : options_(std::move(options)), monkey_(options_
     const auto clock = ParseClock(options_.clock);
     if (!clock) Fail("\"{}\" is not a moment such as 2024-03-05T12:00:00", options_.clock);
     clockAtStart_ = *clock;
-    if (options_.dataFolder.empty()) options_.dataFolder = ownData_.path();
+    if (options_.dataFolder.empty()) options_.dataFolder = ownData_.emplace().path();
     BeginRun();
 }
 
@@ -95,8 +95,13 @@ void Game::BeginRun() {
                    .seed = options_.seed,
                    .wallClock = [this] { return clockAtStart_ + Time::Real(); }};
     if (!options_.assetFolder.empty()) run.assetFolders.push_back(options_.assetFolder);
-    run.assetFolders.push_back(ownAssets_.path());
+    if (ownAssets_) run.assetFolders.push_back(ownAssets_->path());
     run_ = std::make_unique<EngineRun>(std::move(run));
+}
+
+void Game::AddAsset(std::string_view path, std::string_view text) const {
+    if (!ownAssets_) Resources::PreferFolder(ownAssets_.emplace().path());
+    ownAssets_->Write(path, text);
 }
 
 void Game::Start() {

@@ -51,7 +51,7 @@ public:
 
     const GameOptions& options() const { return options_; }
     /// Adds or replaces an asset, for this run and its restarts. Do so before the game first reads it.
-    void AddAsset(std::string_view path, std::string_view text) const { ownAssets_.Write(path, text); }
+    void AddAsset(std::string_view path, std::string_view text) const;
 
     void StartServices() { run_->StartServices(); }
     /// Starts the game at the title.
@@ -115,8 +115,9 @@ private:
     std::vector<ReachableButton> ButtonsNamed(std::string_view name) const;
 
     GameOptions options_;
-    TemporaryFolder ownData_;
-    TemporaryFolder ownAssets_;
+    // Made only when needed: a driver killed on a folder of its own leaves nothing behind.
+    std::optional<TemporaryFolder> ownData_;
+    mutable std::optional<TemporaryFolder> ownAssets_;
     double clockAtStart_;
     RandomSource monkey_;
     std::unique_ptr<Display> display_;

@@ -72,7 +72,7 @@ public:
     int Collected(M_ItemColor colour) const { return Collected(As<Collections>(colour)); }
     int Moves() const { return level().StepLeft; }
     int Score() const;
-    M_GameState State() const { return board()._gameState; }
+    M_GameState State() const { return board().m_gameState(); }
     std::optional<LevelResult> Result() const { return driver_.Result(); }
 
     M_GamePlay& board() const { return *M_GamePlay::Instance; }

@@ -26,8 +26,8 @@ bool LevelTakesMoves(const BoardDriver& driver) {
     const Ref<M_GamePlay> board = M_GamePlay::Instance;
     if (!board || driver.Result() || LoadingManager::Instance) return false;
     // Once a booster's tutorial has had the booster armed, nothing but the taught tap gets through: the bot makes it.
-    const bool taught = board->level().guide.isGuiding && board->_gameState == M_GameState::useTools;
-    if (board->_gameState != M_GameState::playing && !taught) return false;
+    const bool taught = board->level().guide.isGuiding && board->m_gameState() == M_GameState::useTools;
+    if (board->m_gameState() != M_GameState::playing && !taught) return false;
     return std::ranges::none_of(driver.game().Buttons(), [](const auto& button) {
         return Contains(kWaysOn, button.name) || Contains(kWaysBack, button.name);
     });
@@ -57,7 +57,65 @@ bool PressLevelButton(Game& game) {
     return choice.has_value();
 }
 
+/// What an event's popup offers to take, the first first.
+constexpr std::string_view kTakings[] = {"StoreCancel", "VideoSkip", "GuideNext", "Claim",  "Box",
+                                         "Open",        "Egg",       "Water",     "Catcher"};
+constexpr int kMostLooksInAPopup = 12;
+/// The longest pause of the arrival between two of its popups.
+constexpr double kSecondsBeforeQuiet = 5;
+
+bool OnTheQuietMap(Game& game) {
+    if (Scenes::Current() != "MapSence" || LoadingManager::Instance) return false;
+    return std::ranges::none_of(game.Buttons(), [](const auto& button) {
+        return Contains(kWaysBack, button.name) || Contains(kTakings, button.name) || button.name == "Play";
+    });
+}
+
+/// From the title, a won level or an arrival, presses on and takes what the arrival's popups offer, until the map waits
+/// for a tap.
+bool ReachTheQuietMap(Game& game, const std::function<void()>& look) {
+    // Past the title, the won popup's egg and its Next, and the offer to play on after a loss.
+    constexpr std::string_view kOnToTheMap[] = {"Accept", "Guest", "Egg1", "Next", "QuitButton"};
+    for (int tries = 0; tries < kMostLooks; ++tries) {
+        if (look) look();
+        // The arrival's popups come one after another with pauses between them.
+        if (OnTheQuietMap(game) && game.WaitUntil([&game] { return !OnTheQuietMap(game); }, kSecondsBeforeQuiet)) {
+            continue;
+        }
+        if (OnTheQuietMap(game)) return true;
+        if (!PressFirstOf(game, kOnToTheMap) && !PressFirstOf(game, kTakings)) PressFirstOf(game, kWaysBack);
+        game.Wait(kSecondsBetweenLooks);
+    }
+    return false;
+}
+
 }  // namespace
+
+void VisitEvents(BoardDriver& driver, std::span<const std::string_view> buttons, const std::function<void()>& look) {
+    Game& game = driver.game();
+    if (!ReachTheQuietMap(game, look)) return;
+    for (const std::string_view name : buttons) {
+        const bool last = name == buttons.back();
+        if (!game.WaitUntil([&game] { return OnTheQuietMap(game); }, kSecondsBeforeQuiet) || !game.FindButton(name))
+            continue;
+        game.Press(name);
+        game.Wait(kSecondsBetweenLooks);
+        bool playable = false;
+        for (int looks = 0; looks < kMostLooksInAPopup; ++looks) {
+            if (look) look();
+            if (PressFirstOf(game, kTakings)) {
+                game.Wait(kSecondsBetweenLooks);
+                continue;
+            }
+            playable = last && game.FindButton("Play").has_value();
+            break;
+        }
+        if (playable) return;
+        if (look) look();
+        PressFirstOf(game, kWaysBack);
+        game.Wait(kSecondsBetweenLooks);
+    }
+}
 
 void FindWayIntoLevel(BoardDriver& driver, const std::function<void()>& look) {
     Game& game = driver.game();
@@ -70,7 +128,8 @@ void FindWayIntoLevel(BoardDriver& driver, const std::function<void()>& look) {
         }
         const bool pressed = PressFirstOf(game, kWaysOn) || PressFirstOf(game, kWaysBack) || PressLevelButton(game);
         if (!pressed && Scenes::Current() == "MapSence") game.Wheel(Screen::WindowPixels() / 2.0f, -3);
-        if (M_GamePlay::Instance && M_GamePlay::Instance->_gameState == M_GameState::useTools) driver.PutBoosterBack();
+        if (M_GamePlay::Instance && M_GamePlay::Instance->m_gameState() == M_GameState::useTools)
+            driver.PutBoosterBack();
         game.Wait(kSecondsBetweenLooks);
     }
     std::vector<std::string> names;

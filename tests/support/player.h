@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <span>
+#include <string_view>
 
 #include "support/board_driver.h"
 
@@ -10,5 +12,11 @@ namespace quintaro {
 /// waits for lives when there are none. Throws an error that describes the screen when it finds no way. `look` runs
 /// before each look at the screen.
 void FindWayIntoLevel(BoardDriver& driver, const std::function<void()>& look = {});
+
+/// On the map, opens the popup behind each of the map's event buttons that stands in `buttons`, in that order, and
+/// takes what it offers: a claim, a gift's box and pack, an egg, a watering. It closes each popup but that of the last
+/// button, when it offers Play, which `FindWayIntoLevel` then plays from. `look` runs at each look.
+void VisitEvents(BoardDriver& driver, std::span<const std::string_view> buttons,
+                 const std::function<void()>& look = {});
 
 }  // namespace quintaro

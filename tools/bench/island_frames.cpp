@@ -5,6 +5,7 @@
 #include "island/camera/move_controller.h"
 #include "island/drawing/ground_layer.h"
 #include "island/island_view.h"
+#include "island/tools/tile_brushes.h"
 #include "measures.h"
 #include "scenarios.h"
 #include "support/game.h"
@@ -76,7 +77,7 @@ Rows MeasureIslandFrames() {
     for (int y = 20, erased = 0; erased < kCellsErased; ++y) {
         if (y % 5 == 2) continue;
         const Stopwatch erase;
-        MapGroundManager::Instance->SetNode({0, y}, "", 0);
+        GroundBrush::Instance->SetNode({0, y}, "", 0);
         slowestErase = std::max(slowestErase, erase.Elapsed());
         ++erased;
     }

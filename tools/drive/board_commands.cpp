@@ -110,7 +110,7 @@ void Driver::DescribeLevel(Json& answer) const {
     const M_GamePlay& board = *M_GamePlay::Instance;
     const LevelManager& level = board.level();
     const GoalSlots& goals = UIHeadManager::Instance->goals;
-    answer["game_state"] = NameOf(board._gameState);
+    answer["game_state"] = NameOf(board.m_gameState());
     answer["moves"] = level.StepLeft;
     answer["score"] = level.score.m_scoreInLevel();
     answer["goals"] = Json::array();

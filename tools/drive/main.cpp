@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
 
     CLI::App command("Plays Quintaro without a window: a command a line in, a line of JSON out.", "quintaro-drive");
     command.add_option("--data-dir", options.dataFolder, "Where the save lives; a fresh temporary folder by default")
-        ->option_text("DIR");
+        ->option_text("DIR")
+        ->check(RefuseUnnamedFolder);
     command.add_option("--assets", options.assetFolder, "Files there take the place of built-in ones")
         ->option_text("DIR");
     command.add_option("--seed", options.seed, "Seeds the rules")->option_text("N");

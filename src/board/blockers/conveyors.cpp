@@ -80,7 +80,7 @@ bool PassLines::CheckPasslineMove() const {
 bool PassLines::RunEndOfTurn() {
     // A field can grow onto a belt between the swap and this step, and must not be torn apart.
     if (!std::exchange(isCheckPassLine, false) || Level_PassLineMoves.empty() || !CheckPasslineMove()) return false;
-    owner()._gameState = M_GameState::waitToPassLine;
+    owner().ChangeState(M_GameState::waitToPassLine);
     StartRoutine(IPassLineMove());
     return true;
 }

@@ -73,7 +73,7 @@ void ExtendAreas::CountGroup(M_ItemColor colour, Cell centre, int size) {
 
 bool ExtendAreas::TryOpen() {
     if (canOpenIndex.empty() && opening_.empty()) return false;
-    owner()._gameState = M_GameState::waitToOpenExtend;
+    owner().ChangeState(M_GameState::waitToOpenExtend);
     // The player may go on swapping during an opening; an area that this completes waits for the next check.
     if (opening_.empty()) {
         opening_ = std::exchange(canOpenIndex, {});
@@ -97,7 +97,7 @@ Routine ExtendAreas::Open() {
 
     owner().level().hidden.OpenExtendBlock();
     opening_.clear();
-    if (owner()._gameState == M_GameState::waitToOpenExtend) {
+    if (owner().m_gameState() == M_GameState::waitToOpenExtend) {
         owner().Change2WaitToCreateNew();
     } else {
         owner().m_guarded_code_for_create_new = true;  // a swap is under way, and must not be cut short

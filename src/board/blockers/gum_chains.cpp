@@ -77,7 +77,7 @@ bool TataGums::IsAnyMarked() const {
 
 bool TataGums::RunEndOfTurn() {
     if (!IsAnyMarked()) return false;
-    owner()._gameState = M_GameState::waitToTataGum;
+    owner().ChangeState(M_GameState::waitToTataGum);
     StartRoutine(TryCleanTata());
     return true;
 }

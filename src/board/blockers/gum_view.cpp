@@ -34,7 +34,7 @@ void TataGum::Bind(Binder& bind) {
 
 void TataGum::OnPointerUp(const PointerEvent&) {
     M_GamePlay& board = *M_GamePlay::Instance;
-    if (board._gameState == M_GameState::useTools) board.boosters.ClickUp(object());
+    if (board.m_gameState() == M_GameState::useTools) board.boosters.ClickUp(object());
 }
 
 void TataGum::InitTataGum(Cell cell, Forward heading, Forward next) {

@@ -27,7 +27,7 @@ bool Hens::RunEndOfTurn() {
         if (hen) hen->BearEggs(std::exchange(isFirst, false) ? 0 : Random::Range(0.0f, 0.3f));
     }
     owner().waitTime = kStepSeconds;
-    owner()._gameState = M_GameState::waitToCheck;
+    owner().ChangeState(M_GameState::waitToCheck);
     return true;
 }
 

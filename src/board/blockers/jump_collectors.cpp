@@ -71,44 +71,44 @@ bool JumpCollectors::CanMoveToAfterExplode(Cell cell) const {
 }
 
 void JumpCollectors::HandleClickCollector(Ref<JumpTL> collector) {
-    if (owner()._gameState == M_GameState::playing) {
+    if (owner().m_gameState() == M_GameState::playing) {
         CurrentActive = collector;
         StartRoutine(Arm());
-    } else if (owner()._gameState == M_GameState::waitToJumpTL && collector == CurrentActive) {
+    } else if (owner().m_gameState() == M_GameState::waitToJumpTL && collector == CurrentActive) {
         StartRoutine(Disarm());
     }
 }
 
 Routine JumpCollectors::Arm() {
-    owner()._gameState = M_GameState::waitToJumpTLHighlight;
+    owner().ChangeState(M_GameState::waitToJumpTLHighlight);
     co_await Seconds(CurrentActive->PlayArming(true));
-    if (owner()._gameState != M_GameState::waitToJumpTLHighlight) {
+    if (owner().m_gameState() != M_GameState::waitToJumpTLHighlight) {
         // A late effect of the last move has set the board going again.
         std::exchange(CurrentActive, nullptr)->PlayArming(false);
         co_return;
     }
     owner().input.ResetClickState();
     HighlightAllTargetPos();
-    owner()._gameState = M_GameState::waitToJumpTL;
+    owner().ChangeState(M_GameState::waitToJumpTL);
     LevelSounds::PlayAudio(M_AudioName::Item_Blink);
 }
 
 Routine JumpCollectors::Disarm() {
-    owner()._gameState = M_GameState::waitToJumpTLHighlight;  // no tap may choose a target or disarm it again meanwhile
+    owner().ChangeState(M_GameState::waitToJumpTLHighlight);  // no tap may choose a target or disarm it again meanwhile
     co_await Seconds(std::exchange(CurrentActive, nullptr)->PlayArming(false));
     ResetHighlightAllTargetPos();
-    if (owner()._gameState == M_GameState::waitToJumpTLHighlight) owner()._gameState = M_GameState::playing;
+    if (owner().m_gameState() == M_GameState::waitToJumpTLHighlight) owner().ChangeState(M_GameState::playing);
 }
 
 void JumpCollectors::HandleClickItem(Ref<Object> tapped) {
-    if (owner()._gameState != M_GameState::waitToJumpTL || !CurrentActive || !tapped) return;
+    if (owner().m_gameState() != M_GameState::waitToJumpTL || !CurrentActive || !tapped) return;
     const Cell target = CellAt(tapped->localPosition());
     const Ref<ItemManager> piece = tapped->Get<ItemManager>();
     if (!CanMoveToAfterExplode(target) || (piece && piece != owner().ItemPool[target])) return;
 
     ResetHighlightAllTargetPos();
     CurrentTargetPos = target;
-    owner()._gameState = M_GameState::waitToJumpTLExplode;
+    owner().ChangeState(M_GameState::waitToJumpTLExplode);
     CurrentActive->BeginFlyToTarget(WorldPosition(target), [this] { ExplodeToTargetImp(); });
 }
 

@@ -27,7 +27,7 @@ float CounterFlightWait(int row) {
 
 /// Whether a special piece that a rocket has set off is still at work.
 bool BlastIsRunning(const M_GamePlay& board) {
-    return board._gameState == M_GameState::waitToPush && board.explosionCount() > 0;
+    return board.m_gameState() == M_GameState::waitToPush && board.explosionCount() > 0;
 }
 
 }  // namespace
@@ -99,7 +99,7 @@ bool PushRockets::WaitForCounterFlights() {
 
 bool PushRockets::RunEndOfTurn() {
     if (!launching_ && activePushRockets.empty()) return false;
-    owner()._gameState = M_GameState::waitToPush;
+    owner().ChangeState(M_GameState::waitToPush);
     if (!launching_) launching_ = StartRoutine(PushRocketPushing());
     return true;
 }
@@ -131,7 +131,7 @@ Routine PushRockets::PushRocketPushing() {
     while (BlastIsRunning(board)) co_await NextFrame();
 
     // Something that a rocket struck may have taken the turn over, and will then end it too.
-    if (board._gameState != M_GameState::waitToPush) co_return;
+    if (board.m_gameState() != M_GameState::waitToPush) co_return;
     board.Change2WaitToCreateNew();
 }
 

@@ -75,7 +75,7 @@ bool StoneMakers::RunEndOfTurn() {
     std::vector<Cell> counted;
     for (StoneMakerInfo& maker : Level_StoneMachineInfos) Scan(maker, counted);
     if (counted.empty()) return false;
-    owner()._gameState = M_GameState::waitToCreateStones;
+    owner().ChangeState(M_GameState::waitToCreateStones);
     StartRoutine(CreateStone());
     return true;
 }
@@ -126,7 +126,7 @@ Routine StoneMakers::CreateStone() {
         }
     }
     co_await NextFrame();
-    owner()._gameState = hasDrop ? M_GameState::waitToCreateNew : M_GameState::waitToCheck;
+    owner().ChangeState(hasDrop ? M_GameState::waitToCreateNew : M_GameState::waitToCheck);
 }
 
 /// Crushes the ordinary pieces of the line and packs everything else at its far end, each as the stones reach it.

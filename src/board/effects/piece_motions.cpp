@@ -15,7 +15,7 @@ constexpr float kHintBrightness = 0.75f;
 
 Routine Bounce(Ref<Object> moved, Ref<Object> other) {
     M_GamePlay& board = TheBoard();
-    board._gameState = M_GameState::justWait;
+    board.ChangeState(M_GameState::justWait);
     const Vec3 home = moved->localPosition();
     const Vec2 otherHome = other->localPosition();
     const bool isVertical = std::abs(home.y - otherHome.y) > 50;
@@ -34,7 +34,7 @@ Routine Bounce(Ref<Object> moved, Ref<Object> other) {
     }
     if (other) tween::LocalMove(other, otherHome, kBounceSeconds).SetEase(Ease::InSine);
     co_await Seconds(kBounceSeconds);
-    board._gameState = M_GameState::waitToPlay;
+    board.ChangeState(M_GameState::waitToPlay);
 }
 
 Ref<Sprite> SpriteToShine(Object& target) {

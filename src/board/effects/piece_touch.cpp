@@ -34,18 +34,18 @@ void AnimationPlay::OnPointerDown(const PointerEvent&) {
     const Ref<ItemManager> piece = TouchablePiece(object());
     if (!piece) return;
     M_GamePlay& board = TheBoard();
-    switch (board._gameState) {
+    switch (board.m_gameState()) {
         case M_GameState::playing:
         case M_GameState::waitToOpenExtend: return board.input.ClickItem(piece);
         case M_GameState::waitToJumpTL: return board.jumpCollectors.HandleClickItem(piece->object());
-        default: return NoteBlockedTap(board._gameState);
+        default: return NoteBlockedTap(board.m_gameState());
     }
 }
 
 void AnimationPlay::OnPointerUp(const PointerEvent&) {
     const Ref<ItemManager> piece = TouchablePiece(object());
     M_GamePlay& board = TheBoard();
-    if (piece && IsAnyOf(board._gameState, M_GameState::playing, M_GameState::useTools))
+    if (piece && IsAnyOf(board.m_gameState(), M_GameState::playing, M_GameState::useTools))
         board.boosters.ClickUp(piece->object());
 }
 

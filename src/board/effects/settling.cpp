@@ -19,7 +19,7 @@ Tweener& MoveWhileBooked(Ref<Object> piece, Cell cell, Vec3 to, float seconds) {
 bool IsBoardQuiet() {
     using enum M_GameState;
     const M_GamePlay& board = TheBoard();
-    switch (board._gameState) {
+    switch (board.m_gameState()) {
         case justWait: return board.finder().m_wholeMarch.empty();
         case playing:
         case waitToPlay: return true;

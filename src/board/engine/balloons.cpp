@@ -33,7 +33,7 @@ bool Balloons::RunEndOfTurn() {
     }
     if (!anyRose) return false;
     owner().waitTime = kStepSeconds;
-    owner()._gameState = M_GameState::waitToCheck;
+    owner().ChangeState(M_GameState::waitToCheck);
     return true;
 }
 

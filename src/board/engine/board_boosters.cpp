@@ -58,7 +58,7 @@ bool BoardBoosters::Accepts(Ref<ItemManager> piece) const {
 
 bool BoardBoosters::ClickUp(Ref<Object> tapped) {
     M_GamePlay& board = owner();
-    if (board._gameState != M_GameState::useTools) return false;
+    if (board.m_gameState() != M_GameState::useTools) return false;
 
     const Ref<ItemManager> piece = tapped->Get<ItemManager>();
     const bool isBooked = piece && board.CheckGetItem(piece->cell) == piece;
@@ -83,7 +83,7 @@ bool BoardBoosters::ClickUp(Ref<Object> tapped) {
 }
 
 void BoardBoosters::StartAnimation(Vec3 target) {
-    owner()._gameState = M_GameState::waitToolLaunch;
+    owner().ChangeState(M_GameState::waitToolLaunch);
     Vec3 start = target;
     if (m_tool_Type == FlyBroom) start = BoosterBar::Instance->RocketPosition();
     if (m_tool_Type == MagicCap) start += kCapOffset;
@@ -108,7 +108,7 @@ void BoardBoosters::PickForExchange(Vec3 position) {
         return;
     }
     m_Tool_Anim = hand;
-    owner()._gameState = M_GameState::waitToolLaunch;
+    owner().ChangeState(M_GameState::waitToolLaunch);
     LaunchTool();
 }
 
@@ -178,11 +178,12 @@ void BoardBoosters::stopEchangeHand(bool isQuit) {
     m_ExchangeItems.clear();
     isFirstHand = true;
 
-    // Even without a match the exchange may have taken the board's last move.
     M_GamePlay& board = owner();
     board.hints.isReadyToHint = false;
     board.isResetChecked = false;
-    board._gameState = M_GameState::checkAndChange;
+    // Put back, the booster leaves the board to play on; otherwise, even without a match, the exchange may have
+    // taken the board's last move.
+    if (!isQuit) board.ChangeState(M_GameState::checkAndChange);
 }
 
 }  // namespace quintaro

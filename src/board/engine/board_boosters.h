@@ -23,7 +23,8 @@ public:
     bool Accepts(Ref<ItemManager> piece) const;
     /// The strike of the armed booster; its button then pays for it.
     void LaunchTool();
-    /// One of the exchange's hands has arrived, or with `isQuit` the exchange is put back.
+    /// One of the exchange's hands has arrived, or with `isQuit` the exchange is put back; its caller then lets the
+    /// board play on.
     void stopEchangeHand(bool isQuit);
 
     /// The booster armed last.

@@ -81,7 +81,7 @@ void Clearing::destroyAndCreatNewItems(SpecialDestroyMode mode) {
     } else {
         StartRoutine(doOrderExplosions(finder.m_AllOrderExplosionPairs, mode));
     }
-    board._gameState = M_GameState::waitToCreateNew;
+    board.ChangeState(M_GameState::waitToCreateNew);
     board.waitTime = finder.m_MultyExplosionList.empty() ? kRefillAfterMatchSeconds : kRefillAfterBlastSeconds;
 }
 

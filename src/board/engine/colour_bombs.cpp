@@ -85,7 +85,7 @@ void ColourBombs::CheckBombColorClean(const CellList& cells, M_ItemColor colour)
 bool ColourBombs::TryStartNext() {
     if (m_BombStartList.empty()) return false;
     const auto bomb = std::ranges::find(m_ColorBombs, m_BombStartList.front(), &ColorBombItem::Bomb_Pos);
-    owner()._gameState = M_GameState::waitToColorBomb;
+    owner().ChangeState(M_GameState::waitToColorBomb);
     bomb->view->BombStart();
     m_ColorBombs.erase(bomb);
     m_BombStartList.erase(m_BombStartList.begin());

@@ -63,7 +63,7 @@ struct ColourClear::Shine {
 
 void ColourClear::doFiveMarchExpolosin() {
     fiveMarchCount = SizeOf(m_FiveMarchMultyExploList);
-    owner()._gameState = M_GameState::waitToFiveMarchExplosion;
+    owner().ChangeState(M_GameState::waitToFiveMarchExplosion);
     if (isToolFiveMarch) return StartMagicCap();
     StartSwappedFive();
 }

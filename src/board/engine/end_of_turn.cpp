@@ -45,7 +45,7 @@ void EndOfTurn::updateWaitToPlay() {
         board.waitTime -= Time::Delta();
         return;
     }
-    if (RunSteps()) board._gameState = M_GameState::playing;
+    if (RunSteps()) board.ChangeState(M_GameState::playing);
 }
 
 bool EndOfTurn::RunSteps() {
@@ -111,7 +111,7 @@ bool EndOfTurn::AwaitLastClears() const {
 
 bool EndOfTurn::StartPositiveCreation() {
     if (!owner().level().handOuts.TryDoPC()) return false;
-    owner()._gameState = M_GameState::justWait;
+    owner().ChangeState(M_GameState::justWait);
     return true;
 }
 
@@ -153,7 +153,7 @@ bool EndOfTurn::TendPowers() {
         }
     }
     if (level.skill.TryLaunchCollegeSkill()) {
-        board._gameState = M_GameState::justWait;
+        board.ChangeState(M_GameState::justWait);
         return true;
     }
     if (level.isMod_MagicGrass && std::exchange(isGrassGrow, false)) {

@@ -35,6 +35,15 @@ namespace quintaro {
 
 using enum M_GameState;
 
+namespace {
+
+/// The file's name without its folders.
+std::string_view FileName(std::string_view path) {
+    return path.substr(path.find_last_of('/') + 1);
+}
+
+}  // namespace
+
 void M_GamePlay::Bind(Binder& bind) {
     bind.Field("background", background);
     bind.Field("m_HardLevelSprite", m_HardLevelSprite);
@@ -81,9 +90,6 @@ void M_GamePlay::Update() {
     if (!m_ButtonMoveIn) MoveBottomBarInWhenDue();
     refill.Accelerate();
     input.ForgetReleasedTouch();
-    // Clears that were under way when the bonus phase was skipped still hand back; the level stays complete.
-    if (harvest.IsFinished()) _gameState = levelComplete;
-
     switch (_gameState) {
         case start: return UpdateStart();
         case playing: return turn.updatePlaying();
@@ -119,7 +125,7 @@ void M_GamePlay::UpdateWaitToCheck() {
         return;
     }
     waitTime = 0;
-    _gameState = checkAndChange;
+    ChangeState(checkAndChange);
 }
 
 void M_GamePlay::UpdateWaitToCreateNew() {
@@ -136,14 +142,30 @@ void M_GamePlay::UpdateWaitToCreateNew() {
     }
     colourClear.isToolFiveMarch = false;
     hints.isReadyToHint = false;
-    _gameState = justWait;
+    ChangeState(justWait);
     StartRoutine(refill.CreateNewItems());
 }
 
 void M_GamePlay::UpdateHarvest() {
     waitTime = 0;
-    _gameState = waitToCheck;
+    ChangeState(waitToCheck);
     endOfTurn.isChangeBless = false;
+}
+
+bool M_GamePlay::ChangeState(M_GameState next, std::source_location caller) {
+    if (_gameState == next) return true;
+    if (_gameState == levelComplete) {
+        // Clears that were under way when the bonus phase was skipped still hand back; the level stays complete.
+        Log::Debug("the level is complete; {} is not taken up", NameOf(next));
+        return false;
+    }
+    if (!IsAllowedChange(_gameState, next)) {
+        Errors::Report(fmt::format("the board may not go from {} to {} (asked at {}:{})", NameOf(_gameState),
+                                   NameOf(next), FileName(caller.file_name()), caller.line()));
+        return false;
+    }
+    _gameState = next;
+    return true;
 }
 
 Ref<ItemManager> M_GamePlay::CheckGetItem(Cell cell) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <source_location>
 #include <vector>
 
 #include "board/engine/clear_types.h"
@@ -83,7 +84,7 @@ struct BoardSignals {
 /// hand back through. It sits on the board's root object, the parent of all pieces and cells.
 ///
 /// Work that runs across frames raises `explosionCount` before it starts and releases it when it
-/// ends, or sets `_gameState` and `waitTime`; the per-frame loop polls them. Everything else lives in
+/// ends, or asks for the next state and sets `waitTime`; the per-frame loop polls them. Everything else lives in
 /// the topics below, one for each step of the turn and each mechanism.
 class M_GamePlay : public Component {
 public:
@@ -113,13 +114,22 @@ public:
     /// Empties a cell and makes sure that a refill follows, even while the player is on the move.
     void SetItemPoolNull(Cell cell);
 
-    M_GameState _gameState = M_GameState::start;
+    /// What the level is doing.
+    M_GameState m_gameState() const { return _gameState; }
+    /// Moves the level on to `next` when the turn allows that from the state it is in
+    /// (`IsAllowedChange`). Any other change is refused: the level stays where it is, and the
+    /// fault is reported with both states and the caller. Asking for the state it is in is no change,
+    /// and a complete level stays complete without a fault, since the clears that were running when
+    /// the bonus phase was skipped still hand back.
+    bool ChangeState(M_GameState next, std::source_location caller = std::source_location::current());
     /// Counted down by `waitToCheck`, `waitToCreateNew` and `waitToPlay`; it may go negative.
     float waitTime = 0.05f;
     /// Counts down before a level without moves is lost; whatever may still fill a goal raises it.
     float gameoverWaitTime = 0.5f;
     /// Asks for a refill as soon as no clear runs.
-    void Change2WaitToCreateNew() { _gameState = M_GameState::waitToCreateNew; }
+    void Change2WaitToCreateNew(std::source_location caller = std::source_location::current()) {
+        ChangeState(M_GameState::waitToCreateNew, caller);
+    }
 
     /// How many clears are running; the refill waits for 0. It is not a balanced semaphore: a new
     /// clearing overwrites it and a negative value counts as 0.
@@ -230,6 +240,7 @@ private:
 
     Ref<Sprite> background;
     Picture m_HardLevelSprite;
+    M_GameState _gameState = M_GameState::start;
     int explosionCount_ = 0;
     bool m_ButtonMoveIn = false;
 };

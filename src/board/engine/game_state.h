@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 
 namespace quintaro {
@@ -37,5 +38,16 @@ enum class M_GameState {
 
 /// The state's name as written above.
 std::string_view NameOf(M_GameState state);
+
+/// One change of state that the turn makes.
+struct StateChange {
+    M_GameState from;
+    M_GameState to;
+};
+
+/// Every change of state that the turn makes, from what it leaves. No other is allowed.
+std::span<const StateChange> AllowedStateChanges();
+/// Whether the turn may go from `from` to `to`. Staying where it is always may.
+bool IsAllowedChange(M_GameState from, M_GameState to);
 
 }  // namespace quintaro

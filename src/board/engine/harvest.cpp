@@ -48,7 +48,7 @@ void ReportMovesLeft(const LevelManager& level) {
 }  // namespace
 
 void Harvest::HarvestStepChange() {
-    owner()._gameState = M_GameState::justWait;
+    owner().ChangeState(M_GameState::justWait);
     ReportMovesLeft(owner().level());
     StartRoutine(ConvertMoves(std::exchange(HarvestOrigCount, 0)));
 }
@@ -76,7 +76,7 @@ Routine Harvest::ConvertMoves(int origCount) {
         level.moves.moveOnce();
     }
     co_await Seconds(board.isSkipHarvest ? 0 : Random::Range(0.1f, 0.3f));
-    board._gameState = M_GameState::waitToCheck;
+    board.ChangeState(M_GameState::waitToCheck);
     board.waitTime = kCheckDelay;
 }
 
@@ -104,7 +104,7 @@ Routine Harvest::createHarvestLightning(Vec2 start, Cell target, ExplosionCode c
 }
 
 void Harvest::Finish() {
-    owner()._gameState = M_GameState::levelComplete;
+    owner().ChangeState(M_GameState::levelComplete);
     if (std::exchange(finished_, true)) return;
     owner().level().ending.HarvestEnd();
     UIHandler_Level::Instance->HideSkipCanvas();

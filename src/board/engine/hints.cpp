@@ -53,7 +53,7 @@ void Hints::hintNextMove() {
 
 void Hints::StartShuffle() {
     isReadyToHint = false;
-    owner()._gameState = M_GameState::waitToReset;
+    owner().ChangeState(M_GameState::waitToReset);
     owner().effects().shuffle.ResetAllItemsPosition();
 }
 

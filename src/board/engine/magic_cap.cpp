@@ -67,7 +67,7 @@ void ColourClear::UpdateWaitForRays() {
         if (board.boosters.m_Tool_Anim) board.boosters.m_Tool_Anim->StopMagicCap();
         StartRoutine(doFiveMarchMultyExplosionList());
     }
-    board._gameState = M_GameState::waitToCreateNew;
+    board.ChangeState(M_GameState::waitToCreateNew);
     board.waitTime = kRefillDelay;
 }
 

@@ -45,14 +45,14 @@ bool MarchManager::checkMatch() {
     M_GamePlay& board = this->board();
     if (isExchangeMarch) {
         m_wholeMarch = {board.swap.last.to, board.swap.last.from};
-    } else if (board._gameState == M_GameState::waitToolLaunch) {
+    } else if (board.m_gameState() == M_GameState::waitToolLaunch) {
         TakeAsOnePair(board.boosters.m_toolDestryItem);
         board.colourClear.isToolFiveMarch =
             board.boosters.m_tool_Type == M_Tool_Type::MagicCap && !m_wholeMarch.empty();
-    } else if (board._gameState == M_GameState::waitToJumpTLExplode) {
+    } else if (board.m_gameState() == M_GameState::waitToJumpTLExplode) {
         board.boosters.m_tool_Type = M_Tool_Type::None;
         TakeAsOnePair(board.jumpCollectors.GetCurTargetPosList());
-    } else if (board._gameState == M_GameState::waitToColorBomb) {
+    } else if (board.m_gameState() == M_GameState::waitToColorBomb) {
         TakeOneByOne(IsCandy);
     } else {
         TakeMatches();

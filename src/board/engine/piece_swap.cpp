@@ -119,7 +119,7 @@ void PieceSwap::Accept(ExplosionCode combination) {
         board.refill.CheckSpecial(last.currentItem, last.to, 0);
         board.refill.CheckSpecial(last.targetItem, last.from, 0);
     }
-    board._gameState = M_GameState::waitToCheck;
+    board.ChangeState(M_GameState::waitToCheck);
     board.waitTime = merge ? kMergeSeconds : kSwapSeconds;
 }
 

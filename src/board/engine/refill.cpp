@@ -70,7 +70,7 @@ Routine Refill::CreateNewItems() {
         while (RunWave()) co_await Seconds(dropTimeUnit);
     } while (DropAll());
 
-    owner()._gameState = M_GameState::waitToCheck;
+    owner().ChangeState(M_GameState::waitToCheck);
     owner().waitTime = kCheckDelay;
     owner().level().specialDrops.RemoveCurrentSpecStepPatternIfNeed();
 }

@@ -27,7 +27,7 @@ void CountFailure(const char* lock, float lockSeconds, const char* event) {
 }  // namespace
 
 void SwapInput::ClickItem(Ref<ItemManager> piece) {
-    if (owner()._gameState != M_GameState::playing || !piece) return;
+    if (owner().m_gameState() != M_GameState::playing || !piece) return;
     const Cell cell = CellAt(piece->object()->localPosition());
     if (!OnBoard(cell)) return;
     touched_ = piece;

@@ -63,17 +63,17 @@ bool TurnCycle::LeavePlayIfDecided() {
     M_GamePlay& board = owner();
     LevelManager& level = board.level();
     if (board.isPrepareHarvest) {
-        board._gameState = justWait;
+        board.ChangeState(justWait);
         level.ending.StartPrepareHarvest();
         board.isPrepareHarvest = false;
         UIHandler_Level::Instance->UIMoveOut(true);
     } else if (board.isHarvest) {
-        board._gameState = harvest;
+        board.ChangeState(harvest);
         level.rates.SetHarvestRate();
     } else if (level.isGameOver) {
         OfferContinueOrFail();
     } else if (level.skill.TryLaunchCollegeSkill()) {
-        board._gameState = justWait;
+        board.ChangeState(justWait);
     } else {
         return false;
     }
@@ -85,10 +85,10 @@ void TurnCycle::OfferContinueOrFail() {
     if (board.level().ending.ReviveTime < M_Functions::MaxReviveTime) {
         // Only the offer ends the wait, so the board stays in `playing` until it can be shown.
         if (Common_Expand::isTimeLock("isShowBuyMoves", kOfferLockSeconds)) return;
-        board._gameState = justWait;
+        board.ChangeState(justWait);
         return BuyMovesManager::Open();
     }
-    board._gameState = gameOver;
+    board.ChangeState(gameOver);
     if (SkillManManager::Instance) SkillManManager::Instance->ManLoseRC();
     ShowLevelEndAdvert(M_Functions::Event_Count_AdsShow_Inter_LevelFail);
     PerRun<BoardSignals>().failedPopupDue();
@@ -111,11 +111,11 @@ void TurnCycle::AwaitMove() {
     if (std::exchange(isReadyToEvaluateCombos, false)) ScoreManager::Instance->evaluateCombos();
     HandleTouch();
     if (Vals::Inst()._isAiMod && board.level().StepLeft > 0) AIManager::Instance().GetAIOperate();
-    if (board._gameState != playing) return;
+    if (board.m_gameState() != playing) return;
 
     board.hints.UpdatePlaying();
     if (!board.isCheckedPlaying) CheckeEmpty();
-    if (board._gameState == playing) board.level().moves.CheckGuildUseToolForNoColletion();
+    if (board.m_gameState() == playing) board.level().moves.CheckGuildUseToolForNoColletion();
 }
 
 void TurnCycle::HandleTouch() {
@@ -140,7 +140,7 @@ void TurnCycle::checkMatch() {
 void TurnCycle::ClearWhatMatched() {
     M_GamePlay& board = owner();
     isMarchSucces = true;
-    board._gameState = justWait;
+    board.ChangeState(justWait);
     board.clearing.destroyAndCreatNewItems(SpecialDestroyMode::None);
     if (std::exchange(board.isUseStep, false)) {
         board.level().moves.moveOnce();
@@ -153,7 +153,7 @@ void TurnCycle::GoOnWithoutMatch() {
     M_GamePlay& board = owner();
     board.hints.RestartCountdown();
     if (board.extendAreas.TryOpen() || board.colourBombs.TryStartNext()) return;
-    board._gameState = waitToPlay;
+    board.ChangeState(waitToPlay);
     if (std::exchange(isMarchSucces, false) || !isNewMoveCheck) board.waitTime = -1;
 }
 
@@ -161,7 +161,7 @@ void TurnCycle::CheckeEmpty() {
     owner().isCheckedPlaying = true;
     delayCall(this, kEmptyCheckSeconds, [this] {
         M_GamePlay& board = owner();
-        if (board._gameState != playing) {
+        if (board.m_gameState() != playing) {
             board.isCheckedPlaying = false;
             return;
         }

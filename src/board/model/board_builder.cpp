@@ -132,7 +132,7 @@ void BoardBuilder::initItems() {
     if (PreLevelItems::AreDue()) {
         board.preItems.PreItemsIn();
     } else {
-        board._gameState = M_GameState::waitToPlay;
+        board.ChangeState(M_GameState::waitToPlay);
         board.waitTime = lastDelay + kEntranceSeconds;
     }
     if (level.isMod_MagicBottle || level.isMod_SpecailCollect) StartRoutine(InitFlag());

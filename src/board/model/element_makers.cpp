@@ -122,7 +122,7 @@ Ref<ItemManager> BoardBuilder::Stand(Ref<ItemManager> piece, Cell cell, float de
     if (OnBoard(cell)) {
         // A pre-placed piece wins over the matrix's blocker, which would otherwise stay on the screen.
         const Ref<ItemManager> replaced = std::exchange(owner().ItemPool[cell], piece);
-        if (replaced && owner()._gameState == M_GameState::start && !isPreItem) Destroy(replaced->object());
+        if (replaced && owner().m_gameState() == M_GameState::start && !isPreItem) Destroy(replaced->object());
     }
     if (needAnim) {
         piece->object()->SetActive(false);

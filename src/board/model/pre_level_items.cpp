@@ -62,10 +62,10 @@ Routine PreLevelItems::_PreItemsIn() {
 
     _havePreItem = false;
     if (M_GameData::GetIsHaveMapsActivtyEnergyReward() && M_GameData::IsNewLevel() && LevelMenu::Instance) {
-        board._gameState = M_GameState::waitToOfferGift;
+        board.ChangeState(M_GameState::waitToOfferGift);
         LevelMenu::Instance->OfferActiveGifts();
     } else {
-        board._gameState = M_GameState::waitToPlay;
+        board.ChangeState(M_GameState::waitToPlay);
         board.waitTime = 0;
     }
 }
@@ -119,8 +119,8 @@ void PreLevelItems::SetActivityPreItem(ActivityRewardType type, Cell cell, int c
 void PreLevelItems::OfferGiftEnd() {
     delayCall(this, kGiftSeconds, [this] {
         M_GamePlay& board = owner();
-        if (board._gameState != M_GameState::waitToOfferGift) return;
-        board._gameState = M_GameState::waitToPlay;
+        if (board.m_gameState() != M_GameState::waitToOfferGift) return;
+        board.ChangeState(M_GameState::waitToPlay);
         board.waitTime = 0;
         board.endOfTurn.guideDelay = 0;
     });

@@ -53,7 +53,7 @@ public:
     void OnPointerDown(const PointerEvent&) override {
         M_GamePlay& board = *M_GamePlay::Instance;
         const Ref<SquareManager> square = Get<SquareManager>();
-        if (board._gameState != M_GameState::waitToJumpTL) return;
+        if (board.m_gameState() != M_GameState::waitToJumpTL) return;
         if (board.level().guide.OutofGuidingBound(IndexToPixel(square->cell))) return;
         if (square->SquareState_Top > State::Normal || board.ItemPool[square->cell]) return;
         board.jumpCollectors.HandleClickItem(object());

@@ -70,8 +70,10 @@ struct BHArchiveEntity {
 
     /// Compact JSON.
     std::string ToJson() const;
-    /// Nothing for a text that is not an archive. Missing members keep their defaults; visitors whose record is not
-    /// safe are dropped.
+    /// Nothing for a text that is not an archive, or is longer than any that the game writes. Missing members keep
+    /// their defaults. What the game cannot have written is dropped: cells outside the map, items that come twice,
+    /// characters that the configuration does not know or that come twice, and visitors whose record is not safe; a
+    /// count is kept between none and what play can give.
     static std::optional<BHArchiveEntity> FromJson(std::string_view text);
 
     bool operator==(const BHArchiveEntity&) const = default;

@@ -13,7 +13,8 @@ GridNode GridData::Get(Cell pos) const {
 }
 
 void GridData::Set(Cell pos, GridNode node) {
-    if (node.IsNull()) {
+    if (!InMap(pos)) return;
+    if (node.IsNull() || !InMap(node.leftBottom)) {
         nodes_.erase(pos);
     } else {
         nodes_[pos] = std::move(node);

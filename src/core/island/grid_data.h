@@ -28,12 +28,17 @@ struct GridNode {
     void Bind(Binder& bind);
 };
 
-/// One layer of the island.
+/// One layer of the island. It holds nothing outside the map: a cell there is empty, whatever an archive from
+/// elsewhere lists, so that nothing which reads a layer has to bound it again.
 class GridData {
 public:
+    /// The map's side in cells, from 0.
+    static constexpr int kSide = 60;
+    static bool InMap(Cell pos) { return pos.x >= 0 && pos.y >= 0 && pos.x < kSide && pos.y < kSide; }
+
     /// An empty node when the cell has none.
     GridNode Get(Cell pos) const;
-    /// A node without a value clears the cell.
+    /// A node without a value clears the cell. A node outside the map, or of an item whose main cell is, is dropped.
     void Set(Cell pos, GridNode node);
     /// One cell of ground or road; an empty name clears it.
     void SetNode(Cell pos, const std::string& tileName, int rIndex);

@@ -20,7 +20,8 @@ struct IslandSignals {
 };
 IslandSignals& IslandEvents();
 
-/// Edits the layers of the island that is shown. Nothing in this file saves: callers call `VIdideDao::Save`.
+/// Edits the layers of the island that is shown. Each write raises its event, on which the player's island is marked
+/// changed and written at the end of the frame.
 namespace BHMapDao {
 
 void SetGround(Cell pos, const std::string& tileName, int index);

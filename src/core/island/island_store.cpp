@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
+#include <utility>
 
+#include "core/island/island_access.h"
 #include "core/island/map_config.h"
 #include "core/save/progress.h"
 #include "core/save/signals.h"
 #include "core/util/date_util.h"
 #include "core/util/lookups.h"
 #include "engine/base/log.h"
+#include "engine/io/resources.h"
 #include "engine/scene/app.h"
 #include "engine/scene/scenes.h"
 
@@ -35,6 +39,26 @@ BHArchiveEntity NewIsland() {
     return archive;
 }
 
+/// Puts an island that cannot be read beside the save, as a damaged save is put, so that what the player built is
+/// never thrown away unseen. The same text is kept once, however often the game starts before it is overwritten.
+void KeepDamaged(const std::string& text) {
+    std::filesystem::path copy;
+    for (int number = 1; copy.empty() || std::filesystem::exists(copy); ++number) {
+        copy = App::DataFolder() / fmt::format("island.damaged-{}.json", number);
+        if (ReadFile(copy) == text) return;
+    }
+    if (!WriteFile(copy, text)) {
+        Log::Warning("The island cannot be read, nor kept aside as {}: a new one is begun", copy.filename().string());
+        return;
+    }
+    Log::Warning("The island cannot be read: it has been kept as {}, and a new one is begun", copy.filename().string());
+}
+
+/// After an edit of the island shown, which is the player's own unless a visit runs.
+void MarkOwnChanged() {
+    if (!VIdideData::instance().visited) VIdideDao::MarkChanged();
+}
+
 void ListenWin() {
     M_GameData::Signals().onLevelWinEvent.Connect(LastingOwner(), [](int level, int stars) {
         if (const int money = VIdideDao::OnWin(level, stars)) Log::Debug("Level {} is worth {} shells", level, money);
@@ -53,11 +77,24 @@ VIdideData::VIdideData() {
     ReLoad();
     Scenes::OnLoaded().Connect(LastingOwner(), VIdideDao::CheckNewThemeUnLock);
     App::OnQuit().Connect(LastingOwner(), VIdideDao::Save);
+    App::OnCommit().Connect(LastingOwner(), [] { instance().WriteIfChanged(); });
+    // The layers and the role bag are those of the island shown; the tile bag is always the player's own.
+    IslandSignals& events = IslandEvents();
+    events.mapDataChangeEvent.Connect(LastingOwner(), [](Cell, MapTileType) { MarkOwnChanged(); });
+    events.onRolePutChangeEvent.Connect(LastingOwner(), [](const std::string&) { MarkOwnChanged(); });
+    events.onAddTileEvent.Connect(LastingOwner(),
+                                  [](const std::string&, MapTileType, int) { VIdideDao::MarkChanged(); });
+}
+
+void VIdideData::WriteIfChanged() {
+    if (std::exchange(changed_, false)) VIdideDao::Save();
 }
 
 void VIdideData::ReLoad() {
     std::optional<BHArchiveEntity> saved = VIdideDao::LoadData();
+    if (const std::string text = kSavedIsland.Get(); !saved && !text.empty()) KeepDamaged(text);
     _data = saved ? std::move(*saved) : NewIsland();
+    changed_ = false;
     onReplaced();
 }
 
@@ -76,7 +113,12 @@ std::optional<BHArchiveEntity> LoadData() {
     return BHArchiveEntity::FromJson(kSavedIsland.Get());
 }
 
+void MarkChanged() {
+    VIdideData::instance().changed_ = true;
+}
+
 std::string Save() {
+    VIdideData::instance().changed_ = false;
     VIdideData::Data().saveTime = DateUtil::FormateDateTime(DateTime::Now());
     std::string text = GetData();
     kSavedIsland.Set(text);

@@ -9,8 +9,14 @@
 
 namespace quintaro {
 
+namespace VIdideDao {
+void MarkChanged();
+std::string Save();
+}  // namespace VIdideDao
+
 /// Holds the player's island from its first use to the end of the run. Every scene load grants the themes that have
-/// opened meanwhile, and the island is saved when the game is closed.
+/// opened meanwhile. The island is written out at the end of each frame in which it changed, whether through the
+/// data access (whose events mark it) or through `VIdideDao::MarkChanged`, and when the game is closed.
 class VIdideData {
 public:
     static VIdideData& instance();
@@ -34,7 +40,12 @@ public:
     Signal<> onReplaced;
 
 private:
+    friend void VIdideDao::MarkChanged();
+    friend std::string VIdideDao::Save();
+    void WriteIfChanged();
+
     BHArchiveEntity _data;
+    bool changed_ = false;
 };
 
 /// Loads and saves the island.
@@ -44,7 +55,10 @@ inline constexpr char DATA_KEY[] = "_vidide_data";
 
 /// Nothing when no island is saved or it cannot be read.
 std::optional<BHArchiveEntity> LoadData();
-/// Stamps and saves the island, and gives its JSON.
+/// The player's island has changed in a way that must survive: it is written at the end of the frame, once however
+/// many changes the frame made, in the same transaction as the frame's other saved keys.
+void MarkChanged();
+/// Stamps and saves the island now, and gives its JSON. Edits call `MarkChanged` instead.
 std::string Save();
 std::string GetData();
 /// Replaces the saved text (an empty one deletes it) and loads it.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/island/grid_data.h"
 #include "engine/base/grid.h"
 #include "engine/scene/component.h"
 
@@ -9,7 +10,7 @@ namespace quintaro {
 /// centres the island on its parent.
 class MapGrid : public Component {
 public:
-    static constexpr int kIslandSide = 60;
+    static constexpr int kIslandSide = GridData::kSide;
     static inline Ref<MapGrid> Instance;
 
     void Bind(Binder& bind) override;

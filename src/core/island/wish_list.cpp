@@ -11,6 +11,7 @@
 #include "engine/base/per_run.h"
 #include "engine/io/json_text.h"
 #include "engine/io/resources.h"
+#include "engine/scene/app.h"
 
 namespace quintaro {
 namespace {
@@ -42,7 +43,28 @@ WishListObjects ReadRow(const Json& row) {
             .ThemeID = row.value("ThemeID", 0)};
 }
 
+/// Feeds the island's changes into the wish list. The logic is made at the first change, so a run that never touches
+/// the island never reads the table.
+void ListenIsland() {
+    IslandSignals& events = IslandEvents();
+    const auto boosted = [](bool changed) {
+        if (changed) WishListLogic::instance().onProgressChanged();
+    };
+    events.onAddTileEvent.Connect(LastingOwner(), [boosted](const std::string& name, MapTileType, int count) {
+        boosted(WishListLogic::instance().MissionBoost(name, WishListObjects::kBuy, count));
+    });
+    events.onRolePutChangeEvent.Connect(LastingOwner(), [boosted](const std::string& role) {
+        boosted(WishListLogic::instance().MissionBoost(role, WishListObjects::kPlace, 1));
+    });
+    events.mapDataChangeEvent.Connect(LastingOwner(), [boosted](Cell, MapTileType type) {
+        if (type == MapTileType::Role || type == MapTileType::Null) return;
+        boosted(WishListLogic::instance().MissionBoostMapTilePlace());
+    });
+}
+
 }  // namespace
+
+REGISTER_STARTUP(ListenIsland);
 
 WishListUtil& WishListUtil::instance() {
     struct Loaded {
@@ -99,7 +121,7 @@ void WishListLogic::Init() {
     }
     if (record.mNewestID <= 1) record.mNewestID = 0;
     FindAndSetNowItem();
-    VIdideDao::Save();
+    VIdideDao::MarkChanged();
 }
 
 std::vector<WishListTrayData*> WishListLogic::datas() {
@@ -181,7 +203,7 @@ void WishListLogic::RefershWishList(const WishListObjects& row) {
 
 void WishListLogic::FilishAllMission() {
     WishRecord().mNewestID = CompleteAllMisson;
-    VIdideDao::Save();
+    VIdideDao::MarkChanged();
 }
 
 bool WishListLogic::MissionBoost(const std::string& name, int condition, int count) {
@@ -191,7 +213,7 @@ bool WishListLogic::MissionBoost(const std::string& name, int condition, int cou
         tray.mSave->mProcess += count;
         changed = true;
     }
-    if (changed) VIdideDao::Save();
+    if (changed) VIdideDao::MarkChanged();
     return changed;
 }
 
@@ -204,7 +226,7 @@ bool WishListLogic::MissionBoostMapTilePlace() {
         tray.mSave->mProcess = count;
         changed = true;
     }
-    if (changed) VIdideDao::Save();
+    if (changed) VIdideDao::MarkChanged();
     return changed;
 }
 
@@ -235,7 +257,7 @@ bool WishListLogic::GrantCurrentReward() {
     } else {
         WishRecord().mNewestID = CompleteAllMisson;
     }
-    VIdideDao::Save();
+    VIdideDao::MarkChanged();
     return true;
 }
 

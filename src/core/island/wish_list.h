@@ -8,6 +8,7 @@
 
 #include "core/island/archive.h"
 #include "core/island/map_config.h"
+#include "engine/base/signal.h"
 
 namespace quintaro {
 
@@ -64,7 +65,9 @@ struct WishProgress {
     int total = 0;
 };
 
-/// Chooses the current mission and counts its progress on the island that is shown.
+/// Chooses the current mission and counts its progress on the island that is shown. It hears every change of the
+/// island's layers and every addition to the bags from the start of the run, whatever screen is up, so that what is
+/// placed, bought or won in build mode or in a level counts.
 class WishListLogic {
 public:
     /// The mark of a finished list.
@@ -90,6 +93,9 @@ public:
     bool MissionBoost(const std::string& name, int condition, int count);
     bool MissionBoostMapTilePlace();
     void testCompelteAll();
+
+    /// Raised when a change of the island or of a bag moved the current mission's progress.
+    Signal<> onProgressChanged;
 
     /// The row of `mNewestID`, or null.
     const WishListObjects* CurrentRow() const;

@@ -10,13 +10,14 @@ namespace quintaro::M_GameData {
 namespace keys {
 inline constexpr SavedFlag IsPlayAds{"Dader3_IsPlayAds", true};
 inline constexpr SavedStamp RewardAdsCDTime{"RewardAdsCDTime"};
-inline constexpr SavedInt lastPregiftRefreshDate{"lastPregiftRefreshDate"};
+inline constexpr SavedDay lastPregiftRefreshDate{"lastPregiftRefreshDate"};
 inline constexpr SavedInt PreGiftAdsTime{"PreGiftAdsTime"};
-inline constexpr SavedInt lastGoldPlayDate{"lastGoldPlayDate"};
-inline constexpr SavedStamp lastGoldPlayTime{"lastGoldPlayTime"};
+inline constexpr SavedDay lastGoldPlayDate{"lastGoldPlayDate"};
+/// Seconds since the start of the year 1, not a time stamp; the day of the coin videos resets it.
+inline constexpr SavedKey<std::int64_t> lastGoldPlayTime{"lastGoldPlayTime"};
 inline constexpr SavedInt GoldAdsCount{"GoldAdsCount"};
 inline constexpr SavedFlag GoldAdsPrize{"GoldAdsPrize"};
-inline constexpr SavedInt DoubleMoneyAdsShowDay{"DoubleMoneyAdsShowDay"};
+inline constexpr SavedDay DoubleMoneyAdsShowDay{"DoubleMoneyAdsShowDay"};
 inline constexpr SavedInt DoubleMoneyAdsShowTimes{"DoubleMoneyAdsShowTimes"};
 inline constexpr SavedFlag BuyMovesIsLookAds{"BuyMovesIsLookAds"};
 }  // namespace keys

@@ -11,7 +11,7 @@ namespace quintaro::M_GameData {
 namespace keys {
 inline constexpr SavedFlag MonthlyActivityCalendar{"MonthlyActivityCalendar_"};
 inline constexpr SavedFlag MonthlyActivityReward{"MonthlyActivityRewad_"};
-inline constexpr SavedInt ShowActivityUIFirst{"ShowActivityUIFirst"};
+inline constexpr SavedDay ShowActivityUIFirst{"ShowActivityUIFirst"};
 inline constexpr SavedText MonthlyActivityCalendarCurrent{"MonthlyActivityCalendar_Current"};
 inline constexpr SavedInt MonthlyActivityCalendarStamp{"MonthlyActivityCalendarStamp"};
 inline constexpr SavedInt MonthlyActivityCalendarRefreshTime{"MonthlyActivityCalendarRefreshTime"};

@@ -29,7 +29,7 @@ int SecondsLeft(ActivityName kind, int startDay) {
 }
 
 /// An event finished on its first day counts as begun a day earlier, so that the draw may start it again sooner.
-void Complete(const SavedFlag& completed, bool value, const SavedInt& startDay, int secondsLeft) {
+void Complete(const SavedFlag& completed, bool value, const SavedDay& startDay, int secondsLeft) {
     if (value && secondsLeft > kSecondsPerDay) startDay.Add(-1);
     completed.Set(value);
 }

@@ -10,13 +10,13 @@
 namespace quintaro::M_GameData {
 
 namespace keys {
-inline constexpr SavedInt DeliciousCandyActiveDay{"DeliciousCandyActiveDay"};
+inline constexpr SavedDay DeliciousCandyActiveDay{"DeliciousCandyActiveDay"};
 inline constexpr SavedFlag IsDeliciousCandyComplete{"IsDeliciousCandyComplete"};
 inline constexpr SavedInt DeliciousCandyLevel{"DeliciousCandyLevel"};
 inline constexpr SavedInt DeliciousCandyCollectCount{"DeliciousCandyCollectCount"};
 inline constexpr SavedFlag IsDeliciousCandyPopupReadyShow{"IsDeliciousCandyPopupReadyShow"};
 inline constexpr SavedText DeliciousCandyTargetList{"DeliciousCandyTargetList", "012345"};
-inline constexpr SavedInt LuckyEggsActiveDay{"LuckyEggsActiveDay"};
+inline constexpr SavedDay LuckyEggsActiveDay{"LuckyEggsActiveDay"};
 inline constexpr SavedFlag IsLuckyEggsComplete{"IsLuckyEggsComplete"};
 inline constexpr SavedInt LuckyEggsLevel{"LuckyEggsLevel"};
 inline constexpr SavedFlag LuckyEggsState{"LuckyEggsState"};
@@ -26,7 +26,7 @@ inline constexpr SavedInt LastLuckyEggsId{"LastLuckyEggsId", -1};
 inline constexpr SavedInt EggRewardID{"EggRewardID_"};
 inline constexpr SavedFlag IsLuckyEggReady{"IsLuckyEggReady"};
 inline constexpr SavedFlag IsLuckyEggsGiftReady{"IsLuckyEggsGiftReady"};
-inline constexpr SavedInt CandyBoomActiveDay{"CandyBoomActiveDay"};
+inline constexpr SavedDay CandyBoomActiveDay{"CandyBoomActiveDay"};
 inline constexpr SavedInt CandyBoomLevel{"CandyBoomLevel"};
 inline constexpr SavedInt CandyBoomLevelNext{"CandyBoomLevelNext"};
 inline constexpr SavedInt CandyBoomTargetCollectCount{"CandyBoomTargetCollectCount"};

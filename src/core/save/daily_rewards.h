@@ -8,17 +8,17 @@
 namespace quintaro::M_GameData {
 
 namespace keys {
-inline constexpr SavedInt TurnRewardTime{"TurnRewardTime"};
+inline constexpr SavedDay TurnRewardTime{"TurnRewardTime"};
 inline constexpr SavedInt DailyBonusID{"DailyBonusID"};
 inline constexpr SavedInt BonusTypes{"BonusTypes"};
-inline constexpr SavedInt VictoryDayTime{"VictoryDayTime"};
+inline constexpr SavedDay VictoryDayTime{"VictoryDayTime"};
 inline constexpr SavedInt VictoryHeartTime{"VictoryHeartTime", 2};
 inline constexpr SavedInt VictoryGoldTime{"VictoryGoldTime", 2};
 inline constexpr SavedFlag FabulousClick5Star{"FabulousClick5Star"};
 inline constexpr SavedFloat LastFabulousShow{"LastFabulousShow"};
 inline constexpr SavedInt LastFabulousShowTimes{"LastFabulousShowTimes"};
 inline constexpr SavedInt ContinuousPlayingDays{"ContinuousPlayingDays"};
-inline constexpr SavedInt lastContinuousPlayingDay{"lastContinuousPlayingDay"};
+inline constexpr SavedDay lastContinuousPlayingDay{"lastContinuousPlayingDay"};
 }  // namespace keys
 
 /// The day on which the daily bonus was last claimed.

@@ -1,5 +1,6 @@
 #include "core/save/saved_key.h"
 
+#include "core/util/wall_clock.h"
 #include "engine/base/strings.h"
 #include "engine/io/prefs.h"
 
@@ -50,6 +51,30 @@ void Write(std::string_view key, std::string_view value) {
 
 void Delete(std::string_view key) {
     Prefs().Delete(key);
+}
+
+namespace {
+
+/// Longer than any event, offer, cooldown or bought time of the game.
+constexpr int kLongestDays = 366;
+
+template <class Moment>
+Moment ReadNotFarAhead(std::string_view key, Moment fallback, Moment now, Moment longest) {
+    const Moment stored = Read(key, fallback);
+    if (stored <= now + longest) return stored;
+    Write(key, now);
+    return now;
+}
+
+}  // namespace
+
+int ReadMoment(std::string_view key, int fallbackDay) {
+    return ReadNotFarAhead(key, fallbackDay, M_Functions::GetTodaysDate(), kLongestDays);
+}
+
+std::int64_t ReadMoment(std::string_view key, std::int64_t fallbackStamp) {
+    return ReadNotFarAhead(key, fallbackStamp, M_Functions::GetTimeStampToInt64(),
+                           std::int64_t{kLongestDays} * kSecondsPerDay);
 }
 
 }  // namespace quintaro::saved

@@ -27,33 +27,51 @@ void Write(std::string_view key, std::int64_t value);
 void Write(std::string_view key, std::string_view value);
 void Delete(std::string_view key);
 
+/// A day number or a time stamp that lies further ahead of the wall clock than anything in the game lasts can only
+/// have been written while the clock was set far ahead. It is read, and stored from then on, as today or now, so that
+/// what it times runs from here and recovers.
+int ReadMoment(std::string_view key, int fallbackDay);
+std::int64_t ReadMoment(std::string_view key, std::int64_t fallbackStamp);
+
 }  // namespace saved
 
+/// How a key's stored value is read: as it stands, or as a moment of the wall clock (`saved::ReadMoment`).
+enum class KeyReading { AsStored, Moment };
+
 /// A saved key with its form and default. Nothing is cached: every call reads or writes the store.
-template <class T, class Name = std::string_view>
+template <class T, class Name = std::string_view, KeyReading kReading = KeyReading::AsStored>
 struct SavedKey {
     Name name;
     T fallback{};
 
-    auto Get() const { return saved::Read(name, fallback); }
+    auto Get() const {
+        if constexpr (kReading == KeyReading::Moment) {
+            return saved::ReadMoment(name, fallback);
+        } else {
+            return saved::Read(name, fallback);
+        }
+    }
     void Set(T value) const { saved::Write(name, value); }
     void Add(T amount) const { Set(Get() + amount); }
     void Delete() const { saved::Delete(name); }
 
     /// The key of one member of a family: this name followed directly by a number, a text or a member's name.
-    SavedKey<T, std::string> operator[](std::string_view suffix) const {
+    SavedKey<T, std::string, kReading> operator[](std::string_view suffix) const {
         return {std::string(name).append(suffix), fallback};
     }
-    SavedKey<T, std::string> operator[](int number) const { return (*this)[std::to_string(number)]; }
+    SavedKey<T, std::string, kReading> operator[](int number) const { return (*this)[std::to_string(number)]; }
     template <class E>
-    requires std::is_enum_v<E> SavedKey<T, std::string>
+    requires std::is_enum_v<E> SavedKey<T, std::string, kReading>
     operator[](E member) const { return (*this)[EnumName(member)]; }
 };
 
 using SavedInt = SavedKey<int>;
 using SavedFloat = SavedKey<float>;
 using SavedFlag = SavedKey<bool>;
-using SavedStamp = SavedKey<std::int64_t>;
+/// Seconds of the wall clock since 1970-01-01 00:00.
+using SavedStamp = SavedKey<std::int64_t, std::string_view, KeyReading::Moment>;
+/// A day number: whole days since 1970-01-01.
+using SavedDay = SavedKey<int, std::string_view, KeyReading::Moment>;
 using SavedText = SavedKey<std::string_view>;
 
 }  // namespace quintaro

@@ -9,12 +9,12 @@
 namespace quintaro::M_GameData {
 
 namespace keys {
-inline constexpr SavedInt LilySaleActivityDay{"LilySaleActivityDay"};
+inline constexpr SavedDay LilySaleActivityDay{"LilySaleActivityDay"};
 inline constexpr SavedInt LilySaleCanBuyCount{"LilySaleCanBuyCount", 3};
-inline constexpr SavedInt GoldChestTimerInDay{"GoldChestTimerInDay"};
+inline constexpr SavedDay GoldChestTimerInDay{"GoldChestTimerInDay"};
 inline constexpr SavedInt goldChestStartLevel{"goldChestStartLevel", -10};
 inline constexpr SavedInt goldChestTakeState{"goldChestTakeState", -1};
-inline constexpr SavedInt ChallengeUnFullLevelActivityDay{"ChallengeUnFullLevelActivityDay"};
+inline constexpr SavedDay ChallengeUnFullLevelActivityDay{"ChallengeUnFullLevelActivityDay"};
 inline constexpr SavedInt ChallengeUnFullLevel{"ChallengeUnFullLevel_"};
 inline constexpr SavedInt CurrentChallengeLevel{"CurrentChallengeLevel"};
 inline constexpr SavedInt HasChallengeUnFullCount{"HasChallengeUnFullCount"};

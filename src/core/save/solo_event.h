@@ -19,7 +19,7 @@ inline constexpr SavedInt ActivityIsEnd{"ActivityIsEnd"};
 inline constexpr SavedFlag ActivityIsTakePrize{"IsTakePrize"};
 inline constexpr SavedStamp ActivityChallengeStartTime{"ChallengeStartTime"};
 inline constexpr SavedStamp ActivityEndTimeStamp{"ActivityEndTimeStamp"};
-inline constexpr SavedInt ActivityRefreshNew{"ActivityRefreshNew", -1};
+inline constexpr SavedDay ActivityRefreshNew{"ActivityRefreshNew", -1};
 /// The board of the RichMan event: the point reached, whether its last level was won, and the prize points taken.
 inline constexpr SavedInt LastPoint_RichMan{"LastPoint_RichMan"};
 inline constexpr SavedFlag CompleteLastLevel_RichMan{"CompleteLastLevel_RichMan"};

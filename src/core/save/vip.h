@@ -10,7 +10,7 @@ namespace quintaro::M_GameData {
 namespace keys {
 inline constexpr SavedInt VIPState{"VIPState"};
 inline constexpr SavedInt VIPRewardState{"VIPRewardState"};
-inline constexpr SavedInt ShowVipTimerInDay{"ShowVipTimerInDay"};
+inline constexpr SavedDay ShowVipTimerInDay{"ShowVipTimerInDay"};
 inline constexpr SavedFlag IsVIP199UpdateNoticeShow{"IsVIP199UpdateNoticeShow"};
 inline constexpr SavedStamp TempVipEndStamp{"TempVipEndStamp"};
 inline constexpr SavedText SantaClausAward{"SantaClausAward", "Empty"};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 #include "core/save/chapters.h"
 #include "core/save/progress.h"
@@ -12,6 +13,7 @@
 #include "engine/base/enum_names.h"
 #include "engine/base/lists.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 
 namespace quintaro {
 namespace {
@@ -111,6 +113,15 @@ std::string Skin_Config::GetOwnSkinInfoForSaveData() const {
         text += M_GameData::GetRoleSkinsKey(skin->m_RoleType, skin->m_SkinName);
     }
     return text;
+}
+
+void Skin_Config::SetOwnSkinsFromSaveData(std::string_view text) const {
+    const std::vector<std::string_view> parts = Split(text, ' ');
+    const std::set<std::string_view> named(parts.begin(), parts.end());
+    for (const RoleSkinInfo* skin : AllRoleSkins()) {
+        const std::string key = M_GameData::GetRoleSkinsKey(skin->m_RoleType, skin->m_SkinName);
+        if (named.contains(key)) M_GameData::SetPlayerOwnSkin(M_GameData::GetPlayerOwnSkinKeyByRoleSkinKey(key));
+    }
 }
 
 std::vector<const MapSkinInfo*> Skin_Config::GetMapSkinInfos(int mapIndex) const {

@@ -71,6 +71,8 @@ public:
     std::vector<const RoleSkinInfo*> GetRoleSkinBySkinName(std::string_view skinName) const;
     /// The owned skins as the cloud record carries them: role-skin keys, a blank between them.
     std::string GetOwnSkinInfoForSaveData() const;
+    /// Marks owned the skins of the catalogue that such a text names, and nothing else that it names.
+    void SetOwnSkinsFromSaveData(std::string_view text) const;
 
     std::vector<const MapSkinInfo*> GetMapSkinInfos(int mapIndex) const;
     /// Null when the theme has no such skin.

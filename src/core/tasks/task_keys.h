@@ -10,7 +10,7 @@ inline constexpr SavedInt AllTime{"TaskData_"};
 inline constexpr SavedInt Today{"TaskData_Daily_"};
 
 /// The day of the last draw, and the drawn ids by task type and slot.
-inline constexpr SavedInt DrawDay{"todaysDate"};
+inline constexpr SavedDay DrawDay{"todaysDate"};
 inline constexpr SavedInt DrawnId{"ID_"};
 
 /// By the id of a growth or medal task.

@@ -42,7 +42,7 @@ void BuyVIP() {
 
 void CompleteWishes() {
     WishListLogic::instance().testCompelteAll();
-    VIdideDao::Save();
+    VIdideDao::MarkChanged();
     if (HeadInMap::Instance) HeadInMap::Instance->RefershWishListStatus();
 }
 
@@ -181,7 +181,7 @@ void TestUI::GetDataCallback(const std::optional<GameData>& record) {
         Log::Error("服务器获取数据失败！");
         return;
     }
-    Log::Error("服务器获取数据成功！");
+    Log::Info("服务器获取数据成功！");
     LF_SDKServerHelper::Instance().RestoreRecord(*record, RestoreAccount::Forget);
 }
 

@@ -12,7 +12,7 @@ void testMapGroundRayCast::Start() {
 }
 
 void testMapGroundRayCast::OnMouseClickDown(const PointerEvent& event) {
-    Log::Error("???");
+    Log::Info("???");
     const Cell cell = MapMouseContoller::GetNodePos(event);
     Show(fmt::format("??? ({}, {})", cell.x, cell.y));
 }

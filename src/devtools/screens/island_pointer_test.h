@@ -1,7 +1,7 @@
 #pragma once
 
 #include "devtools/screens/test_screen.h"
-#include "island/tools/mouse_dispatch.h"
+#include "island/input/mouse_dispatch.h"
 
 namespace quintaro {
 

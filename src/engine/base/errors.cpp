@@ -40,9 +40,12 @@ std::string GameError::Trace() const {
 }
 
 void Errors::Report(const std::string& message) {
+    Log::Error("{}", message);
+}
+
+void Errors::Record(const std::string& message) {
     ++errorCount;
     if (errorMessages.size() < kKeptMessages) errorMessages.push_back(message);
-    Log::Error("{}", message);
 }
 
 void Errors::Report(const std::exception& error) {

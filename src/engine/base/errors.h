@@ -26,11 +26,14 @@ template <class... Args>
     throw GameError(fmt::format(format, std::forward<Args>(args)...));
 }
 
-/// Faults that the game survived. Each is logged, and any of them fails a test.
+/// Faults that the game survived: every line logged at error level. Any of them fails a test.
 namespace Errors {
+/// Logs `message` at error level, which counts it.
 void Report(const std::string& message);
 void Report(const std::exception& error);
 int Count();
+/// Counts one error-level line; the log calls it for each.
+void Record(const std::string& message);
 /// The first few messages since the last `Reset`.
 const std::vector<std::string>& Messages();
 void Reset();

@@ -1,5 +1,7 @@
 #include "engine/base/log.h"
 
+#include "engine/base/errors.h"
+
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -29,6 +31,8 @@ bool Shows(Level level) {
 }
 
 void Write(Level level, const std::string& message) {
+    if (level == Level::Error) Errors::Record(message);
+    if (!Shows(level)) return;
     constexpr std::array kLevels{spdlog::level::debug, spdlog::level::info, spdlog::level::warn, spdlog::level::err};
     Logger().log(kLevels[static_cast<int>(level)], message);
 }

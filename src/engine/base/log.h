@@ -4,7 +4,8 @@
 
 #include <string>
 
-/// The developer log, on standard error. Nothing here is counted: a fault of ours goes to `Errors::Report`.
+/// The developer log, on standard error. Every line at error level is a fault: it is counted by `Errors`, shown
+/// or not, and fails a test or a soak.
 namespace quintaro::Log {
 
 enum class Level { Debug, Info, Warning, Error };
@@ -17,7 +18,7 @@ template <Level kLevel>
 struct Writer {
     template <class... Args>
     void operator()(fmt::format_string<Args...> format, Args&&... args) const {
-        if (Shows(kLevel)) Write(kLevel, fmt::format(format, std::forward<Args>(args)...));
+        if (kLevel == Level::Error || Shows(kLevel)) Write(kLevel, fmt::format(format, std::forward<Args>(args)...));
     }
 };
 

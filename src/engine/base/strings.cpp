@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include <fmt/core.h>
+
 namespace quintaro {
 namespace {
 
@@ -80,6 +82,15 @@ std::string EncodeUtf8(std::u32string_view text) {
         for (int i = tail - 1; i >= 0; --i) encoded += static_cast<char>(0x80 | (character >> 6 * i & 0x3f));
     }
     return encoded;
+}
+
+std::string Excerpt(std::string_view text) {
+    constexpr size_t kLongestQuote = 200;
+    if (text.size() <= kLongestQuote) return std::string(text);
+    size_t end = kLongestQuote;
+    // Not inside a character: its continuation bytes are 10xxxxxx.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return fmt::format("{}… ({} bytes)", text.substr(0, end), text.size());
 }
 
 }  // namespace quintaro

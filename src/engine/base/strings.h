@@ -20,6 +20,10 @@ std::optional<int> ParseInt(std::string_view text);
 std::optional<int64_t> ParseInt64(std::string_view text);
 std::optional<float> ParseFloat(std::string_view text);
 
+/// What the log quotes of a text that came from outside: the whole of a short one, else its start, cut between
+/// characters, and how long it was.
+std::string Excerpt(std::string_view text);
+
 /// Malformed bytes become U+FFFD.
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view text);

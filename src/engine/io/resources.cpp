@@ -1,5 +1,8 @@
 #include "engine/io/resources.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -24,6 +27,20 @@ struct Library {
     std::vector<fs::path> folders = BuiltInFolders();
     std::unordered_map<std::string, Json> parsed;
 };
+
+/// Fails where anything, a link included, has the name already.
+bool WriteNewFile(const fs::path& file, std::string_view bytes) {
+    constexpr mode_t kReadAndWrite = 0644;
+    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kReadAndWrite);
+    if (descriptor < 0) return false;
+    bool written = true;
+    for (size_t done = 0; written && done < bytes.size();) {
+        const ssize_t wrote = write(descriptor, bytes.data() + done, bytes.size() - done);
+        written = wrote > 0 || (wrote < 0 && errno == EINTR);
+        if (wrote > 0) done += wrote;
+    }
+    return close(descriptor) == 0 && written;
+}
 
 }  // namespace
 
@@ -93,7 +110,9 @@ bool WriteFile(const fs::path& file, std::string_view bytes) {
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
     const fs::path draft = file.native() + ".part";
-    const bool written = (std::ofstream(draft, std::ios::binary) << bytes).flush().good();
+    // Made anew, never opened through what lies there already: a link there would send the bytes where it points.
+    fs::remove(draft, error);
+    const bool written = WriteNewFile(draft, bytes);
     if (written) fs::rename(draft, file, error);
     if (written && !error) return true;
     fs::remove(draft, error);

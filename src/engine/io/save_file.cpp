@@ -65,6 +65,8 @@ public:
     /// Nothing when the folder may not be written, or made, and holds no lock file yet: then no copy of the game can
     /// write there either. Throws when another copy holds it, or the folder is no folder.
     static std::unique_ptr<FolderLock> Take(const fs::path& folder) {
+        // No name would be the working folder, which is no place for a save.
+        if (folder.empty()) Fail("the data folder has no name");
         std::error_code made;
         fs::create_directories(folder, made);
         // Where it cannot be made, as in a home that may only be read, it is made once it can be.

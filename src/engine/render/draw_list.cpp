@@ -256,7 +256,19 @@ void DrawList::AddQuad(const TexturePage& page, const Corners& corners, const Co
     AddPlaced(page, placed, uvs, paint);
 }
 
-void DrawList::AddProjected(const TexturePage& page, const Corners& corners, const Corners& uvs, const Paint& paint) {
+void DrawList::AddShaded(const Corners& corners, const Shades& shades, const Paint& paint) {
+    Paint shown = paint;
+    shown.opaque = true;
+    const Corners uvs = CornersOf({Vec2(0.5f), Vec2(0.5f)});
+    if (placement_->projected) return AddProjected(kPlainPage, corners, uvs, shown, &shades);
+    const Affine toView = placement_->flat();
+    Corners placed;
+    for (size_t i = 0; i < corners.size(); ++i) placed[i] = toView(corners[i]);
+    AddPlaced(kPlainPage, placed, uvs, shown, &shades);
+}
+
+void DrawList::AddProjected(const TexturePage& page, const Corners& corners, const Corners& uvs, const Paint& paint,
+                            const Shades* shades) {
     if (!lens_) return;
     const Placement& at = *placement_;
     const auto inWorld = [&](Vec2 local) { return at.origin + at.xAxis * local.x + at.yAxis * local.y; };
@@ -276,27 +288,28 @@ void DrawList::AddProjected(const TexturePage& page, const Corners& corners, con
     const float bend = std::max(size.x, size.y) * (farthest / nearest - 1) / 4;
     const int pieces = std::clamp(static_cast<int>(std::ceil(std::sqrt(bend / kMostBendPixels))), 1, kMostPieces);
     // Most quads bend too little to cut: their corners are already projected.
-    if (pieces == 1) return AddPlaced(page, seenCorners, uvs, paint);
+    if (pieces == 1) return AddPlaced(page, seenCorners, uvs, paint, shades);
     // Bilinear over the quad's corners, which keeps pieces of a picture's part within that part.
-    const auto mix = [](const Corners& c, float u, float v) {
-        return Lerp(Lerp(c[0], c[1], u), Lerp(c[3], c[2], u), v);
-    };
+    const auto mix = [](const auto& c, float u, float v) { return Lerp(Lerp(c[0], c[1], u), Lerp(c[3], c[2], u), v); };
     for (int j = 0; j < pieces; ++j) {
         for (int i = 0; i < pieces; ++i) {
             const float u0 = static_cast<float>(i) / pieces, u1 = static_cast<float>(i + 1) / pieces;
             const float v0 = static_cast<float>(j) / pieces, v1 = static_cast<float>(j + 1) / pieces;
             const std::array<Vec2, 4> at4{Vec2(u0, v0), Vec2(u1, v0), Vec2(u1, v1), Vec2(u0, v1)};
             Corners placed, pieceUvs;
+            Shades pieceShades;
             for (size_t k = 0; k < 4; ++k) {
                 placed[k] = (*project_)(inWorld(mix(corners, at4[k].x, at4[k].y)))->view;
                 pieceUvs[k] = mix(uvs, at4[k].x, at4[k].y);
+                if (shades) pieceShades[k] = mix(*shades, at4[k].x, at4[k].y);
             }
-            AddPlaced(page, placed, pieceUvs, paint);
+            AddPlaced(page, placed, pieceUvs, paint, shades ? &pieceShades : nullptr);
         }
     }
 }
 
-void DrawList::AddPlaced(const TexturePage& page, const Corners& placed, const Corners& uvs, const Paint& paint) {
+void DrawList::AddPlaced(const TexturePage& page, const Corners& placed, const Corners& uvs, const Paint& paint,
+                         const Shades* shades) {
     float alpha = Clamp01(paint.colour.a * placement_->alpha);
     if (alpha < kLeastVisibleAlpha) return;
     Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
@@ -325,7 +338,11 @@ void DrawList::AddPlaced(const TexturePage& page, const Corners& placed, const C
     const size_t first = vertices.size();
     const auto add = [&](Colour colour) {
         const auto bytes = Bytes(colour);
-        for (size_t i = 0; i < placed.size(); ++i) vertices.push_back({placed[i], bytes, uvs[i]});
+        for (size_t i = 0; i < placed.size(); ++i) {
+            // A shade darkens or lights the colour, which is premultiplied: its alpha stays the quad's.
+            const Colour shaded = shades ? Colour(Vec3(colour) * Vec3((*shades)[i]), colour.a) : colour;
+            vertices.push_back({placed[i], shades ? Bytes(shaded) : bytes, uvs[i]});
+        }
     };
     const Vec3 tint = Vec3(paint.colour) * alpha;
     add(Colour(tint * (1 + std::min(paint.brightness, 0.0f)), paint.additive ? 0 : alpha));

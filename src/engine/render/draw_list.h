@@ -87,6 +87,9 @@ public:
     /// A part of the picture, given as fractions from its bottom left, stretched over `box`; plain colour without one.
     void AddPart(Picture picture, const Rect& box, const Rect& part, const Paint& paint);
     void AddQuad(const TexturePage& page, const Corners& corners, const Corners& uvs, const Paint& paint);
+    /// Plain colour over `corners`, each corner in its own shade (times the paint's colour), blended between them.
+    using Shades = std::array<Colour, 4>;
+    void AddShaded(const Corners& corners, const Shades& shades, const Paint& paint);
 
     /// Screen pixels for a unit of the object being drawn.
     float PixelScale() const;
@@ -124,9 +127,11 @@ private:
     void ForTilesOf(const Rect& box, Visit visit);
     Batch& BatchFor(const TexturePage& page, const Rect& box);
     /// Adds corners already in the view's space.
-    void AddPlaced(const TexturePage& page, const Corners& placed, const Corners& uvs, const Paint& paint);
+    void AddPlaced(const TexturePage& page, const Corners& placed, const Corners& uvs, const Paint& paint,
+                   const Shades* shades = nullptr);
     /// Projects a quad of a projected object, in pieces where one affine mapping would bend its picture visibly.
-    void AddProjected(const TexturePage& page, const Corners& corners, const Corners& uvs, const Paint& paint);
+    void AddProjected(const TexturePage& page, const Corners& corners, const Corners& uvs, const Paint& paint,
+                      const Shades* shades = nullptr);
     /// Counts a glow over `box`, and answers the share of its light that there is still room for.
     float AdmitGlow(const Rect& box);
     /// The square of the view at a place on its grid of squares.

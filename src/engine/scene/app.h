@@ -20,6 +20,9 @@ void Quit();
 Signal<>& OnQuit();
 /// Raised in every frame right after the input: the moment to hand over what the outside world has answered.
 Signal<>& OnReplies();
+/// Raised at the end of every frame, just before the frame's saved keys reach the disk: the moment to write out a
+/// record that the frame's edits have made due, once however many edits there were.
+Signal<>& OnCommit();
 /// True when the window is minimised, false when it comes back.
 Signal<bool>& OnPause();
 /// True when the window gains the focus, false when it loses it.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -68,6 +70,16 @@ std::string FieldSource::AsText() const {
 double FieldSource::AsNumber() const {
     if (!IsNumber()) Reject("expected a number");
     return *json_;
+}
+
+int FieldSource::AsInt() const {
+    constexpr double kLeast = std::numeric_limits<int>::min(), kMost = std::numeric_limits<int>::max();
+    if (tolerant()) return static_cast<int>(std::clamp(std::trunc(AsNumber()), kLeast, kMost));
+    if (!json_->is_number_integer()) Reject("expected a whole number");
+    // Compared as a double, which holds every `int` and every integer that the library reads exactly enough.
+    const double number = AsNumber();
+    if (number < kLeast || number > kMost) Reject("a whole number beyond the range of an int");
+    return static_cast<int>(number);
 }
 
 std::vector<FieldSource> FieldSource::Elements() const {
@@ -302,12 +314,7 @@ void ReadField(const FieldSource& source, bool& field) {
 }
 
 void ReadField(const FieldSource& source, int& field) {
-    if (source.tolerant() && source.IsNumber()) {
-        field = static_cast<int>(source.json().get<double>());
-        return;
-    }
-    if (!source.json().is_number_integer()) source.Reject("expected a whole number");
-    field = source.json();
+    field = source.AsInt();
 }
 
 void ReadField(const FieldSource& source, float& field) {

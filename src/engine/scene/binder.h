@@ -38,6 +38,9 @@ public:
     bool IsNumber() const;
     std::string AsText() const;
     double AsNumber() const;
+    /// A whole number that fits an `int`. Read tolerantly, a fraction is cut towards zero and a number beyond the
+    /// range takes the range's nearer end, so that a far value stays far; read exactly, either is an error.
+    int AsInt() const;
     std::vector<FieldSource> Elements() const;
     std::vector<std::pair<std::string, FieldSource>> Members() const;
 
@@ -244,7 +247,7 @@ template <class Enum>
 requires std::is_enum_v<Enum>
 void ReadField(const FieldSource& source, Enum& field) {
     if (source.IsNumber()) {
-        field = static_cast<Enum>(static_cast<int>(source.AsNumber()));
+        field = static_cast<Enum>(source.AsInt());
         return;
     }
     const auto value = EnumFromName<Enum>(source.AsText());

@@ -25,6 +25,7 @@ struct AppState {
     bool quitAsked = false;
     Signal<> onQuit;
     Signal<> onReplies;
+    Signal<> onCommit;
     Signal<bool> onPause;
     Signal<bool> onFocus;
 };
@@ -77,6 +78,7 @@ void EngineRun::Step() {
     detail::ResumeEndOfFrameRoutines();
     world.DestroyDoomed();
     Guarded(Scenes::SwitchIfDue);
+    App::OnCommit()();
     Prefs().Commit();
 }
 
@@ -106,6 +108,10 @@ Signal<>& App::OnQuit() {
 
 Signal<>& App::OnReplies() {
     return PerRun<AppState>().onReplies;
+}
+
+Signal<>& App::OnCommit() {
+    return PerRun<AppState>().onCommit;
 }
 
 Signal<bool>& App::OnPause() {

@@ -17,6 +17,7 @@ using Call = void (PointerHandler::*)(const PointerEvent&);
 using Takes = bool (PointerHandler::*)() const;
 constexpr Takes kPresses = &PointerHandler::TakesPresses;
 constexpr Takes kDrags = &PointerHandler::TakesDrags;
+constexpr Takes kScrolls = &PointerHandler::TakesScrolls;
 
 class Pointer {
 public:
@@ -33,9 +34,18 @@ public:
         if (pressed) Press();
         if ((held || released) && event.delta != Vec2(0)) Drag();
         if (released) Release();
-        if (event.wheel != 0) {
-            event.hit = HitTest(event.position);
-            Send(HandlerAbove(event.hit, kDrags), kDrags, &PointerHandler::OnScroll);
+        if (event.wheel != 0) Scroll();
+    }
+
+    /// To the topmost thing hit that takes the wheel, itself or through an object above it in the tree. What takes
+    /// drags but not the wheel, such as an item on the island, lets it through to what lies under it, like the view
+    /// that zooms there; anything else hit keeps it.
+    void Scroll() {
+        event.hit = HitTest(event.position);
+        for (const Ref<Object>& hit : HitTestAll(event.position)) {
+            if (const Ref<Object> taker = HandlerAbove(hit, kScrolls))
+                return Send(taker, kScrolls, &PointerHandler::OnScroll);
+            if (!HandlerAbove(hit, kDrags)) return;
         }
     }
 

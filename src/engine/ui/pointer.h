@@ -23,8 +23,10 @@ class PointerHandler : public Component {
 public:
     /// Down, up, click, enter and exit.
     virtual bool TakesPresses() const { return true; }
-    /// Begin-drag, drag, end-drag, drop and the wheel.
+    /// Begin-drag, drag, end-drag and drop.
     virtual bool TakesDrags() const { return false; }
+    /// The wheel, which passes over what takes only drags to what lies below.
+    virtual bool TakesScrolls() const { return false; }
     /// Whether a player would see it as a button that can be pressed now; the driver lists those.
     virtual bool IsButton() const { return false; }
 

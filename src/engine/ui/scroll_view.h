@@ -13,6 +13,7 @@ public:
     void OnDisable() override;
     bool TakesPresses() const override { return false; }
     bool TakesDrags() const override { return true; }
+    bool TakesScrolls() const override { return true; }
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;

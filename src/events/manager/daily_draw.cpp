@@ -237,6 +237,9 @@ bool UpdateActivity() {
             if (GetActivityIndex() == static_cast<int>(ActivityName::RichMan)) {
                 visit.lastActivityLevel = keys::LastPoint_RichMan.Get();
                 keys::LastPoint_RichMan.Set(0);
+                // Written with the fall back, not when the board next opens: the start is no level, and a game ended
+                // before then must find the dice free there.
+                keys::CompleteLastLevel_RichMan.Set(true);
             } else {
                 visit.lastActivityLevel = GetActivityLevel();
                 SetActivityLevel(1);

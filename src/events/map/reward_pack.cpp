@@ -11,6 +11,7 @@
 #include "engine/base/lists.h"
 #include "engine/engine.h"
 #include "events/manager/activity_manage.h"
+#include "map/maps_manager.h"
 #include "map/top_bar.h"
 #include "platform/native/facade.h"
 #include "shop/offers/once_more.h"
@@ -99,8 +100,14 @@ void PopupPackInMap::InitPack(PackType type, Callback callBack) {
     FillGifts();
     tail = fmt::format("_{}", std::clamp(SizeOf(_giftInPack), 1, 3));
     if (_giftInPack.empty()) Log::Error("没有正确获取到礼物数据 @ {}", EnumName(type));
-    for (int i = 0; i < std::min(SizeOf(_giftInPack), SizeOf(_treasureList)); ++i) {
+    const int shown = std::min(SizeOf(_giftInPack), SizeOf(_treasureList));
+    // The gifts stand in a row centred on the box, spaced as the template's slots are: a lone gift in the middle.
+    const float spacing =
+        SizeOf(_treasureList) > 1 ? _treasureList[1]->anchoredPosition().x - _treasureList[0]->anchoredPosition().x : 0;
+    for (int i = 0; i < shown; ++i) {
         _treasureList[i]->Get<Text>("Text")->SetText(fmt::format("x{}", _giftInPack[i].number));
+        const float fromMiddle = static_cast<float>(i) - static_cast<float>(shown - 1) / 2;
+        _treasureList[i]->SetAnchoredPosition({fromMiddle * spacing, _treasureList[i]->anchoredPosition().y});
     }
     Button_OpenNormal->SetActive(false);
     Button_OpenAds->SetActive(false);
@@ -237,8 +244,10 @@ void PopupPackInMap::OnOpenClick() {
     }
     Grant(_giftInPack);
     ButtonsOut(false);
-    // The once-more offer outlives the pack, which is gone by then; it takes the caller's continuation.
-    delayCall(LastingOwner(), kOnceMoreDelay,
+    // The once-more offer outlives the pack, which is gone by then, but not the map: a level opened meanwhile leaves
+    // no offer over its board. It takes the caller's continuation.
+    if (!MapsManager::_inst) return;
+    delayCall(MapsManager::_inst, kOnceMoreDelay,
               [type = static_cast<int>(_packType), chest = isGoldChest, gifts = _giftInPack,
                callBack = std::exchange(_callBack, nullptr)] {
                   const Ref<PopupOnceMore> offer = Instantiate(Template(kOnceMoreTemplate))->Get<PopupOnceMore>();

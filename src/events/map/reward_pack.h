@@ -18,6 +18,9 @@ public:
     void Bind(Binder& bind) override;
     void InitPack(PackType type, Callback callBack);
     void AddNewGift(ActivityRewardType type, int number) { _giftInPack.push_back({type, number}); }
+    PackType packType() const { return _packType; }
+    /// Whether the gifts have been granted, once or doubled.
+    bool granted() const { return hasAwarded; }
 
     const std::vector<ActivityReward>& gifts() const { return _giftInPack; }
 

@@ -122,6 +122,7 @@ void Map_SpecialButton::Bind(Binder& bind) {
     bind.Field("Img_Bar", Img_Bar);
     bind.Field("valueGos", valueGos);
     bind.Field("LuckyEggItems", LuckyEggItems);
+    bind.Field("chestMarks", chestMarks);
     bind.Action("click", &Map_SpecialButton::Click);
 }
 
@@ -134,6 +135,7 @@ void Map_SpecialButton::InitData(const Picture& bg, const Picture& icon, const P
     ShowBarFor(type, tempCur);
     if (type == SpecialBtnType::MainActivity) UpdateProcessData(tempCur);
     ShowSlotsFor(type);
+    ShowChestsFor(type);
     countdown_.Stop();
     counting_ = CountdownOf(type) != nullptr;
     if (counting_ && object()->active()) countdown_ = StartRoutine(CountDown(type));
@@ -169,7 +171,12 @@ void Map_SpecialButton::OnEnable() {
 
 void Map_SpecialButton::ShowBarFor(SpecialBtnType type, int) {
     const std::optional<Collection> collection = CollectionOf(type);
-    if (Img_Bar) Img_Bar->object()->SetActive(collection.has_value());
+    // The bar is the fill's frame: shown with it, or the fill has nothing to be drawn in.
+    if (Img_Bar) {
+        Img_Bar->object()->SetActive(collection.has_value());
+        if (const Ref<Object> frame = Img_Bar->object()->parent(); frame && frame != object())
+            frame->SetActive(collection.has_value());
+    }
     if (!collection || collection->needed <= 0) return;
     int collected = collection->collected;
     for (const AddFlyProcessData& queued : LF_TaskManager::GetInstance().addFlyProcessDatas()) {
@@ -184,6 +191,17 @@ void Map_SpecialButton::ShowSlotsFor(SpecialBtnType type) {
     const auto found = SlotsOf(type);
     for (int slot = 0; slot < SizeOf(LuckyEggItems); ++slot) {
         LuckyEggItems[slot]->object()->SetActive(found && slot < SizeOf(*found) && (*found)[slot]);
+    }
+}
+
+void Map_SpecialButton::ShowChestsFor(SpecialBtnType type) {
+    const bool joker = type == SpecialBtnType::Joker;
+    if (!chestMarks.empty() && chestMarks.front()->parent() != object()) chestMarks.front()->parent()->SetActive(joker);
+    if (!joker) return;
+    const std::array<int, 3> levels = GoldChestLevels();
+    const int last = getLastLevel();
+    for (int chest = 0; chest < SizeOf(chestMarks); ++chest) {
+        chestMarks[chest]->SetActive(chest < SizeOf(levels) && last >= levels[chest]);
     }
 }
 

@@ -38,12 +38,16 @@ private:
     Routine CountDown(SpecialBtnType type);
     void ShowBarFor(SpecialBtnType type, int tempCur);
     void ShowSlotsFor(SpecialBtnType type);
+    void ShowChestsFor(SpecialBtnType type);
 
     Ref<Image> bgImg, iconImg, timeBgImg, Img_Bar;
     Ref<Text> timeText;
     std::vector<Ref<Object>> valueGos;
     /// The pieces of the lucky eggs' chest that have been found; hidden on every other kind.
     std::vector<Ref<Image>> LuckyEggItems;
+    /// The joker's marks, one for each gold chest reached; their row shows on the joker's button only. Apart from
+    /// `valueGos`, whose entries the win streak's button uses, since one template serves every kind.
+    std::vector<Ref<Object>> chestMarks;
     RoutineHandle countdown_;
     bool counting_ = false;
 };

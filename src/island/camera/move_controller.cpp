@@ -1,10 +1,9 @@
 #include "island/camera/move_controller.h"
 
+#include "engine/base/per_run.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
-#include "island/panels/float_canvas.h"
-#include "island/panels/hold_button.h"
-#include "island/tools/mouse_dispatch.h"
+#include "island/camera/camera_lock.h"
 
 namespace quintaro {
 
@@ -17,6 +16,10 @@ constexpr float kNarrowAspect = 0.5625f;
 float Tan(float degrees) {
     return std::tan(glm::radians(degrees));
 }
+
+struct IslandRoot {
+    Ref<Object> root;
+};
 
 }  // namespace
 
@@ -44,6 +47,10 @@ void MapMoveController::Awake() {
     SetMapPos(object()->localPosition());
 }
 
+void MapMoveController::SetIslandRoot(Ref<Object> root) {
+    PerRun<IslandRoot>().root = root;
+}
+
 void MapMoveController::Start() {
     Apply();
 }
@@ -63,13 +70,12 @@ void MapMoveController::Update() {
     }
     if (Input::PointerPressed()) {
         // A press that begins on a screen control outside the island does not pan it.
-        _clickDownUI =
-            UIUtil::IsPointerOverUI(MapBuildRoot::Instance ? MapBuildRoot::Instance->object().get() : nullptr);
+        _clickDownUI = UIUtil::IsPointerOverUI(PerRun<IslandRoot>().root.get());
         _hasDown = true;
         _lastMouseP = GetMousePos();
     }
     const std::vector<Input::Touch>& touches = Input::Touches();
-    if (!ban && !FloatCanvasEvent::IsShowingCanvas() && !MapMouseContoller::IsInControl()) {
+    if (!ban && !CameraLock::Held(CameraLock::Stops::Panning)) {
         // A second finger ends the pan until the next press.
         if (touches.size() == 2) {
             _hasDown = false;
@@ -79,7 +85,8 @@ void MapMoveController::Update() {
         }
     }
     // A pinch zooms even while an editing tool holds the pointer.
-    if (!ban && !FloatCanvasEvent::IsShowingCanvas() && touches.size() == 2) Pinch(touches[0], touches[1]);
+    if (!ban && !CameraLock::Held(CameraLock::Stops::PanningAndZoom) && touches.size() == 2)
+        Pinch(touches[0], touches[1]);
 }
 
 void MapMoveController::Pinch(const Input::Touch& first, const Input::Touch& second) {
@@ -98,13 +105,17 @@ void MapMoveController::LateUpdate() {
 
 void MapMoveController::MoveMap() {
     const Vec2 p = GetMousePos();
-    const Vec2 delta = p - std::exchange(_lastMouseP, p);
-    Move(delta * totuchMoveSpeed * Time::kStep);
-}
-
-void MapMoveController::Move(Vec2 delta) {
-    const Vec3 p = object()->localPosition();
-    SetMapPos({p.x - delta.x, p.y, p.z - delta.y});
+    const Vec2 last = std::exchange(_lastMouseP, p);
+    if (!cam || p == last) return;
+    // The ground that was under the finger comes under it again: the camera moves by as much ground as lies
+    // between the two points, seen through the lens as it stands now.
+    Apply();
+    const Lens lens = cam->lens();
+    const std::optional<Vec3> before = lens.OntoPlane(last), now = lens.OntoPlane(p);
+    if (!before || !now) return;
+    const Vec3 shift = (*before - *now) * totuchMoveSpeed;
+    SetMapPos(object()->localPosition() + shift);
+    Apply();
 }
 
 void MapMoveController::SetMapPos(Vec3 position) {
@@ -212,7 +223,7 @@ REGISTER_COMPONENT(IslandWheel);
 
 void IslandWheel::OnScroll(const PointerEvent& event) {
     const Ref<MapMoveController> camera = MapMoveController::instance;
-    if (!camera || camera->ban || FloatCanvasEvent::IsShowingCanvas()) return;
+    if (!camera || camera->ban || CameraLock::Held(CameraLock::Stops::PanningAndZoom)) return;
     const float height = camera->yOffSet * (1 - camera->wheelScale * event.wheel);
     const float clamped = std::max(std::min(height, camera->yOffSetArrange.y), camera->yOffSetArrange.x);
     const float centre = Clamp01(0.5f + event.position.y / Screen::ViewSize().y);

@@ -23,9 +23,9 @@ public:
 
     /// Two fingers zoom: closing them raises the camera, within its heights.
     void Pinch(const Input::Touch& first, const Input::Touch& second);
-    /// One pan step toward the pointer; the editing tools call it when a drag edits nothing.
+    /// One pan step, which keeps the ground that was under the pointer under it; the editing tools call it when a drag
+    /// edits nothing.
     void MoveMap();
-    void Move(Vec2 delta);
     void SetMapPos(Vec3 position);
     Vec3 CalMapPos(Vec3 position) const;
     void SetYOffSet(float value);
@@ -37,6 +37,8 @@ public:
     void EnterEdit();
     void ExitEdit();
     void FlashLastMouseP();
+    /// The island's world, under which a press pans the camera even where a screen control is hit.
+    static void SetIslandRoot(Ref<Object> root);
     /// Looks at a ground point from the current height.
     void LookAt(Vec3 ground);
     Vec2 GetMousePos() const;
@@ -53,6 +55,7 @@ public:
     float editYOffSet = 14;
     float yOffSet = 12;
     Vec2 yOffSetArrange{-1000, 1000};
+    /// The share of the ground passed under the finger by which a pan moves the camera: 1 keeps it under the finger.
     float totuchMoveSpeed = 1;
     /// Height per pixel by which two fingers close.
     float totuchScaleSpeed = 0.02f;
@@ -80,7 +83,7 @@ class IslandWheel final : public PointerHandler {
 public:
     void Bind(Binder&) override {}
     bool TakesPresses() const override { return false; }
-    bool TakesDrags() const override { return true; }
+    bool TakesScrolls() const override { return true; }
     void OnScroll(const PointerEvent& event) override;
 };
 

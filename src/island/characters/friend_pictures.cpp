@@ -67,7 +67,7 @@ bool GenInvitePlayer(FBPlayerEntity record, std::string_view pngBytes) {
     }
     if (!MapRolesManager::instance()->AddFbPlayers(record)) return false;
     VIdideData::Data().fbPlayers.list.push_back(record);
-    VIdideDao::Save();
+    VIdideDao::MarkChanged();
     return true;
 }
 
@@ -81,7 +81,7 @@ Picture GenInvitePlayerHeadPic(const FBPlayerEntity& record) {
 void DeletePlayer(FBPlayerEntity record) {
     const std::optional<std::filesystem::path> file = PicturePath(record);
     std::erase(VIdideData::Data().fbPlayers.list, record);
-    VIdideDao::Save();
+    VIdideDao::MarkChanged();
     std::error_code error;
     if (!file || !std::filesystem::remove(*file, error)) Log::Info("头像文件不存在");
 }

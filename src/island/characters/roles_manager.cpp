@@ -77,18 +77,18 @@ void MapRolesManager::Init() {
         }
         if (!IsVisiting()) {
             VIdideData::Data().fbPlayers.list.clear();
-            VIdideDao::Save();
+            VIdideDao::MarkChanged();
         }
     } else {
+        // One of each character, as the game gives them, whatever the bag lists.
         for (const RoleEntity& role : std::vector(shown.roleBag.list)) {
-            if (role.hasPut && MapConfig::instance().GetRoleByName(role.name))
-                PutRole(role.name, RandomFreeCell(), false);
+            if (role.hasPut && !HasPutRole(role.name)) PutRole(role.name, RandomFreeCell(), false);
         }
         if (!IsVisiting()) {
             std::vector<FBPlayerEntity>& friends = VIdideData::Data().fbPlayers.list;
             std::erase_if(friends,
                           [this](const FBPlayerEntity& record) { return !PutFBRole(record, RandomFreeCell()); });
-            VIdideDao::Save();
+            VIdideDao::MarkChanged();
         }
     }
     UpdateAllRoleSkin();

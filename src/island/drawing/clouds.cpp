@@ -99,6 +99,8 @@ void MapCloundManager::Bind(Binder& bind) {
     bind.Field("scaleWave", scaleWave);
     bind.Field("margin", margin);
     bind.Field("checkMargin", checkMargin);
+    bind.Field("skyColour", skyColour);
+    bind.Field("skyBlocks", skyBlocks);
 }
 
 void MapCloundManager::Awake() {
@@ -187,7 +189,27 @@ void MapCloundManager::SettleShadowsAndBorders() {
     for (const auto& [at, cloud] : _nowClounds) {
         cloud->ShowShadow(HasShadow(at.x, at.y));
         cloud->SetAsBorder(IsIslandBorder(at.x, at.y));
+        // Even the clouds at the edge take a little of it: a cover of plain white reads as a blank band.
+        const float sky = skyBlocks > 0 ? std::min(1.0f, (DepthInCover(at) + 1.0f) / skyBlocks) : 0;
+        cloud->cloud->colour = Lerp(kWhite, skyColour, sky);
     }
+}
+
+int MapCloundManager::DepthInCover(Cell at) const {
+    // The cover's own margin counts as covered beyond its edge, so that the clouds there recede too.
+    const auto open = [this](Cell block) {
+        const bool inMargin = block.x >= -margin.left && block.y >= -margin.bottom &&
+                              block.x < columns() + margin.right && block.y < rows() + margin.top;
+        return inMargin && !CloudAt(block);
+    };
+    for (int depth = 0; depth < skyBlocks; ++depth) {
+        for (int i = -depth - 1; i <= depth + 1; ++i) {
+            for (int j = -depth - 1; j <= depth + 1; ++j) {
+                if (std::max(std::abs(i), std::abs(j)) == depth + 1 && open(at + Cell{i, j})) return depth;
+            }
+        }
+    }
+    return skyBlocks;
 }
 
 void MapCloundManager::RefreshAll() {

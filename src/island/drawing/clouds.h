@@ -47,7 +47,9 @@ private:
 
 /// Hides the map where it holds no ground: a cloud on every block of `nodeMul` cells without ground, and a margin
 /// of clouds around the map. Clouds fade where ground is painted and come back where it is removed; those next to open
-/// map cast a shadow, and those at the edge of the cover keep moving.
+/// map cast a shadow, and those at the edge of the cover keep moving. The deeper a cloud lies in the cover, the more it
+/// takes the colour of the sky (`skyColour`, fully `skyBlocks` blocks in, a share of it at the edge), so that the cover
+/// reads as a sky of clouds that recedes from the island.
 class MapCloundManager final : public Component {
 public:
     static inline Ref<MapCloundManager> Instance;
@@ -74,10 +76,14 @@ public:
     Vec2 scaleWave{0.8f, 1.2f};
     PaddingDomain margin;
     PaddingDomain checkMargin;
+    Colour skyColour = kWhite;
+    int skyBlocks = 3;
 
 private:
     void ShowCloud(Ref<MapCloundRender> cloud, Cell at);
     void SettleShadowsAndBorders();
+    /// How many blocks of cover lie between the cloud at `at` and the nearest open block, at most `skyBlocks`.
+    int DepthInCover(Cell at) const;
     Ref<MapCloundRender> GetFromPool();
     void Release(Ref<MapCloundRender> cloud);
 

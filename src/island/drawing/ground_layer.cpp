@@ -2,15 +2,9 @@
 
 #include "core/island/island_access.h"
 #include "core/island/island_store.h"
-#include "core/island/island_texts.h"
 #include "core/island/map_grid.h"
-#include "core/sound/level_sounds.h"
 #include "engine/engine.h"
-#include "island/camera/move_controller.h"
 #include "island/drawing/sea_mesh.h"
-#include "island/items/tile_effects.h"
-#include "island/panels/message_tips.h"
-#include "platform/native/island_reports.h"
 
 namespace quintaro {
 
@@ -206,71 +200,6 @@ void MapGroundManager::RefreshGroundTopCorners(Cell cell) {
 void MapGroundManager::RemoveNode(Cell cell) {
     RefreshGroundCorners(cell);
     if (IslandMeshCreator::Instance) IslandMeshCreator::Instance->RefreshGroundNode(cell);
-}
-
-void MapGroundManager::SetNode(Cell cell, const std::string& tileName, int rIndex) {
-    if (!IsOnMap(cell)) return;  // ground beyond the far edges would be paid for and saved, but never drawn
-    if (Ground().Get(cell).value == tileName || cell == _lastPos) return;
-    _lastPos = cell;
-    const BHMapEntity& map = VIdideData::Shown().map;
-    if (tileName.empty()) {
-        if (!map.road.Get(cell).IsNull() || !map.building.Get(cell).IsNull() || !map.grass.Get(cell).IsNull()) {
-            WordMsgTipManager::ShowAtPos(CellCentreOf(cell),
-                                         StringExtend::LocalLanguage(LanguageConstKey::CANT_DEL_GROUND));
-            return;
-        }
-        TileEffects::PlayEffectAtPos(TileEffect::DeleteTile, CellCentreOf(cell));
-    } else {
-        if (BHTileDao::GetLeftCount(tileName, MapTileType::Ground) == 0) {
-            if (_needEndEdit) return;
-            WordMsgTipManager::ShowAtPos(CellCentreOf(cell), StringExtend::LocalLanguage(LanguageConstKey::NO_TILE));
-            _needEndEdit = true;
-            return;
-        }
-        TileEffects::PlayEffectAtPos(TileEffect::PutTile, CellCentreOf(cell));
-        TileEffects::PlayEffectAtPos(TileEffect::GroundBuild, CellCentreOf(cell));
-    }
-    LevelSounds::PlayAudio(M_AudioName::Build_decorate_placed);
-    BHMapDao::SetGround(cell, tileName, rIndex);
-    LF_SDK_Interface::PutRoad(tileName, MapTileType::Ground);
-    RefreshGroundCorners(cell);
-    if (IslandMeshCreator::Instance) IslandMeshCreator::Instance->RefreshGroundNode(cell);
-    ReportDecor("islanddecor_place", tileName, 1);
-}
-
-void MapGroundManager::EnableEdit(bool value) {
-    const Ref<MapMouseContoller> mouse = MapMouseContoller::instance;
-    if (value) return mouse->RegisterHandler(this);
-    mouse->UnResigterHandler(this);
-}
-
-void MapGroundManager::OnSetGround(Cell cell) {
-    if (MapMoveController::instance) MapMoveController::instance->FlashLastMouseP();
-    if (HasGroundAt(cell) || !IsOnMap(cell)) return;
-    SetNode(cell, groundTile->name, NewTileIndex());
-}
-
-void MapGroundManager::DoClick(const PointerEvent& event) {
-    _needEndEdit = false;
-    _lastPos = kNoCell;
-    _isMouseDown = true;
-    const Cell cell = MapMouseContoller::GetNodePos(event);
-    if (cell.x < 0 || cell.y < 0 || !groundTile) return;
-    _nowTileName = groundTile->name;
-    if (!HasGroundAt(cell)) SetNode(cell, _nowTileName, NewTileIndex());
-}
-
-void MapGroundManager::OnMouseDrag(const PointerEvent& event) {
-    const Cell cell = MapMouseContoller::GetNodePos(event);
-    if (cell.x < 0 || cell.y < 0) return;
-    if (groundTile && BHTileDao::GetLeftCount(groundTile->name, MapTileType::Ground) != 0) return OnSetGround(cell);
-    if (MapMoveController::instance) MapMoveController::instance->MoveMap();
-}
-
-void MapGroundManager::OnMouseClickUp(const PointerEvent& event) {
-    if (!_hasDrag) DoClick(event);
-    _hasDrag = false;
-    if (_needEndEdit) EnableEdit(false);
 }
 
 }  // namespace quintaro

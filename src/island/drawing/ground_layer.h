@@ -6,7 +6,6 @@
 
 #include "core/island/map_config.h"
 #include "engine/render/tile_layer.h"
-#include "island/tools/mouse_dispatch.h"
 
 namespace quintaro {
 
@@ -48,8 +47,8 @@ private:
 
 /// Draws the island's ground on a dual grid, so that edges and corners come out smooth: a tile on every corner
 /// point by the mask of the four cells around it, then seams where grounds meet and shore strips on the empty cells
-/// next to the island. It is also the ground brush of build mode.
-class MapGroundManager final : public Component, public IMouseHandler {
+/// next to the island. Build mode's ground brush (`GroundBrush`) paints on it.
+class MapGroundManager final : public Component {
 public:
     static inline Ref<MapGroundManager> Instance;
     static constexpr Cell kNoCell{-2147483647 - 1, 0};
@@ -67,33 +66,14 @@ public:
     int GetTopCornerValue(Cell cell) const;
     void RefreshGroundCorners(Cell cell);
     void RefreshGroundTopCorners(Cell cell);
-    /// Redraws after another tool cleared the cell.
+    /// Redraws a cell whose ground a tool changed, with the sea around it.
     void RemoveNode(Cell cell);
-    /// Paints one cell, or clears it with an empty name.
-    void SetNode(Cell cell, const std::string& tileName, int rIndex);
-    void EnableEdit(bool value);
-    void OnSetGround(Cell cell);
-
-    bool CanMoveCamera() override { return false; }
-    void End() override { _isMouseDown = false; }
-    void OnMouseBeginDrag(const PointerEvent&) override { _hasDrag = true; }
-    void OnMouseDrag(const PointerEvent& event) override;
-    void OnMouseClickUp(const PointerEvent& event) override;
-    Ref<Component> handlerOwner() override { return this; }
 
     Ref<TileLayer> cornerMap;
     Ref<TileLayer> topCornerMap;
-    const MapItemInfo* groundTile = nullptr;
     const std::vector<std::string>& tempList() const { return _tempList; }
 
 private:
-    void DoClick(const PointerEvent& event);
-
-    bool _isMouseDown = false;
-    std::string _nowTileName;
-    Cell _lastPos = kNoCell;
-    bool _needEndEdit = false;
-    bool _hasDrag = false;
     std::vector<std::string> _tempList;
 };
 

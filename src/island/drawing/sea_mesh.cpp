@@ -15,8 +15,14 @@ REGISTER_COMPONENT(IslandMeshCreator);
 namespace {
 
 constexpr int kMostSeed = 2147483646;
-/// Quads this close to the full depth are left to the deep water under them.
+/// Water this close to the full depth takes the deep water's colour, and quads of it are left to the deep water under
+/// them.
 constexpr float kDeepShare = 0.92f;
+/// Where the light comes from, in the mesh's own axes (x right, y away, z up toward the sky): from the upper left,
+/// high over the island.
+const Vec3 kLight = glm::normalize(Vec3(-0.45f, 0.35f, 1));
+/// How strongly the slope's light lightens or darkens the water.
+constexpr float kLightShare = 0.5f;
 /// How far the deep water reaches past the mesh on every side, in cells: as far as the camera sees, so that no gap
 /// between the clouds of the cover shows the empty window behind.
 constexpr float kFarReach = 60;
@@ -29,24 +35,15 @@ const GridData& Ground() {
 
 }  // namespace
 
-/// Which cells hold ground, over the box of those that do, so that the ground nearest a point is looked for round
-/// it: going through every ground cell for each vertex of the mesh took a fifth of a second on a full map.
+/// Which cells of the map hold ground, so that the ground nearest a point is looked for round it: going through every
+/// ground cell for each vertex of the mesh took a fifth of a second on a full map. A cell outside the map is empty.
 class IslandMeshCreator::GroundCells {
 public:
-    explicit GroundCells(const GridData& ground) {
-        const std::vector<GridNode> nodes = ground.Nodes();
-        if (nodes.empty()) return;
-        Cell least = nodes.front().pos, most = least;
-        for (const GridNode& node : nodes) {
-            least = {std::min(least.x, node.pos.x), std::min(least.y, node.pos.y)};
-            most = {std::max(most.x, node.pos.x), std::max(most.y, node.pos.y)};
-        }
-        origin_ = least;
-        held_ = Grid<uint8_t>(most.x - least.x + 1, most.y - least.y + 1);
-        for (const GridNode& node : nodes) held_[node.pos - origin_] = 1;
+    explicit GroundCells(const GridData& ground) : held_(GridData::kSide, GridData::kSide) {
+        for (const GridNode& node : ground.Nodes()) held_[node.pos] = 1;
     }
 
-    bool Holds(Cell cell) const { return held_.ValueOr(cell - origin_) != 0; }
+    bool Holds(Cell cell) const { return held_.ValueOr(cell) != 0; }
 
     /// The distance to the nearest ground cell from `cell`, if one lies within `reach` cells on both axes.
     std::optional<float> Nearest(Cell cell, float reach) const {
@@ -63,7 +60,6 @@ public:
     }
 
 private:
-    Cell origin_;
     Grid<uint8_t> held_;
 };
 
@@ -170,7 +166,6 @@ void IslandMeshCreator::Draw(DrawList& list) const {
             list.AddPart({}, part, {}, {deep * colour, brightness, false});
         }
     }
-    const float range = seaDepth - groundHeight;
     // Only the cells round what the view shows are looked at.
     glm::ivec2 first(0), end(colNum, rowNum);
     const auto finite = [](Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); };
@@ -179,17 +174,36 @@ void IslandMeshCreator::Draw(DrawList& list) const {
         first = glm::ivec2(glm::clamp(glm::floor((seen->min - origin) / cellSize) - 1.0f, Vec2(0), cells));
         end = glm::ivec2(glm::clamp(glm::ceil((seen->max - origin) / cellSize) + 1.0f, Vec2(0), cells));
     }
+    const Paint paint{colour, brightness, false};
     for (int j = first.y; j < end.y; ++j) {
         for (int i = first.x; i < end.x; ++i) {
             const Vec2 at = origin + Vec2(i, j) * cellSize;
             if (seen && !Rect{at, at + cellSize}.Overlaps(*seen)) continue;
-            const float depth =
-                -(HeightAt(i, j) + HeightAt(i + 1, j) + HeightAt(i, j + 1) + HeightAt(i + 1, j + 1)) / 4;
-            const float share = Clamp01((depth + groundHeight) / range);
-            if (share >= kDeepShare || Buried(i, j)) continue;
-            list.AddPart({}, {at, at + cellSize}, {}, {Lerp(shallow, deep, share) * colour, brightness, false});
+            const DrawList::Shades shades{ShadeAt(i, j), ShadeAt(i + 1, j), ShadeAt(i + 1, j + 1), ShadeAt(i, j + 1)};
+            if (std::ranges::all_of(shades, [this](Colour c) { return c == deep; }) || Buried(i, j)) continue;
+            list.AddShaded(DrawList::CornersOf({at, at + cellSize}), shades, paint);
         }
     }
+}
+
+float IslandMeshCreator::DeepShareAt(int i, int j) const {
+    const float range = seaDepth - groundHeight;
+    return range > 0 ? Clamp01((groundHeight - HeightAt(i, j)) / range / kDeepShare) : 1;
+}
+
+Colour IslandMeshCreator::ShadeAt(int i, int j) const {
+    const float share = DeepShareAt(i, j);
+    const Colour water = Lerp(shallow, deep, share);
+    if (share >= 1) return deep;
+    // The slope of the sea floor from the heights around, and the light it catches against that of a level floor:
+    // the shallows facing the light are lighter, those turned from it darker, and the deep water is lit evenly.
+    const auto height = [this](int a, int b) { return HeightAt(std::clamp(a, 0, colNum), std::clamp(b, 0, rowNum)); };
+    const Vec2 slope{(height(i + 1, j) - height(i - 1, j)) / (2 * cellSize.x),
+                     (height(i, j + 1) - height(i, j - 1)) / (2 * cellSize.y)};
+    const Vec3 normal = glm::normalize(Vec3(-slope.x, -slope.y, 1));
+    const float lit = glm::dot(normal, kLight) / kLight.z;
+    const float light = 1 + kLightShare * (lit - 1) * (1 - share);
+    return Colour(glm::clamp(Vec3(water) * light, Vec3(0), Vec3(1)), 1);
 }
 
 }  // namespace quintaro

@@ -10,7 +10,8 @@ namespace quintaro {
 
 /// The island's body and the sea floor around it: a grid of vertices whose depth is fixed over ground and sinks with
 /// the distance from the nearest ground cell along `seaDeptCure`, roughened by random waves. It is reshaped around
-/// every painted or removed ground cell. Drawn as the water's colour over each quad, from shallow to deep.
+/// every painted or removed ground cell. Drawn in the water's colour at each vertex, from shallow to deep, lit by
+/// the slope of the floor there, and blended across each quad, so that the sea changes smoothly from the shore.
 class IslandMeshCreator final : public Graphic {
 public:
     static inline Ref<IslandMeshCreator> Instance;
@@ -55,6 +56,10 @@ private:
     float DepthAt(int i, int j, const GroundCells& ground);
     /// Whether quad (i, j) and the quads around it lie all at the ground's height, under the ground's tiles.
     bool Buried(int i, int j) const;
+    /// How far vertex (i, j) has gone from the shallows to the deep water's colour, from 0 to 1.
+    float DeepShareAt(int i, int j) const;
+    /// The colour of the water at vertex (i, j), lit by the slope there.
+    Colour ShadeAt(int i, int j) const;
 
     RandomSource _rd;
     int offX_ = 0, offY_ = 0;

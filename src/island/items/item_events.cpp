@@ -4,8 +4,9 @@
 #include "core/island/map_grid.h"
 #include "engine/engine.h"
 #include "island/camera/move_controller.h"
-#include "island/panels/tool_canvas.h"
-#include "island/tools/grid_tips.h"
+#include "island/drawing/grid_tips.h"
+#include "island/items/build_bar.h"
+#include "island/items/build_root.h"
 
 namespace quintaro {
 
@@ -50,7 +51,7 @@ void MapItemEventHandler::Awake() {
 }
 
 bool MapItemEventHandler::IsEditing() {
-    return MapToolCanvas::instance && MapToolCanvas::instance->object()->active();
+    return BuildMode::IsOpen();
 }
 
 void MapItemEventHandler::OnBeginDrag(const PointerEvent& event) {

@@ -8,12 +8,13 @@
 #include "core/sound/level_sounds.h"
 #include "engine/engine.h"
 #include "island/camera/move_controller.h"
+#include "island/drawing/grid_tips.h"
 #include "island/drawing/ground_layer.h"
+#include "island/drawing/word_tips.h"
+#include "island/items/build_bar.h"
+#include "island/items/build_root.h"
 #include "island/items/tile_effects.h"
-#include "island/panels/message_tips.h"
-#include "island/panels/tiles_panel.h"
 #include "island/roles/role_layer.h"
-#include "island/tools/grid_tips.h"
 #include "platform/native/island_reports.h"
 
 namespace quintaro {
@@ -120,7 +121,7 @@ void AMapItemManager::SetNode(Cell p, const MapItemInfo& prefab, bool selectOld,
     if (prefab.feature && layer.CountMainCells(prefab.name) > 0) {
         WordMsgTipManager::ShowAtPos(CellCentreOf(p), StringExtend::LocalLanguage(LanguageConstKey::NO_TILE));
         EnableEdit(false);
-        MapTileBtt::CancelNowSelectedBtt();
+        BuildBar().choiceDropped();
         return;
     }
     const Cell main = MainCellOf(p, prefab.size);
@@ -200,7 +201,7 @@ void AMapItemManager::Tap(const PointerEvent& event) {
     }
     root->SelectObj(found.get());
     EnableEdit(false);
-    MapTileBtt::CancelNowSelectedBtt();
+    BuildBar().choiceDropped();
 }
 
 void AMapItemManager::OnMouseClickUp(const PointerEvent& event) {
@@ -208,7 +209,7 @@ void AMapItemManager::OnMouseClickUp(const PointerEvent& event) {
     _hasDrag = false;
     if (!_needEndEdit) return;
     EnableEdit(false);
-    MapTileBtt::CancelNowSelectedBtt();
+    BuildBar().choiceDropped();
 }
 
 void AMapItemManager::OnMouseDrag(const PointerEvent& event) {
@@ -226,12 +227,10 @@ const GridData& MapBuildingManager::data() const {
 
 void MapBuildingManager::SetData(Cell mainPos, const std::string& itemName, Cell size, bool IsReverse) {
     BHMapDao::SetBuilding(mainPos, itemName, size, IsReverse);
-    VIdideDao::Save();
 }
 
 void MapBuildingManager::DeleteData(Cell mainPos, Cell size) {
     BHMapDao::DeleteBuilding(mainPos, size);
-    VIdideDao::Save();
 }
 
 void MapBuildingManager::SetBuilding(Cell p, const MapItemInfo& prefab, bool selectOld, bool showTip) {
@@ -250,12 +249,10 @@ const GridData& MapGrassManager::data() const {
 
 void MapGrassManager::SetData(Cell mainPos, const std::string& itemName, Cell size, bool) {
     BHMapDao::SetGrass(mainPos, itemName, size);
-    VIdideDao::Save();
 }
 
 void MapGrassManager::DeleteData(Cell mainPos, Cell size) {
     BHMapDao::DeleteGrass(mainPos, size);
-    VIdideDao::Save();
 }
 
 }  // namespace quintaro

@@ -5,11 +5,12 @@
 #include "core/island/map_grid.h"
 #include "core/sound/level_sounds.h"
 #include "engine/engine.h"
+#include "island/drawing/grid_tips.h"
+#include "island/items/build_root.h"
 #include "island/items/item_manager.h"
 #include "island/items/item_renderer.h"
 #include "island/items/tile_effects.h"
 #include "island/roles/role_layer.h"
-#include "island/tools/grid_tips.h"
 #include "platform/native/island_reports.h"
 
 namespace quintaro {
@@ -45,14 +46,19 @@ void ItemPopHandler::Bind(Binder& bind) {
     bind.Field("look", look);
 }
 
+float ItemPopHandler::RestY() const {
+    const Ref<AMapItem> item = Get<AMapItem>();
+    return item ? item->lookRest().y : 0;
+}
+
 void ItemPopHandler::DragUp() {
     tween::Kill(look);
-    tween::LocalMoveY(look, kLift * 100, kPopSeconds);
+    tween::LocalMoveY(look, RestY() + kLift, kPopSeconds);
 }
 
 void ItemPopHandler::PutDown() {
     tween::Kill(look);
-    tween::LocalMoveY(look, 0, kPopSeconds / 2);
+    tween::LocalMoveY(look, RestY(), kPopSeconds / 2);
     look->SetScale(Vec3(1));
     tween::PunchScale(look, Vec3(0.12f, -0.12f, 0), kPopSeconds);
 }
@@ -103,7 +109,8 @@ void AMapItem::ShowPicture(Picture picture) {
     // The picture stands on the rectangle's front edge and is as wide as the rectangle.
     const float cells = static_cast<float>(std::max(size.x, size.y)) * MapGrid::Instance->cellSize.x;
     const float scale = picture ? cells * kLookOverhang / picture.size().x : 1;
-    look->SetLocalPosition({0, picture ? picture.size().y * scale / 2 - size.y * 0.5f * 0.5f : 0, 0});
+    lookRest_ = {0, picture ? picture.size().y * scale / 2 - size.y * 0.5f * 0.5f : 0, 0};
+    look->SetLocalPosition(lookRest_);
     look->SetScale(Vec3(1));
     sprite->object()->SetScale(Vec3(scale, scale, 1));
     object()->sizeDelta = picture ? picture.size() * scale : Vec2(cells);
@@ -243,12 +250,10 @@ void MapBuilding::OnReverseBttClick() {
     BHMapDao::SetBuildingNode(node);
     isReverse = node.rIndex < 0;
     Renderer().ShowItemToPos(*this, pos, true);
-    VIdideDao::Save();
 }
 
 void MapGrass::OnReverseBttClick() {
     isReverse = true;
-    VIdideDao::Save();
 }
 
 void MapBuilding::OnDeleteBttClick() {
@@ -264,7 +269,6 @@ void MapBuilding::OnDeleteBttClick() {
     MapGridTipManager::instance->HideAllTip();
     // The bag is counted by the item's name, not by its object's name, which is its cell.
     if (item) LF_SDK_Interface::PutBuiild(name, item->feature, MapTileType::Building, LF_SDK_Interface::kRemoved);
-    VIdideDao::Save();
 }
 
 void MapGrass::OnDeleteBttClick() {
@@ -273,7 +277,6 @@ void MapGrass::OnDeleteBttClick() {
     EraseAt(pos);
     renderer.RemoveNode(pos);
     MapGridTipManager::instance->HideAllTip();
-    VIdideDao::Save();
 }
 
 }  // namespace quintaro

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/island/map_config.h"
-#include "island/tools/mouse_dispatch.h"
+#include "island/input/mouse_dispatch.h"
 
 namespace quintaro {
 
@@ -28,8 +28,13 @@ public:
 
     Ref<Object> look;
 
+    /// In cells.
     static constexpr float kLift = 0.35f;
     static constexpr float kDeleteSeconds = 0.35f;
+
+private:
+    /// Where the item's picture stands when nothing moves it.
+    float RestY() const;
 };
 
 /// What a tap on an item does outside build mode, when it does anything.
@@ -72,6 +77,8 @@ public:
     void ShowMirrored(bool mirrored);
     /// Of an item with several pictures, the one that its node's random number picks; once, as it is first placed.
     void ShowVariant(int rIndex);
+    /// Where the picture stands on the item's cells when it is not lifted.
+    Vec3 lookRest() const { return lookRest_; }
 
     Cell size{1, 1};
     int cost = 0;
@@ -100,6 +107,7 @@ private:
 
     Ref<AItemAniHandler> _aniHandler;
     bool _variantShown = false;
+    Vec3 lookRest_{0};
 };
 
 /// A building: its mirror is stored in its nodes, and its removal is reported.

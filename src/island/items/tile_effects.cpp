@@ -3,7 +3,7 @@
 #include "core/island/island_texts.h"
 #include "core/util/constants.h"
 #include "engine/engine.h"
-#include "island/tools/mouse_dispatch.h"
+#include "island/items/build_root.h"
 #include "platform/native/sdk_agent.h"
 
 namespace quintaro {

@@ -127,9 +127,8 @@ void MapItemBuyCanvas::BuyBttClick() {
         "islanddecor_gain", {"islanddecor_name", "islanddecor_chapter", "change_amount", "gain_name", "level_id"},
         {_itemName, LanguageConstKey::GetThemeAlias(M_Functions::State().ThemeIndex), _count, std::string("Buy"),
          M_GameData::getLastLevel()});
-    // The bought entry is unlocked before the save, so that a game killed right after keeps it placeable.
+    // Unlocked in the same frame, so that the island written at its end keeps it placeable.
     VIdideData::Data().tileBag.SetTileUnlock(_itemName, _tileType, true);
-    VIdideDao::Save();
     LF_SDK_Interface::PutRoad(_itemName, _tileType);
     if (_onFinishBuy) _onFinishBuy();
     Hide();

@@ -3,6 +3,7 @@
 #include "core/sound/level_sounds.h"
 #include "engine/engine.h"
 #include "engine/ui/button.h"
+#include "island/camera/camera_lock.h"
 
 namespace quintaro {
 namespace {
@@ -15,11 +16,7 @@ struct LastShown {
 
 void FloatCanvasEvent::ShowFloatCanvas(Ref<AFloatCanvas> canvas) {
     PerRun<LastShown>().canvas = canvas;
-}
-
-bool FloatCanvasEvent::IsShowingCanvas() {
-    const Ref<AFloatCanvas> canvas = PerRun<LastShown>().canvas;
-    return canvas && canvas->object()->active();
+    CameraLock::Take("floating panel", canvas, CameraLock::Lasts::WhileActive, CameraLock::Stops::PanningAndZoom);
 }
 
 std::vector<AFloatCanvas::OverlayCanvasDomain>& AFloatCanvas::Overlays() {

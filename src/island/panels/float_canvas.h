@@ -64,10 +64,9 @@ private:
     Callback _onHide;
 };
 
-/// The floating panel shown last, and whether a floating panel is up: the island camera does not pan meanwhile.
+/// The floating panel shown last: it holds the island's camera still while it is up.
 namespace FloatCanvasEvent {
 void ShowFloatCanvas(Ref<AFloatCanvas> canvas);
-bool IsShowingCanvas();
 }  // namespace FloatCanvasEvent
 
 /// Loads an island panel from its template on first use and keeps it, switched off, for the scene.

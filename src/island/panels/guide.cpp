@@ -8,6 +8,7 @@
 #include "engine/render/scene_walk.h"
 #include "island/camera/move_controller.h"
 #include "island/island_view.h"
+#include "island/items/build_root.h"
 #include "island/items/item_manager.h"
 #include "island/panels/main_ui_root.h"
 #include "island/panels/tiles_panel.h"
@@ -23,19 +24,24 @@ REGISTER_COMPONENT(FirstEnterTipsCanvas);
 
 namespace {
 
+void HangTheIslandIntro() {
+    HomeViews::FirstArrival() = {[] { GuideCanvas_VIdide::Instance()->Init(); }, [] { FirstEnterTipsCanvas::Open(); }};
+}
+
 constexpr int kMostMoney = 10009;
 constexpr int kMostCoins = 1000;
 constexpr int kMoneyPerCoin = 10;
 
-void GuideReport(const char* id, int number) {
+void GuideReport(const char* id) {
     const auto seconds = M_Functions::GetNoobGuideTime();
     if (seconds == 0) return;
     LF_SDKAgent::Instance().FirebaseEvent("novice_guidance", {"guide_id", "usetime"},
                                           {std::string(id), static_cast<int>(seconds)});
-    Log::Info("NoviceGuidance: {} {}", number, seconds);
 }
 
 }  // namespace
+
+REGISTER_STARTUP(HangTheIslandIntro);
 
 void GuideCanvas_VIdide::Bind(Binder& bind) {
     bind.Field("m_DailogText", m_DailogText);
@@ -101,7 +107,7 @@ void GuideCanvas_VIdide::Step() {
     const Ref<MapToolCanvas> tools = MapToolCanvas::instance;
     switch (step) {
         case 0:
-            GuideReport("2", 2);
+            GuideReport("2");
             mTalkUI->SetActive(true);
             mHandSpine->object()->SetActive(false);
             SetDailogText(1);
@@ -140,7 +146,7 @@ void GuideCanvas_VIdide::Step() {
             if (tools && tools->FirstThemeBtt()) PointAt(tools->FirstThemeBtt()->object());
             if (MapBuildRoot::Instance && MapBuildRoot::Instance->building->itemPre)
                 MapBuildRoot::Instance->building->SetDefaultBuiding();
-            GuideReport("3", 3);
+            GuideReport("3");
             break;
         case 5:
             SetDailogText(6);
@@ -207,7 +213,7 @@ void FirstEnterTipsCanvas::EndHide() {
     M_GameData::AddPlayerGold(CompensateAmount, ResourceItemType::Free);
     if (HeadInMap::Instance) HeadInMap::Instance->refreshGold();
     VIdideData::Data().money = 0;
-    GuideReport("4", 4);
+    GuideReport("4");
     mIsOver = true;
     Hide();
 }

@@ -73,16 +73,6 @@ void UIBttClickSound::Play() {
     if (!clickSound.empty()) LevelSounds::PlayAudio(clickSound);
 }
 
-bool UIUtil::IsPointerOverUI(const Object* ignoreCanvas) {
-    const Ref<Object> hit = HitTest(Input::PointerPosition());
-    if (!hit || !hit->GetInParents<Canvas>()) return false;
-    return !(ignoreCanvas && hit->IsUnder(*ignoreCanvas));
-}
-
-bool UIUtil::IsPointerOverUI() {
-    return IsPointerOverUI(nullptr);
-}
-
 void UIUtil::PassEvent(const PointerEvent& data, const Object* ignoreTrans,
                        void (PointerHandler::*function)(const PointerEvent&)) {
     using Call = void (PointerHandler::*)(const PointerEvent&);

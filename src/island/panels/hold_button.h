@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/ui/button.h"
+#include "island/camera/camera_lock.h"
 
 namespace quintaro {
 
@@ -46,10 +47,6 @@ public:
 };
 
 namespace UIUtil {
-/// Whether the pointer is over a screen control that is not under `ignoreCanvas`.
-bool IsPointerOverUI(const Object* ignoreCanvas);
-/// Whether the pointer is over a screen control.
-bool IsPointerOverUI();
 /// Hands a pointer event on to what lies under the one it reached: to the first thing hit at its place that is neither
 /// its own hit nor under `ignoreTrans`, and there to the nearest handler upwards that takes that kind of event.
 void PassEvent(const PointerEvent& data, const Object* ignoreTrans,

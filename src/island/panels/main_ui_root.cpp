@@ -10,6 +10,7 @@
 #include "engine/engine.h"
 #include "island/camera/move_controller.h"
 #include "island/island_view.h"
+#include "island/items/build_root.h"
 #include "island/items/item_manager.h"
 #include "island/panels/tiles_panel.h"
 #include "island/panels/tool_canvas.h"

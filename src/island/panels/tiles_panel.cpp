@@ -7,19 +7,36 @@
 #include "core/sound/level_sounds.h"
 #include "core/util/constants.h"
 #include "engine/engine.h"
-#include "island/drawing/ground_layer.h"
-#include "island/drawing/road_layer.h"
+#include "island/drawing/grid_tips.h"
+#include "island/items/build_bar.h"
+#include "island/items/build_root.h"
 #include "island/items/item_manager.h"
 #include "island/panels/buy_canvas.h"
 #include "island/panels/tool_canvas.h"
 #include "island/roles/role_layer.h"
-#include "island/tools/grid_tips.h"
+#include "island/tools/tile_brushes.h"
 #include "platform/native/sdk_agent.h"
 
 namespace quintaro {
 
 REGISTER_COMPONENT(MapTileBtt);
 REGISTER_COMPONENT(MTTilesPanel);
+
+namespace {
+
+void HearTheEdits() {
+    BuildBarSignals& bar = BuildBar();
+    bar.choiceDropped.Connect(LastingOwner(), [] { MapTileBtt::CancelNowSelectedBtt(); });
+    bar.countsChanged.Connect(LastingOwner(), [] {
+        for (const Ref<MapTileBtt>& button :
+             MTTilesPanel::instance ? MTTilesPanel::instance->shown() : std::vector<Ref<MapTileBtt>>{})
+            if (button) button->Refresh();
+    });
+}
+
+}  // namespace
+
+REGISTER_STARTUP(HearTheEdits);
 
 namespace {
 
@@ -52,8 +69,8 @@ void ClearBrushes(MapTileType keep) {
     const Ref<MapBuildRoot> root = MapBuildRoot::Instance;
     if (keep != MapTileType::Building) root->building->itemPre = nullptr;
     if (keep != MapTileType::Grass) root->grass->itemPre = nullptr;
-    if (keep != MapTileType::Ground && MapGroundManager::Instance) MapGroundManager::Instance->groundTile = nullptr;
-    if (keep != MapTileType::Road && MapRoadManager::Instance) MapRoadManager::Instance->tile = nullptr;
+    if (keep != MapTileType::Ground && GroundBrush::Instance) GroundBrush::Instance->groundTile = nullptr;
+    if (keep != MapTileType::Road && RoadBrush::Instance) RoadBrush::Instance->tile = nullptr;
 }
 
 }  // namespace
@@ -197,8 +214,8 @@ void MapTileBtt::Select(bool value) {
         _selectedBtt = nullptr;
         HighLight(false);
         switch (item_->type) {
-            case MapTileType::Ground: MapGroundManager::Instance->EnableEdit(false); break;
-            case MapTileType::Road: MapRoadManager::Instance->EnableEdit(false); break;
+            case MapTileType::Ground: GroundBrush::Instance->EnableEdit(false); break;
+            case MapTileType::Road: RoadBrush::Instance->EnableEdit(false); break;
             case MapTileType::Grass: root->grass->EnableEdit(false); break;
             case MapTileType::Building: root->building->EnableEdit(false); break;
             default:
@@ -236,12 +253,12 @@ void MapTileBtt::Select(bool value) {
         ClearBrushes(type);
         switch (type) {
             case MapTileType::Ground:
-                MapGroundManager::Instance->groundTile = item_;
-                MapGroundManager::Instance->EnableEdit(true);
+                GroundBrush::Instance->groundTile = item_;
+                GroundBrush::Instance->EnableEdit(true);
                 break;
             case MapTileType::Road:
-                MapRoadManager::Instance->tile = item_;
-                MapRoadManager::Instance->EnableEdit(true);
+                RoadBrush::Instance->tile = item_;
+                RoadBrush::Instance->EnableEdit(true);
                 break;
             case MapTileType::Grass:
                 root->grass->itemPre = item_;
@@ -315,6 +332,8 @@ Ref<MapTileBtt> MTTilesPanel::Add(const MapItemInfo& item) {
     } else {
         button = Instantiate(bttPre, content)->Get<MapTileBtt>();
     }
+    // A reused button would keep its old place in the row: it goes after those already listed, in the table's order.
+    button->object()->SetSiblingIndex(content->childCount());
     button->onSelectEvent = [this](Ref<MapTileBtt> b) { OnTileBttSelect(b); };
     button->Set(item);
     button->object()->SetActive(true);

@@ -8,11 +8,13 @@
 #include "core/util/constants.h"
 #include "engine/engine.h"
 #include "island/camera/move_controller.h"
+#include "island/drawing/grid_tips.h"
+#include "island/items/build_bar.h"
+#include "island/items/build_root.h"
 #include "island/items/item_manager.h"
 #include "island/panels/float_canvas.h"
 #include "island/panels/main_ui_root.h"
 #include "island/tools/brush.h"
-#include "island/tools/grid_tips.h"
 
 namespace quintaro {
 
@@ -181,6 +183,7 @@ void MapToolCanvas::Bind(Binder& bind) {
 
 void MapToolCanvas::Awake() {
     instance = this;
+    BuildMode::SetBar(this);
     tabPre->SetActive(false);
 }
 
@@ -289,7 +292,7 @@ void MapToolCanvas::Hide() {
     MapGridLineManager::instance->ShowGrid(false);
     MapGridNodeTipManager::instance->HideAll();
     object()->SetActive(false);
-    VIdideDao::Save();
+    VIdideDao::MarkChanged();
     if (MainUIRoot::Instance) MainUIRoot::Instance->MapBuildUiHide();
 }
 

@@ -90,6 +90,8 @@ void WishListBtt::Bind(Binder& bind) {
 
 void WishListBtt::Awake() {
     instance = this;
+    // Hidden in build mode with the rest of the bar, it still shows at once what the island's changes achieved.
+    WishListLogic::instance().onProgressChanged.Connect(this, [this] { RefreshDatas(false, true); });
     IslandEvents().wishListWanted.Connect(this, [this] {
         if (HomeViews::Instance && !HomeViews::Instance->islandShown()) HomeViews::Instance->ShowIsland();
         if (MainUIRoot::Instance) MainUIRoot::Instance->SelectOneBtn(this);
@@ -100,34 +102,6 @@ void WishListBtt::Start() {
     mselectIcon->SetActive(false);
     mdefultIcon->SetActive(true);
     RefreshDatas(true, true);
-}
-
-void WishListBtt::OnEnable() {
-    IslandSignals& events = IslandEvents();
-    events.onAddTileEvent.Connect(
-        this, [this](const std::string& name, MapTileType type, int count) { OnAddTile(name, type, count); });
-    events.mapDataChangeEvent.Connect(this, [this](Cell cell, MapTileType type) { OnMapDataChange(cell, type); });
-    events.onRolePutChangeEvent.Connect(this, [this](const std::string& role) { OnRolePutChange(role); });
-}
-
-void WishListBtt::OnDisable() {
-    IslandSignals& events = IslandEvents();
-    events.onAddTileEvent.Disconnect(this);
-    events.mapDataChangeEvent.Disconnect(this);
-    events.onRolePutChangeEvent.Disconnect(this);
-}
-
-void WishListBtt::OnAddTile(const std::string& name, MapTileType, int count) {
-    if (WishListLogic::instance().MissionBoost(name, WishListObjects::kBuy, count)) RefreshDatas(false, true);
-}
-
-void WishListBtt::OnRolePutChange(const std::string& roleName) {
-    if (WishListLogic::instance().MissionBoost(roleName, WishListObjects::kPlace, 1)) RefreshDatas(false, true);
-}
-
-void WishListBtt::OnMapDataChange(Cell, MapTileType type) {
-    if (type == MapTileType::Role || type == MapTileType::Null) return;
-    if (WishListLogic::instance().MissionBoostMapTilePlace()) RefreshDatas(false, true);
 }
 
 void WishListBtt::RefreshDatas(bool isInit, bool isShowNew) {

@@ -11,8 +11,8 @@
 
 namespace quintaro {
 
-/// The wish button of the island's bar. While it is shown it feeds every island change into the wish list, so it
-/// stays on in build mode. Its badges: how many wishes are complete, and that a new wish has come.
+/// The wish button of the island's bar. Its badges: how many wishes are complete, and that a new wish has come; they
+/// follow the wish list's progress also while build mode hides the bar.
 /// Fields: "mdefultIcon", "mselectIcon", "mFlagObj", "mFlagText", "mNewFlagObj".
 class WishListBtt final : public Component, public IMainUISelectBtn {
 public:
@@ -21,12 +21,7 @@ public:
     void Bind(Binder& bind) override;
     void Awake() override;
     void Start() override;
-    void OnEnable() override;
-    void OnDisable() override;
 
-    void OnAddTile(const std::string& name, MapTileType type, int count);
-    void OnRolePutChange(const std::string& roleName);
-    void OnMapDataChange(Cell cell, MapTileType type);
     void RefreshDatas(bool isInit, bool isShowNew);
     void AddCompelteID(const WishListObjects& row, bool tip);
     void DisableNumberFlag();

@@ -5,26 +5,20 @@
 #include "core/island/grid_data.h"
 #include "engine/base/signal.h"
 #include "engine/scene/component.h"
-#include "island/tools/mouse_dispatch.h"
 
 namespace quintaro {
 
 /// Where the island's characters hang: the object under the build root that holds them, and the island events that
-/// every character reacts to. The characters themselves, their states, walking and path search are built on it.
-class RoleLayer final : public Component, public IMouseHandler {
+/// every character reacts to. The characters themselves, their states, walking and path search are built on it; the
+/// tool that places them (`RolePlacer`) stands on it too.
+class RoleLayer final : public Component {
 public:
     static inline Ref<RoleLayer> Instance;
 
     void Bind(Binder&) override {}
     void Awake() override { Instance = this; }
-    /// Connects the characters' manager on the same object, when there is one, to the island's events and tools.
+    /// Connects the characters' manager on the same object, when there is one, to the island's events.
     void Start() override;
-
-    bool CanMoveCamera() override { return false; }
-    void OnMouseBeginDrag(const PointerEvent&) override { hasDrag_ = true; }
-    void OnMouseClickUp(const PointerEvent& event) override;
-    void OnMouseDrag(const PointerEvent& event) override;
-    Ref<Component> handlerOwner() override { return this; }
 
     /// What the editing tools tell the characters, inside the edit.
     struct Signals {
@@ -50,11 +44,6 @@ public:
     static void SetEditor(Editor* editor, Owner owner);
     /// Null while none is hung.
     static Editor* editor();
-
-private:
-    class ManagerEditor;
-    bool hasDrag_ = false;
-    std::unique_ptr<Editor> editor_;
 };
 
 }  // namespace quintaro

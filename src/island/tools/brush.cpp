@@ -8,11 +8,13 @@
 #include "engine/engine.h"
 #include "island/drawing/ground_layer.h"
 #include "island/drawing/road_layer.h"
+#include "island/drawing/word_tips.h"
+#include "island/items/build_bar.h"
+#include "island/items/build_root.h"
 #include "island/items/item_manager.h"
 #include "island/items/tile_effects.h"
-#include "island/panels/message_tips.h"
-#include "island/panels/tiles_panel.h"
 #include "island/roles/role_layer.h"
+#include "island/tools/tile_brushes.h"
 #include "platform/native/island_reports.h"
 
 namespace quintaro {
@@ -38,7 +40,7 @@ void ToggleTool(IMouseHandler* tool, bool dropTileChoice) {
     const Ref<MapMouseContoller> mouse = MapMouseContoller::instance;
     if (IsHandler(tool)) return mouse->UnResigterHandler(tool);
     mouse->RegisterHandler(tool);
-    if (dropTileChoice) MapTileBtt::CancelNowSelectedBtt();
+    if (dropTileChoice) BuildBar().choiceDropped();
     MapBuildRoot::Instance->CancelNowSelect();
 }
 
@@ -78,9 +80,8 @@ void BrushBtt::OnMouseDrag(const PointerEvent& event) {
     if (cell.x < 0 || cell.y < 0) return;
     const Ref<MapBuildingManager> buildings = MapBuildRoot::Instance->building;
     if (buildings->itemPre) return buildings->SetBuilding(cell, *buildings->itemPre, false, false);
-    if (MapRoadManager::Instance && MapRoadManager::Instance->tile) return MapRoadManager::Instance->OnSetRoad(cell);
-    if (MapGroundManager::Instance && MapGroundManager::Instance->groundTile)
-        MapGroundManager::Instance->OnSetGround(cell);
+    if (RoadBrush::Instance && RoadBrush::Instance->tile) return RoadBrush::Instance->OnSetRoad(cell);
+    if (GroundBrush::Instance && GroundBrush::Instance->groundTile) GroundBrush::Instance->OnSetGround(cell);
 }
 
 void QuikDelItemBtt::Bind(Binder& bind) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "island/tools/mouse_dispatch.h"
+#include "island/input/mouse_dispatch.h"
 
 namespace quintaro {
 

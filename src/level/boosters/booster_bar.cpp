@@ -55,7 +55,7 @@ void BoosterBar::Show(int index) {
 // A late goal flight can win the level, or start a refill, while a booster is armed.
 void BoosterBar::Update() {
     if (!Armed()) return;
-    const M_GameState state = M_GamePlay::Instance->_gameState;
+    const M_GameState state = M_GamePlay::Instance->m_gameState();
     if (state == M_GameState::waitToolLaunch) return;
     if (state != M_GameState::useTools) return Rest();
     if (LevelManager::Instance->isLevelEnd) PutBack();
@@ -83,9 +83,9 @@ void BoosterBar::TryUseTool(M_Tool_Type kind) {
 void BoosterBar::PutBack() {
     M_GamePlay& board = *M_GamePlay::Instance;
     const Ref<ToolManager> armed = Armed();
-    if (!armed || board._gameState != M_GameState::useTools) return;
+    if (!armed || board.m_gameState() != M_GameState::useTools) return;
     if (armed->kind() == M_Tool_Type::ExchangeItems) board.boosters.stopEchangeHand(true);
-    board._gameState = M_GameState::playing;
+    board.ChangeState(M_GameState::playing);
     Rest();
 }
 

@@ -53,7 +53,7 @@ void ToolManager::InitButtonTool(M_Tool_Type kind) {
 
 bool ToolManager::TakesTaps() const {
     const LevelManager& level = *LevelManager::Instance;
-    if (!IsAnyOf(level.board()._gameState, M_GameState::playing, M_GameState::useTools)) return false;
+    if (!IsAnyOf(level.board().m_gameState(), M_GameState::playing, M_GameState::useTools)) return false;
     if (level.isLevelEnd || level.isGameOver || level.board().isBombing) return false;
     // A step that waits for a booster could never end if the booster, once put back, could not be armed again.
     if (level.guide.isGuiding && EndOf(level.guide.m_guideInfo) == GuideEnd::Booster) return !isActive;
@@ -90,7 +90,7 @@ void ToolManager::setToolActive() {
 
     M_GamePlay& board = *M_GamePlay::Instance;
     board.boosters.m_tool_Type = m_toolType;
-    board._gameState = M_GameState::useTools;
+    board.ChangeState(M_GameState::useTools);
     board.effects().layerHits.m_CleanedLocks.clear();
     board.hints.stopHintAnimation();
 

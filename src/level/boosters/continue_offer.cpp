@@ -157,7 +157,7 @@ void BuyMovesManager::OnDeclineClick() {
 void BuyMovesManager::InActivityFail() {
     if (isEnd) return;
     Ending().ReviveTime = MaxReviveTime;
-    M_GamePlay::Instance->_gameState = M_GameState::playing;
+    M_GamePlay::Instance->ChangeState(M_GameState::playing);
     LevelSounds::PlayAudio(M_AudioName::PopEnd);
     Leave();
 }
@@ -165,7 +165,7 @@ void BuyMovesManager::InActivityFail() {
 void BuyMovesManager::Withdraw() {
     if (isEnd) return;
     LevelManager::Instance->isGameOver = false;
-    M_GamePlay::Instance->_gameState = M_GameState::playing;
+    M_GamePlay::Instance->ChangeState(M_GameState::playing);
     Leave();
 }
 

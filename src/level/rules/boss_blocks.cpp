@@ -23,7 +23,7 @@ bool BossBlocks::BossTryCreateBlock(Cell cell, Block block) {
         case Block::BombBox:
             Destroy(piece->object());
             board.builder.TryCreateASquareItem(M_SquareState::BombBox, cell, false);
-            board._gameState = M_GameState::waitToPlay;
+            board.ChangeState(M_GameState::waitToPlay);
             return true;
     }
     return false;

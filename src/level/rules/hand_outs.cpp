@@ -15,7 +15,7 @@ void HandOuts::AddPositiveCreate_SantaGift(Ref<StoneManager> gift) {
     if (std::ranges::count(m_PCLists, gift, &HandOut::gift) == 0) {
         m_PCLists.push_back({gift, CellAt(gift->object()->localPosition()), {}, M_ItemColor::Color_R});
     }
-    if (owner().board()._gameState == M_GameState::playing) TryDoPC();
+    if (owner().board().m_gameState() == M_GameState::playing) TryDoPC();
 }
 
 void HandOuts::AddMagicBottle(Cell from, std::vector<Cell> targets, M_ItemColor colour) {
@@ -50,7 +50,7 @@ Routine HandOuts::HandOutFirst() {
     m_PCLists.pop_front();
     isPCing = false;
     if (TryDoPC()) co_return;
-    board._gameState = M_GameState::waitToCheck;
+    board.ChangeState(M_GameState::waitToCheck);
     board.waitTime = kPauseSeconds;
 }
 

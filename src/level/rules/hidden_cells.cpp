@@ -84,7 +84,7 @@ void HiddenCells::PendingSpace() {
         level.edges.createEdgeAndShadow();
         // The sun rises whenever it is ready: this turn may be past its last refill and check.
         level.board().m_guarded_code_for_create_new = true;
-        if (level.board()._gameState == M_GameState::playing) RefillAtOnce(level.board());
+        if (level.board().m_gameState() == M_GameState::playing) RefillAtOnce(level.board());
     }
     const bool allFit = CreateKeys(std::exchange(level.Key_B1, 0), std::exchange(level.Key_S1, 0));
     // The lowered goal may be met already, and only a collection notices that.
@@ -93,7 +93,7 @@ void HiddenCells::PendingSpace() {
 
 void HiddenCells::PendDropItem() {
     M_GamePlay& board = owner().board();
-    if (board._gameState == M_GameState::playing && !std::exchange(isPendDropOver, true)) RefillAtOnce(board);
+    if (board.m_gameState() == M_GameState::playing && !std::exchange(isPendDropOver, true)) RefillAtOnce(board);
 }
 
 void HiddenCells::OpenExtendBlock() {

@@ -63,7 +63,7 @@ void LevelEnding::BeginHarvest() {
     LevelSounds::PlayAudio(M_AudioName::End_Start);
     board.isHarvest = true;
     owner().rates.ResetRate();
-    board._gameState = M_GameState::playing;
+    board.ChangeState(M_GameState::playing);
     board.itemMachines.StopCreate();
 }
 
@@ -87,7 +87,7 @@ void LevelEnding::Revive(bool isAdsRevive) {
     } else {
         ++ReviveTime;
     }
-    level.board()._gameState = M_GameState::playing;
+    level.board().ChangeState(M_GameState::playing);
     if (level.isMod_BombBox) DefuseBombs();
 }
 

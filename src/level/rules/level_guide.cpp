@@ -79,7 +79,7 @@ bool LevelGuide::IsBoardAtRest() const {
     const M_GamePlay& board = owner().board();
     using enum M_GameState;
     // A booster that is armed, or a jump that is chosen, waits for the player's tap as play does.
-    return IsAnyOf(board._gameState, playing, useTools, waitToJumpTL) && board.IsAtRest();
+    return IsAnyOf(board.m_gameState(), playing, useTools, waitToJumpTL) && board.IsAtRest();
 }
 
 Routine LevelGuide::ShowNextStepAtRest() {

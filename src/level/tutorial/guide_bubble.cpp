@@ -18,20 +18,24 @@ constexpr float kBubbleReach = 220;
 REGISTER_COMPONENT(GuideManager_Map);
 
 Ref<GuideManager_Map> GuideManager_Map::Show(int heroPos, const std::string& text, Callback closed) {
+    return ShowAt(kHeroPoses[std::clamp(heroPos, 0, SizeOf(kHeroPoses) - 1)], text, std::move(closed));
+}
+
+Ref<GuideManager_Map> GuideManager_Map::ShowAt(Vec2 heroPlace, const std::string& text, Callback closed) {
     const auto bubble = Instantiate(Template("LevelRes/Tutorial/GuideBubble"))->Get<GuideManager_Map>();
     bubble->_onCloseCall = std::move(closed);
-    bubble->InitGuideCanvas(heroPos, text);
+    bubble->InitGuideCanvas(heroPlace, text);
     return bubble;
 }
 
 void GuideManager_Map::Bind(Binder& bind) {
     bind.Field("m_Hero", m_Hero);
+    bind.Field("shade", shade_);
     bind.Field("_HeroAnim", _HeroAnim);
     bind.Field("m_TextGuide", m_TextGuide);
 }
 
-void GuideManager_Map::InitGuideCanvas(int heroPos, const std::string& text) {
-    const Vec2 place = kHeroPoses[std::clamp(heroPos, 0, SizeOf(kHeroPoses) - 1)];
+void GuideManager_Map::InitGuideCanvas(Vec2 place, const std::string& text) {
     m_Hero->SetAnchoredPosition(place);
     DressHero(*_HeroAnim, kDefaultHeroSkill);
     _HeroAnim->Play("SH_XH");
@@ -45,6 +49,10 @@ void GuideManager_Map::InitGuideCanvas(int heroPos, const std::string& text) {
     const Ref<Object> tail = bubble->Child("Tail");
     tail->SetAnchoredPosition({-aside, tail->anchoredPosition().y});
     MyGlidexAdd::FadeFrom(object(), 0, kFadeSeconds);
+}
+
+void GuideManager_Map::LetTapsThrough() {
+    if (shade_) shade_->SetActive(false);
 }
 
 void GuideManager_Map::Update() {

@@ -12,14 +12,20 @@ class GuideManager_Map : public Component {
 public:
     /// `heroPos` 0 is the bottom centre, 1 bottom right, 2 top left, 3 and above top right.
     static Ref<GuideManager_Map> Show(int heroPos, const std::string& text, Callback closed);
+    /// The same with the character at a place of the caller's, in units from the middle of the screen.
+    static Ref<GuideManager_Map> ShowAt(Vec2 heroPlace, const std::string& text, Callback closed);
+    /// Leaves the screen under it undimmed and within reach: the tap that closes the bubble also goes on to what it
+    /// lands on.
+    void LetTapsThrough();
 
     void Bind(Binder& bind) override;
     void Update() override;
 
 private:
-    void InitGuideCanvas(int heroPos, const std::string& text);
+    void InitGuideCanvas(Vec2 place, const std::string& text);
 
     Ref<Object> m_Hero;
+    Ref<Object> shade_;
     Ref<Skeleton> _HeroAnim;
     Ref<Text> m_TextGuide;
     Callback _onCloseCall;

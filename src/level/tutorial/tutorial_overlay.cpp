@@ -159,7 +159,7 @@ Routine GuideCanvasManager::SkipIfSwapIsGone(Cell from, Cell to) {
     const M_GamePlay& board = *M_GamePlay::Instance;
     do {
         co_await NextFrame();
-    } while (board._gameState != M_GameState::playing);
+    } while (board.m_gameState() != M_GameState::playing);
     if (!board.swap.IsValid(from, to)) delayCallFrames(this, 0, [this] { FinishStep(); });
 }
 

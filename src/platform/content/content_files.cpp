@@ -12,11 +12,16 @@ std::filesystem::path VersionFolder() {
     return App::DataFolder() / LOCAL_DIRECTORY / HUpdateSetting::instance().version;
 }
 
+bool HasSafeVersion() {
+    return IsSafeVersion(HUpdateSetting::instance().version);
+}
+
 std::filesystem::path GetPersistentDataPath(std::string_view name) {
     return VersionFolder() / name;
 }
 
 std::optional<std::string> DownloadedList() {
+    if (!HasSafeVersion()) return std::nullopt;
     return ReadFile(GetPersistentDataPath(INFO_FILE));
 }
 

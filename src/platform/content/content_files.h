@@ -10,6 +10,8 @@ namespace quintaro::InfoFileUtil {
 
 /// "<data folder>/HUpdate/<content version>".
 std::filesystem::path VersionFolder();
+/// Whether the content version names a folder of its own there; nothing is read, written or deleted otherwise.
+bool HasSafeVersion();
 std::filesystem::path GetPersistentDataPath(std::string_view name);
 
 /// The list file that the last update stored, and the one that is shipped with the game.

@@ -29,4 +29,8 @@ bool IsSafeName(std::string_view name) {
                                 [](std::string_view part) { return part.empty() || part == "." || part == ".."; });
 }
 
+bool IsSafeVersion(std::string_view version) {
+    return IsSafeName(version) && version.find('/') == std::string_view::npos;
+}
+
 }  // namespace quintaro::InfoFileUtil

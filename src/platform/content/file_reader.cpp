@@ -4,6 +4,7 @@
 
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
+#include "engine/base/strings.h"
 #include "engine/io/resources.h"
 #include "engine/motion/delay.h"
 #include "engine/scene/routine.h"
@@ -39,7 +40,8 @@ Routine ReadAll(std::function<void()> callback) {
 
 bool IsUpdateFileExists(const std::string& name) {
     std::error_code unreadable;
-    return IsSafeName(name) && std::filesystem::is_regular_file(GetPersistentDataPath(name), unreadable);
+    return HasSafeVersion() && IsSafeName(name) &&
+           std::filesystem::is_regular_file(GetPersistentDataPath(name), unreadable);
 }
 
 FileText SynReadFile(const std::string& name) {
@@ -48,7 +50,7 @@ FileText SynReadFile(const std::string& name) {
         const std::string text = Decrypt(ReadFile(GetPersistentDataPath(name)).value_or(""));
         return text.starts_with(kByteOrderMark) ? text.substr(kByteOrderMark.size()) : text;
     } catch (const CodecError& error) {
-        Log::Warning("The downloaded file {} cannot be read: {}", name, error.what());
+        Log::Warning("The downloaded file {} cannot be read: {}", Excerpt(name), Excerpt(error.what()));
         return std::nullopt;
     }
 }

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "core/levels/level_file.h"
+#include "core/levels/playable.h"
 #include "core/tuning/vals.h"
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
@@ -20,7 +22,10 @@ std::string SizeText(std::int64_t bytes) {
 }
 
 void LogOutcome(const HUpdateTrackData& update) {
-    Log::Info("{}", HotUpdateInfo::OutcomeText(update));
+    // Without a content server there is nothing to update, and nothing to tell.
+    if (HUpdater::instance().GetServerPath().empty()) return;
+    if (update.state == HUpdateState::Error) return Log::Warning("The content update failed: {}", update.error);
+    if (!update.updateFiles.empty()) Log::Info("The content update brought {} files", update.updateFiles.size());
 }
 
 /// Reads a list file and words what came of it.
@@ -49,11 +54,22 @@ std::string HotUpdateInfo::SynRead(const std::string& name) {
     return HUpdateFileReader::SynReadFile(name).value_or(kNoFile);
 }
 
+std::string HotUpdateInfo::SynReadLevel(const std::string& name) {
+    const std::string text = SynRead(name);
+    if (text == kNoFile) return text;
+    const ParsedLevel parsed = ParseLevel(text);
+    const std::string refusal = parsed.level ? WhyUnplayable(*parsed.level)
+                                             : fmt::format("line {}: {}", parsed.error.line, parsed.error.message);
+    if (refusal.empty()) return text;
+    Log::Warning("The downloaded {} is refused, as it is not a level that can be played: {}", name, refusal);
+    return kNoFile;
+}
+
 void HotUpdateInfo::HotUpdateLevelsCount() {
     if (std::exchange(_update_hot_levels, true)) return;
     Vals& vals = Vals::Inst();
     int total = vals._totalLevelCount;
-    while (HUpdateFileReader::IsUpdateFileExists(fmt::format("{}.txt", total + 1))) ++total;
+    while (SynReadLevel(fmt::format("{}.txt", total + 1)) != kNoFile) ++total;
     if (total == vals._totalLevelCount) return;
     vals.SetTotalLevelCount(total);
     vals.AddLevelCountPerMap();

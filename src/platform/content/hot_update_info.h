@@ -19,7 +19,11 @@ public:
     void BeginUpdate();
     /// The text of a downloaded file, or `kNoFile`. Never fails.
     static std::string SynRead(const std::string& name);
-    /// Extends the level total by the level files already on the device; once per run.
+    /// The text of a downloaded level file such as "12.txt", or `kNoFile` when there is none or it cannot be played:
+    /// downloads are not verified, and garbage must not take the place of a sound built-in level. A refusal is logged
+    /// with its reason.
+    static std::string SynReadLevel(const std::string& name);
+    /// Extends the level total by the playable level files already on the device that follow it; once per run.
     void HotUpdateLevelsCount();
 
     /// Reads every downloaded file into the reader's cache; empties that cache.

@@ -24,6 +24,9 @@ constexpr std::int64_t kMaxFileBytes = 1 << 20;
 /// A download that brings nothing for this long has failed.
 constexpr double kSilenceSeconds = 30;
 
+/// Of a setting that is refused, the log shows no more than this.
+constexpr std::size_t kQuotedLength = 40;
+
 constexpr const char* kListError = "拉取服务器配置文件信息出错：";
 
 void DeleteOldVersions() {
@@ -55,8 +58,13 @@ public:
     Update(HUpdateTrackData& track, std::string serverPath) : track_(track), serverPath_(std::move(serverPath)) {}
 
     Routine Run() {
-        DeleteOldVersions();
+        const bool ownFolder = HasSafeVersion();
+        if (ownFolder) DeleteOldVersions();
         co_await NextFrame();
+        if (!ownFolder) {
+            co_return Abandon(fmt::format("{}the content version \"{}\" names no folder of its own", kListError,
+                                          HUpdateSetting::instance().version.substr(0, kQuotedLength)));
+        }
         if (serverPath_.empty()) co_return Abandon("No content server is set.");
 
         co_await Download(INFO_FILE);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/save/progress.h"
+#include "core/tuning/vals.h"
 #include "engine/base/strings.h"
 #include "platform/codecs/strict_json.h"
 #include "platform/codecs/text_codecs.h"
@@ -13,6 +14,11 @@ namespace {
 using nlohmann::json;
 
 constexpr int kMostStars = 3;
+/// Far above what play and purchases give, and far below where a gain would overflow.
+constexpr int kMostCoins = 100'000'000;
+constexpr int kMostBoosters = 100'000;
+/// The guides' flags: shown or not.
+constexpr int kMostTipFlag = 1;
 
 constexpr const char* DATA_LASTLEVEL = "LastLevel";
 constexpr const char* DATA_PLAYERGOLD = "PlayerGold";
@@ -31,11 +37,14 @@ std::string TextOf(const json& value) {
     return value.is_string() ? value.get<std::string>() : value.dump();
 }
 
-/// For the numbers that the game uses as indices and loop bounds.
-int IntBetween(const json& value, int least, int most) {
-    const int number = StrictInt(value);
+/// A count or level within what the game itself can have written.
+int IntBetween(int number, int least, int most) {
     if (number < least || number > most) throw CodecError("a number is beyond what the game can have written");
     return number;
+}
+
+int IntBetween(const json& value, int least, int most) {
+    return IntBetween(StrictInt(value), least, most);
 }
 
 void ReadStars(const std::string& arrayText, GameData& record) {
@@ -71,19 +80,22 @@ std::string WriteCloudRecord(const GameData& record) {
 void ReadCloudRecord(const std::string& text, GameData& record) {
     const json object = ParseOutsideJson(text);
     record.LastLevel = IntBetween(object.at(DATA_LASTLEVEL), 1, M_GameData::kLastWorldLevel);
-    record.PlayerGold = StrictInt(object.at(DATA_PLAYERGOLD));
-    record.ToolHammer = StrictInt(object.at(DATA_TOOLHAMMER));
-    record.ToolFlyBroom = StrictInt(object.at(DATA_TOOLFLYBROOM));
-    record.ToolMagicCap = StrictInt(object.at(DATA_TOOLMAGICCAP));
+    record.PlayerGold = IntBetween(object.at(DATA_PLAYERGOLD), 0, kMostCoins);
+    record.ToolHammer = IntBetween(object.at(DATA_TOOLHAMMER), 0, kMostBoosters);
+    record.ToolFlyBroom = IntBetween(object.at(DATA_TOOLFLYBROOM), 0, kMostBoosters);
+    record.ToolMagicCap = IntBetween(object.at(DATA_TOOLMAGICCAP), 0, kMostBoosters);
     ReadStars(object.at(DATA_LEVELSTARS).get<std::string>(), record);
 
     const auto optional = [&object](const char* key) { return OptionalMember(object, key); };
     if (const json* v = optional(BOOL_ISGOLDPIGBUY)) record.IsGoldPigBuy = ParseTruthValue(TextOf(*v)).value();
-    if (const json* v = optional(DATA_GOLDENPIGCOINNUM)) record.GoldenPigCoinNum = ParseInt(TextOf(*v)).value();
+    if (const json* v = optional(DATA_GOLDENPIGCOINNUM)) {
+        // The pig holds no more than it can be filled with.
+        record.GoldenPigCoinNum = IntBetween(ParseInt(TextOf(*v)).value(), 0, Vals::Inst().goldenPigTotalAmount);
+    }
     if (const json* v = optional(DATA_OWNSKINS)) record.OwnSkinsSaveInfoStr = v->get<std::string>();
     if (const json* v = optional(DATA_AllISLAND)) record.IslandData = v->get<std::string>();
-    if (const json* v = optional(DATA_CHAPTER)) record.mBuildModeNewTips = StrictInt(*v);
-    if (const json* v = optional(DATA_TatagumTips)) record.mTataGumTips = StrictInt(*v);
+    if (const json* v = optional(DATA_CHAPTER)) record.mBuildModeNewTips = IntBetween(*v, 0, kMostTipFlag);
+    if (const json* v = optional(DATA_TatagumTips)) record.mTataGumTips = IntBetween(*v, 0, kMostTipFlag);
 }
 
 }  // namespace quintaro

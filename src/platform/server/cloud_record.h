@@ -26,7 +26,8 @@ struct GameData {
 
 std::string WriteCloudRecord(const GameData& record);
 
-/// Fills `record` field by field. Throws at the first that is missing or of the wrong type.
+/// Fills `record` field by field. Throws at the first that is missing, of the wrong type, or beyond what the game can
+/// have written (a negative count, more coins or boosters than play gives).
 void ReadCloudRecord(const std::string& text, GameData& record);
 
 }  // namespace quintaro

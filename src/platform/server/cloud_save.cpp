@@ -42,7 +42,7 @@ Fetched ReadFetched(int code, const ReplyText& text) {
     try {
         ReadCloudRecord(*text, *fetched.record);
     } catch (const std::exception& error) {
-        Log::Warning("A player record cannot be read: {}", error.what());
+        Log::Warning("A player record cannot be read: {}", Excerpt(error.what()));
         fetched.result = SyncFail;
     }
     return fetched;
@@ -75,9 +75,8 @@ void WriteToSave(const GameData& record) {
     ResetTool(M_Tool_Type::MagicCap, record.ToolMagicCap);
     for (int level = 1; const int stars : record.LevelStars) setLevelStar(level++, stars);
     ConstructUnFullStarLevelData();
-    for (const std::string_view skin : Split(record.OwnSkinsSaveInfoStr, ' ')) {
-        SetPlayerOwnSkin(GetPlayerOwnSkinKeyByRoleSkinKey(skin));
-    }
+    // Only the skins of the catalogue: a record from elsewhere may name any number of others.
+    Skin_Config::Inst().SetOwnSkinsFromSaveData(record.OwnSkinsSaveInfoStr);
     SetBuildModeNewTips(record.mBuildModeNewTips);
     SetTatagumTips(record.mTataGumTips);
     SetIsNewItemUnlock(1);
@@ -167,10 +166,10 @@ bool LF_SDKServerHelper::RestoreRecord(const GameData& record, RestoreAccount ac
         ForgetProgress(account);
         WriteToSave(record);
         if (island) VIdideData::instance().ReLoadFromNet(std::move(*island));
-        VIdideDao::Save();
+        VIdideDao::MarkChanged();
         return true;
     } catch (const std::exception& error) {
-        Log::Warning("The progress was not restored: {}", error.what());
+        Log::Warning("The progress was not restored: {}", Excerpt(error.what()));
         return false;
     }
 }

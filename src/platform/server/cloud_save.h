@@ -44,7 +44,8 @@ public:
     void CheckPlayerDataFromServer(std::function<void()> callback);
     /// Replaces the save by the record last fetched, or changes nothing. Calls back before it returns.
     void SyncPlayerData(const std::function<void(bool)>& callback);
-    /// Replaces the save by a record, or changes nothing when a part of it cannot be read. The island is saved at once.
+    /// Replaces the save by a record, or changes nothing when a part of it cannot be read. The island is written with
+    /// the rest at the end of the frame.
     bool RestoreRecord(const GameData& record, RestoreAccount account);
     /// Uploads the progress if it is the signed-in player's and the server's copy is older.
     void SetPlayerDataToServer();

@@ -169,7 +169,12 @@ void PreLevelGift::showGift() {
         delayCall(this, kFirstGiftPause, [this] { _aniGift->timeScale = 1; });
     }
     if (M_GameData::HasGiftAdsGuided()) return;
-    GuideManager_Map::Show(0, Words(LanguageText::Guide_Booster_Ads), [] { M_GameData::SetHasGiftAdsGuided(true); });
+    // At the left of the gift, its bubble over the stars: the title, the gift and Play stay in view and within reach,
+    // and the tap on Play that closes the bubble also plays.
+    const Vec2 besideTheGift{-500, 380};
+    GuideManager_Map::ShowAt(besideTheGift, Words(LanguageText::Guide_Booster_Ads), [] {
+        M_GameData::SetHasGiftAdsGuided(true);
+    })->LetTapsThrough();
 }
 
 bool PreLevelGift::RefuseWhileVideoIsDue() const {

@@ -169,7 +169,6 @@ void RewardEggs::GetReward(int egg) {
     ShowContents(egg, true);
     if (!eggs_[egg].reward) return;
     BHTileDao::AddTileWithoutType(eggs_[egg].reward->key, eggs_[egg].reward->count);
-    VIdideDao::Save();
 }
 
 void RewardEggs::Hide() {

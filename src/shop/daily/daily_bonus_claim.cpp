@@ -63,8 +63,10 @@ Ref<PopupBonus> PopupBonus::Open(const Template& popup, std::vector<BonusData> r
     return bonus;
 }
 
-void PopupBonus::OpenVipOnly(const Template& popup) {
-    Instantiate(popup)->Get<PopupBonus>()->ShowVIPPure();
+void PopupBonus::OpenVipOnly(const Template& popup, ArrivalNext wayOn) {
+    const Ref<PopupBonus> panel = Instantiate(popup)->Get<PopupBonus>();
+    panel->wayOn_ = std::move(wayOn);
+    panel->ShowVIPPure();
 }
 
 void PopupBonus::Bind(Binder& bind) {
@@ -233,6 +235,7 @@ void PopupBonus::CloseClick() {
 void PopupBonus::MoveOut(float continueDelay) {
     if (std::exchange(closed_, true)) return;
     UIMovement::UI_MoveOut(m_Scaler, true, UIMovement::kPopupCloseSeconds);
+    if (const ArrivalNext wayOn = std::exchange(wayOn_, {})) return wayOn({.delay = continueDelay});
     ContinueChain(continueDelay);
 }
 

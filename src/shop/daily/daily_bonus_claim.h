@@ -6,6 +6,7 @@
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
+#include "map/arrival_chain.h"
 #include "shop/daily/bonus_draw.h"
 
 namespace quintaro {
@@ -21,8 +22,9 @@ public:
     static constexpr int kSlots = 3;
 
     static Ref<PopupBonus> Open(const Template& popup, std::vector<BonusData> rewards);
-    /// Shows the VIP-only panel of a copy of `popup`, the claim popup; nothing is granted by it.
-    static void OpenVipOnly(const Template& popup);
+    /// Shows the VIP-only panel of a copy of `popup`, the claim popup; nothing is granted by it. A panel opened by the
+    /// arrival chain's VIP offer takes the chain up with `wayOn` as it closes, in the offer's place.
+    static void OpenVipOnly(const Template& popup, ArrivalNext wayOn = {});
 
     void Bind(Binder& bind) override;
     void Awake() override;
@@ -63,6 +65,7 @@ private:
     bool isCanCloseClick = true;
     bool isVIPPure = false;
     bool closed_ = false;
+    ArrivalNext wayOn_;
 };
 
 }  // namespace quintaro

@@ -111,7 +111,8 @@ void SpecialOfferManager::OnButtonClick(Ref<Object> tapped) {
 void SpecialOfferManager::OnBought(Ref<SpecialOfferManager> offer, Template popupBonus) {
     const bool onTheMap = Scenes::Current() == Config::Scenes_MapChange;
     if (onTheMap && HeadInMap::Instance) HeadInMap::Instance->checkTime();
-    PopupBonus::OpenVipOnly(popupBonus);
+    // The panel takes the arrival chain up when it closes, so that the chain goes on once, after it.
+    PopupBonus::OpenVipOnly(popupBonus, offer ? std::exchange(offer->closeCallBack, {}) : ArrivalNext());
     if (onTheMap && MapsManager::_inst) MapsManager::_inst->UpdateHeadFrameImage();
     if (!offer || offer->isEnd) return;
     offer->BuyButton->SetActive(false);

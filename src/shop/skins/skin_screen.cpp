@@ -276,8 +276,15 @@ void SkinManager::DeleteRoleSkin() {
 
 void SkinManager::InitRoleSkin() {
     tween::LocalMoveY(skinContent, 0, kGridSeconds);
+    const std::string worn = GetPlayerWearSkinName(m_curRoleType);
     const auto make = [&](const RoleSkinInfo* skin) {
-        Instantiate(roleSkinObj, skinContent)->Get<RoleSkin>()->InitSkin(this, m_curRoleType, skin);
+        const Ref<Object> tile = Instantiate(roleSkinObj, skinContent);
+        tile->Get<RoleSkin>()->InitSkin(this, m_curRoleType, skin);
+        // The frame that a tap puts on the skin it wears stands on the worn one from the start.
+        if (skin->m_SkinName != worn) return;
+        m_Frame->SetParent(tile, Keep::Local);
+        m_Frame->SetLocalPosition(Vec3(0));
+        m_Frame->SetActive(true);
     };
     auto& config = Skin_Config::Inst();
     for (const RoleSkinInfo* skin : config.GetRoleSkinInfos(m_curRoleType, SkinRarity::Normal)) make(skin);

@@ -49,7 +49,7 @@ TEST(Ripple, RunsAlongAClearedColumnAndThreeCellsToEitherSide) {
 TEST(Shuffle, MovesOnlyFreeOrdinaryPiecesAndLeavesAMove) {
     Play play(Level().WithChance().Pieces({"R+ 2 G"}).Cover({2, 0}, M_SquareState::Lock2));
     const Grid<Ref<ItemManager>> before = play.board().ItemPool;
-    play.board()._gameState = M_GameState::waitToReset;
+    play.board().ChangeState(M_GameState::waitToReset);
     play.board().effects().shuffle.ResetAllItemsPosition();
     play.Wait(0.5f);
     for (int x = 0; x < 3; ++x) EXPECT_EQ(play.Piece({x, 0}), (before[{x, 0}]));
@@ -66,7 +66,7 @@ TEST(Shuffle, LaysAMoveOutWhenChanceFindsNoneAndGivesUpWhenThereCanBeNone) {
         Play play(Level().WithChance().Size(9, 1).Pieces({"R R G R Y Y B B V"}));
         play.Redraw({hasTrio ? "R G Y B R G Y B R" : "R G Y B R G Y B V"});
         const Grid<Ref<ItemManager>> before = play.board().ItemPool;
-        play.board()._gameState = M_GameState::waitToReset;
+        play.board().ChangeState(M_GameState::waitToReset);
         play.board().effects().shuffle.ResetAllItemsPosition();
         play.Wait(0.4f);
         EXPECT_EQ(play.board().finder().moves.findNextMove().size() > 2 || play.board().finder().HasMatch(), hasTrio);

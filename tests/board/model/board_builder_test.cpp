@@ -8,9 +8,11 @@
 #include "board/model/geometry.h"
 #include "board/model/pre_level_items.h"
 #include "core/events/activity_types.h"
+#include "core/save/game_data.h"
 #include "core/save/run_state.h"
 #include "engine/engine.h"
 #include "support/play.h"
+#include "support/screens.h"
 
 namespace quintaro {
 namespace {
@@ -129,13 +131,15 @@ TEST(PreLevelItems, ReplaceOrdinaryPieces) {
 }
 
 TEST(PreLevelItems, EveryGiftEndsTheWaitForGifts) {
-    Play play(Level().Pieces({"R"}));
-    play.board()._gameState = M_GameState::waitToOfferGift;
-    play.board().preItems.SetActivityPreItem(ActivityRewardType::Step, {0, 0}, 0, false);
-    play.Settle();
+    // The win streak's fourth step hands out three moves and three pieces as the level opens.
+    Play play(Level().Pieces({"R"}), {.before = [] {
+                  JoinStreak(4);
+                  M_GameData::SetActivityEnergyOneWinCurLv(4);
+                  M_GameData::SetActivityEnergyOneWinGetReward(3);
+              }});
+    EXPECT_EQ(play.State(), M_GameState::playing);
     EXPECT_EQ(play.Moves(), 23);
 
-    play.board()._gameState = M_GameState::waitToOfferGift;
     play.board().preItems.SetActivityPreItem(ActivityRewardType::PreItemCol, {0, 0}, Num(Red) - 1, true);
     play.Settle();
     EXPECT_EQ(play.At({0, 0}), "R-");

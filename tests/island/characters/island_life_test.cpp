@@ -1,14 +1,15 @@
 #include "island/characters/common_role_ai.h"
 #include "island/characters/role.h"
 #include "island/characters/role_behaviour.h"
-#include "island/characters/role_event_handler.h"
 #include "island/characters/role_states.h"
 #include "island/characters/roles_manager.h"
+#include "island/drawing/grid_tips.h"
 #include "island/island_fixture.h"
+#include "island/items/build_root.h"
 #include "island/items/item_manager.h"
 #include "island/panels/tool_canvas.h"
 #include "island/tools/brush.h"
-#include "island/tools/grid_tips.h"
+#include "island/tools/role_event_handler.h"
 
 namespace quintaro {
 namespace {

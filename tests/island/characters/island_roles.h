@@ -11,10 +11,10 @@
 #include "island/characters/role.h"
 #include "island/characters/role_animation.h"
 #include "island/characters/role_behaviour.h"
-#include "island/characters/role_event_handler.h"
 #include "island/characters/role_states.h"
 #include "island/characters/roles_manager.h"
 #include "island/characters/walk_map.h"
+#include "island/tools/role_event_handler.h"
 #include "support/game.h"
 
 namespace quintaro {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "island/characters/state_machine.h"
+#include "support/expected_errors.h"
 
 namespace quintaro::SMachine {
 namespace {
@@ -40,6 +41,7 @@ TEST(StateMachine, TakesTheFirstValidTransitionAfterTheStatesWork) {
 
     account.clear();
     machine.EnterState("nowhere");
+    ExpectLoggedErrors("未找到状态:nowhere");
     machine.EnterState(*machine.GetState("A"));  // by the object: no transitions
     machine.Loop();
     machine.EnterState("A");

@@ -8,6 +8,7 @@
 #include "level/rules/level_fit.h"
 #include "support/game.h"
 #include "support/play.h"
+#include "support/expected_errors.h"
 
 namespace quintaro {
 namespace {
@@ -40,6 +41,7 @@ TEST(LevelLoading, ALevelThatCannotBePlayedIsLeftWithNothingSpent) {
         EXPECT_EQ(M_GameData::AddOneMoveChance(), 2);
         EXPECT_EQ(M_GameData::AddRewardMoveChance(), 3);
         EXPECT_FALSE(M_GameData::getHeartUse());
+        ExpectLoggedErrors("level 30");
     }
 }
 
@@ -57,6 +59,7 @@ TEST(LevelFit, AnOffsetTakesAwayAFifthOfTheMovesAtMost) {
     for (const Case& expected : {Case{1, 30, -6}, {2, 30, -5}, {3, 30, 7}, {4, 12, -2}, {0, 30, 0}, {5, 30, 0}}) {
         EXPECT_EQ(offsets.GetLevelOffset(expected.level, expected.moves), expected.offset) << expected.level;
     }
+    ExpectLoggedErrors("the malformed line \"broken\"");
 }
 
 TEST(LevelEnd, LeadsThroughTheFirstTenLevelsOnly) {

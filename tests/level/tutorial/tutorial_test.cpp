@@ -86,7 +86,7 @@ TEST(Tutorial, ShowsTheStepAfterASwapOnlyOnceTheBoardHasSettled) {
     play.WaitUntil([&] {
         const bool shown = EndOf(guide.m_guideInfo) == GuideEnd::TapAnywhere;
         const M_GamePlay& board = play.board();
-        shownTooSoon |= shown && (board._gameState != M_GameState::playing || !board.IsAtRest());
+        shownTooSoon |= shown && (board.m_gameState() != M_GameState::playing || !board.IsAtRest());
         return shown;
     });
     EXPECT_FALSE(shownTooSoon);

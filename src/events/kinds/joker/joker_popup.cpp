@@ -72,16 +72,17 @@ void ActivityJoker::InitPopupBase() {
         iconObjArray[chest]->SetActive(state == kAhead);
         receivedObjArray[chest]->SetActive(state != kAhead);
     }
-    // The coins of one newly reached chest an opening. No chest on the map opens to pay them, so they are credited
-    // here, in the frame that marks the chest shown: a game ended at any moment pays them once, and the display only
-    // shows them.
-    if (const auto first = std::ranges::find(mTakeState, int{kReached}); first != mTakeState.end()) {
-        const int chest = static_cast<int>(first - mTakeState.begin());
+    // Every chest newly reached is paid in the opening that ticks it. No chest on the map opens to pay them, so they
+    // are credited here, in the frame that marks them shown: a game ended at any moment pays them once, a tick on the
+    // screen means its coins are in the purse, and the display only shows them.
+    RewardClaimPopup::Rewards paid;
+    for (int chest = 0; chest < kChests; ++chest) {
+        if (mTakeState[chest] != kReached) continue;
         ActivityManage::GrantCoins(GetGoldValue(chest));
-        RewardClaimPopup::Create()->Init({{RewardClaimItemType::Gold, GetGoldValue(chest), kShownId}}, {}, kShowSeconds,
-                                         false);
-        *first = kShown;
+        paid.push_back({RewardClaimItemType::Gold, GetGoldValue(chest), kShownId});
+        mTakeState[chest] = kShown;
     }
+    if (!paid.empty()) RewardClaimPopup::Create()->Init(std::move(paid), {}, kShowSeconds, false);
     mEndActive = false;
     if (std::ranges::all_of(mTakeState, [](int state) { return state == kShown; })) {
         mEndActive = !IsActivityHaveFinished(ActivityName::Joker);

@@ -7,7 +7,7 @@
 namespace quintaro {
 
 /// The joker's day: three gold chests wait at levels just ahead. The popup lists their levels, marks those reached,
-/// shows the coins of a chest newly reached (one an opening) and counts the day down.
+/// pays and shows the coins of the chests newly reached and counts the day down.
 class ActivityJoker : public ActivityPopupBase {
 public:
     static constexpr int kChests = 3;

@@ -175,9 +175,14 @@ void ActivityPearl::initializeProfile() {
 }
 
 void ActivityPearl::PutMarkerOn(int number) {
-    step->SetParent(Slot(number)->object(), Keep::World);
-    step->SetLocalPosition(Vec2(0, 0));
+    step->SetLocalPosition(SpotOf(number));
     step->SetScale(1);
+}
+
+Vec3 ActivityPearl::SpotOf(int number) const {
+    // The marker stays where the template puts it, after the ladder, so that it is drawn over every shell and under
+    // any popup that opens over this one.
+    return step->parent()->WorldToLocal(Slot(number)->object()->position());
 }
 
 void ActivityPearl::Pulse(Ref<Image> slot) {
@@ -248,8 +253,7 @@ void ActivityPearl::NewPopupProcess(bool withDelay) {
 
 void ActivityPearl::Climb() {
     canPlay = true;
-    step->SetParent(Slot(activityLevel)->object(), Keep::World);
-    tween::LocalMove(step, Vec2(0, 0), kMarkerSeconds);
+    tween::LocalMove(step, SpotOf(activityLevel), kMarkerSeconds);
     tween::Scale(step, 1.0f, kMarkerSeconds).OnComplete(this, [this] { ShowPlayButton(); });
 }
 

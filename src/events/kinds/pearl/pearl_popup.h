@@ -44,6 +44,8 @@ private:
     Ref<Skeleton> GiftBox(int number) const;
     Ref<Skeleton> MakePearl(int number);
     void PutMarkerOn(int number);
+    /// Where the marker stands on the shell of that number, in the marker's own parent.
+    Vec3 SpotOf(int number) const;
     void Climb();
     void Pulse(Ref<Image> slot);
     void ShowPlayButton();

@@ -44,6 +44,10 @@ public:
 private:
     void Place(Ref<Object> tip, Vec3 centre);
     void HideLater(Ref<Object> tip);
+    void ShowPanelAt(Vec3 centre);
+    /// The panel's buttons stand beside the item, or both on one side of it where a control of the screen, such as
+    /// the tool column at its edge, would take the taps meant for one of them.
+    void PlaceButtonsInReach();
 
     Callback _onBttDeleteEvent;
     Callback _onBttReverseEvent;

@@ -1,10 +1,11 @@
-#include "island/tools/grid_tips.h"
+#include "island/drawing/grid_tips.h"
 
 #include "core/island/island_store.h"
 #include "core/island/map_grid.h"
 #include "core/sound/level_sounds.h"
 #include "engine/engine.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/scene_walk.h"
 #include "island/camera/move_controller.h"
 
 namespace quintaro {
@@ -19,6 +20,18 @@ namespace {
 constexpr float kPopSeconds = 0.2f;
 /// The pictures are a cell of 100 units.
 constexpr float kUnitsPerCell = 100;
+
+/// Taps about the middle of the button reach it, and nothing covers its edges: it is seen whole and tapped surely.
+bool InReach(Ref<Object> button) {
+    constexpr float kEdge = 0.45f;
+    const Rect box = button->rect();
+    for (const Vec2& at :
+         {Vec2(0), Vec2(-kEdge, -kEdge), Vec2(kEdge, -kEdge), Vec2(-kEdge, kEdge), Vec2(kEdge, kEdge)}) {
+        const Ref<Object> hit = HitTest(ViewPositionOf(*button, box.centre() + at * box.size()));
+        if (!hit || !(hit == button || hit->IsUnder(*button))) return false;
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -97,16 +110,39 @@ void MapGridTipManager::ShowDeleteTipBtt(Cell main, Cell size, Callback deleteEv
     if (panelHide_) panelHide_->Kill();
     _onBttDeleteEvent = std::move(deleteEvent);
     _onBttReverseEvent = std::move(reverseEvent);
-    Place(nodeBttPanel, CentreOf(main, size));
+    ShowPanelAt(CentreOf(main, size));
+}
+
+void MapGridTipManager::ShowPanelAt(Vec3 centre) {
+    Place(nodeBttPanel, centre);
     nodeBttPanel->SetActive(false);
     nodeBttPanel->SetActive(true);
+    PlaceButtonsInReach();
     nodeBttPanel->SetScale(Vec3(0.6f));
     tween::Scale(nodeBttPanel, 1.0f, kPopSeconds);
 }
 
+void MapGridTipManager::PlaceButtonsInReach() {
+    // Delete and mirror: beside the item, both left of it, both right of it.
+    constexpr float kApart = 130;
+    constexpr std::array<std::pair<float, float>, 3> kLayouts{
+        {{-kApart, kApart}, {-3 * kApart, -kApart}, {kApart, 3 * kApart}}};
+    tween::Kill(nodeBttPanel);
+    nodeBttPanel->SetScale(Vec3(1));
+    for (const auto& [del, mirror] : kLayouts) {
+        delBtt->SetLocalPosition({del, 0, 0});
+        ReverseBtt->SetLocalPosition({mirror, 0, 0});
+        if (InReach(delBtt) && InReach(ReverseBtt)) return;
+    }
+    delBtt->SetLocalPosition({kLayouts[0].first, 0, 0});
+    ReverseBtt->SetLocalPosition({kLayouts[0].second, 0, 0});
+}
+
 void MapGridTipManager::ShowDeleteTipBttAtWPos(Vec3 worldPosition, Callback deleteEvent) {
-    ShowDeleteTipBtt({0, 0}, {1, 1}, std::move(deleteEvent), nullptr);
-    Place(nodeBttPanel, nodeBttPanel->parent()->WorldToLocal(worldPosition));
+    if (panelHide_) panelHide_->Kill();
+    _onBttDeleteEvent = std::move(deleteEvent);
+    _onBttReverseEvent = nullptr;
+    ShowPanelAt(nodeBttPanel->parent()->WorldToLocal(worldPosition));
 }
 
 void MapGridTipManager::HideTipBtt() {

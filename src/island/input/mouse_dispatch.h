@@ -9,7 +9,7 @@ namespace quintaro {
 class IMouseHandler {
 public:
     virtual ~IMouseHandler() = default;
-    /// False forbids the camera's own panning while this handler is active.
+    /// False: while this handler is active it holds the camera, which then does not pan by itself.
     virtual bool CanMoveCamera() { return false; }
     virtual void Begin() {}
     virtual void End() {}
@@ -49,8 +49,6 @@ public:
     void UnResigterHandler(IMouseHandler* handler);
     void ClearHandler();
     IMouseHandler* handler() const;
-    /// A handler holds the pointer and forbids the camera to pan.
-    static bool IsInControl();
 
     /// The cell under a point of the view; (-1, -1) when the point sees no ground plane.
     static Cell GetNodePos(Vec2 viewPoint);
@@ -83,39 +81,6 @@ public:
 private:
     template <class Call>
     void Forward(Call call);
-};
-
-class MapBuildingManager;
-class MapGrassManager;
-
-/// The root of the island's item layers: it holds the two item managers and the one selected object, and drops the
-/// selection whenever another tool is chosen.
-class MapBuildRoot final : public Component {
-public:
-    static inline Ref<MapBuildRoot> Instance;
-
-    void Bind(Binder& bind) override;
-    void Awake() override;
-    void Start() override;
-
-    void SelectObj(IMapObj* obj);
-    void DragSelectObj(IMapObj* obj);
-    void CancelNowSelect();
-    IMapObj* nowSelectObj() const;
-    /// Whether `obj` is the selected one.
-    bool IsSelected(const IMapObj* obj) const { return nowSelectObj() == obj; }
-    bool hiddenMode() const { return mIsBuildHiddenMode; }
-    void SetHideMode(bool isHide) { mIsBuildHiddenMode = isHide; }
-
-    Ref<MapBuildingManager> building;
-    Ref<MapGrassManager> grass;
-    bool mIsBuildHiddenMode = false;
-
-private:
-    void OnRegisterHandler(IMouseHandler* handler);
-
-    IMapObj* _nowSelectObj = nullptr;
-    Ref<Component> selectedOwner_;
 };
 
 }  // namespace quintaro

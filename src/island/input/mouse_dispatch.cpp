@@ -1,15 +1,19 @@
-#include "island/tools/mouse_dispatch.h"
+#include "island/input/mouse_dispatch.h"
 
 #include "core/island/map_grid.h"
 #include "engine/render/perspective.h"
-#include "island/items/item_manager.h"
-#include "island/tools/grid_tips.h"
+#include "island/camera/camera_lock.h"
 
 namespace quintaro {
 
 REGISTER_COMPONENT(MapMouseContoller);
 REGISTER_COMPONENT(MapEventReceiver);
-REGISTER_COMPONENT(MapBuildRoot);
+
+namespace {
+
+constexpr std::string_view kLockName = "editing tool";
+
+}  // namespace
 
 void MapMouseContoller::Bind(Binder& bind) {
     bind.Field("eventReceiver", eventReceiver);
@@ -26,6 +30,7 @@ void MapMouseContoller::Start() {
 
 void MapMouseContoller::OnDestroy() {
     handler_ = nullptr;
+    CameraLock::Release(kLockName);
 }
 
 IMouseHandler* MapMouseContoller::handler() const {
@@ -37,6 +42,11 @@ void MapMouseContoller::RegisterHandler(IMouseHandler* next) {
     if (IMouseHandler* previous = handler()) previous->End();
     handler_ = next;
     handlerOwner_ = next ? next->handlerOwner() : nullptr;
+    if (next && !next->CanMoveCamera()) {
+        CameraLock::Take(kLockName, handlerOwner_, CameraLock::Lasts::WhileAlive, CameraLock::Stops::Panning);
+    } else {
+        CameraLock::Release(kLockName);
+    }
     if (!next) {
         eventReceiver->SetActive(false);
         return;
@@ -57,11 +67,8 @@ void MapMouseContoller::ClearHandler() {
     active->End();
     handler_ = nullptr;
     handlerOwner_ = nullptr;
+    CameraLock::Release(kLockName);
     eventReceiver->SetActive(false);
-}
-
-bool MapMouseContoller::IsInControl() {
-    return instance && instance->handler() && !instance->handler()->CanMoveCamera();
 }
 
 Cell MapMouseContoller::GetNodePos(Vec2 viewPoint) {
@@ -112,50 +119,6 @@ void MapEventReceiver::OnDrag(const PointerEvent& e) {
 
 void MapEventReceiver::OnEndDrag(const PointerEvent& e) {
     Forward([&](IMouseHandler& h) { h.OnMouseEndDrag(e); });
-}
-
-void MapBuildRoot::Bind(Binder& bind) {
-    bind.Field("building", building);
-    bind.Field("grass", grass);
-}
-
-void MapBuildRoot::Awake() {
-    Instance = this;
-}
-
-void MapBuildRoot::Start() {
-    MapMouseContoller::instance->onRegisterHandlerEvent.Connect(this,
-                                                                [this](IMouseHandler* h) { OnRegisterHandler(h); });
-}
-
-IMapObj* MapBuildRoot::nowSelectObj() const {
-    return selectedOwner_ ? _nowSelectObj : nullptr;
-}
-
-void MapBuildRoot::SelectObj(IMapObj* obj) {
-    if (IMapObj* old = nowSelectObj(); old && old != obj) old->CancelSelect();
-    _nowSelectObj = obj;
-    selectedOwner_ = obj ? obj->selectOwner() : nullptr;
-    if (obj) obj->Select();
-}
-
-void MapBuildRoot::DragSelectObj(IMapObj* obj) {
-    if (IMapObj* old = nowSelectObj(); old && old != obj) old->CancelSelect();
-    _nowSelectObj = obj;
-    selectedOwner_ = obj ? obj->selectOwner() : nullptr;
-    if (obj) obj->SelectDrag();
-}
-
-void MapBuildRoot::CancelNowSelect() {
-    IMapObj* selected = nowSelectObj();
-    _nowSelectObj = nullptr;
-    selectedOwner_ = nullptr;
-    if (selected) selected->CancelSelect();
-}
-
-void MapBuildRoot::OnRegisterHandler(IMouseHandler*) {
-    CancelNowSelect();
-    if (MapGridTipManager::instance) MapGridTipManager::instance->HideAllTip();
 }
 
 }  // namespace quintaro

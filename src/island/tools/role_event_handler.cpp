@@ -1,4 +1,4 @@
-#include "island/characters/role_event_handler.h"
+#include "island/tools/role_event_handler.h"
 
 #include "core/island/island_access.h"
 #include "core/island/island_texts.h"
@@ -7,7 +7,8 @@
 #include "island/characters/role.h"
 #include "island/characters/role_behaviour.h"
 #include "island/characters/roles_manager.h"
-#include "island/items/item_events.h"
+#include "island/items/build_bar.h"
+#include "island/items/build_root.h"
 #include "platform/native/island_reports.h"
 #include "platform/native/sdk_agent.h"
 
@@ -26,7 +27,7 @@ Ref<ARole> RoleEventHandler::role() {
 
 void RoleEventHandler::OnPointerClick(const PointerEvent&) {
     MapBuildRoot* root = MapBuildRoot::Instance.get();
-    if (!MapItemEventHandler::IsEditing() || !root) return;
+    if (!BuildMode::IsOpen() || !root) return;
     if (!root->IsSelected(this)) return root->SelectObj(this);
     root->CancelNowSelect();
     if (MapMoveController::instance) MapMoveController::instance->ban = false;

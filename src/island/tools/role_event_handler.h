@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/ui/pointer.h"
-#include "island/tools/mouse_dispatch.h"
+#include "island/input/mouse_dispatch.h"
 
 namespace quintaro {
 
