@@ -1,6 +1,7 @@
 #include "engine/render/display.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <future>
 
@@ -15,7 +16,11 @@ namespace {
 /// Above this many pixels a unit, the coarse atlases would look soft.
 constexpr float kCoarsePixelsPerUnit = 0.4f;
 constexpr int kFramesUntilUnused = 1200;
+/// A page that a new scene has not drawn in its first so many frames is one of the scene before.
+constexpr int kFramesUntilSceneShown = 60;
 constexpr SDL_Color kBarColour{28, 18, 66, 255};
+/// Blocks from this size on are mapped of their own, and given back as soon as they are freed.
+constexpr int kLeastMappedBytes = 256 * 1024;
 
 SDL_BlendMode PremultipliedBlending() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -80,6 +85,10 @@ void Display::StartVideo(Kind kind) {
 }
 
 Display::Display(Kind kind, const std::string& title, int width, int height) {
+    // A page's pixels, some megabytes, are unpacked on a thread of their own and let go of once uploaded, as are the
+    // renderer's own copies. Left to itself, the allocator takes such blocks from the heap once the first has been
+    // freed, and the freed room, strewn between lasting blocks of the threads' heaps, was not given back.
+    mallopt(M_MMAP_THRESHOLD, kLeastMappedBytes);
     if (!SDL_WasInit(SDL_INIT_VIDEO)) StartVideo(kind);
     const bool shown = kind == Kind::Window;
     const Uint32 flags = shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
@@ -153,7 +162,11 @@ void Display::Draw() {
     FinishWaitingUploads();
     TrimGlyphs();
     const int switched = Scenes::Switches();
-    if (KeepPicture() || std::exchange(scenesSwitched_, switched) != switched) DrawAllNext();
+    if (std::exchange(scenesSwitched_, switched) != switched) {
+        DrawAllNext();
+        sceneSince_ = framesBuilt_;
+    }
+    if (KeepPicture()) DrawAllNext();
     FrameChanges::Changes changes;
     if (drawingWhole_) {
         Clear();
@@ -353,7 +366,9 @@ void Display::UploadPart(Texture& held, const TexturePage& page, int firstRow, i
 void Display::DropUnusedTextures() {
     ++framesBuilt_;
     std::erase_if(textures_, [this](const auto& entry) {
-        const bool unused = framesBuilt_ - entry.second.lastDrawn > kFramesUntilUnused;
+        const int64_t lastDrawn = entry.second.lastDrawn;
+        const bool unused = framesBuilt_ - lastDrawn > kFramesUntilUnused ||
+                            (lastDrawn < sceneSince_ && framesBuilt_ - sceneSince_ == kFramesUntilSceneShown);
         if (unused && entry.second.texture) SDL_DestroyTexture(entry.second.texture);
         return unused;
     });

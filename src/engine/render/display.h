@@ -17,7 +17,8 @@ struct SDL_Window;
 namespace quintaro {
 
 /// Draws the scene into a window, or into an unseen one for shots. Pages of pictures are loaded when first drawn, at
-/// the fineness that the window needs, and let go when they have not been drawn for a while.
+/// the fineness that the window needs, and let go when they have not been drawn for a while, or once a new scene has
+/// been shown for a second without them.
 ///
 /// The picture is kept from frame to frame, and a frame draws again only the part of it that differs from the one
 /// before; a frame that would look the same draws nothing, and is not shown again. A scene switch, a new size of the
@@ -113,6 +114,8 @@ private:
     SDL_Texture* kept_ = nullptr;
     glm::ivec2 keptSize_{0, 0};
     int scenesSwitched_ = 0;
+    /// The frame in which the scene shown opened.
+    int64_t sceneSince_ = 0;
     /// The last frame differed over most of the view: the next is drawn whole, handed to the renderer as it is built.
     bool drawingWhole_ = true;
     bool unshown_ = false;
