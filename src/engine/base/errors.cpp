@@ -4,6 +4,9 @@
 #include <dlfcn.h>
 #include <execinfo.h>
 
+#include <atomic>
+#include <mutex>
+
 #include "engine/base/log.h"
 
 namespace quintaro {
@@ -13,9 +16,10 @@ constexpr int kTracedCallers = 10;
 constexpr size_t kLongestFunctionName = 110;
 constexpr size_t kKeptMessages = 20;
 
-// These outlast a run, so that an error while stopping is still seen.
-int errorCount = 0;
+// These outlast a run, so that an error while stopping is still seen. The window's loading thread logs too.
+std::atomic<int> errorCount = 0;
 std::vector<std::string> errorMessages;
+std::mutex messagesInUse;
 
 std::string FunctionName(void* address) {
     Dl_info info{};
@@ -45,6 +49,7 @@ void Errors::Report(const std::string& message) {
 
 void Errors::Record(const std::string& message) {
     ++errorCount;
+    const std::lock_guard lock(messagesInUse);
     if (errorMessages.size() < kKeptMessages) errorMessages.push_back(message);
 }
 
@@ -63,6 +68,7 @@ const std::vector<std::string>& Errors::Messages() {
 }
 
 void Errors::Reset() {
+    const std::lock_guard lock(messagesInUse);
     errorCount = 0;
     errorMessages.clear();
 }
