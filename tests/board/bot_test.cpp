@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "level/rules/level_guide.h"
+#include "support/move_values.h"
 #include "support/play.h"
 
 namespace quintaro {
@@ -46,6 +47,30 @@ TEST(Bot, PlaysTheSameGameForTheSameSeed) {
     };
     EXPECT_EQ(score(5), score(5));
     EXPECT_NE(score(5), score(6));
+}
+
+TEST(Bot, EverySwapItOffersIsTakenOnABoardOfFlowerStringsAndHoles) {
+    // A soak's board: two flower strings in columns 1 and 7, holes in columns 3 and 5 and a special at the top.
+    const Level level = Level()
+                            .Moves(23)
+                            .Goal(Collections::Specail_P, 3)
+                            .Goal(Collections::FlowerString, 10)
+                            .Line("FLOWERSTRING 1/1/7/1")
+                            .Pieces({"Y O    G B G . V B .",  //
+                                     "V V    O O Y B G B V",  //
+                                     "V V    O G G Y B G Y",  //
+                                     "O 45_8 G G O V G 45_8 V", "O 45_1 B B V V B 45_1 B", "Y 45_1 B B Y O O 45_1 G",
+                                     "V 45_1 V # Y # O 45_1 O", "O 45_1 O # V # G 45_1 Y", "Y B    O # G # Y O O"})
+                            .Put({5, 8}, M_ItemType::Specail, Num(M_ItemColor::Color_specail_Pos1))
+                            .Put({8, 8}, M_ItemType::Specail, Num(M_ItemColor::Color_specail_Pos1));
+    const std::vector<ValuedSwap> offered = MoveValues(Play(level).board()).Swaps();
+    ASSERT_FALSE(offered.empty());
+    for (const ValuedSwap& swap : offered) {
+        Play play(level);
+        play.Swap(swap.from, swap.to);
+        EXPECT_EQ(play.Moves(), 22) << "(" << swap.from.x << ", " << swap.from.y << ") to (" << swap.to.x << ", "
+                                    << swap.to.y << ")";
+    }
 }
 
 }  // namespace

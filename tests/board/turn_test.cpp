@@ -12,6 +12,8 @@
 #include "level/boosters/continue_offer.h"
 #include "level/hud/hud_motion.h"
 #include "level/rules/level_ending.h"
+#include "support/board_driver.h"
+#include "support/game.h"
 #include "support/move_values.h"
 #include "support/play.h"
 #include "support/source_tree.h"
@@ -198,6 +200,29 @@ TEST(GameState, ACompleteLevelStaysCompleteWhateverStillHandsBack) {
     }
     play.Settle();
     EXPECT_EQ(play.State(), levelComplete);
+}
+
+TEST(BonusPhase, SkippedLightsEveryStarThatItsPointsReach) {
+    // A skip pays the moves left at once, and the blasts under way go on scoring behind the victory show; the popup
+    // records the stars that the bar has lit. The second star lies just below what these games save.
+    std::string text =
+        "GM 1\nLMT 0/20\nSSC 1000/19000/40000\nCIN1 4/3/0\nITR 20/20/20/20/20/0/0/0/0\n"
+        "PREL 0/4/0/0/0/4/1/0/0/4/2/1\n";
+    for (int row = 0; row < kBoardSize; ++row) text += "1 1 1 1 1 1 1 1 1\n";
+    for (float wait : {0.5f, 1.0f, 1.5f}) {
+        SCOPED_TRACE(wait);
+        Game game;
+        game.AddAsset("LevelRes/Maps/4.txt", text);
+        M_GameData::keys::LastLevel.Set(4);
+        BoardDriver driver(game);
+        driver.OpenLevel(4, 1);
+        driver.DragCell({2, 1}, {2, 0});
+        game.Wait(1 + wait);
+        game.PressWhenReady("Skip");
+        driver.Settle();
+        ASSERT_GE(M_GameData::GetLevelScore(4), 19000);
+        EXPECT_EQ(M_GameData::getLevelStar(4), 2) << "the stars fall short of the points saved";
+    }
 }
 
 TEST(Targets, OfFliersFollowTheGoalsAndAreNotGivenOutTwice) {

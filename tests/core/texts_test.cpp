@@ -56,7 +56,8 @@ TEST_F(Texts, AreAllTranslatedWithTheSamePlaceholdersInCharactersThatWeCanDraw) 
             EXPECT_TRUE(language == English || text != english || text.size() <= kLongestSharedWord) << place;
             EXPECT_TRUE(text.empty() || Placeholders(text) == Placeholders(english)) << place;
             for (const char32_t character : DecodeUtf8(text)) {
-                EXPECT_TRUE(character == '\n' || Fonts::HasGlyph(character))
+                // A soft hyphen is never drawn as it stands: a line that ends at one ends in a hyphen.
+                EXPECT_TRUE(character == '\n' || character == 0xad || Fonts::HasGlyph(character))
                     << place << ": " << EncodeUtf8({&character, 1});
             }
         }

@@ -101,15 +101,25 @@ TEST(Drawing, BreaksCentredTextIntoEvenLinesAndOtherTextGreedily) {
     EXPECT_GT(centred->PreferredSize().y, even.y);
 }
 
-TEST(Drawing, KeepsWordsJoinedByANoBreakSpaceOnOneLine) {
-    Game game;
-    game.AddAsset("Label.json", R"({"size": [0, 0], "Text": {"size": 60, "wrap": true}})");
-    const Ref<Text> label = Instantiate(Template("Label"))->Get<Text>();
-    const auto measure = [&](const char* text, float width) {
+/// A label that wraps, measured with a text at a width (0 for none).
+struct WrappingLabel {
+    WrappingLabel() {
+        game.AddAsset("Label.json", R"({"size": [0, 0], "Text": {"size": 60, "wrap": true}})");
+        label = Instantiate(Template("Label"))->Get<Text>();
+    }
+    Vec2 operator()(const char* text, float width) const {
         label->SetText(text);
         label->object()->sizeDelta.x = width;
         return label->PreferredSize();
-    };
+    }
+
+    Game game;
+    Ref<Text> label;
+};
+
+TEST(Drawing, KeepsWordsJoinedByANoBreakSpaceOnOneLine) {
+    const WrappingLabel measure;
+    const Ref<Text> label = measure.label;
     const Vec2 joined = measure("Play\u00a0on", 0), spaced = measure("Play on", 0);
     EXPECT_FLOAT_EQ(joined.x, spaced.x) << "a no-break space is as wide as a space";
 
@@ -120,6 +130,21 @@ TEST(Drawing, KeepsWordsJoinedByANoBreakSpaceOnOneLine) {
     const Vec2 kept = measure("Out of moves! Play\u00a0on", room);
     EXPECT_EQ(kept.y, loose.y);
     EXPECT_LT(kept.x, loose.x) << "the first line ends before the joined phrase";
+}
+
+TEST(Drawing, BreaksALongWordOnlyAtItsSoftHyphensWhichShowOnlyWhereALineEnds) {
+    const WrappingLabel measure;
+    const Ref<Text> label = measure.label;
+    const Vec2 plain = measure("Gänseblümchen", 0);
+    EXPECT_EQ(measure("Gänse\u00adblümchen", 0), plain) << "a soft hyphen inside a line takes no room";
+
+    const Vec2 head = measure("Gänse-", 0), tail = measure("blümchen", 0);
+    const float room = std::max(head.x, tail.x) + 1;
+    EXPECT_EQ(measure("Gänse\u00adblümchen", room), Vec2(std::max(head.x, tail.x), 2 * plain.y))
+        << "broken in two, the first line ends in a hyphen";
+    EXPECT_EQ(label->FittedSize(), label->fontSize);
+    EXPECT_EQ(measure("Gänseblümchen", room), plain) << "a word without one stays whole";
+    EXPECT_LT(label->FittedSize(), label->fontSize * 0.9f) << "and shrinks to fit";
 }
 
 /// A shot of the screen, as ARGB rows from the top.

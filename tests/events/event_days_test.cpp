@@ -76,6 +76,19 @@ constexpr PackType kEveryClaim[] = {
     PackType::DeliciousCandy, PackType::LuckyEggs, PackType::CandyBoom,    PackType::Ice,        PackType::Pearl,
     PackType::Richman,        PackType::TotalWin,  PackType::WateringTree, PackType::DoubleSweet};
 
+/// While a prize is in reach the player plays more levels a day: a ladder asks for a few wins in a row within its day
+/// or two, and the other events for what many won levels bring within their window: the candy's pieces and the
+/// boom's fired specials within a day or two, a hammer for each of some fourteen eggs in two days, the double sweet's
+/// forty skill launches in its two days, and a thousand drops of water for the tree within its month.
+constexpr int kLevelsWhileALadderRuns = 5;
+constexpr int kLevelsWhileAGiftIsInReach = 10;
+
+bool AGiftIsInReach() {
+    return GetDeliciousCandyTimeLeftInSeconds() > 0 || GetLuckyEggsTimeLeftInSeconds() > 0 ||
+           GetCandyBoomTimeLeftInSeconds() > 0 || GetDoubleSweetLeftTimeInSeconds() > 0 ||
+           (GetWateringTimeLeftInSeconds() > 0 && GetWateringPrize() == 0);
+}
+
 /// The day of play on which the double sweet's month opens.
 constexpr int kDoubleSweetArrives = 30;
 
@@ -90,7 +103,7 @@ TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
     game.Start();
     BoardDriver driver(game);
     int games = 0;
-    int ladderGames = 0;
+    int keenGames = 0;
     std::set<std::string> seen;
     // What the player took from the map's packs, by kind: watched on every frame, since a pack lives a moment.
     std::set<PackType> claimed;
@@ -130,18 +143,24 @@ TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
         // Nothing in play opens the double sweet's month: content that comes in early March does, after that month's
         // garden event has started.
         if (day == kDoubleSweetArrives) ResetDoubleSweetActivity();
-        // A ladder asks for a few wins in a row within its day or two: while one runs the player plays more.
-        constexpr int kLevelsWhileALadderRuns = 5;
         const bool ladder = GetActivityIndex() >= 0 && !GetActivityIsEnd() && GetActivityCountdown() > 0;
-        const int levelsToday = ladder ? kLevelsWhileALadderRuns : 1 + day % 3;
+        const bool inReach = AGiftIsInReach();
+        const int levelsToday =
+            std::max({ladder ? kLevelsWhileALadderRuns : 0, inReach ? kLevelsWhileAGiftIsInReach : 0, 1 + day % 3});
         for (int level = 0; level < levelsToday; ++level, ++games) {
-            // Once a day the player looks into every event on the map; later levels are the ladder's while it runs.
+            // Once a day the player looks into every event on the map; the next levels are the ladder's while it
+            // runs, and the rest are the map's.
             constexpr std::string_view kLadder[] = {"OtherActivity"};
-            VisitEvents(driver, level == 0 ? std::span<const std::string_view>(kEventButtonsVisited) : kLadder, note);
+            std::span<const std::string_view> visits;
+            if (level == 0)
+                visits = kEventButtonsVisited;
+            else if (ladder && level < kLevelsWhileALadderRuns)
+                visits = kLadder;
+            VisitEvents(driver, visits, note);
             FindWayIntoLevel(driver, note);
-            // A weak player now and then, so that levels and ladders are lost too; less often on a ladder, whose gifts
-            // ask for several wins in a row.
-            const bool careless = GetIsInActivity() ? ladderGames++ % 6 == 5 : games % 4 == 3;
+            // A weak player now and then, so that levels and ladders are lost too; less often while a prize is in
+            // reach, since the ladders ask for several wins in a row and the other events for many wins in a day.
+            const bool careless = GetIsInActivity() || inReach ? keenGames++ % 6 == 5 : games % 4 == 3;
             Bot(driver, {.carelessness = careless ? 1.0f : 0.0f, .seed = seed * 1000 + games}).PlayLevel();
             game.Wait(1);
             note();

@@ -47,7 +47,8 @@ void BeginTheDay() {
 }
 
 TEST(GardenLevels, AWonLevelAddsTheMarkedPiecesItClearedAndThePopupOfItsButtonShowsThem) {
-    constexpr int kLevel = 120;
+    // One of the first ten levels, which every game wins; later ones are tuned to be lost now and then.
+    constexpr int kLevel = 8;
     constexpr uint64_t kSeed = 5;
     for (const Garden& garden : kGardens) {
         SCOPED_TRACE(garden.name);

@@ -112,6 +112,17 @@ TEST_F(Valentine, APrizeIsTakenOnceWhenItsHeartsAreReachedAndTheChainStaysPut) {
     EXPECT_TRUE(FindComponent<RewardClaimPopup>());
 }
 
+TEST_F(Valentine, ALevelOpenedRightAfterAPrizeHasNoClaimPopupOverItsBoard) {
+    SetValentineDayProgress(7);
+    OpenFromTheButton();
+    game.Press("Prize3");
+    setMapLevel(kFurthest);
+    game.Open("LevelScene");
+    game.Wait(2);
+    EXPECT_TRUE(Taken(2));
+    EXPECT_FALSE(FindComponent<RewardClaimPopup>());
+}
+
 TEST_F(Valentine, TheThirdPrizeGivesAHammerAndGiftsWithoutCoinsAndTheLastThreeItems) {
     SetValentineDayProgress(9);
     OpenFromTheButton();
@@ -180,18 +191,20 @@ TEST_F(Valentine, OnlyThePopupThatOpenedByItselfHandsTheArrivalChainOn) {
     for (const bool byItself : {false, true}) {
         SCOPED_TRACE(byItself ? "opened after a heart" : "opened from the button");
         SetValentineDayProgress(1);
-        Arrive(kFurthest);
-        game.Wait(2);
-        // What the end of the chain does shows whether it ran again.
+        // What the end of the chain does shows whether it ran on: after the popup, or before the button's.
         M_Functions::State().m_bShowJokerActivity = true;
-        if (byItself) {
-            State().m_bIsAutoOpenValentineUI = true;
-            ActivityManage::Instance->OpenKindPopup(ActivityName::ValentineDay, false);
-        } else {
+        State().m_bIsAutoOpenValentineUI = byItself;  // as after a heart
+        Arrive(kFurthest);
+        if (!byItself) {
+            game.Wait(2);
+            M_Functions::State().m_bShowJokerActivity = true;
             game.PressWhenReady("ValentineDay");
         }
-        ASSERT_TRUE(game.WaitUntil([] { return static_cast<bool>(Popup()); }, 3));
+        ASSERT_TRUE(game.WaitUntil([] { return static_cast<bool>(Popup()); }, 5));
+        EXPECT_EQ(Popup()->openedByItself(), byItself);
         game.Wait(1.5);
+        ASSERT_TRUE(game.WaitUntil([&] { return game.FindButton("Button_Close").has_value(); }, 5));
+        EXPECT_EQ(game.Unseen(game.FindButton("Button_Close")->object), std::nullopt);
         game.PressWhenReady("Button_Close");
         game.Wait(2);
         EXPECT_FALSE(Popup());

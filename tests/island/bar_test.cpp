@@ -158,10 +158,55 @@ TEST_F(IslandBar, TheTabsScrollToTheThemeThatTheIslandReachesAndFitInTheirWindow
         const Rect row = view->content->worldRect();
         EXPECT_LE(row.min.x, window.min.x + 1) << "theme " << theme;
         EXPECT_GE(row.max.x, window.max.x - 1) << "theme " << theme;
-        MapToolCanvas::instance->Hide();
-        BuildEnterBtt::instance->Show();
-        game.Wait(1);
+        LeaveBuildMode();
     }
+}
+
+TEST_F(IslandBar, EveryItemsNameFitsItsTileInEveryLanguageBreakingLongWordsWhereTheyMay) {
+    Home(60);
+    Own().lv = MapConfig::instance().themeSet.list.back().lv * 2;  // every theme lists all of its items
+    game.Press("Hammer");
+    game.Wait(1);
+    const Ref<MTTilesPanel> panel = MTTilesPanel::instance;
+    const Rect tabs = MapToolCanvas::instance->tabsView->object()->worldRect();
+    const auto pressTab = [&](int tab) {
+        const std::string name = fmt::format("Tab{}", tab);
+        // The row of tabs is wider than its window: the player drags it to the far end for the last ones.
+        const float way = tab < 2 ? 1 : -1;
+        for (int drag = 0; drag < 3 && !game.FindButton(name); ++drag) {
+            game.Drag(Game::PixelOfWorld(tabs.centre() - Vec2(way * tabs.size().x / 3, 0)),
+                      Game::PixelOfWorld(tabs.centre() + Vec2(way * tabs.size().x / 3, 0)), 12);
+            game.Wait(1);
+        }
+        game.Press(name);
+        game.Step();
+    };
+    for (const LanguageType language : EnumValues<LanguageType>()) {
+        LanguageUtil::instance().SetLanguageType(language);
+        for (int tab = 0; tab < SizeOf(MapToolCanvas::instance->tabs()); ++tab) {
+            pressTab(tab);
+            ASSERT_FALSE(panel->shown().empty());
+            for (const Ref<MapTileBtt>& button : panel->shown()) {
+                const Ref<Text> name = button->aliasTxt;
+                const std::string place = fmt::format("{} in {} at {}", button->ItemName(), EnumName(language),
+                                                      name->FittedSize() / name->fontSize);
+                EXPECT_TRUE(IsReadable(*name)) << place;
+                // Among its neighbours, a name of one long word breaks at its soft hyphens rather than shrink.
+                if (name->text().find(' ') == std::string::npos) {
+                    EXPECT_EQ(name->FittedSize(), name->fontSize) << place;
+                }
+            }
+        }
+    }
+
+    // The long German daisies, broken after their geese, are seen in the bar.
+    LanguageUtil::instance().SetLanguageType(LanguageType::German);
+    pressTab(1);
+    const auto daisies =
+        std::ranges::find_if(panel->shown(), [](const Ref<MapTileBtt>& b) { return b->ItemName() == "daisies"; });
+    ASSERT_NE(daisies, panel->shown().end());
+    EXPECT_EQ(game.Unseen((*daisies)->aliasTxt->object()), std::nullopt);
+    LanguageUtil::instance().SetLanguageType(LanguageType::English);
 }
 
 TEST_F(IslandBar, TrackersHearOfEachNewFurthestLevelOnly) {

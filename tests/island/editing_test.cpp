@@ -388,8 +388,7 @@ TEST_F(IslandCharacters, EveryKindOfEditSurvivesAKillRightAfterItsFrame) {
     for (const auto& [kind, edit, holds] : edits) {
         SCOPED_TRACE(kind);
         Arrive();
-        MapToolCanvas::Instance()->Show();
-        game.Step();
+        EnterBuildMode();
         edit();
         ASSERT_TRUE(holds(Own())) << "the edit was made";
         game.Kill();

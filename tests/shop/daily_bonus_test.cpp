@@ -6,6 +6,7 @@
 #include "map/map_test.h"
 #include "map/top_bar.h"
 #include "support/screens.h"
+#include "toolkit/screen_basics.h"
 
 namespace quintaro {
 namespace {
@@ -160,6 +161,28 @@ TEST_F(DailyBonusOnTheMap, WithoutAVideoTheClaimClosesAndASkippedVideoLeavesTheC
         EXPECT_FALSE(game.FindButton("Video"));
         EXPECT_EQ(Errors::Count(), 0);
     }
+}
+
+TEST_F(DailyBonusOnTheMap, AfterTheClaimItOffersTheDoubleInViewAndItsCloseButtonLeavesWithTheCoinsOnce) {
+    // What stays after the claim, with Close and Video, is this popup's own offer of a second helping.
+    ComeBack();
+    ASSERT_TRUE(Opens());
+    game.PressWhenReady("Claim");
+    const int once = GetPlayerGold();
+    // It comes into view once the reward that the claim holds up has flown.
+    const auto inView = [&](const char* button) {
+        const auto found = game.FindButton(button);
+        return found && game.Seen(found->object);
+    };
+    ASSERT_TRUE(game.WaitUntil([&] { return inView("Video") && inView("Button_Close"); }, 3));
+    EXPECT_TRUE(game.Shows(Words(LanguageText::TextBonus_Ads)));
+    game.PressWhenReady("Button_Close");
+    game.Wait(3);
+    EXPECT_FALSE(FindComponent<PopupBonus>());
+    EXPECT_FALSE(game.FindButton("Video"));
+    EXPECT_EQ(GetPlayerGold(), once);
+    EXPECT_EQ(GetDailyBonusID(), 1);
+    EXPECT_EQ(Errors::Count(), 0);
 }
 
 TEST_F(DailyBonusOnTheMap, TheSeventhDayGivesThreeAndAVipGetsExtrasAndNoVideo) {

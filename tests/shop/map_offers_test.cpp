@@ -67,6 +67,35 @@ TEST_F(MapOffers, TheNovicePackOpensOnceOnReachingItsLevelAndSellsItsGoodsOnce) 
     EXPECT_EQ(Errors::Count(), 0);
 }
 
+TEST_F(MapOffers, TheNovicePackCrossesOutTheWeeklyPacksPriceAndNothingWhileTheStoreHasNotPricedIt) {
+    for (const bool priced : {true, false}) {
+        SCOPED_TRACE(priced ? "priced" : "offline");
+        game.Restart();
+        game.StartServices();
+        StandIn::Instance().script.tellsPrices = priced;
+        LF_SDKAgent::Instance().InitSDK();  // as the title does: it asks the store for its prices
+        game.Step();
+        keys::IsNewPlayerForNovice.Set(1);
+        State().isAlreadyShowNovice = false;
+        HaveSeenTheDaysVipOffer();
+        Arrive(25);
+        ASSERT_TRUE(Offers(game, "BuyPack"));
+        game.Wait(1);
+        const Ref<Object> prices = game.FindButton("BuyPack")->object->parent()->Child("Prices");
+        ASSERT_TRUE(prices);
+        const std::string old = prices->Get<Text>("Old")->text();
+        if (priced) {
+            EXPECT_EQ(old, GetConsumePriceByID("com.quintaro.free.weekly"));
+            EXPECT_NE(old, Words(LanguageText::DynamicPrice_offline));
+            EXPECT_EQ(game.Unseen(prices), std::nullopt);
+        } else {
+            EXPECT_NE(game.Unseen(prices), std::nullopt) << old << " is crossed out";
+        }
+        EXPECT_EQ(game.Unseen(game.FindButton("BuyPack")->object), std::nullopt);
+    }
+    EXPECT_EQ(Errors::Count(), 0);
+}
+
 TEST_F(MapOffers, TheWeeklyPackCountsDownAndClosesWhenItsTimeRunsOut) {
     game.StartServices();
     HaveSeenTheDaysVipOffer();

@@ -15,9 +15,9 @@ constexpr int kMostLooks = 120;
 constexpr double kSecondsBetweenLooks = 0.7;
 
 /// The buttons that lead on, the best first.
-constexpr std::string_view kWaysOn[] = {"StoreCancel", "VideoSkip", "GuideNext", "Accept",    "Guest",
-                                        "Claim",       "Box",       "Open",      "Egg",       "Play",
-                                        "Next",        "Egg1",      "TryAgain",  "QuitButton"};
+constexpr std::string_view kWaysOn[] = {"StoreCancel", "VideoSkip", "GuideNext", "Accept",     "Guest",
+                                        "Claim",       "Box",       "Open",      "Egg",        "Play",
+                                        "Next",        "Egg1",      "TryAgain",  "QuitButton", "Dice"};
 /// The buttons that close what stands in the way: "Catcher" is the whole screen behind a reward tip, and "GoHome"
 /// takes the island's bar back from a selected panel to its level button.
 constexpr std::string_view kWaysBack[] = {"Button_Close", "Ok", "PlayOn", "Cancel", "Exit", "Catcher", "GoHome"};
@@ -36,7 +36,10 @@ bool LevelTakesMoves(const BoardDriver& driver) {
 bool PressFirstOf(Game& game, std::span<const std::string_view> names) {
     const auto buttons = game.Buttons();
     for (const std::string_view name : names) {
-        const auto button = std::ranges::find(buttons, name, &ReachableButton::name);
+        const auto button = std::ranges::find_if(buttons, [name](const ReachableButton& button) {
+            // A player reads the button: a collection popup's Play that reads "Claim" takes its full stage's prize.
+            return button.name == name || (name == "Claim" && button.name == "Play" && button.label == name);
+        });
         if (button == buttons.end()) continue;
         game.Tap(button->pixel);
         return true;
@@ -107,7 +110,8 @@ void VisitEvents(BoardDriver& driver, std::span<const std::string_view> buttons,
                 game.Wait(kSecondsBetweenLooks);
                 continue;
             }
-            playable = last && game.FindButton("Play").has_value();
+            // The rich man's ladder is played by rolling its dice.
+            playable = last && (game.FindButton("Play") || game.FindButton("Dice"));
             break;
         }
         if (playable) return;

@@ -15,8 +15,11 @@ constexpr float kLastAim = 50;
 constexpr float kChapterSwing = 3;
 /// What the level after a hard one gives back.
 constexpr int kRelease = 8;
-/// Half the width of an ordinary band: a rate from 200 games is good to about seven points either way.
-constexpr int kHalfBand = 16;
+/// Half the width of an ordinary band: tuning confirms a level on enough games to know its rate to about three points,
+/// and a player meets the chapter's swing only when the levels keep close to their aims.
+constexpr int kHalfBand = 8;
+/// An event's levels are tuned as before, on fewer games, and are met one at a time rather than as a curve.
+constexpr int kEventHalfBand = 16;
 constexpr int kHighestOrdinary = 95;
 /// As the map's first ordinary levels, since every player above an event's unlock level meets them.
 constexpr int kEventAim = static_cast<int>(kFirstAim);
@@ -37,7 +40,7 @@ Band BandOf(const Place& place) {
         case Role::FirstSteps: return {90, 100, 100};
         case Role::Teaching: return {60, 92, 100};
         case Role::Hard: return {10, 22, 35};
-        case Role::Event: return {kEventAim - kHalfBand, kEventAim, kEventAim + kHalfBand};
+        case Role::Event: return {kEventAim - kEventHalfBand, kEventAim, kEventAim + kEventHalfBand};
         case Role::Ordinary: break;
     }
     const int aim = OrdinaryAim(place);

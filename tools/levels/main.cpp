@@ -34,8 +34,9 @@ int main(int argc, char** argv) {
 
     try {
         Log::SetLevel(Log::Level::Error);
-        // A rate from 200 games is good to about seven points either way.
-        if (request.games == 0) request.games = name == "rate" ? 200 : 20;
+        // A rate from 500 games is good to about four points either way, enough to tell a level eight points off its
+        // aim.
+        if (request.games == 0) request.games = name == "rate" ? 500 : 20;
         request.plan = Plan::Read();
         // A check of everything takes in the events' levels too.
         if (events || (ranges.empty() && name == "check")) {

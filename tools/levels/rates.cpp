@@ -6,15 +6,29 @@
 namespace quintaro::levels {
 
 Rating Rating::FromRow(const Row& row) {
-    // Rows written before the weak player's columns lack them.
+    // Rows written before the weak and the middling player's columns lack them.
     const auto at = [&](size_t column) { return column < row.size() ? row[column] : 0; };
-    return {row.at(0), row.at(1), row.at(2), row.at(3), row.at(4), row.at(5),
-            row.at(6), row.at(7), at(8),     at(9),     at(10),    at(11)};
+    return {row.at(0), row.at(1), row.at(2), row.at(3), row.at(4), row.at(5), row.at(6), row.at(7),
+            at(8),     at(9),     at(10),    at(11),    at(12),    at(13),    at(14),    at(15)};
 }
 
 Row Rating::ToRow() const {
-    return {moves,    percent,          least, most, games, wins, winsWithAStar, winsWithThreeStars, aim, weakGames,
-            weakWins, weakWinsWithAStar};
+    return {moves,
+            percent,
+            least,
+            most,
+            games,
+            wins,
+            winsWithAStar,
+            winsWithThreeStars,
+            aim,
+            weakGames,
+            weakWins,
+            weakWinsWithAStar,
+            middlingGames,
+            middlingWins,
+            middlingWinsWithTwoStars,
+            middlingWinsWithThreeStars};
 }
 
 Rating Rate(const Band& band, const std::string& text, int number, int games) {
@@ -24,7 +38,8 @@ Rating Rate(const Band& band, const std::string& text, int number, int games) {
                   .most = band.most,
                   .games = games,
                   .aim = band.aim,
-                  .weakGames = games / kGamesPerWeakGame};
+                  .weakGames = games / kGamesPerWeakGame,
+                  .middlingGames = games / kGamesPerMiddlingGame};
     Trials trials(number);
     for (int index = 0; index < games; ++index) {
         const BotGame game = trials.Play(text, Series::Rating, index, Until::End);
@@ -38,6 +53,13 @@ Rating Rate(const Band& band, const std::string& text, int number, int games) {
         if (game.result != LevelResult::Won) continue;
         ++rating.weakWins;
         rating.weakWinsWithAStar += game.score >= file.StarScores.front();
+    }
+    for (int index = 0; index < rating.middlingGames; ++index) {
+        const BotGame game = trials.Play(text, Series::Rating, index, Until::End, Player::Middling);
+        if (game.result != LevelResult::Won) continue;
+        ++rating.middlingWins;
+        rating.middlingWinsWithTwoStars += game.score >= file.StarScores[1];
+        rating.middlingWinsWithThreeStars += game.score >= file.StarScores[2];
     }
     rating.percent = 100 * rating.wins / games;
     return rating;

@@ -9,7 +9,9 @@ namespace quintaro::levels {
 struct Rating {
     static constexpr const char* kHeading =
         "level, moves, win rate in percent, its band (least, most), games, wins, wins with a star, wins with three, "
-        "the aim, a weak player's games, its wins, its wins with a star. Written by `quintaro-levels rate`.";
+        "the aim, a weak player's games, its wins, its wins with a star, a player of middling care's games, its wins, "
+        "its "
+        "wins with two stars, its wins with three. Written by `quintaro-levels rate`.";
     static Rating FromRow(const Row& row);
     Row ToRow() const;
 
@@ -28,10 +30,16 @@ struct Rating {
     int weakGames = 0;
     int weakWins = 0;
     int weakWinsWithAStar = 0;
+    /// Of a player who misses the best move now and then.
+    int middlingGames = 0;
+    int middlingWins = 0;
+    int middlingWinsWithTwoStars = 0;
+    int middlingWinsWithThreeStars = 0;
 };
 
-/// The weak player plays a level this many times fewer than the bot.
+/// The weak player plays a level this many times fewer than the bot, and the player of middling care this many.
 inline constexpr int kGamesPerWeakGame = 8;
+inline constexpr int kGamesPerMiddlingGame = 4;
 
 /// Plays a level's text as it stands, as level `number`, on seeds that tuning never uses.
 Rating Rate(const Band& band, const std::string& text, int number, int games);

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+#include <optional>
+
 #include "commands.h"
 #include "files.h"
 #include "rates.h"
@@ -17,11 +20,116 @@ constexpr int kMargin = 45;
 constexpr int kLevelsPerMean = 20;
 constexpr int kLevelsPerTick = 200;
 /// The close-up shows these chapters level by level, so that their rhythm can be seen.
-constexpr int kFirstCloseLevel = 601;
+constexpr int kFirstCloseLevel = 151;
 constexpr int kCloseLevels = 2 * kChapterLength;
 
 bool IsOrdinary(const Rating& rating) {
     return rating.most < 100 && rating.least > 20;
+}
+
+bool IsHard(const Rating& rating) {
+    const Band hard = BandOf({.role = Role::Hard});
+    return rating.least == hard.least && rating.most == hard.most;
+}
+
+/// The win rate in percent, unrounded.
+float Measured(const Rating& rating) {
+    return rating.games > 0 ? 100.0f * static_cast<float>(rating.wins) / static_cast<float>(rating.games) : 0;
+}
+
+float Share(int part, int whole) {
+    return whole > 0 ? 100.0f * static_cast<float>(part) / static_cast<float>(whole) : 0;
+}
+
+struct Mean {
+    void Add(float value) {
+        sum += value;
+        squares += value * value;
+        ++count;
+    }
+    float Value() const { return count > 0 ? sum / static_cast<float>(count) : 0; }
+    float Deviation() const {
+        return count > 1 ? std::sqrt(std::max(0.0f, squares / count - Value() * Value()) * count / (count - 1)) : 0;
+    }
+
+    float sum = 0;
+    float squares = 0;
+    int count = 0;
+};
+
+/// What the curve asks of the levels rated: how close the ordinary ones lie to their aims, the swing of a chapter,
+/// the release after a hard level, and the stars of the first levels.
+void PrintCurveFigures(const Table& table, const std::vector<int>& levels) {
+    constexpr int kLastEarlyLevel = 60;
+    constexpr int kNear = 8;
+    constexpr int kEdgeOfChapter = 5;
+    const auto ratingOf = [&](int level) -> std::optional<Rating> {
+        if (!table.contains(level)) return std::nullopt;
+        return Rating::FromRow(table.at(level));
+    };
+    Mean offAim, chapterStart, chapterEnd, aimAtStart, aimAtEnd, release;
+    int near = 0, hard = 0, hardInBand = 0, early = 0, earlyInBand = 0, fewestGames = 0;
+    Rating weak, middling;
+    for (int level : levels) {
+        const std::optional<Rating> rating = ratingOf(level);
+        if (!rating) continue;
+        fewestGames = fewestGames == 0 ? rating->games : std::min(fewestGames, rating->games);
+        weak.weakWins += rating->weakWins;
+        weak.weakWinsWithAStar += rating->weakWinsWithAStar;
+        if (level <= kLastEarlyLevel) {
+            ++early;
+            earlyInBand += rating->IsInBand();
+            middling.middlingWins += rating->middlingWins;
+            middling.middlingWinsWithTwoStars += rating->middlingWinsWithTwoStars;
+            middling.middlingWinsWithThreeStars += rating->middlingWinsWithThreeStars;
+        }
+        if (IsHard(*rating)) {
+            ++hard;
+            hardInBand += rating->IsInBand();
+            const std::optional<Rating> before = ratingOf(level - 1), after = ratingOf(level + 1);
+            // Only where both are ordinary: a level that teaches aims higher whether or not it follows a hard one.
+            if (before && after && IsOrdinary(*before) && IsOrdinary(*after))
+                release.Add(Measured(*after) - Measured(*before));
+        }
+        if (!IsOrdinary(*rating)) continue;
+        const float off = Measured(*rating) - static_cast<float>(rating->aim);
+        offAim.Add(off);
+        near += std::abs(off) <= kNear;
+        // The chapter's swing is told apart from the release after a hard level.
+        const std::optional<Rating> before = ratingOf(level - 1);
+        if (before && IsHard(*before)) continue;
+        const int inChapter = (level - 1) % kChapterLength;
+        if (inChapter < kEdgeOfChapter) {
+            chapterStart.Add(Measured(*rating));
+            aimAtStart.Add(static_cast<float>(rating->aim));
+        }
+        if (inChapter >= kChapterLength - kEdgeOfChapter) {
+            chapterEnd.Add(Measured(*rating));
+            aimAtEnd.Add(static_cast<float>(rating->aim));
+        }
+    }
+    fmt::print(
+        "ordinary levels: {}, measure minus aim {:.1f} on average, standard deviation {:.1f}; {:.1f}% within {} "
+        "points of the aim\n",
+        offAim.count, offAim.Value(), offAim.Deviation(), Share(near, offAim.count), kNear);
+    fmt::print(
+        "a chapter's first {} ordinary levels, leaving out those after a hard one, {:.1f}%, its last {} {:.1f}%: "
+        "{:.1f} points apart (the aims {:.1f} "
+        "and {:.1f})\n",
+        kEdgeOfChapter, chapterStart.Value(), kEdgeOfChapter, chapterEnd.Value(),
+        chapterStart.Value() - chapterEnd.Value(), aimAtStart.Value(), aimAtEnd.Value());
+    fmt::print(
+        "an ordinary level after a hard one measures {:.1f} points above the ordinary one before it, over {} hard "
+        "levels\n",
+        release.Value(), release.count);
+    fmt::print("hard levels in their band: {} of {}; levels 1 to {} in their band: {} of {}\n", hardInBand, hard,
+               kLastEarlyLevel, earlyInBand, early);
+    fmt::print("a weak player's wins with a star: {} of {}, {:.2f}%\n", weak.weakWinsWithAStar, weak.weakWins,
+               Share(weak.weakWinsWithAStar, weak.weakWins));
+    fmt::print("a player of middling care in levels 1 to {}: {} wins, {:.1f}% with two stars, {:.1f}% with three\n",
+               kLastEarlyLevel, middling.middlingWins, Share(middling.middlingWinsWithTwoStars, middling.middlingWins),
+               Share(middling.middlingWinsWithThreeStars, middling.middlingWins));
+    fmt::print("the fewest games that rated a level: {}\n", fewestGames);
 }
 
 /// One chart: levels across, win rates up.
@@ -62,25 +170,24 @@ std::string Colour(const Rating& rating) {
     return rating.most == 100 ? "#2a4" : rating.most < 50 ? "#e33" : "#7ae";
 }
 
-/// The mean aim and the mean measured rate of the ordinary levels, by groups of levels.
-std::string Means(const Chart& chart, const Table& table) {
+/// The aim of each ordinary level, which shows the chapters' saw-tooth and the release after each hard level, and the
+/// mean measured rate of the ordinary levels by groups of levels.
+std::string AimsAndMeans(const Chart& chart, const Table& table) {
     std::vector<std::pair<float, float>> aims, rates;
-    float aimSum = 0, rateSum = 0;
+    float rateSum = 0;
     int count = 0, firstOfGroup = 0;
     for (const auto& [level, row] : table) {
         const Rating rating = Rating::FromRow(row);
         if (!IsOrdinary(rating)) continue;
+        aims.emplace_back(static_cast<float>(level), static_cast<float>(rating.aim));
         if (count == 0) firstOfGroup = level;
-        aimSum += static_cast<float>(rating.aim);
-        rateSum += static_cast<float>(rating.percent);
+        rateSum += Measured(rating);
         if (++count < kLevelsPerMean) continue;
-        const float middle = (firstOfGroup + level) / 2.0f;
-        aims.emplace_back(middle, aimSum / count);
-        rates.emplace_back(middle, rateSum / count);
-        aimSum = rateSum = 0;
+        rates.emplace_back((firstOfGroup + level) / 2.0f, rateSum / count);
+        rateSum = 0;
         count = 0;
     }
-    return chart.Line(aims, "stroke=\"#f80\" stroke-width=\"3\" stroke-dasharray=\"8 4\"") +
+    return chart.Line(aims, "stroke=\"#f80\" stroke-width=\"1\"") +
            chart.Line(rates, "stroke=\"#123\" stroke-width=\"2\"");
 }
 
@@ -90,9 +197,9 @@ std::string Overview(const Table& table, int levelCount) {
     for (const auto& [level, row] : table) {
         const Rating rating = Rating::FromRow(row);
         svg += fmt::format("<circle cx=\"{}\" cy=\"{}\" r=\"2\" fill=\"{}\"/>\n", chart.X(level),
-                           chart.Y(rating.percent), Colour(rating));
+                           chart.Y(Measured(rating)), Colour(rating));
     }
-    return svg + Means(chart, table);
+    return svg + AimsAndMeans(chart, table);
 }
 
 /// Each level's band as a bar, its aim as a tick and its measured rate as a dot.
@@ -108,7 +215,7 @@ std::string CloseUp(const Table& table, int top) {
                            chart.Y(rating.most), 2 * halfWidth, chart.Y(rating.least) - chart.Y(rating.most));
         svg += fmt::format("<path d=\"M{} {}h{}\" stroke=\"#f80\" stroke-width=\"3\"/>\n", x - halfWidth,
                            chart.Y(rating.aim), 2 * halfWidth);
-        svg += fmt::format("<circle cx=\"{}\" cy=\"{}\" r=\"3\" fill=\"{}\"/>\n", x, chart.Y(rating.percent),
+        svg += fmt::format("<circle cx=\"{}\" cy=\"{}\" r=\"3\" fill=\"{}\"/>\n", x, chart.Y(Measured(rating)),
                            Colour(rating));
     }
     const int boundary = chart.X(kFirstCloseLevel + kChapterLength);
@@ -123,8 +230,8 @@ std::string Svg(const Table& table, int levelCount, int inBand, int rated) {
         "font-size=\"12\">\n<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n"
         "<text x=\"{}\" y=\"20\">The bot's win rate by level, {} of {} levels in their band. Green: first levels and "
         "introductions. Blue: ordinary. Red: hard.</text>\n"
-        "<text x=\"{}\" y=\"36\">Orange dashes: the aim of ordinary levels; dark line: what they measure; both a mean "
-        "of {} levels.</text>\n{}"
+        "<text x=\"{}\" y=\"36\">Orange: the aim of each ordinary level; dark line: what they measure, a mean of {} "
+        "levels.</text>\n{}"
         "<text x=\"{}\" y=\"{}\">Levels {} to {}, one by one: grey the band, orange the aim, the dot what was "
         "measured.</text>\n{}</svg>\n",
         kWidth + 2 * kMargin, closeTop + kHeight + 2 * kMargin, kMargin, inBand, rated, kMargin, kLevelsPerMean,
@@ -159,6 +266,7 @@ int ReportRates(const Request& request) {
     fmt::print("{} of {} levels outside their band: {}\n", outside.size(), request.levels.size(),
                fmt::join(outside, " "));
     fmt::print("{} without a win: {}\n", unproven.size(), fmt::join(unproven, " "));
+    PrintCurveFigures(table, request.levels);
     const bool tooManyOutside = outside.size() * kLevelsPerOutlier > request.levels.size();
     return static_cast<int>(unproven.size() + (tooManyOutside ? outside.size() : 0));
 }

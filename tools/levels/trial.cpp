@@ -37,8 +37,10 @@ BotGame Trials::PlaySeed(const std::string& text, uint64_t seed, Until until, Pl
     BoardDriver driver(game_);
     driver.OpenLevel(number_, seed);
     if (!M_GamePlay::Instance) Fail("the board could not be laid out");
-    const BotOptions options{
-        .carelessness = player == Player::Weak ? 1.0f : 0.0f, .stopAtWin = until == Until::GoalsMet, .seed = seed};
+    const float carelessness = player == Player::Weak       ? 1.0f
+                               : player == Player::Middling ? kMiddlingCarelessness
+                                                            : 0.0f;
+    const BotOptions options{.carelessness = carelessness, .stopAtWin = until == Until::GoalsMet, .seed = seed};
     return Bot(driver, options).PlayLevel();
 }
 

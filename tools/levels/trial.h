@@ -23,8 +23,12 @@ std::string WithLimits(const std::string& text, const Limits& limits);
 /// No game is in two of these, so a level is never rated on the games that tuned it.
 enum class Series { Tuning, Rating, Proof };
 enum class Until { GoalsMet, End };
-/// The bot that tuning aims at, or a weak player who makes any swap that matches, picked at random.
-enum class Player { Bot, Weak };
+/// The bot that tuning aims at; a player of middling care, nearer a person, who misses the best move now and then and
+/// whose scores set the second and third stars; or a weak player who makes any swap that matches, picked at random.
+enum class Player { Bot, Middling, Weak };
+
+/// The share of moves that the player of middling care picks blindly.
+inline constexpr float kMiddlingCarelessness = 0.25f;
 
 /// Has the bot play one level, without boosters and each time as a player who meets it for the first time. A process
 /// has one at a time.

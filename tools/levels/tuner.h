@@ -20,9 +20,10 @@ public:
     int MovesForAim() const;
     /// Whether any game ended on a board that no shuffle could save.
     bool ranOutOfMatches() const { return ranOutOfMatches_; }
-    /// Plays the games again with the chosen moves to their end, bonus phase and all, for the moves that come nearest
-    /// the aim and the star scores; then has a weak player play them, whose wins should almost all reach the first
-    /// star.
+    /// Plays the games again with the chosen moves, for the moves that come nearest the aim: first the games played so
+    /// far, then enough to know the rate to about three points. The star scores come from a player of middling care,
+    /// who plays them to their end, bonus phase and all; and from a weak player, whose wins should almost all reach
+    /// the first star.
     Limits Finish() const;
 
 private:
@@ -32,9 +33,11 @@ private:
         std::vector<int> scores;
     };
 
-    Outcome PlayWith(int moves, Player player = Player::Bot) const;
+    Outcome PlayWith(int moves, int games, Until until, Player player = Player::Bot) const;
     /// How far the games' win rate lies from the aim, in hundredths of a game.
-    int Miss(const Outcome& outcome) const;
+    int Miss(const Outcome& outcome, int games) const;
+    /// From `moves` on, a move at a time while the bot's wins in that many games come nearer the aim.
+    Outcome NearestOn(int moves, int games) const;
 
     Trials& trials_;
     std::string text_;

@@ -12,7 +12,9 @@
 #include "core/util/analytics_names.h"
 #include "core/util/chance.h"
 #include "engine/engine.h"
+#include "level/hud/head_up_display.h"
 #include "level/hud/hud_motion.h"
+#include "level/hud/score_bar.h"
 #include "level/rules/level_ending.h"
 #include "level/rules/level_manager.h"
 #include "level/rules/moves.h"
@@ -118,8 +120,10 @@ void Harvest::StartPopupVictory() {
     ShowLevelEndAdvert(M_Functions::Event_Count_AdsShow_Inter_LevelPass);
     SaveScore();
     UIHandler_Level::Instance->VictoryShow(WhileAlive(this, [this] {
-        // After a skip the last blasts go on scoring behind the show.
+        // After a skip the last blasts go on scoring behind the show. The popup records the stars that the bar has lit,
+        // so the bar first takes in every point that is saved.
         SaveScore();
+        UIHeadManager::Instance->scoreBar.showScore(owner().level().score.scoreWithPending());
         wonPopupUp_ = true;
         PerRun<BoardSignals>().wonPopupDue();
     }));

@@ -27,4 +27,8 @@ std::string GetConsumePriceByID(std::string_view productId) {
     return price == prices.end() ? LanguageManager::GetGameText(LanguageText::DynamicPrice_offline) : price->second;
 }
 
+bool HasConsumePrice(std::string_view productId) {
+    return PerRun<Prices>().contains(productId);
+}
+
 }  // namespace quintaro::M_GameData

@@ -14,5 +14,7 @@ void CallIapConsumeDetails(std::span<const std::string> productIds,
 void SetPriceDic(std::string_view productId, std::string_view price);
 /// The offline text until the store has answered.
 std::string GetConsumePriceByID(std::string_view productId);
+/// Whether the store has told the product's price.
+bool HasConsumePrice(std::string_view productId);
 
 }  // namespace quintaro::M_GameData

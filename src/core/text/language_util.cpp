@@ -110,8 +110,9 @@ LanguageUtil::Texts LanguageUtil::ParseKeyValueFile(std::string_view fileName, s
     for (const std::string_view line : Split(lines, '\n')) {
         const size_t separator = line.find('=');
         if (line.starts_with('#') || separator == 0 || separator == std::string_view::npos) continue;
-        texts.emplace(prefix + std::string(Trim(line.substr(0, separator))),
-                      ReplaceAll(std::string(line.substr(separator + 1)), "\\n", "\n"));
+        // "\n" breaks the line; "\-" is a soft hyphen, where a long word may break.
+        const std::string text = ReplaceAll(std::string(line.substr(separator + 1)), "\\n", "\n");
+        texts.emplace(prefix + std::string(Trim(line.substr(0, separator))), ReplaceAll(text, "\\-", "\u00ad"));
     }
     return texts;
 }

@@ -31,6 +31,8 @@ constexpr float kShrinkStep = 0.95f;
 constexpr float kSmallestShare = 0.2f;
 constexpr char32_t kFirstIdeograph = 0x2e80;
 constexpr std::u32string_view kNeverFirst = U"、。，．！？：；）」』ーぁぃぅぇぉっゃゅょァィゥェォッャュョ…!?.,:;) ";
+/// Marks where a long word may break: unseen, unless a line ends there, where it shows as a hyphen.
+constexpr char32_t kSoftHyphen = 0xad;
 
 float WidthOf(std::u32string_view characters) {
     float width = 0;
@@ -40,19 +42,30 @@ float WidthOf(std::u32string_view characters) {
 
 bool CanBreakBetween(char32_t before, char32_t after) {
     if (kNeverFirst.find(after) != kNeverFirst.npos) return false;
-    return before == ' ' || before == '-' || before >= kFirstIdeograph || after >= kFirstIdeograph;
+    return before == ' ' || before == '-' || before == kSoftHyphen || before >= kFirstIdeograph ||
+           after >= kFirstIdeograph;
 }
 
-/// A word that is longer than `room` stays whole.
+/// The characters of a line as drawn: its soft hyphens dropped, but for one that ends it.
+std::u32string Shown(std::u32string_view line) {
+    std::u32string shown;
+    for (const char32_t character : line)
+        if (character != kSoftHyphen) shown += character;
+    if (line.ends_with(kSoftHyphen)) shown += '-';
+    return shown;
+}
+
+/// A word that is longer than `room` stays whole, unless soft hyphens break it.
 TextLayout BreakLines(std::u32string_view text, float room) {
     TextLayout layout;
     const auto trimmed = [&](size_t begin, size_t end) {
         while (end > begin && text[end - 1] == ' ') --end;
-        return text.substr(begin, end - begin);
+        return Shown(text.substr(begin, end - begin));
     };
-    const auto addLine = [&](std::u32string_view line) {
-        layout.lines.push_back({std::u32string(line), WidthOf(line)});
-        layout.width = std::max(layout.width, layout.lines.back().width);
+    const auto addLine = [&](std::u32string line) {
+        const float width = WidthOf(line);
+        layout.lines.push_back({std::move(line), width});
+        layout.width = std::max(layout.width, width);
     };
     for (size_t begin = 0, lastBreak = 0, at = 0; at <= text.size(); ++at) {
         const bool forced = at == text.size() || text[at] == '\n';

@@ -1,5 +1,6 @@
 // The two timed packs of the map. They share their design; each has its product, its goods and its dress.
 #include "core/save/game_data.h"
+#include "core/save/prices.h"
 #include "core/util/analytics_names.h"
 #include "engine/engine.h"
 #include "map/top_bar.h"
@@ -73,6 +74,8 @@ private:
         priceNew->SetText(Words(LanguageText::DynamicPrice_offline));
         priceOld->SetText(GetConsumePriceByID(LF_IAP_Products::consumes_weekly));
         priceNew->SetText(GetConsumePriceByID(LF_IAP_Products::consumes_novice));
+        // Until the store has told the old price, there is none to cross out: the offline word is for the button.
+        priceOld->object()->parent()->SetActive(HasConsumePrice(LF_IAP_Products::consumes_weekly));
         m_manAni->ClearTracks();
         m_manAni->Play("libao1_RC");
         m_manAni->Queue("libao1_XH", true);

@@ -11,6 +11,8 @@
 #include "core/save/game_data.h"
 #include "core/save/run_state.h"
 #include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "support/play.h"
 #include "support/screens.h"
 
@@ -120,6 +122,30 @@ TEST(BoardBuilder, DrawsTheRimOnlyWhereCellsEnd) {
     int pieces = 0;
     for (Ref<Object> child : play.board().object()->children()) pieces += child->name.starts_with("Edge");
     EXPECT_EQ(pieces, 36 + 4);
+}
+
+/// The names of the objects whose quads, as the frame draws them, cover the middle of the cell.
+std::vector<std::string> DrawnAt(Cell cell) {
+    DrawList list;
+    list.TraceObjects(true);
+    list.Build(Screen::Viewport().size().x / Screen::ViewSize().x);
+    const Vec2 middle = Vec2(WorldPosition(ToVec2(cell)));
+    std::vector<std::string> names;
+    for (const DrawList::Traced& quad : list.traced()) {
+        if (quad.object && quad.box.Contains(middle)) names.push_back(quad.object->name);
+    }
+    return names;
+}
+
+TEST(BoardBuilder, AHoleInTheBoardShowsTheBoardsShadowCastIntoIt) {
+    // A hole in the middle, and a notch in the outline at the top left.
+    Play play(Level().Main({4, 4}, Empty).Main({0, 8}, Empty));
+    play.Wait(1);
+    const auto isShadow = [](const std::string& name) { return name.starts_with("Shadow"); };
+    const std::vector<std::string> hole = DrawnAt({4, 4});
+    EXPECT_TRUE(std::ranges::any_of(hole, isShadow)) << fmt::format("{}", fmt::join(hole, ", "));
+    const std::vector<std::string> notch = DrawnAt({0, 8});
+    EXPECT_TRUE(std::ranges::none_of(notch, isShadow)) << fmt::format("{}", fmt::join(notch, ", "));
 }
 
 TEST(PreLevelItems, ReplaceOrdinaryPieces) {

@@ -59,17 +59,16 @@ TEST_F(IslandLife, CharactersWalkTheGroundAndRoadsAndNeverStandInTheSeaOrABuildi
 TEST_F(IslandLife, CharactersCelebrateAPlacedBuildingAndRunFromGroundErasedBesideThem) {
     ArriveWithTwo();
     Grant("well", 1);
-    Buildings()->itemPre = MapConfig::instance().GetItemByName("well");
-    Buildings()->EnableEdit(true);
+    EnterBuildMode();
+    ChooseItem("well");
     TapCell({25, 36});
     ASSERT_EQ(Map().building.Get({25, 36}).value, "well");
     EXPECT_EQ(StateName(0), AIStateConst::CELEBRATE);
     EXPECT_EQ(StateName(1), AIStateConst::CELEBRATE);
     game.Wait(3);
 
-    MapToolCanvas::Instance()->Show();
-    game.Step();
-    MapToolCanvas::instance->mDelBtn->Click();
+    TapShown(MapToolCanvas::instance->mDelBtn->object()->Find("Off"));
+    ASSERT_TRUE(MapToolCanvas::instance->mDelBtn->active());
     const Cell at{28, 36};
     Role(0).behavior()->Idle();
     Role(0).object()->SetPosition(MapGrid::Instance->GetNodeCenterWorldPos(28, 36));
@@ -86,8 +85,7 @@ TEST_F(IslandLife, InBuildModeATapSelectsACharacterWhoseBinPutsItBackInTheBag) {
     game.Tap(PixelOfBody(0));  // outside build mode nothing is selected
     EXPECT_FALSE(MapBuildRoot::Instance->nowSelectObj());
 
-    MapToolCanvas::Instance()->Show();
-    game.Wait(1);
+    EnterBuildMode();
     const std::string name = Role(0).object()->name;
     Role(0).behavior()->Idle();
     Role(0).object()->SetPosition(MapGrid::Instance->GetNodeCenterWorldPos(27, 39));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/save/progress.h"
+#include "level/hud/goal_slots.h"
+#include "level/hud/head_up_display.h"
 #include "level/rules/level_guide.h"
 #include "level/rules/level_manager.h"
 #include "support/board_driver.h"
@@ -32,6 +34,16 @@ void FollowStep(BoardDriver& driver, const M_GuideInfo& step) {
 /// The parameter is the seed.
 class ShippedTutorials : public testing::TestWithParam<int> {};
 
+/// The goals that a level has, and how many of each are still to collect.
+std::vector<int> GoalsLeft() {
+    const GoalSlots& slots = UIHeadManager::Instance->goals;
+    std::vector<int> left;
+    for (int slot = 1; slot <= GoalSlots::kCount; ++slot) {
+        if (slots.NeedCount(slot) > 0) left.push_back(slots.NeedCount(slot) - slots.OwnCount(slot));
+    }
+    return left;
+}
+
 TEST_P(ShippedTutorials, EachStepHasItsTextAndEndsByDoingWhatItShows) {
     const auto levels = LevelsWithATutorial();
     ASSERT_FALSE(levels.empty());
@@ -51,6 +63,9 @@ TEST_P(ShippedTutorials, EachStepHasItsTextAndEndsByDoingWhatItShows) {
             driver.Settle();
         }
         EXPECT_TRUE(guide.isGuidingOver);
+        // A taught move shows the piece or the booster; the goals are the player's to meet.
+        for (const int left : GoalsLeft()) EXPECT_GT(left, 0) << "the tutorial's moves met a whole goal";
+        EXPECT_FALSE(LevelManager::Instance->isLevelEnd) << "the tutorial's moves won the level";
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/motion/skeleton.h"
 #include "events/manager/activity_manage.h"
 #include "events/manager/arrival_steps.h"
+#include "map/maps_manager.h"
 #include "map/top_bar.h"
 #include "toolkit/reward_claim_popup.h"
 #include "toolkit/screen_basics.h"
@@ -186,8 +187,10 @@ void ActivityValentineDay::ClickPrize(int index) {
     UpdatePrizeBtn();
     UpdatePrizeBtnEffect();
     std::vector<RewardClaimItemData> shown = prize.shown;
-    // Shown also when the popup is closed within the second: the prize is already granted.
-    delayCall(LastingOwner(), 1.0f,
+    // Shown also when the popup is closed within the second, since the prize is already granted, but not over the
+    // board of a level opened meanwhile: the map owns the showing.
+    if (!MapsManager::_inst) return;
+    delayCall(MapsManager::_inst, 1.0f,
               [shown = std::move(shown)] { RewardClaimPopup::Create()->Init(shown, {}, 0.5f, false); });
 }
 
