@@ -106,5 +106,42 @@ TEST(GardenLevels, ALostLevelAddsNothingOfWhatItCleared) {
     }
 }
 
+/// The mark on a piece looks like the garden that it counts for; with both running, the tree has it.
+TEST(GardenLevels, AMarkedPieceWearsTheLookOfTheGardenThatItCountsFor) {
+    struct Case {
+        const char* running;
+        bool tree, bed;
+        const char* picture;
+        LF_TaskDataType counter;
+    };
+    for (const Case& c : {Case{"the tree", true, false, "board/marks/watering", LF_TaskDataType::Collect_Watering},
+                          Case{"the bed", false, true, "board/marks/fertiliser", LF_TaskDataType::Collect_Fertilizer},
+                          Case{"both", true, true, "board/marks/watering", LF_TaskDataType::Collect_Watering}}) {
+        SCOPED_TRACE(c.running);
+        LastMove play([&c] {
+            keys::LastLevel.Set(kFurthest);
+            if (c.tree) ResetWateringActivity();
+            if (c.bed) ResetFertilizerActivity();
+        });
+        play.Piece({0, 0})->SetSymbol();
+        play.Wait(0.2f);
+        Ref<Sprite> mark;
+        for (const Ref<Sprite> sprite : play.Piece({0, 0})->object()->GetAllInChildren<Sprite>()) {
+            if (sprite->object()->name.starts_with("Symbol")) mark = sprite;
+        }
+        ASSERT_TRUE(mark);
+        EXPECT_EQ(mark->picture, Picture(c.picture));
+        EXPECT_EQ(play.game().Unseen(mark->object()), std::nullopt);
+
+        int counted = 0;
+        play.game().WatchFrames(
+            [&] { counted = std::max(counted, LF_TaskManager::GetInstance().TaskData_Buffer(c.counter)); });
+        play.Win();
+        play.Wait(2);
+        play.game().WatchFrames({});
+        EXPECT_GE(counted, 1) << "clearing the marked piece counts for its garden";
+    }
+}
+
 }  // namespace
 }  // namespace quintaro

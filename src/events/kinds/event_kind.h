@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/events/activity_config.h"
 #include "core/events/activity_types.h"
 #include "core/events/level_events.h"
 #include "core/text/language_text.h"
@@ -31,6 +32,8 @@ struct EventKind {
     const char* icon = nullptr;
     /// The kind's name on its tile of the month's calendar; without one the tile shows the registered name.
     std::optional<LanguageText> calendarName;
+    /// Starts the kind, which the day's draw has drawn: `info` is its configuration, `today` the day's date.
+    void (*drawn)(const ActivityInfo& info, int today) = nullptr;
     const MapButton* button = nullptr;
     /// Records what a won level means to the kind and queues its flights onto the map.
     void (*onWon)(LevelWin& win) = nullptr;

@@ -273,6 +273,14 @@ void ActivityManage::OpenMonthlyActivityCalendarUI(bool isOpen, bool bCallEndFun
     monthlyActivityObj->Get<MonthlyActivityCalendarManager>()->SetShowIsOpen(isOpen, bCallEndFunc);
 }
 
+void ActivityManage::StartSoloOnDraw(const ActivityInfo& info, int) {
+    RefreshActivity(info, static_cast<int>(info.name));
+}
+
+void ActivityManage::StartStreakOnDraw(const ActivityInfo& info, int) {
+    RefreshActivityEnergy(info, static_cast<int>(info.name) - static_cast<int>(ActivityName::Empty), false);
+}
+
 void ActivityManage::RefreshActivity(const ActivityInfo& info, int soloIndex) {
     Log::Info("The solo event {} starts", EnumName(info.name));
     SetActivityIndex(soloIndex);

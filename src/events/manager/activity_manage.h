@@ -54,6 +54,9 @@ public:
 
     // The solo and win-streak events.
     static void RefreshActivity(const ActivityInfo& info, int soloIndex);
+    /// What the day's draw does for a solo ladder and for a win-streak event: starts it afresh.
+    static void StartSoloOnDraw(const ActivityInfo& info, int today);
+    static void StartStreakOnDraw(const ActivityInfo& info, int today);
     static void RefreshActivityEnergy(const ActivityInfo& info, int energyIndex, bool isNeedPopup);
     static void CloseActivity();
     static void CloseActivityEnergy();

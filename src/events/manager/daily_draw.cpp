@@ -11,6 +11,7 @@
 #include "core/util/wall_clock.h"
 #include "engine/base/lists.h"
 #include "engine/base/log.h"
+#include "events/kinds/event_kind.h"
 #include "events/manager/activity_manage.h"
 #include "events/manager/map_visit.h"
 #include "map/level_reveal.h"
@@ -104,28 +105,10 @@ void Start(ActivityInfo& info, Candidates& pool, int today) {
     const auto leave = [&pool](bool (*same)(ActivityName)) {
         std::erase_if(pool, [same](const ActivityInfo* entry) { return same(entry->name); });
     };
-    switch (info.name) {
-        case ActivityName::Ice:
-        case ActivityName::Pearl:
-        case ActivityName::RichMan:
-            ActivityManage::RefreshActivity(info, static_cast<int>(info.name));
-            leave(IsSolo);
-            break;
-        case ActivityName::OneWin:
-        case ActivityName::TotalWin:
-            ActivityManage::RefreshActivityEnergy(
-                info, static_cast<int>(info.name) - static_cast<int>(ActivityName::Empty), false);
-            leave(IsStreak);
-            break;
-        case ActivityName::DeliciousCandy: RefreshDeliciousCandy(today); break;
-        case ActivityName::LuckyEggs: RefreshLuckyEggs(today); break;
-        case ActivityName::CandyBoom: RefreshCandyBoom(today); break;
-        case ActivityName::LilySale: RefreshLilySale(today); break;
-        case ActivityName::ChallengeUnFullLevel: RefreshChallengeUnFullActivity(today); break;
-        // The gold chests start at the end of the arrival chain.
-        case ActivityName::Joker: M_Functions::State().m_bShowJokerActivity = true; break;
-        default: break;
-    }
+    if (const EventKind* kind = FindEventKind(info.name); kind && kind->drawn) kind->drawn(info, today);
+    // One solo ladder and one win-streak event at a time.
+    if (IsSolo(info.name)) leave(IsSolo);
+    if (IsStreak(info.name)) leave(IsStreak);
 }
 
 /// Adds the buttons of the joker and of Lily's sale, and answers how many of them run.

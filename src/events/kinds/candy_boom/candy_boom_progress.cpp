@@ -60,11 +60,16 @@ constexpr EventKind::MapButton kButton{.type = SpecialBtnType::RandomActivity,
                                        .lockName = "ActivityCandyBoomButtonClick",
                                        .secondsLeft = M_GameData::GetCandyBoomTimeLeftInSeconds};
 
+void StartOnDraw(const ActivityInfo&, int today) {
+    M_GameData::RefreshCandyBoom(today);
+}
+
 }  // namespace
 
 REGISTER_EVENT_KIND(CandyBoom, {.popup = "LevelRes/Events/CandyBoomPopup",
                                 .icon = "ui/events/candy_boom",
                                 .calendarName = LanguageText::Month_CandyBoom,
+                                .drawn = StartOnDraw,
                                 .button = &kButton,
                                 .onWon = OnWon,
                                 .addCounted = AddCounted,

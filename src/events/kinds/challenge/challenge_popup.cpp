@@ -248,11 +248,16 @@ constexpr EventKind::MapButton kButton{.type = SpecialBtnType::ChallengeUnFull,
                                        .lockName = "ActivityChallengeUnFullButtonClick",
                                        .secondsLeft = ChallengeUnFull::SecondsLeft};
 
+void StartOnDraw(const ActivityInfo&, int today) {
+    M_GameData::RefreshChallengeUnFullActivity(today);
+}
+
 }  // namespace
 
 REGISTER_EVENT_KIND(ChallengeUnFullLevel, {.popup = "LevelRes/Events/ChallengePopup",
                                            .icon = "ui/events/star_hunt",
                                            .calendarName = LanguageText::Month_ChallengeUnFullLevel,
+                                           .drawn = StartOnDraw,
                                            .button = &kButton,
                                            .onWon = OnWon});
 

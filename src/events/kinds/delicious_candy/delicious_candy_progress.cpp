@@ -65,11 +65,16 @@ constexpr EventKind::MapButton kButton{.type = SpecialBtnType::DeliciousCandy,
                                        .lockName = "ActivityDeliciousButtonClick",
                                        .secondsLeft = GetDeliciousCandyTimeLeftInSeconds};
 
+void StartOnDraw(const ActivityInfo&, int today) {
+    M_GameData::RefreshDeliciousCandy(today);
+}
+
 }  // namespace
 
 REGISTER_EVENT_KIND(DeliciousCandy, {.popup = "LevelRes/Events/DeliciousCandyPopup",
                                      .icon = "ui/events/sweet",
                                      .calendarName = LanguageText::Month_DeliciousCandy,
+                                     .drawn = StartOnDraw,
                                      .button = &kButton,
                                      .onWon = OnWon,
                                      .addCounted = AddCounted,

@@ -23,11 +23,17 @@ void RefreshAtArrivalEnd() {
 }
 REGISTER_STARTUP(RefreshAtArrivalEnd);
 
+/// The gold chests start at the end of the arrival chain.
+void StartOnDraw(const ActivityInfo&, int) {
+    M_Functions::State().m_bShowJokerActivity = true;
+}
+
 }  // namespace
 
 REGISTER_EVENT_KIND(Joker, {.popup = "LevelRes/Events/JokerPopup",
                             .icon = "level/hud/joker",
                             .calendarName = LanguageText::Month_Joker,
+                            .drawn = StartOnDraw,
                             .button = &kButton});
 
 }  // namespace quintaro

@@ -39,11 +39,16 @@ constexpr EventKind::MapButton kButton{.type = SpecialBtnType::LilySale,
                                        .lockName = "ActivityLilySaleButtonClick",
                                        .secondsLeft = GetLilySaleTimeLeftInSeconds};
 
+void StartOnDraw(const ActivityInfo&, int today) {
+    M_GameData::RefreshLilySale(today);
+}
+
 }  // namespace
 
 REGISTER_EVENT_KIND(LilySale, {.popup = "LevelRes/Events/LilySalePopup",
                                .icon = "ui/events/lily_sale",
                                .calendarName = LanguageText::Month_LilySale,
+                               .drawn = StartOnDraw,
                                .button = &kButton,
                                .saleChances = SaleChances,
                                .saleChancesWords = "LilySale_ChancesLeft",

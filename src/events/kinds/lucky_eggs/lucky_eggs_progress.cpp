@@ -48,11 +48,16 @@ constexpr EventKind::MapButton kButton{.type = SpecialBtnType::StableActivity,
                                        .lockName = "ActivityLuckyEggsButtonClick",
                                        .secondsLeft = GetLuckyEggsTimeLeftInSeconds};
 
+void StartOnDraw(const ActivityInfo&, int today) {
+    M_GameData::RefreshLuckyEggs(today);
+}
+
 }  // namespace
 
 REGISTER_EVENT_KIND(LuckyEggs, {.popup = "LevelRes/Events/LuckyEggsPopup",
                                 .icon = "ui/events/lucky_egg",
                                 .calendarName = LanguageText::Month_LuckEggs,
+                                .drawn = StartOnDraw,
                                 .button = &kButton,
                                 .onWon = OnWon,
                                 .gainLines = Lines,

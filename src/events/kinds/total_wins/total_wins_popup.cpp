@@ -246,6 +246,7 @@ void ActivityEnergyTotalWin::ClosePopupBase() {
 
 REGISTER_EVENT_KIND(TotalWin, {.popup = "LevelRes/Events/TotalWinPopup",
                                .icon = "ui/events/trophy",
-                               .calendarName = LanguageText::Month_TotalWin});
+                               .calendarName = LanguageText::Month_TotalWin,
+                               .drawn = ActivityManage::StartStreakOnDraw});
 
 }  // namespace quintaro

@@ -14,6 +14,7 @@
 #include "engine/engine.h"
 #include "engine/render/particles.h"
 #include "events/kinds/event_kind.h"
+#include "events/manager/activity_manage.h"
 #include "events/manager/arrival_steps.h"
 #include "events/manager/daily_draw.h"
 #include "events/manager/map_visit.h"
@@ -224,6 +225,7 @@ void ActivityEnergyOneWin::ClosePopupBase() {
 
 REGISTER_EVENT_KIND(OneWin, {.popup = "LevelRes/Events/WinStreakPopup",
                              .icon = "ui/events/streak",
-                             .calendarName = LanguageText::Month_OneWin});
+                             .calendarName = LanguageText::Month_OneWin,
+                             .drawn = ActivityManage::StartStreakOnDraw});
 
 }  // namespace quintaro
