@@ -76,17 +76,29 @@ constexpr PackType kEveryClaim[] = {
     PackType::DeliciousCandy, PackType::LuckyEggs, PackType::CandyBoom,    PackType::Ice,        PackType::Pearl,
     PackType::Richman,        PackType::TotalWin,  PackType::WateringTree, PackType::DoubleSweet};
 
-/// While a prize is in reach the player plays more levels a day: a ladder asks for a few wins in a row within its day
-/// or two, and the other events for what many won levels bring within their window: the candy's pieces and the
-/// boom's fired specials within a day or two, a hammer for each of some fourteen eggs in two days, the double sweet's
-/// forty skill launches in its two days, and a thousand drops of water for the tree within its month.
-constexpr int kLevelsWhileALadderRuns = 5;
+/// While a prize is in reach the player plays more levels a day, as many as its event asks for within its window: a
+/// ladder a few wins in a row within its day or two (the ice five, and a loss sends it back to the start); the candy's
+/// pieces within two days and the tree's thousand drops of water within its month come from some ten won levels a day;
+/// the boom's fifty to a hundred and twenty fired specials within its one day, a hammer for each of fourteen eggs or
+/// more within two days, and the double sweet's forty skill launches within its two days from twenty levels a day.
+constexpr int kLevelsWhileALadderRuns = 8;
 constexpr int kLevelsWhileAGiftIsInReach = 10;
+constexpr int kLevelsWhileAGiftIsInReachOfMany = 20;
 
-bool AGiftIsInReach() {
-    return GetDeliciousCandyTimeLeftInSeconds() > 0 || GetLuckyEggsTimeLeftInSeconds() > 0 ||
-           GetCandyBoomTimeLeftInSeconds() > 0 || GetDoubleSweetLeftTimeInSeconds() > 0 ||
-           (GetWateringTimeLeftInSeconds() > 0 && GetWateringPrize() == 0);
+bool ALadderRuns() {
+    return GetActivityIndex() >= 0 && !GetActivityIsEnd() && GetActivityCountdown() > 0;
+}
+
+/// A short run keeps to a few levels a day, and a ladder's; a run long enough to ask for every claim plays for them.
+int LevelsToday(int day, bool keen) {
+    const bool ladder = ALadderRuns();
+    if (!keen) return ladder ? kLevelsWhileALadderRuns : 1 + day % 3;
+    const bool many = GetLuckyEggsTimeLeftInSeconds() > 0 || GetCandyBoomTimeLeftInSeconds() > 0 ||
+                      GetDoubleSweetLeftTimeInSeconds() > 0;
+    const bool some =
+        GetDeliciousCandyTimeLeftInSeconds() > 0 || (GetWateringTimeLeftInSeconds() > 0 && GetWateringPrize() == 0);
+    return std::max({ladder ? kLevelsWhileALadderRuns : 0, some ? kLevelsWhileAGiftIsInReach : 0,
+                     many ? kLevelsWhileAGiftIsInReachOfMany : 0, 1 + day % 3});
 }
 
 /// The day of play on which the double sweet's month opens.
@@ -104,6 +116,7 @@ TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
     BoardDriver driver(game);
     int games = 0;
     int keenGames = 0;
+    const bool keen = days >= kDaysForTheClock;
     std::set<std::string> seen;
     // What the player took from the map's packs, by kind: watched on every frame, since a pack lives a moment.
     std::set<PackType> claimed;
@@ -143,11 +156,9 @@ TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
         // Nothing in play opens the double sweet's month: content that comes in early March does, after that month's
         // garden event has started.
         if (day == kDoubleSweetArrives) ResetDoubleSweetActivity();
-        const bool ladder = GetActivityIndex() >= 0 && !GetActivityIsEnd() && GetActivityCountdown() > 0;
-        const bool inReach = AGiftIsInReach();
-        const int levelsToday =
-            std::max({ladder ? kLevelsWhileALadderRuns : 0, inReach ? kLevelsWhileAGiftIsInReach : 0, 1 + day % 3});
-        for (int level = 0; level < levelsToday; ++level, ++games) {
+        // What is in reach is known only once the map has drawn the day's events, so it is asked again at each level.
+        for (int level = 0; level < LevelsToday(day, keen); ++level, ++games) {
+            const bool ladder = ALadderRuns();
             // Once a day the player looks into every event on the map; the next levels are the ladder's while it
             // runs, and the rest are the map's.
             constexpr std::string_view kLadder[] = {"OtherActivity"};
@@ -158,9 +169,10 @@ TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
                 visits = kLadder;
             VisitEvents(driver, visits, note);
             FindWayIntoLevel(driver, note);
-            // A weak player now and then, so that levels and ladders are lost too; less often while a prize is in
-            // reach, since the ladders ask for several wins in a row and the other events for many wins in a day.
-            const bool careless = GetIsInActivity() || inReach ? keenGames++ % 6 == 5 : games % 4 == 3;
+            // A weak player now and then on the map, so that levels are lost too, and less often while a prize is in
+            // reach; never on a ladder, whose gifts ask for several wins in a row, and whose levels are lost anyway.
+            const bool inReach = LevelsToday(day, keen) > 3;
+            const bool careless = !GetIsInActivity() && (inReach ? keenGames++ % 6 == 5 : games % 4 == 3);
             Bot(driver, {.carelessness = careless ? 1.0f : 0.0f, .seed = seed * 1000 + games}).PlayLevel();
             game.Wait(1);
             note();
