@@ -4,8 +4,8 @@
 #include "core/effects/share_manager.h"
 #include "core/sound/level_sounds.h"
 #include "core/util/level_facts.h"
-#include "support/level_builder.h"
 #include "support/expected_errors.h"
+#include "support/level_builder.h"
 
 namespace quintaro {
 namespace {

@@ -7,9 +7,9 @@
 #include "core/save/progress.h"
 #include "core/tuning/vals.h"
 #include "platform/loopback_server.h"
+#include "support/expected_errors.h"
 #include "support/game.h"
 #include "support/level_builder.h"
-#include "support/expected_errors.h"
 
 namespace quintaro {
 namespace {

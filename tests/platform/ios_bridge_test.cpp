@@ -1,8 +1,8 @@
 #include "platform/native/ios_bridge.h"
 
 #include "platform/native/products.h"
-#include "support/phone.h"
 #include "support/expected_errors.h"
+#include "support/phone.h"
 
 namespace quintaro {
 namespace {

@@ -16,7 +16,8 @@ namespace quintaro {
 inline void ExpectLoggedErrors(std::initializer_list<std::string_view> parts) {
     EXPECT_GT(Errors::Count(), 0) << "no error was logged; one naming \"" << *parts.begin() << "\" was expected";
     for (const std::string& message : Errors::Messages()) {
-        const bool named = std::ranges::any_of(parts, [&](std::string_view part) { return message.find(part) != std::string::npos; });
+        const bool named =
+            std::ranges::any_of(parts, [&](std::string_view part) { return message.find(part) != std::string::npos; });
         EXPECT_TRUE(named) << "an unexpected error: " << message;
     }
     Errors::Reset();

@@ -6,9 +6,9 @@
 #include "core/save/vip.h"
 #include "level/rules/level_end_panel.h"
 #include "level/rules/level_fit.h"
+#include "support/expected_errors.h"
 #include "support/game.h"
 #include "support/play.h"
-#include "support/expected_errors.h"
 
 namespace quintaro {
 namespace {
