@@ -107,7 +107,7 @@ TEST_F(IslandBar, TheIslandComesInFromUnderASheetOfSeaWithItsGroundDrawnWhole) {
     game.WatchFrames([&] {
         DrawList list;
         list.TraceObjects(true);
-        list.Build(Screen::Viewport().size().x / Screen::ViewSize().x);
+        list.Build(Screen::PixelsPerUnit());
         for (const DrawList::Traced& quad : list.traced()) {
             if (!quad.object || !(quad.object == ground.get() || quad.object->IsUnder(*ground))) continue;
             leastAlpha = std::min(leastAlpha, quad.alpha);

@@ -39,7 +39,7 @@ std::optional<std::string> Game::Unseen(Ref<Object> target) const {
     if (!target->active()) return fmt::format("\"{}\" is not active", target->name);
     DrawList list;
     list.TraceObjects(true);
-    const float pixelsPerUnit = Screen::Viewport().size().x / Screen::ViewSize().x;
+    const float pixelsPerUnit = Screen::PixelsPerUnit();
     list.Build(pixelsPerUnit);
     const std::vector<DrawList::Traced>& quads = list.traced();
 

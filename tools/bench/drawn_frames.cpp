@@ -58,7 +58,7 @@ std::vector<double> ScreensOfLevels() {
     std::vector<double> screens;
     DrawList list;
     game.WatchFrames([&] {
-        list.Build(Screen::Viewport().size().x / Screen::ViewSize().x);
+        list.Build(Screen::PixelsPerUnit());
         screens.push_back(ScreensDrawn(list));
     });
     for (const int number : SampleOfLevels(kLevelsWatched)) PlayLevel(driver, number, number);

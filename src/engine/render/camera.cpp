@@ -51,6 +51,10 @@ Vec2 Screen::ViewSize() {
     return glm::max(least, Vec2(least.y * aspect, least.x / aspect));
 }
 
+float Screen::PixelsPerUnit() {
+    return Viewport().size().x / ViewSize().x;
+}
+
 Vec2 Screen::PixelToView(Vec2 pixel) {
     const Rect viewport = Viewport();
     return (pixel - viewport.centre()) / viewport.size() * ViewSize() * Vec2(1, -1);

@@ -33,6 +33,8 @@ float Aspect();
 /// What the viewport shows, in units: 1536 by 2730 at 9:16, taller on a narrow screen and wider on a broad one.
 Vec2 ViewSize();
 
+/// Window pixels for a unit of the view.
+float PixelsPerUnit();
 /// Between window pixels and canvas units.
 Vec2 PixelToView(Vec2 pixel);
 Vec2 ViewToPixel(Vec2 point);

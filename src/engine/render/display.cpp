@@ -27,12 +27,8 @@ SDL_BlendMode PremultipliedBlending() {
                                       SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
 }
 
-float PixelsPerUnit() {
-    return Screen::Viewport().size().x / Screen::ViewSize().x;
-}
-
 bool NeedsFinePages() {
-    return PixelsPerUnit() > kCoarsePixelsPerUnit;
+    return Screen::PixelsPerUnit() > kCoarsePixelsPerUnit;
 }
 
 /// Unpacks the batches' baked pages that `isWanted` accepts. A new scene needs several at once, so each gets a thread.
@@ -112,7 +108,7 @@ Display::~Display() {
 
 Display::UnpackedPages Display::UnpackShownPages() {
     DrawList list;
-    list.Build(PixelsPerUnit());
+    list.Build(Screen::PixelsPerUnit());
     return UnpackPages(list.batches(), [](const TexturePage&) { return true; });
 }
 
@@ -182,14 +178,14 @@ void Display::Draw() {
             .take = [this](std::span<const DrawList::Batch> batches) { DrawBatches(batches); }};
         // The software renderer rounds a part of a picture to whole texels, so that the pieces of a backdrop with a
         // hole in it would show its picture up to a texel apart: it gets backdrops whole.
-        list_.Build(PixelsPerUnit(), premultiplies_, &handOff);
+        list_.Build(Screen::PixelsPerUnit(), premultiplies_, &handOff);
         changes = changes_.Compare(list_.batches());
         ++framesDrawn_;
         pixelsDrawnInAll_ += PixelsDrawn();
         unshown_ = true;
     } else {
         // Which part differs is known only once the whole list is built.
-        list_.Build(PixelsPerUnit(), premultiplies_);
+        list_.Build(Screen::PixelsPerUnit(), premultiplies_);
         changes = changes_.Compare(list_.batches());
         if (changes.all) {
             Clear();

@@ -128,7 +128,7 @@ TEST(BoardBuilder, DrawsTheRimOnlyWhereCellsEnd) {
 std::vector<std::string> DrawnAt(Cell cell) {
     DrawList list;
     list.TraceObjects(true);
-    list.Build(Screen::Viewport().size().x / Screen::ViewSize().x);
+    list.Build(Screen::PixelsPerUnit());
     const Vec2 middle = Vec2(WorldPosition(ToVec2(cell)));
     std::vector<std::string> names;
     for (const DrawList::Traced& quad : list.traced()) {
