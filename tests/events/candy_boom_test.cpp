@@ -7,6 +7,7 @@
 #include "events/kinds/candy_boom/candy_boom_popup.h"
 #include "events/kinds/delicious_candy/delicious_candy_popup.h"
 #include "events/kinds/lucky_eggs/lucky_eggs_popup.h"
+#include "events/manager/daily_draw.h"
 #include "support/screens.h"
 
 namespace quintaro {
@@ -192,7 +193,7 @@ TEST_F(CandyBoomPopup, InTestModeThePlusButtonsAddCountAndAHammer) {
     game.Wait(1.5);
 
     RefreshLuckyEggs(M_Functions::GetTodaysDate());
-    ActivityManage::RefreshNewActivityButtonState();
+    EventDraw::RefreshKindButtons();
     game.Wait(1.1);
     game.Press("StableActivity");
     ASSERT_TRUE(game.WaitUntil([] { return PopupOf<ActivityLuckyEggs>().operator bool(); }, 3));

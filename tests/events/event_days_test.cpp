@@ -72,9 +72,10 @@ constexpr std::string_view kEventButtonsVisited[] = {
     "WateringTree",   "Fertilizer",     "DoubleSweet",    "MainActivity", "OtherActivity"};
 
 /// The kinds of the map's packs that a run of a hundred days must have claimed.
-constexpr PackType kEveryClaim[] = {
-    PackType::DeliciousCandy, PackType::LuckyEggs, PackType::CandyBoom,    PackType::Ice,        PackType::Pearl,
-    PackType::Richman,        PackType::TotalWin,  PackType::WateringTree, PackType::DoubleSweet};
+constexpr ActivityName kEveryClaim[] = {
+    ActivityName::DeliciousCandy, ActivityName::LuckyEggs, ActivityName::CandyBoom, ActivityName::Ice,
+    ActivityName::Pearl,          ActivityName::RichMan,   ActivityName::TotalWin,  ActivityName::Watering,
+    ActivityName::DoubleSweet};
 
 /// While a prize is in reach the player plays more levels a day, as many as its event asks for within its window: a
 /// ladder a few wins in a row within its day or two (the ice five, and a loss sends it back to the start); the candy's
@@ -119,11 +120,11 @@ TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
     const bool keen = days >= kDaysForTheClock;
     std::set<std::string> seen;
     // What the player took from the map's packs, by kind: watched on every frame, since a pack lives a moment.
-    std::set<PackType> claimed;
+    std::set<ActivityName> claimed;
     game.WatchFrames([&claimed] {
         for (const Ref<Object> root : RootObjects()) {
-            if (const Ref<PopupPackInMap> pack = root->Get<PopupPackInMap>(); pack && pack->granted())
-                claimed.insert(pack->packType());
+            const Ref<PopupPackInMap> pack = root->Get<PopupPackInMap>();
+            if (pack && pack->granted() && pack->kind()) claimed.insert(*pack->kind());
         }
     });
     const auto note = [&seen] {
@@ -186,7 +187,7 @@ TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
     }
     ExpectEveryEventSettled();
     std::vector<std::string> claimedNames;
-    for (const PackType kind : claimed) claimedNames.emplace_back(EnumName(kind));
+    for (const ActivityName kind : claimed) claimedNames.emplace_back(EnumName(kind));
     fmt::print("{} days, {} games, furthest level {}; seen: {}; claimed: {}\n", days, games, getLastLevel(),
                fmt::join(seen, ", "), fmt::join(claimedNames, ", "));
     // Over weeks every kind of this soak comes round.
@@ -197,7 +198,7 @@ TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
     for (const std::string_view kind : kKindsOfTheDraw) {
         EXPECT_TRUE(days < kDaysForTheDraw || seen.contains(std::string(kind))) << kind;
     }
-    for (const PackType kind : kEveryClaim) {
+    for (const ActivityName kind : kEveryClaim) {
         EXPECT_TRUE(days < kDaysForTheClock || claimed.contains(kind)) << "claimed " << EnumName(kind);
     }
 }

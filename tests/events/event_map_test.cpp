@@ -89,7 +89,7 @@ TEST_F(EventMap, APackWithNothingInItClosesAndGoesOn) {
     Arrive(100);
     game.Wait(0.5);
     bool wentOn = false;
-    PopupPackInMap::Open(PackType::Fertilizer, [&wentOn] { wentOn = true; });
+    PopupPackInMap::Open(ActivityName::Fertilizer, [&wentOn] { wentOn = true; });
     game.PressWhenReady("Open");
     game.Wait(2);
     EXPECT_TRUE(wentOn);
@@ -102,7 +102,7 @@ TEST_F(EventMap, ALevelOpenedRightAfterAPacksOpenHasNoOnceMoreOfferOverItsBoard)
     Arrive(Vals::Inst()._giftStartLevel);
     game.Wait(1);
     const int coins = GetPlayerGold();
-    PopupPackInMap::Open(PackType::Default, {});
+    PopupPackInMap::Open(std::nullopt, {});
     game.PressWhenReady("Open");
     setMapLevel(Vals::Inst()._giftStartLevel);
     game.Open("LevelScene");
@@ -131,7 +131,7 @@ TEST_F(EventMap, TheDefaultPackPaysTheFirstGiftsAndTheLastGoldChestFinishesTheJo
         game.Wait(1);
         const int coins = GetPlayerGold(), hammers = getToolCount(M_Tool_Type::Hammer);
         bool wentOn = false;
-        PopupPackInMap::Open(PackType::Default, [&wentOn] { wentOn = true; });
+        PopupPackInMap::Open(std::nullopt, [&wentOn] { wentOn = true; });
         game.PressWhenReady("Open");
         game.Wait(4);
         game.PressWhenReady("Button_Close");

@@ -48,9 +48,7 @@ bool CheckAndClearState() {
     if (MonthlyActivityCalendarRefreshTime() >= month) return false;
     SetMonthlyActivityCalendarRefreshTime(month);
     SetMonthlyActivityCalendarStamp(0);
-    for (const ActivityName kind : EnumValues<ActivityName>()) {
-        if (kind != ActivityName::MAX) keys::MonthlyActivityCalendar[kind].Set(false);
-    }
+    for (const ActivityName kind : AllKinds()) keys::MonthlyActivityCalendar[kind].Set(false);
     return true;
 }
 

@@ -94,7 +94,7 @@ Ref<Map_SpecialButton> ActivityManage::Button(SpecialBtnType type) {
     const bool family = type == SpecialBtnType::OtherActivity || type == SpecialBtnType::MainActivity;
     if (!kind && !family) return {};
     const Ref<Object> made = Instantiate(Template(kButtonTemplate), buttonParent_);
-    made->name = EnumName(type);
+    made->name = ButtonName(type);
     made->SetActive(false);
     const Ref<Map_SpecialButton> button = made->Get<Map_SpecialButton>();
     if (kind && kind->icon) made->Get<Image>("Visual/Icon")->picture = Picture(kind->icon);
@@ -158,47 +158,21 @@ void ActivityManage::ChangeActivityEnergyButtonState(bool open) {
         ->InitData({}, kind->icon ? Picture(kind->icon) : Picture(), {}, SpecialBtnType::MainActivity, before);
 }
 
-int ActivityManage::RefreshNewActivityButtonState() {
-    struct Row {
-        SpecialBtnType type;
-        int (*secondsLeft)();
-    };
-    constexpr Row kRows[] = {{SpecialBtnType::DeliciousCandy, GetDeliciousCandyTimeLeftInSeconds},
-                             {SpecialBtnType::StableActivity, GetLuckyEggsTimeLeftInSeconds},
-                             {SpecialBtnType::RandomActivity, GetCandyBoomTimeLeftInSeconds}};
-    int open = 0;
-    for (const Row& row : kRows) {
-        const bool running = row.secondsLeft() > 0;
-        open += running ? 1 : 0;
-        if (Instance) Instance->SetButtonOpen(row.type, running);
+void ActivityManage::FlightLanded(LF_FlyItemType target) {
+    // A kind's flight lands on the kind's button, and the win streak's on its own.
+    const EventKind* kind = FindKindWithFlight(target);
+    if (!kind || !kind->button) {
+        if (target == LF_FlyItemType::MainActivity) Bounce(SpecialBtnType::MainActivity);
+        return;
     }
-    return open;
-}
-
-void ActivityManage::AddDeliciousCandyProgress(float rate) {
-    if (const Ref<Map_SpecialButton> button = Button(SpecialBtnType::DeliciousCandy)) button->AddProgress(rate);
-}
-
-void ActivityManage::AddCandyBoomProgress(float rate) {
-    if (const Ref<Map_SpecialButton> button = Button(SpecialBtnType::RandomActivity)) button->AddProgress(rate);
-}
-
-void ActivityManage::FlyActivityEnergyButton(int flyKind) {
-    // By the kind of flight; the rest bounce the win-streak button.
-    constexpr std::pair<LF_FlyItemType, SpecialBtnType> kTargets[] = {
-        {LF_FlyItemType::DeliciousCandy, SpecialBtnType::DeliciousCandy},
-        {LF_FlyItemType::StableActivity, SpecialBtnType::StableActivity},
-        {LF_FlyItemType::RandomActivity, SpecialBtnType::RandomActivity},
-        {LF_FlyItemType::ValentineDay, SpecialBtnType::ValentineDay},
-        {LF_FlyItemType::ChallengeUnFull, SpecialBtnType::ChallengeUnFull},
-        {LF_FlyItemType::WateringTree, SpecialBtnType::WateringTree},
-        {LF_FlyItemType::Fertilizer, SpecialBtnType::Fertilizer},
-        {LF_FlyItemType::SkillTime, SpecialBtnType::DoubleSweet},
-    };
-    SpecialBtnType type = SpecialBtnType::MainActivity;
-    for (const auto& [flight, button] : kTargets) {
-        if (static_cast<int>(flight) == flyKind) type = button;
+    const EventKind::MapButton& own = *kind->button;
+    if (own.landed) {
+        if (const Ref<Map_SpecialButton> button = Button(own.type)) own.landed(*button);
     }
+    if (own.bounces) Bounce(own.type);
+}
+
+void ActivityManage::Bounce(SpecialBtnType type) {
     if (!IsButtonOpen(type)) return;
     const Ref<Object> button = buttons_[type]->object();
     tween::Kill(button);
@@ -217,7 +191,7 @@ void ActivityManage::OnButtonClick(SpecialBtnType type) {
     if (button.ignoredWhileNewLevelOpens && getIsOpenNewLevel()) return;
     if (button.secondsLeft && button.secondsLeft() <= 0) return EventDraw::RefreshAllActivityNew();
     PlayClick();
-    OpenKindPopup(button.kind, true);
+    OpenKindPopup(KindOf(*kind), true);
 }
 
 void ActivityManage::ActivityButtonClick() {
@@ -404,6 +378,15 @@ void ActivityManage::AdvanceSoloStep() {
     SetActivityTakePrize(false);
 }
 
+void ActivityManage::FillSoloPack(RewardPack& pack) {
+    ActivityInfo* info = Activity_Config::Inst().CurrentSoloActivity();
+    if (info) pack.gifts = Activity_Config::GetRewards(*info, GetActivityNextRewardIndex());
+}
+
+void ActivityManage::GrantSoloPack(const RewardPack&) {
+    AdvanceSoloStep();
+}
+
 void ActivityManage::ReceivedRewardCallBack() {
     AdvanceSoloStep();
     const auto kind = static_cast<ActivityName>(GetActivityIndex());
@@ -424,9 +407,9 @@ void ActivityManage::GoActivityCheckpoint() {
                                  ShareManager::GetTaskTarget(), M_Functions::RandomLoading);
 }
 
-RoutineHandle ActivityManage::OpenSoloRewards(PackType type) {
+RoutineHandle ActivityManage::OpenSoloRewards(ActivityName kind) {
     if (!EventRewardBox::Instance) return {};
-    return EventRewardBox::Instance->OpenRewards(type, 1, [] { ReceivedRewardCallBack(); });
+    return EventRewardBox::Instance->OpenRewards(kind, 1, [] { ReceivedRewardCallBack(); });
 }
 
 ArrivalOutcome EventArrival::OpenOnArrival(ActivityName kind, bool counts) {
@@ -443,12 +426,8 @@ ArrivalOutcome EventArrival::ShowCollectionPopup(ActivityName kind, const char* 
 }
 
 bool ActivityManage::bInActivityTime(ActivityName kind) {
-    switch (kind) {
-        case ActivityName::Watering: return GetWateringTimeLeftInSeconds() > 0;
-        case ActivityName::Fertilizer: return GetFertilizerTimeLeftInSeconds() > 0;
-        case ActivityName::DoubleSweet: return GetDoubleSweetLeftTimeOfMonthSeconds() > 0;
-        default: return true;
-    }
+    const EventKind* found = FindEventKind(kind);
+    return !found || !found->windowLeft || found->windowLeft() > 0;
 }
 
 }  // namespace quintaro

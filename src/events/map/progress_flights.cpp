@@ -41,27 +41,6 @@ void ShowTheFlightsOnArrival() {
 }
 REGISTER_STARTUP(ShowTheFlightsOnArrival);
 
-/// What a flight's landing does to the button it reached.
-void Land(const AddFlyProcessData& data) {
-    ActivityManage* manager = ActivityManage::Instance ? &*ActivityManage::Instance : nullptr;
-    if (!manager) return;
-    switch (data._lf_FlyItemType) {
-        case LF_FlyItemType::DeliciousCandy: {
-            const int need = GetDeliciousCandyNeedCountByLevel(DeliciousCandyLevel());
-            manager->AddDeliciousCandyProgress(need > 0 ? static_cast<float>(DeliciousCandyCollectCount()) / need : 0);
-            break;
-        }
-        case LF_FlyItemType::RandomActivity: manager->AddCandyBoomProgress(CandyBoomProgressRate()); break;
-        case LF_FlyItemType::Fertilizer:
-        case LF_FlyItemType::SkillTime:
-        case LF_FlyItemType::OtherActivity:
-        case LF_FlyItemType::GoldPig:
-        case LF_FlyItemType::Task: return;
-        default: break;
-    }
-    manager->FlyActivityEnergyButton(static_cast<int>(data._lf_FlyItemType));
-}
-
 /// The picture that flies, by the kind of flight.
 constexpr std::array<std::string_view, 12> kPictures{
     "ui/icons/star",   "ui/events/pig",       "ui/events/streak",     "ui/events/ice",
@@ -130,7 +109,7 @@ void AddFlyItem::InitData(const AddFlyProcessData& data, Vec3 flyEndPos, Vec3 te
 Routine AddFlyItem::Fly(AddFlyProcessData data, Vec3 flyEndPos, Vec3 textPos, float flyTime, float changeTime) {
     tween::Move(object(), flyEndPos, flyTime).SetEase(Ease::InOutQuad);
     co_await Seconds(flyTime);
-    Land(data);
+    if (ActivityManage::Instance) ActivityManage::Instance->FlightLanded(data._lf_FlyItemType);
     const bool intoThePig = data._lf_FlyItemType == LF_FlyItemType::GoldPig;
     if (intoThePig && HeadInMap::Instance) HeadInMap::Instance->FlyGoldPig(kPigBounce);
     tween::KillOnObject(object());

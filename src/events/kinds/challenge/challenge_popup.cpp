@@ -190,7 +190,7 @@ Routine ActivityChallengeUnFullLevel::GetRewards() {
         claiming_ = false;
         co_return Log::Error("The challenge's prize has no gift box to open");
     }
-    co_await EventRewardBox::Instance->OpenRewards(PackType::ChallengeUnFull, 2, [] {
+    co_await EventRewardBox::Instance->OpenRewards(ActivityName::ChallengeUnFullLevel, 2, [] {
         // The pack has paid: the prize is settled even if the popup is gone.
         if (const Ref<ActivityChallengeUnFullLevel> popup = OpenPopup()) return popup->CallBack();
         ChallengeUnFull::RecordPrize();
@@ -244,9 +244,18 @@ void ShowThePopupOnArrival() {
 REGISTER_STARTUP(ShowThePopupOnArrival);
 
 constexpr EventKind::MapButton kButton{.type = SpecialBtnType::ChallengeUnFull,
-                                       .kind = ActivityName::ChallengeUnFullLevel,
                                        .lockName = "ActivityChallengeUnFullButtonClick",
-                                       .secondsLeft = ChallengeUnFull::SecondsLeft};
+                                       .secondsLeft = ChallengeUnFull::SecondsLeft,
+                                       .countdown = EventKind::Seconds<GetChallengeUnFullTimeLeftInSeconds>,
+                                       .ended = EventKind::Over<GetChallengeUnFullTimeLeftInSeconds>};
+
+void FillPack(RewardPack& pack) {
+    pack.gifts = Activity_Config::Inst().GetRewards(ActivityName::ChallengeUnFullLevel, 0);
+}
+
+void GrantPack(const RewardPack&) {
+    SetIsGetChallengePrize(true);
+}
 
 void StartOnDraw(const ActivityInfo&, int today) {
     M_GameData::RefreshChallengeUnFullActivity(today);
@@ -259,6 +268,9 @@ REGISTER_EVENT_KIND(ChallengeUnFullLevel, {.popup = "LevelRes/Events/ChallengePo
                                            .calendarName = LanguageText::Month_ChallengeUnFullLevel,
                                            .drawn = StartOnDraw,
                                            .button = &kButton,
+                                           .flight = LF_FlyItemType::ChallengeUnFull,
+                                           .fillPack = FillPack,
+                                           .grantPack = GrantPack,
                                            .onWon = OnWon});
 
 }  // namespace quintaro

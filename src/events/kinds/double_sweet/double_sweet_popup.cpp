@@ -145,7 +145,7 @@ void ActivityDoubleSweet::ClaimButtonClick() {
 
 void ActivityDoubleSweet::GetRewards() {
     claiming_ = true;
-    PopupPackInMap::Open(PackType::DoubleSweet, [] {
+    PopupPackInMap::Open(ActivityName::DoubleSweet, [] {
         if (!ActivityManage::Instance) return;
         if (const Ref<Object> popup = ActivityManage::Instance->PopupOf(ActivityName::DoubleSweet)) {
             popup->Get<ActivityDoubleSweet>()->CallBack();

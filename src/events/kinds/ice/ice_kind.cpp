@@ -7,6 +7,8 @@ namespace quintaro {
 REGISTER_EVENT_KIND(Ice, {.popup = "LevelRes/Events/IcePopup",
                           .icon = "ui/events/ice",
                           .calendarName = LanguageText::Month_Ice,
-                          .drawn = ActivityManage::StartSoloOnDraw});
+                          .drawn = ActivityManage::StartSoloOnDraw,
+                          .fillPack = ActivityManage::FillSoloPack,
+                          .grantPack = ActivityManage::GrantSoloPack});
 
 }  // namespace quintaro

@@ -3,6 +3,7 @@
 #include "engine/scene/app.h"
 #include "events/kinds/event_kind.h"
 #include "events/manager/arrival_steps.h"
+#include "events/manager/daily_draw.h"
 
 // Lily's sale: its goods are the cards of the won popups, which ask it for the purchases left and use them up; its
 // popup opens from its button and, first thing each day of the sale, on arriving at the map.
@@ -35,9 +36,22 @@ void ShowThePopupOnArrival() {
 REGISTER_STARTUP(ShowThePopupOnArrival);
 
 constexpr EventKind::MapButton kButton{.type = SpecialBtnType::LilySale,
-                                       .kind = ActivityName::LilySale,
                                        .lockName = "ActivityLilySaleButtonClick",
-                                       .secondsLeft = GetLilySaleTimeLeftInSeconds};
+                                       .secondsLeft = GetLilySaleTimeLeftInSeconds,
+                                       .countdown = EventKind::Seconds<GetLilySaleTimeLeftInSeconds>,
+                                       .ended = EventKind::Over<GetLilySaleTimeLeftInSeconds>};
+
+/// The sale runs for its day; its button shows while purchases are left.
+EventKind::Running Refresh() {
+    if (GetLilySaleTimeLeftInSeconds() < 1) return {};
+    return {LilySaleCanBuyCount() > 0, true};
+}
+
+/// A sale that is due goes first, whatever the calendar.
+EventKind::DrawPlace DrawPlace(const ActivityInfo& info, int last, int today) {
+    return EventDraw::IsDue(info, LilySaleActivityDay(), last, today) ? EventKind::DrawPlace::First
+                                                                      : EventKind::DrawPlace::None;
+}
 
 void StartOnDraw(const ActivityInfo&, int today) {
     M_GameData::RefreshLilySale(today);
@@ -49,6 +63,8 @@ REGISTER_EVENT_KIND(LilySale, {.popup = "LevelRes/Events/LilySalePopup",
                                .icon = "ui/events/lily_sale",
                                .calendarName = LanguageText::Month_LilySale,
                                .drawn = StartOnDraw,
+                               .drawPlace = DrawPlace,
+                               .refresh = Refresh,
                                .button = &kButton,
                                .saleChances = SaleChances,
                                .saleChancesWords = "LilySale_ChancesLeft",

@@ -17,6 +17,7 @@
 #include "events/manager/arrival_steps.h"
 #include "events/manager/daily_draw.h"
 #include "events/map/reward_box.h"
+#include "events/map/reward_pack.h"
 #include "events/map/special_button.h"
 #include "events/popups/reward_tips.h"
 #include "map/top_bar.h"
@@ -72,7 +73,7 @@ void Grant(const RewardClaimItemData& item) {
     for (const auto& [type, shown] : kOrdinary) {
         if (shown != item.type) continue;
         const ActivityReward reward{type, type == ActivityRewardType::Heart ? 1 : item.number};
-        GetGiftInPackReward(std::span(&reward, 1), static_cast<int>(PackType::LuckyEggs), false);
+        GetGiftInPackReward(std::span(&reward, 1), PackNumberOf(ActivityName::LuckyEggs), false);
     }
 }
 
@@ -352,7 +353,7 @@ Routine ActivityLuckyEggs::DoOpenGiftChest() {
     co_await Seconds(kChestWait);
     // The pack clears the chest's flag in the frame in which it pays.
     if (EventRewardBox::Instance) {
-        co_await EventRewardBox::Instance->OpenRewards(PackType::LuckyEggs, kChestBox, {});
+        co_await EventRewardBox::Instance->OpenRewards(ActivityName::LuckyEggs, kChestBox, {});
     } else {
         Log::Error("The lucky eggs' chest opens only on the map");
     }

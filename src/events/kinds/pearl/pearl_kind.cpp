@@ -7,6 +7,8 @@ namespace quintaro {
 REGISTER_EVENT_KIND(Pearl, {.popup = "LevelRes/Events/PearlPopup",
                             .icon = "ui/events/pearl",
                             .calendarName = LanguageText::Month_Pearl,
-                            .drawn = ActivityManage::StartSoloOnDraw});
+                            .drawn = ActivityManage::StartSoloOnDraw,
+                            .fillPack = ActivityManage::FillSoloPack,
+                            .grantPack = ActivityManage::GrantSoloPack});
 
 }  // namespace quintaro

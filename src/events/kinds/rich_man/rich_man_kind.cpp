@@ -7,6 +7,8 @@ namespace quintaro {
 REGISTER_EVENT_KIND(RichMan, {.popup = "LevelRes/Events/RichManPopup",
                               .icon = "ui/events/dice",
                               .calendarName = LanguageText::Month_RichMan,
-                              .drawn = ActivityManage::StartSoloOnDraw});
+                              .drawn = ActivityManage::StartSoloOnDraw,
+                              .fillPack = ActivityManage::FillSoloPack,
+                              .grantPack = ActivityManage::GrantSoloPack});
 
 }  // namespace quintaro

@@ -123,7 +123,7 @@ Routine ActivityEnergyTotalWin::MoveRoutine(bool wait) {
         co_await Seconds(kHeartSeconds);
         heart->SetActive(false);
         if (EventRewardBox::Instance) {
-            EventRewardBox::Instance->OpenRewards(PackType::TotalWin, 1, [] {
+            EventRewardBox::Instance->OpenRewards(ActivityName::TotalWin, 1, [] {
                 if (!ActivityManage::Instance) return;
                 if (const Ref<Object> popup = ActivityManage::Instance->PopupOf(ActivityName::TotalWin)) {
                     popup->Get<ActivityEnergyTotalWin>()->CallBack();
@@ -244,9 +244,24 @@ void ActivityEnergyTotalWin::ClosePopupBase() {
     ActivityPopupBase::ClosePopupBase();
 }
 
+namespace {
+
+void FillPack(RewardPack& pack) {
+    const int step = M_GameData::TotalWinRewardStep(M_GameData::GetActivityEnergyTotalWinCurLv());
+    if (step >= 0) pack.gifts = Activity_Config::Inst().GetRewards(ActivityName::TotalWin, step);
+}
+
+void GrantPack(const RewardPack&) {
+    M_GameData::ClaimTotalWinBox();
+}
+
+}  // namespace
+
 REGISTER_EVENT_KIND(TotalWin, {.popup = "LevelRes/Events/TotalWinPopup",
                                .icon = "ui/events/trophy",
                                .calendarName = LanguageText::Month_TotalWin,
-                               .drawn = ActivityManage::StartStreakOnDraw});
+                               .drawn = ActivityManage::StartStreakOnDraw,
+                               .fillPack = FillPack,
+                               .grantPack = GrantPack});
 
 }  // namespace quintaro

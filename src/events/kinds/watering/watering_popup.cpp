@@ -216,7 +216,7 @@ Routine ActivityWateringCandyTree::GetRewards() {
         isGetRewarding = false;
         co_return;
     }
-    co_await EventRewardBox::Instance->OpenRewards(PackType::WateringTree, 2, [] {
+    co_await EventRewardBox::Instance->OpenRewards(ActivityName::Watering, 2, [] {
         // The pack has saved the prize; the button goes whether or not the popup is still there.
         if (!ActivityManage::Instance) return;
         ActivityManage::Instance->SetButtonOpen(SpecialBtnType::WateringTree, false);
