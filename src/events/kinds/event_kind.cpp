@@ -23,9 +23,13 @@ std::map<std::string, Entry, std::less<>>& Registry() {
     return kinds;
 }
 
-/// Buttons of kinds that name no type of their own take these, from `kFirstAddedButton` on.
-constexpr int kFirstAddedButton = 1000;
+/// Buttons and flights of kinds that name no type or target of their own take these, from 1000 on.
+constexpr int kFirstAdded = 1000;
 int& AddedButtons() {
+    static int added = 0;
+    return added;
+}
+int& AddedFlights() {
     static int added = 0;
     return added;
 }
@@ -44,10 +48,12 @@ bool RegisterEventKind(std::string_view name, EventKind kind) {
     if (kind.button) {
         made.button = *kind.button;
         if (made.button->type == SpecialBtnType::OwnKind) {
-            made.button->type = static_cast<SpecialBtnType>(kFirstAddedButton + AddedButtons()++);
+            made.button->type = static_cast<SpecialBtnType>(kFirstAdded + AddedButtons()++);
         }
         kind.button = &*made.button;
     }
+    if (kind.flight == LF_FlyItemType::OwnKind)
+        kind.flight = static_cast<LF_FlyItemType>(kFirstAdded + AddedFlights()++);
     made.kind = kind;
     return true;
 }

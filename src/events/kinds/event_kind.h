@@ -101,7 +101,7 @@ struct EventKind {
     /// Starts the kind afresh when no kind's window runs: one of the kinds that have this is picked at random.
     void (*restart)() = nullptr;
     const MapButton* button = nullptr;
-    /// The target of the kind's progress flights onto the map.
+    /// The target of the kind's progress flights onto the map; `OwnKind` for one of its own, on its map button.
     std::optional<LF_FlyItemType> flight;
     /// Fills the kind's reward pack on the map, and grants what it filled. Null for a kind without a pack.
     void (*fillPack)(RewardPack& pack) = nullptr;

@@ -10,8 +10,10 @@
 #include "core/tasks/task_manager.h"
 #include "engine/engine.h"
 #include "engine/scene/app.h"
+#include "events/kinds/event_kind.h"
 #include "events/manager/activity_manage.h"
 #include "events/manager/arrival_steps.h"
+#include "events/map/special_button.h"
 #include "map/top_bar.h"
 
 namespace quintaro {
@@ -41,7 +43,22 @@ void ShowTheFlightsOnArrival() {
 }
 REGISTER_STARTUP(ShowTheFlightsOnArrival);
 
-/// The picture that flies, by the kind of flight.
+/// The top bar's places of a flight: where it lands and where its count shows. A kind's target that has none there
+/// lands on the kind's button, and shows its count there too.
+std::pair<Vec3, Vec3> PlacesOf(LF_FlyItemType target) {
+    const HeadInMap& bar = *HeadInMap::Instance;
+    if (static_cast<std::size_t>(target) < HeadInMap::kFlyKinds) {
+        return {bar.FlyTarget(target)->position(), bar.AddCountPlace(target)->position()};
+    }
+    const EventKind* kind = FindKindWithFlight(target);
+    const Ref<Map_SpecialButton> button = kind && kind->button && ActivityManage::Instance
+                                              ? ActivityManage::Instance->Button(kind->button->type)
+                                              : nullptr;
+    const Vec3 place = button ? button->object()->position() : bar.FlyTarget(LF_FlyItemType::Task)->position();
+    return {place, place};
+}
+
+/// The picture that flies, by the kind of flight; a kind's target without one flies the kind's icon.
 constexpr std::array<std::string_view, 12> kPictures{
     "ui/icons/star",   "ui/events/pig",       "ui/events/streak",     "ui/events/ice",
     "ui/events/sweet", "ui/events/lucky_egg", "ui/events/candy_boom", "ui/events/valentine",
@@ -76,9 +93,8 @@ Routine AddFlyCanvas::Show(float delayTime) {
             data._lf_FlyItemType == LF_FlyItemType::ValentineDay ? _flyItemPrefabSpecial : _flyItemPrefab;
         const Ref<Object> made = Instantiate(look, _flyStartParentTran);
         made->SetLocalPosition(Vec2(offset, 0));
-        const HeadInMap& bar = *HeadInMap::Instance;
-        made->Get<AddFlyItem>()->InitData(data, bar.FlyTarget(data._lf_FlyItemType)->position(),
-                                          bar.AddCountPlace(data._lf_FlyItemType)->position(), kFlyTime, kChangeTime);
+        const auto [landing, count] = PlacesOf(data._lf_FlyItemType);
+        made->Get<AddFlyItem>()->InitData(data, landing, count, kFlyTime, kChangeTime);
         co_await Seconds(gap);
     }
     LF_TaskManager::GetInstance().ClearAddFlyProcessData();
@@ -102,7 +118,11 @@ void AddFlyItem::InitData(const AddFlyProcessData& data, Vec3 flyEndPos, Vec3 te
     _effectGo->SetActive(false);
     _addCountText->SetText(fmt::format("+{}", data._addCount));
     const auto kind = static_cast<std::size_t>(data._lf_FlyItemType);
-    if (kind < kPictures.size()) _flyGo->Get<Image>()->picture = Picture(kPictures[kind]);
+    if (kind < kPictures.size()) {
+        _flyGo->Get<Image>()->picture = Picture(kPictures[kind]);
+    } else if (const EventKind* own = FindKindWithFlight(data._lf_FlyItemType); own && own->icon) {
+        _flyGo->Get<Image>()->picture = Picture(own->icon);
+    }
     StartRoutine(Fly(data, flyEndPos, textPos, flyTime, changeTime));
 }
 

@@ -7,6 +7,7 @@
 #include "core/save/event_rules.h"
 #include "engine/engine.h"
 #include "events/kinds/event_kind.h"
+#include "events/kinds/flights.h"
 #include "events/manager/daily_draw.h"
 #include "events/map/reward_box.h"
 
@@ -49,9 +50,11 @@ EventKind::Running Refresh() {
     return {Runs(), SecondsLeft() > 0};
 }
 
-/// A won level of the map lights one.
+/// A won level of the map lights one, which flies onto the button.
 void OnWon(LevelWin& win) {
-    if (!win.isEventLevel && Runs()) keys::Lit.Add(1);
+    if (win.isEventLevel || !Runs()) return;
+    EventFlights::QueueStep(*FindEventKind(kName)->flight, keys::Lit.Get());
+    keys::Lit.Add(1);
 }
 
 void FillPack(RewardPack& pack) {
@@ -76,6 +79,7 @@ REGISTER_EVENT_KIND(Lantern, {.popup = kPopup,
                               .drawPlace = DrawPlace,
                               .refresh = Refresh,
                               .button = &kButton,
+                              .flight = LF_FlyItemType::OwnKind,
                               .fillPack = FillPack,
                               .grantPack = GrantPack,
                               .onWon = OnWon});

@@ -95,9 +95,11 @@ TEST_F(AddedKind, IsDrawnShowsItsButtonAndPopupCountsAWonLevelPaysItsPackAndStam
     game.Wait(2);
     EXPECT_EQ(Lanterns::keys::Lit.Get(), 1) << "one win lights one";
 
+    // Back on the map, the lit lantern flies onto the button.
     HaveSeenTheDaysVipOffer();
     Arrive(kBelowEveryKind + 1);
-    game.Wait(2);
+    EXPECT_TRUE(game.WaitUntil([this] { return game.Shows("+1"); }, 5));
+    game.Wait(4);
     OpenThePopup();
     EXPECT_TRUE(game.Shows("1/1"));
     const int stamps = MonthlyActivityCalendarStamp();
