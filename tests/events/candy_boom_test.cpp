@@ -6,6 +6,7 @@
 #include "events/event_popup_test.h"
 #include "events/kinds/candy_boom/candy_boom_popup.h"
 #include "events/kinds/delicious_candy/delicious_candy_popup.h"
+#include "events/kinds/event_kind.h"
 #include "events/kinds/lucky_eggs/lucky_eggs_popup.h"
 #include "events/manager/daily_draw.h"
 #include "support/screens.h"
@@ -98,7 +99,7 @@ TEST_F(CandyBoomPopup, AFullBarIsClaimedOnceAndTheNextCycleBeginsWithTheGiftThat
     game.Wait(1.5);
     EXPECT_FALSE(Popup());
     EXPECT_EQ(GetPlayerGold() - coins, 40);
-    EXPECT_TRUE(ActivityManage::Instance->IsButtonOpen(SpecialBtnType::RandomActivity));
+    EXPECT_TRUE(ActivityManage::Instance->IsButtonOpen(ButtonTypeOf(ActivityName::CandyBoom)));
 }
 
 TEST_F(CandyBoomPopup, AGameKilledAfterThePayDoesNotOfferTheSameCycleAgain) {

@@ -8,6 +8,7 @@
 #include "core/util/wall_clock.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/lists.h"
+#include "events/kinds/event_kind.h"
 #include "events/manager/activity_manage.h"
 #include "events/map/reward_pack.h"
 #include "support/bot.h"
@@ -148,8 +149,10 @@ TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
         if (keys::FertilizerActivityStartTime.Get() != 0) seen.insert("Fertilizer");
         // Every running event that has a button of its own shows it on the map.
         if (!ActivityManage::Instance) return;
-        for (SpecialBtnType type : EnumValues<SpecialBtnType>()) {
-            if (ActivityManage::Instance->IsButtonOpen(type)) seen.insert(fmt::format("button {}", EnumName(type)));
+        std::vector<SpecialBtnType> buttons = EnumValues<SpecialBtnType>();
+        for (const std::string_view name : EventKindNames()) buttons.push_back(ButtonTypeOf(KindNamed(name)));
+        for (SpecialBtnType type : buttons) {
+            if (ActivityManage::Instance->IsButtonOpen(type)) seen.insert(fmt::format("button {}", ButtonName(type)));
         }
     };
     for (int day = 0; day < days; ++day) {

@@ -12,7 +12,7 @@ namespace {
 struct Entry {
     EventKind kind;
     ActivityName number;
-    /// The kind's own copy of its button, whose type is given here when the kind names none.
+    /// The kind's own copy of its button, whose type is given here.
     std::optional<EventKind::MapButton> button;
     std::string name;
 };
@@ -47,9 +47,7 @@ bool RegisterEventKind(std::string_view name, EventKind kind) {
     made.number = AddKindName(name);
     if (kind.button) {
         made.button = *kind.button;
-        if (made.button->type == SpecialBtnType::OwnKind) {
-            made.button->type = static_cast<SpecialBtnType>(kFirstAdded + AddedButtons()++);
-        }
+        made.button->type = static_cast<SpecialBtnType>(kFirstAdded + AddedButtons()++);
         kind.button = &*made.button;
     }
     if (kind.flight == LF_FlyItemType::OwnKind)
@@ -94,10 +92,16 @@ ActivityName KindOf(const EventKind& kind) {
     return ActivityName::MAX;
 }
 
+SpecialBtnType ButtonTypeOf(ActivityName kind) {
+    const EventKind* found = FindEventKind(kind);
+    return found && found->button ? found->button->type : SpecialBtnType::OwnKind;
+}
+
 std::string_view ButtonName(SpecialBtnType type) {
     if (const std::string_view member = EnumName(type); !member.empty()) return member;
     for (const auto& [name, entry] : Registry()) {
-        if (entry.button && entry.button->type == type) return entry.name;
+        if (!entry.button || entry.button->type != type) continue;
+        return entry.button->name ? std::string_view(entry.button->name) : std::string_view(entry.name);
     }
     return {};
 }

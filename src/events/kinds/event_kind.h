@@ -38,8 +38,9 @@ struct EventKind {
 
     /// A button of the kind's own on the map.
     struct MapButton {
-        /// The button's own type; a kind that names none is given one of its own as it registers, and its button is
-        /// then named after the kind.
+        /// The name of the button's object, which the game's own kinds have kept; null for the kind's name.
+        const char* name = nullptr;
+        /// Given as the kind registers: the button's type, one of its own (`ButtonTypeOf`).
         SpecialBtnType type = SpecialBtnType::OwnKind;
         /// The named click lock that keeps a second tap within a second from opening a second popup.
         const char* lockName;
@@ -83,6 +84,21 @@ struct EventKind {
         First,
     };
 
+    /// What a solo ladder does beyond the rules that every ladder shares (`ActivityManage`).
+    struct Ladder {
+        /// Resets the ladder's own board as the draw starts it afresh: its first level, its prize points.
+        void (*started)() = nullptr;
+        /// After a level lost with a life at stake: resets the ladder and answers the level the player falls back
+        /// from. Null for the ladder's level, which goes back to 1.
+        int (*fellBack)() = nullptr;
+        /// Records the claim of the step that the player stands on, and answers false when it was claimed already.
+        /// Null for a claim that waits in the ladder's saved prize.
+        bool (*claimed)() = nullptr;
+        /// Whether the claim of the last step finishes the kind on the month's calendar; false for a kind that
+        /// finishes itself.
+        bool finishesAtTheTop = true;
+    };
+
     /// The template of the kind's popup, and the icon of its button and its calendar tile; empty when it has none.
     const char* popup = nullptr;
     const char* icon = nullptr;
@@ -101,6 +117,8 @@ struct EventKind {
     /// Starts the kind afresh when no kind's window runs: one of the kinds that have this is picked at random.
     void (*restart)() = nullptr;
     const MapButton* button = nullptr;
+    /// Set for a solo ladder, which the solo button on the map stands for while it runs.
+    const Ladder* ladder = nullptr;
     /// The target of the kind's progress flights onto the map; `OwnKind` for one of its own, on its map button.
     std::optional<LF_FlyItemType> flight;
     /// Fills the kind's reward pack on the map, and grants what it filled. Null for a kind without a pack.
@@ -150,6 +168,8 @@ const EventKind* FindEventKind(std::string_view name);
 const EventKind* FindEventKind(ActivityName kind);
 /// The kind whose own button is of that type; null when none is.
 const EventKind* FindKindWithButton(SpecialBtnType type);
+/// The type of the kind's own button; `OwnKind` for a kind that has none.
+SpecialBtnType ButtonTypeOf(ActivityName kind);
 /// The kind whose flights have that target; null when none has.
 const EventKind* FindKindWithFlight(LF_FlyItemType target);
 /// The number of a registered kind.

@@ -42,7 +42,6 @@ constexpr float kBounceScale = 1.3f;
 constexpr float kBounceSeconds = 1;
 constexpr char kButtonTemplate[] = "LevelRes/Events/EventButton";
 constexpr char kCalendarTemplate[] = "LevelRes/Events/MonthlyCalendar";
-constexpr int kRichManPrizePoints[] = {7, 15, 22, 26};
 
 void ReportIconClick(std::string_view name) {
     Facade().GAEvent(fmt::format("{}{}{}", M_Functions::Event_Count_Activity, name, ":IconClick"));
@@ -134,9 +133,11 @@ void ActivityManage::ChangeActivityButtonState(bool open) {
     if (!open || !kind || !kind->popup) return SetButtonOpen(SpecialBtnType::OtherActivity, false);
     SetButtonOpen(SpecialBtnType::OtherActivity, true);
     const int index = GetActivityIndex();
-    if (index >= 0 && index < 3 && soloIcons_[index]) {
-        Button(SpecialBtnType::OtherActivity)->InitData({}, soloIcons_[index], {}, SpecialBtnType::OtherActivity, -1);
-    }
+    // The game's own ladders have their pictures in the map's template; another shows its kind's icon.
+    const Picture icon = index >= 0 && index < SizeOf(soloIcons_) ? soloIcons_[index]
+                         : kind->icon                             ? Picture(kind->icon)
+                                                                  : Picture();
+    if (icon) Button(SpecialBtnType::OtherActivity)->InitData({}, icon, {}, SpecialBtnType::OtherActivity, -1);
 }
 
 void ActivityManage::ChangeActivityEnergyButtonState(bool open) {
@@ -266,18 +267,14 @@ void ActivityManage::RefreshActivity(const ActivityInfo& info, int soloIndex) {
     SetActivityTakePrize(false);
     SetActivityWin(false);
     SetIsInActivity(false);
-    if (soloIndex != static_cast<int>(ActivityName::Challenge)) {
+    const EventKind* kind = FindEventKind(static_cast<ActivityName>(soloIndex));
+    const EventKind::Ladder* ladder = kind ? kind->ladder : nullptr;
+    if (ladder) {
         SetActivityMap((GetActivityMap(soloIndex) + 1) % std::max(info.mapGroupNum, 1), soloIndex);
+        setActivityChallengeStartTime(M_Functions::GetTimeStampToInt64());
+        if (ladder->started) ladder->started();
     }
-    const std::int64_t now = M_Functions::GetTimeStampToInt64();
-    if (soloIndex == static_cast<int>(ActivityName::RichMan)) {
-        setActivityChallengeStartTime(now);
-        ResetRichMan();
-    } else if (soloIndex == static_cast<int>(ActivityName::Ice) || soloIndex == static_cast<int>(ActivityName::Pearl)) {
-        SetActivityLevel(1);
-        setActivityChallengeStartTime(now);
-    }
-    if (Instance) Instance->ChangeActivityButtonState(soloIndex >= 0 && soloIndex <= 2);
+    if (Instance) Instance->ChangeActivityButtonState(ladder != nullptr);
 }
 
 void ActivityManage::RefreshActivityEnergy(const ActivityInfo& info, int energyIndex, bool isNeedPopup) {
@@ -317,12 +314,6 @@ void ActivityManage::CloseActivityEnergy() {
     if (Instance) Instance->ChangeActivityEnergyButtonState(false);
 }
 
-void ActivityManage::ResetRichMan() {
-    for (const int point : kRichManPrizePoints) keys::PrizeLevelPoint_RichMan[point].Set(0);
-    keys::LastPoint_RichMan.Set(0);
-    keys::CompleteLastLevel_RichMan.Set(true);
-}
-
 void ActivityManage::GrantCoins(int coins) {
     if (HeadInMap::Instance) {
         HeadInMap::Instance->AddGoldFly(coins, ResourceItemType::Activity, Aux_CorvaneAndroid::BonusID_Gold_Activity,
@@ -356,23 +347,22 @@ void ActivityManage::ReceiveReward(const std::vector<ActivityReward>& rewards) {
 }
 
 void ActivityManage::AdvanceSoloStep() {
-    if (GetActivityIndex() == static_cast<int>(ActivityName::RichMan)) {
-        // The board keeps its own record of a claim: the prize point that the figure stands on.
-        const int point = keys::RichManCurrentPrizeLevel.Get();
-        if (keys::PrizeLevelPoint_RichMan[point].Get() == 1) return;
-        keys::PrizeLevelPoint_RichMan[point].Set(1);
+    const auto kind = static_cast<ActivityName>(GetActivityIndex());
+    const EventKind* found = FindEventKind(kind);
+    const EventKind::Ladder* ladder = found ? found->ladder : nullptr;
+    if (ladder && ladder->claimed) {
+        if (!ladder->claimed()) return;
     } else if (!GetActivityTakePrize()) {
         return;
     }
     const int next = GetActivityNextRewardIndex() + 1;
     SetActivityNextRewardIndex(next);
     const ActivityInfo* info = Activity_Config::Inst().CurrentSoloActivity();
-    const auto kind = static_cast<ActivityName>(GetActivityIndex());
     if (info && next >= SizeOf(info->rewardGroups)) {
         ReportActivityComplete(EnumName(kind));
         if (M_Functions::GetTimeStampToInt64() < GetActivityEndTimeStamp()) {
             CloseActivity();
-            if (kind == ActivityName::Ice || kind == ActivityName::Pearl) FinishActivityOnce(kind);
+            if (ladder && ladder->finishesAtTheTop) FinishActivityOnce(kind);
         }
     }
     SetActivityTakePrize(false);

@@ -59,7 +59,6 @@ public:
     static void RefreshActivityEnergy(const ActivityInfo& info, int energyIndex, bool isNeedPopup);
     static void CloseActivity();
     static void CloseActivityEnergy();
-    static void ResetRichMan();
     /// An event's coins: they fly into the top bar's counter on the map, and are added at once.
     static void GrantCoins(int coins);
     /// Grants a solo reward step at once, then advances it.

@@ -201,12 +201,9 @@ bool UpdateActivity() {
             if (!GetActivityIsUseHeart()) return true;
             visit.activityIsFail = true;
             SetActivityIsUseHeart(false);
-            if (GetActivityIndex() == static_cast<int>(ActivityName::RichMan)) {
-                visit.lastActivityLevel = keys::LastPoint_RichMan.Get();
-                keys::LastPoint_RichMan.Set(0);
-                // Written with the fall back, not when the board next opens: the start is no level, and a game ended
-                // before then must find the dice free there.
-                keys::CompleteLastLevel_RichMan.Set(true);
+            const EventKind* kind = FindEventKind(static_cast<ActivityName>(GetActivityIndex()));
+            if (kind && kind->ladder && kind->ladder->fellBack) {
+                visit.lastActivityLevel = kind->ladder->fellBack();
             } else {
                 visit.lastActivityLevel = GetActivityLevel();
                 SetActivityLevel(1);

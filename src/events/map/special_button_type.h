@@ -2,24 +2,15 @@
 
 namespace quintaro {
 
-/// The kind of event a map button shows. Not the kinds of progress flight: the two differ at 0, 1 and 7 to 11. A kind
-/// added later needs no member: its button is given a type of its own as the kind registers (`EventKind::MapButton`).
+/// Which button of the map's drawer: the win streak's and the solo ladder's, which stand for whichever kind of their
+/// family runs, or a kind's own. A kind's button has no member: it is given a type of its own as the kind registers
+/// (`EventKind::MapButton`, `ButtonTypeOf`).
 enum class SpecialBtnType {
     GoldPig,
     Task,
     MainActivity,
     OtherActivity,
-    DeliciousCandy,
-    StableActivity,
-    RandomActivity,
-    Joker,
-    LilySale,
-    ChallengeUnFull,
-    ValentineDay,
-    WateringTree,
-    Fertilizer,
-    DoubleSweet,
-    /// What a kind's button names until its registration gives it a type of its own.
+    /// No kind's button, or one whose registration has yet to give it its type.
     OwnKind,
 };
 

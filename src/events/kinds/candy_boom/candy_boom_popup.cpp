@@ -1,4 +1,5 @@
 #include "events/kinds/candy_boom/candy_boom_popup.h"
+#include "events/kinds/event_kind.h"
 
 #include <fmt/format.h>
 
@@ -25,7 +26,7 @@ using namespace M_GameData;
 
 /// The candy boom's button on the map; null off the map.
 Ref<Map_SpecialButton> TheButton() {
-    return ActivityManage::Instance ? ActivityManage::Instance->Button(SpecialBtnType::RandomActivity) : nullptr;
+    return ActivityManage::Instance ? ActivityManage::Instance->Button(ButtonTypeOf(ActivityName::CandyBoom)) : nullptr;
 }
 
 constexpr float kBarHeight = 92;

@@ -67,7 +67,7 @@ void Landed(Map_SpecialButton& button) {
     button.AddProgress(M_GameData::CandyBoomProgressRate());
 }
 
-constexpr EventKind::MapButton kButton{.type = SpecialBtnType::RandomActivity,
+constexpr EventKind::MapButton kButton{.name = "RandomActivity",
                                        .lockName = "ActivityCandyBoomButtonClick",
                                        .secondsLeft = M_GameData::GetCandyBoomTimeLeftInSeconds,
                                        .countdown = EventKind::Seconds<M_GameData::GetCandyBoomTimeLeftInSeconds>,

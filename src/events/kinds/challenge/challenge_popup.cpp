@@ -67,7 +67,8 @@ bool FillSlot(int level) {
 
 void RecordPrize() {
     SetIsGetChallengePrize(true);
-    if (ActivityManage::Instance) ActivityManage::Instance->SetButtonOpen(SpecialBtnType::ChallengeUnFull, false);
+    if (ActivityManage::Instance)
+        ActivityManage::Instance->SetButtonOpen(ButtonTypeOf(ActivityName::ChallengeUnFullLevel), false);
     FinishActivityOnce(ActivityName::ChallengeUnFullLevel);
     ReportActivityComplete(EnumName(ActivityName::ChallengeUnFullLevel));
 }
@@ -243,7 +244,7 @@ void ShowThePopupOnArrival() {
 }
 REGISTER_STARTUP(ShowThePopupOnArrival);
 
-constexpr EventKind::MapButton kButton{.type = SpecialBtnType::ChallengeUnFull,
+constexpr EventKind::MapButton kButton{.name = "ChallengeUnFull",
                                        .lockName = "ActivityChallengeUnFullButtonClick",
                                        .secondsLeft = ChallengeUnFull::SecondsLeft,
                                        .countdown = EventKind::Seconds<GetChallengeUnFullTimeLeftInSeconds>,

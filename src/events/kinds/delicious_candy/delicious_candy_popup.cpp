@@ -1,4 +1,5 @@
 #include "events/kinds/delicious_candy/delicious_candy_popup.h"
+#include "events/kinds/event_kind.h"
 
 #include <fmt/format.h>
 
@@ -29,7 +30,8 @@ using namespace M_GameData;
 
 /// The candy's button on the map; null off the map.
 Ref<Map_SpecialButton> TheButton() {
-    return ActivityManage::Instance ? ActivityManage::Instance->Button(SpecialBtnType::DeliciousCandy) : nullptr;
+    return ActivityManage::Instance ? ActivityManage::Instance->Button(ButtonTypeOf(ActivityName::DeliciousCandy))
+                                    : nullptr;
 }
 
 constexpr float kBarHeight = 112;

@@ -76,8 +76,7 @@ void Landed(Map_SpecialButton& button) {
     button.AddProgress(need > 0 ? static_cast<float>(DeliciousCandyCollectCount()) / need : 0);
 }
 
-constexpr EventKind::MapButton kButton{.type = SpecialBtnType::DeliciousCandy,
-                                       .lockName = "ActivityDeliciousButtonClick",
+constexpr EventKind::MapButton kButton{.lockName = "ActivityDeliciousButtonClick",
                                        .secondsLeft = GetDeliciousCandyTimeLeftInSeconds,
                                        .countdown = EventKind::Seconds<GetDeliciousCandyTimeLeftInSeconds>,
                                        .ended = EventKind::Over<GetDeliciousCandyTimeLeftInSeconds>,

@@ -68,8 +68,7 @@ void AtTheEnd(Map_SpecialButton& button) {
     if (ActivityManage::Instance) ActivityManage::Instance->SetButtonOpen(button.specialBtnType, false);
 }
 
-constexpr EventKind::MapButton kButton{.type = SpecialBtnType::DoubleSweet,
-                                       .lockName = "ActivityDoubleSweetButtonClick",
+constexpr EventKind::MapButton kButton{.lockName = "ActivityDoubleSweetButtonClick",
                                        .ignoredWhileNewLevelOpens = false,
                                        .countdown = EventKind::Seconds<M_GameData::GetDoubleSweetLeftTimeInSeconds>,
                                        // 0 s left is not yet the end.

@@ -38,8 +38,7 @@ void MarkPieces(PieceMark& mark) {
     mark.counter = LF_TaskDataType::Collect_Fertilizer;
 }
 
-constexpr EventKind::MapButton kButton{.type = SpecialBtnType::Fertilizer,
-                                       .lockName = "ActivityFertilizerButtonClick",
+constexpr EventKind::MapButton kButton{.lockName = "ActivityFertilizerButtonClick",
                                        .secondsLeft = M_GameData::GetFertilizerTimeLeftInSeconds,
                                        .countdown = EventKind::Seconds<M_GameData::GetFertilizerTimeLeftInSeconds>,
                                        .ended = EventKind::Over<M_GameData::GetFertilizerTimeLeftInSeconds>,

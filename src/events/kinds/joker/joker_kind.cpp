@@ -17,8 +17,7 @@ void Marks(std::vector<bool>& reached) {
     for (const int level : M_GameData::GoldChestLevels()) reached.push_back(last >= level);
 }
 
-constexpr EventKind::MapButton kButton{.type = SpecialBtnType::Joker,
-                                       .lockName = "ActivityJokerButtonClick",
+constexpr EventKind::MapButton kButton{.lockName = "ActivityJokerButtonClick",
                                        .secondsLeft = M_GameData::GoldChestTimeLeft,
                                        .countdown = [] { return std::int64_t{M_GameData::GoldChestTimeLeft()} + 1; },
                                        .ended = EventKind::Over<M_GameData::GoldChestTimeLeft>,

@@ -35,8 +35,7 @@ void ShowThePopupOnArrival() {
 }
 REGISTER_STARTUP(ShowThePopupOnArrival);
 
-constexpr EventKind::MapButton kButton{.type = SpecialBtnType::LilySale,
-                                       .lockName = "ActivityLilySaleButtonClick",
+constexpr EventKind::MapButton kButton{.lockName = "ActivityLilySaleButtonClick",
                                        .secondsLeft = GetLilySaleTimeLeftInSeconds,
                                        .countdown = EventKind::Seconds<GetLilySaleTimeLeftInSeconds>,
                                        .ended = EventKind::Over<GetLilySaleTimeLeftInSeconds>};

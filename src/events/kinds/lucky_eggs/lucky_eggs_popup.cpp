@@ -1,4 +1,5 @@
 #include "events/kinds/lucky_eggs/lucky_eggs_popup.h"
+#include "events/kinds/event_kind.h"
 
 #include <fmt/format.h>
 
@@ -322,7 +323,8 @@ void ActivityLuckyEggs::ClaimEggReward(std::vector<RewardClaimItemData> items) {
 void ActivityLuckyEggs::ShowPiece(int piece) {
     LevelSounds::PlayAudio(M_AudioName::SpecialItemDrop_Start_GemBox);
     if (ActivityManage::Instance) {
-        if (const Ref<Map_SpecialButton> button = ActivityManage::Instance->Button(SpecialBtnType::StableActivity)) {
+        if (const Ref<Map_SpecialButton> button =
+                ActivityManage::Instance->Button(ButtonTypeOf(ActivityName::LuckyEggs))) {
             button->AddLuckyItem(piece);
         }
     }

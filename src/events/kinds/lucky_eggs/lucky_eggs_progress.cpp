@@ -53,7 +53,7 @@ void Slots(std::vector<bool>& found) {
     found.assign(pieces.begin(), pieces.end());
 }
 
-constexpr EventKind::MapButton kButton{.type = SpecialBtnType::StableActivity,
+constexpr EventKind::MapButton kButton{.name = "StableActivity",
                                        .lockName = "ActivityLuckyEggsButtonClick",
                                        .secondsLeft = GetLuckyEggsTimeLeftInSeconds,
                                        .countdown = EventKind::Seconds<GetLuckyEggsTimeLeftInSeconds>,

@@ -60,8 +60,7 @@ void ShowThePopupOnArrival() {
 }
 REGISTER_STARTUP(ShowThePopupOnArrival);
 
-constexpr EventKind::MapButton kButton{.type = SpecialBtnType::ValentineDay,
-                                       .lockName = "ActivityValentineDayButtonClick",
+constexpr EventKind::MapButton kButton{.lockName = "ActivityValentineDayButtonClick",
                                        .countdown = EventKind::Seconds<M_GameData::GetValentineDayTimeLeftInSeconds>,
                                        .ended = EventKind::Over<M_GameData::GetValentineDayTimeLeftInSeconds>,
                                        .hidesOnlyAtTheEnd = true};

@@ -33,7 +33,7 @@ void MarkPieces(PieceMark& mark) {
     mark.counter = LF_TaskDataType::Collect_Watering;
 }
 
-constexpr EventKind::MapButton kButton{.type = SpecialBtnType::WateringTree,
+constexpr EventKind::MapButton kButton{.name = "WateringTree",
                                        .lockName = "ActivityWateringButtonClick",
                                        .secondsLeft = M_GameData::GetWateringTimeLeftInSeconds,
                                        .countdown = EventKind::Seconds<M_GameData::GetWateringTimeLeftInSeconds>,
