@@ -121,6 +121,10 @@ struct EventKind {
     const Ladder* ladder = nullptr;
     /// The target of the kind's progress flights onto the map; `OwnKind` for one of its own, on its map button.
     std::optional<LF_FlyItemType> flight;
+    /// The picture that its flights carry; null for its icon.
+    const char* flightPicture = nullptr;
+    /// Whether its flights take the flight canvas's special look (the valentine's).
+    bool flightIsSpecial = false;
     /// Fills the kind's reward pack on the map, and grants what it filled. Null for a kind without a pack.
     void (*fillPack)(RewardPack& pack) = nullptr;
     void (*grantPack)(const RewardPack& pack) = nullptr;

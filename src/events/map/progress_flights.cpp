@@ -58,11 +58,10 @@ std::pair<Vec3, Vec3> PlacesOf(LF_FlyItemType target) {
     return {place, place};
 }
 
-/// The picture that flies, by the kind of flight; a kind's target without one flies the kind's icon.
-constexpr std::array<std::string_view, 12> kPictures{
-    "ui/icons/star",   "ui/events/pig",       "ui/events/streak",     "ui/events/ice",
-    "ui/events/sweet", "ui/events/lucky_egg", "ui/events/candy_boom", "ui/events/valentine",
-    "ui/icons/star",   "ui/events/watering",  "ui/events/fertilizer", "ui/events/double_sweet"};
+/// The picture that flies onto the task button, the golden pig, the win streak's button and the solo ladder's; a
+/// kind's flight carries the kind's own (`EventKind::flightPicture`, or its icon).
+constexpr std::array<std::string_view, 4> kPictures{"ui/icons/star", "ui/events/pig", "ui/events/streak",
+                                                    "ui/events/ice"};
 
 }  // namespace
 
@@ -89,8 +88,8 @@ Routine AddFlyCanvas::Show(float delayTime) {
     for (const AddFlyProcessData& data : queued) {
         const float gap = Random::Looks().Range(0.01f, 0.1f);
         const float offset = Random::Looks().Range(-100.0f, 100.0f);
-        const Template& look =
-            data._lf_FlyItemType == LF_FlyItemType::ValentineDay ? _flyItemPrefabSpecial : _flyItemPrefab;
+        const EventKind* kind = FindKindWithFlight(data._lf_FlyItemType);
+        const Template& look = kind && kind->flightIsSpecial ? _flyItemPrefabSpecial : _flyItemPrefab;
         const Ref<Object> made = Instantiate(look, _flyStartParentTran);
         made->SetLocalPosition(Vec2(offset, 0));
         const auto [landing, count] = PlacesOf(data._lf_FlyItemType);
@@ -118,10 +117,11 @@ void AddFlyItem::InitData(const AddFlyProcessData& data, Vec3 flyEndPos, Vec3 te
     _effectGo->SetActive(false);
     _addCountText->SetText(fmt::format("+{}", data._addCount));
     const auto kind = static_cast<std::size_t>(data._lf_FlyItemType);
-    if (kind < kPictures.size()) {
+    if (const EventKind* own = FindKindWithFlight(data._lf_FlyItemType)) {
+        const char* picture = own->flightPicture ? own->flightPicture : own->icon;
+        if (picture) _flyGo->Get<Image>()->picture = Picture(picture);
+    } else if (kind < kPictures.size()) {
         _flyGo->Get<Image>()->picture = Picture(kPictures[kind]);
-    } else if (const EventKind* own = FindKindWithFlight(data._lf_FlyItemType); own && own->icon) {
-        _flyGo->Get<Image>()->picture = Picture(own->icon);
     }
     StartRoutine(Fly(data, flyEndPos, textPos, flyTime, changeTime));
 }

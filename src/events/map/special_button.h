@@ -31,7 +31,7 @@ public:
     /// Hides the background of the countdown, which has ended.
     void HideCountdownBackground();
 
-    SpecialBtnType specialBtnType = SpecialBtnType::GoldPig;
+    SpecialBtnType specialBtnType = SpecialBtnType::OwnKind;
     /// What a tap does; the event manager sets it.
     std::function<void()> onClick;
 

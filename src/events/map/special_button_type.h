@@ -6,8 +6,6 @@ namespace quintaro {
 /// family runs, or a kind's own. A kind's button has no member: it is given a type of its own as the kind registers
 /// (`EventKind::MapButton`, `ButtonTypeOf`).
 enum class SpecialBtnType {
-    GoldPig,
-    Task,
     MainActivity,
     OtherActivity,
     /// No kind's button, or one whose registration has yet to give it its type.

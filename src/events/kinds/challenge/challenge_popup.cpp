@@ -270,6 +270,7 @@ REGISTER_EVENT_KIND(ChallengeUnFullLevel, {.popup = "LevelRes/Events/ChallengePo
                                            .drawn = StartOnDraw,
                                            .button = &kButton,
                                            .flight = LF_FlyItemType::ChallengeUnFull,
+                                           .flightPicture = "ui/icons/star",
                                            .fillPack = FillPack,
                                            .grantPack = GrantPack,
                                            .onWon = OnWon});

@@ -78,6 +78,7 @@ REGISTER_EVENT_KIND(ValentineDay, {.popup = "LevelRes/Events/ValentinePopup",
                                    .windowLeft = M_GameData::GetValentineDayTimeLeftInSeconds,
                                    .button = &kButton,
                                    .flight = LF_FlyItemType::ValentineDay,
+                                   .flightIsSpecial = true,
                                    .onWon = OnWon,
                                    .gainLines = GainLines});
 
