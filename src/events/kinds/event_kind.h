@@ -36,6 +36,31 @@ struct EventKind {
         return kLeft() <= 0;
     }
 
+    /// Where the day's draw puts the kind.
+    enum class DrawPlace {
+        /// Not drawn today.
+        None,
+        /// Among the candidates, drawn by weight; the kinds of the calendar not finished this month go first.
+        Candidate,
+        /// Among those that go first.
+        First,
+    };
+
+    /// What refreshing the map's buttons on a day finds of the kind.
+    struct Running {
+        /// Whether its button shows.
+        bool shown = false;
+        /// Whether it counts among the events that run, which the day's draw tops up.
+        bool counts = false;
+    };
+
+    /// A kind that runs, shows its button and counts while it has seconds left.
+    template <int (*kLeft)()>
+    static Running RunsWhileLeft() {
+        const bool running = kLeft() > 0;
+        return {running, running};
+    }
+
     /// A button of the kind's own on the map.
     struct MapButton {
         /// The name of the button's object, which the game's own kinds have kept; null for the kind's name.
@@ -64,24 +89,6 @@ struct EventKind {
         /// bounce only. `bounces` false keeps the button still.
         void (*landed)(Map_SpecialButton& button) = nullptr;
         bool bounces = true;
-    };
-
-    /// What refreshing the map's buttons on a day finds of the kind.
-    struct Running {
-        /// Whether its button shows.
-        bool shown = false;
-        /// Whether it counts among the events that run, which the day's draw tops up.
-        bool counts = false;
-    };
-
-    /// Where the day's draw puts the kind.
-    enum class DrawPlace {
-        /// Not drawn today.
-        None,
-        /// Among the candidates, drawn by weight; the kinds of the calendar not finished this month go first.
-        Candidate,
-        /// Among those that go first.
-        First,
     };
 
     /// What a solo ladder does beyond the rules that every ladder shares (`ActivityManage`).

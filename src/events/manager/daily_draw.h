@@ -1,8 +1,6 @@
 #pragma once
 
-namespace quintaro {
-struct ActivityInfo;
-}
+#include "events/kinds/event_kind.h"
 
 /// The daily event draw: it settles the monthly special events, checks whether the solo and the win-streak events
 /// still run, brings every event button up to date and counts the running events; then, once a local day, it tops
@@ -27,5 +25,10 @@ int RefreshKindButtons();
 /// Whether a kind that runs from a start day may start again: its days have passed and the furthest level, `last`,
 /// unlocks it.
 bool IsDue(const ActivityInfo& info, int startDay, int last, int today);
+/// The place in the draw of a kind that runs from the day `kStartDay` gives: `kPlace` once it is due, else none.
+template <int (*kStartDay)(), EventKind::DrawPlace kPlace = EventKind::DrawPlace::Candidate>
+EventKind::DrawPlace WhenDue(const ActivityInfo& info, int last, int today) {
+    return IsDue(info, kStartDay(), last, today) ? kPlace : EventKind::DrawPlace::None;
+}
 
 }  // namespace quintaro::EventDraw

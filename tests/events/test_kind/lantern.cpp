@@ -41,9 +41,8 @@ void Drawn(const ActivityInfo&, int today) {
     M_GameData::AnnounceActivity(Kind());
 }
 
-EventKind::DrawPlace DrawPlace(const ActivityInfo& info, int last, int today) {
-    return EventDraw::IsDue(info, keys::StartDay.Get(), last, today) ? EventKind::DrawPlace::Candidate
-                                                                     : EventKind::DrawPlace::None;
+int StartDay() {
+    return keys::StartDay.Get();
 }
 
 EventKind::Running Refresh() {
@@ -76,7 +75,7 @@ constexpr EventKind::MapButton kButton{.lockName = "LanternButtonClick",
 REGISTER_EVENT_KIND(Lantern, {.popup = kPopup,
                               .icon = "ui/icons/star",
                               .drawn = Drawn,
-                              .drawPlace = DrawPlace,
+                              .drawPlace = EventDraw::WhenDue<StartDay>,
                               .refresh = Refresh,
                               .button = &kButton,
                               .flight = LF_FlyItemType::OwnKind,

@@ -75,16 +75,6 @@ constexpr EventKind::MapButton kButton{.name = "RandomActivity",
                                        .bar = Bar,
                                        .landed = Landed};
 
-EventKind::Running Refresh() {
-    const bool running = M_GameData::GetCandyBoomTimeLeftInSeconds() > 0;
-    return {running, running};
-}
-
-EventKind::DrawPlace DrawPlace(const ActivityInfo& info, int last, int today) {
-    return EventDraw::IsDue(info, M_GameData::CandyBoomActiveDay(), last, today) ? EventKind::DrawPlace::Candidate
-                                                                                 : EventKind::DrawPlace::None;
-}
-
 void FillPack(RewardPack& pack) {
     pack.gifts = Activity_Config::Inst().GetRewards(ActivityName::CandyBoom, M_GameData::CandyBoomLevel() - 1);
 }
@@ -103,8 +93,8 @@ REGISTER_EVENT_KIND(CandyBoom, {.popup = "LevelRes/Events/CandyBoomPopup",
                                 .icon = "ui/events/candy_boom",
                                 .calendarName = LanguageText::Month_CandyBoom,
                                 .drawn = StartOnDraw,
-                                .drawPlace = DrawPlace,
-                                .refresh = Refresh,
+                                .drawPlace = EventDraw::WhenDue<M_GameData::CandyBoomActiveDay>,
+                                .refresh = EventKind::RunsWhileLeft<M_GameData::GetCandyBoomTimeLeftInSeconds>,
                                 .button = &kButton,
                                 .flight = LF_FlyItemType::RandomActivity,
                                 .fillPack = FillPack,

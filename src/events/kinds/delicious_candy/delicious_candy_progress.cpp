@@ -83,16 +83,6 @@ constexpr EventKind::MapButton kButton{.lockName = "ActivityDeliciousButtonClick
                                        .bar = Bar,
                                        .landed = Landed};
 
-EventKind::Running Refresh() {
-    const bool running = GetDeliciousCandyTimeLeftInSeconds() > 0;
-    return {running, running};
-}
-
-EventKind::DrawPlace DrawPlace(const ActivityInfo& info, int last, int today) {
-    return EventDraw::IsDue(info, DeliciousCandyActiveDay(), last, today) ? EventKind::DrawPlace::Candidate
-                                                                          : EventKind::DrawPlace::None;
-}
-
 void FillPack(RewardPack& pack) {
     const int stage = DeliciousCandyLevel();
     Facade().GAEvent(fmt::format("{}DeliciousCandy:RewardLevel{}", M_Functions::Event_Count_Activity, stage));
@@ -113,8 +103,8 @@ REGISTER_EVENT_KIND(DeliciousCandy, {.popup = "LevelRes/Events/DeliciousCandyPop
                                      .icon = "ui/events/sweet",
                                      .calendarName = LanguageText::Month_DeliciousCandy,
                                      .drawn = StartOnDraw,
-                                     .drawPlace = DrawPlace,
-                                     .refresh = Refresh,
+                                     .drawPlace = EventDraw::WhenDue<DeliciousCandyActiveDay>,
+                                     .refresh = EventKind::RunsWhileLeft<GetDeliciousCandyTimeLeftInSeconds>,
                                      .button = &kButton,
                                      .flight = LF_FlyItemType::DeliciousCandy,
                                      .fillPack = FillPack,

@@ -46,12 +46,6 @@ EventKind::Running Refresh() {
     return {LilySaleCanBuyCount() > 0, true};
 }
 
-/// A sale that is due goes first, whatever the calendar.
-EventKind::DrawPlace DrawPlace(const ActivityInfo& info, int last, int today) {
-    return EventDraw::IsDue(info, LilySaleActivityDay(), last, today) ? EventKind::DrawPlace::First
-                                                                      : EventKind::DrawPlace::None;
-}
-
 void StartOnDraw(const ActivityInfo&, int today) {
     M_GameData::RefreshLilySale(today);
 }
@@ -62,7 +56,8 @@ REGISTER_EVENT_KIND(LilySale, {.popup = "LevelRes/Events/LilySalePopup",
                                .icon = "ui/events/lily_sale",
                                .calendarName = LanguageText::Month_LilySale,
                                .drawn = StartOnDraw,
-                               .drawPlace = DrawPlace,
+                               // A sale that is due goes first, whatever the calendar.
+                               .drawPlace = EventDraw::WhenDue<LilySaleActivityDay, EventKind::DrawPlace::First>,
                                .refresh = Refresh,
                                .button = &kButton,
                                .saleChances = SaleChances,

@@ -60,16 +60,6 @@ constexpr EventKind::MapButton kButton{.name = "StableActivity",
                                        .ended = EventKind::Over<GetLuckyEggsTimeLeftInSeconds>,
                                        .slots = Slots};
 
-EventKind::Running Refresh() {
-    const bool running = GetLuckyEggsTimeLeftInSeconds() > 0;
-    return {running, running};
-}
-
-EventKind::DrawPlace DrawPlace(const ActivityInfo& info, int last, int today) {
-    return EventDraw::IsDue(info, LuckyEggsActiveDay(), last, today) ? EventKind::DrawPlace::Candidate
-                                                                     : EventKind::DrawPlace::None;
-}
-
 /// The chest of the ten pieces.
 void FillPack(RewardPack& pack) {
     constexpr int kChestStep = 10;
@@ -91,8 +81,8 @@ REGISTER_EVENT_KIND(LuckyEggs, {.popup = "LevelRes/Events/LuckyEggsPopup",
                                 .icon = "ui/events/lucky_egg",
                                 .calendarName = LanguageText::Month_LuckEggs,
                                 .drawn = StartOnDraw,
-                                .drawPlace = DrawPlace,
-                                .refresh = Refresh,
+                                .drawPlace = EventDraw::WhenDue<LuckyEggsActiveDay>,
+                                .refresh = EventKind::RunsWhileLeft<GetLuckyEggsTimeLeftInSeconds>,
                                 .button = &kButton,
                                 .flight = LF_FlyItemType::StableActivity,
                                 .fillPack = FillPack,
