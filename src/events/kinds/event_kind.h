@@ -106,6 +106,16 @@ struct EventKind {
         bool finishesAtTheTop = true;
     };
 
+    /// What a win-streak event does beyond the rules that every one shares (`ActivityManage`).
+    struct Streak {
+        /// Resets its own state as it starts afresh.
+        void (*started)() = nullptr;
+        /// Whether it is over before its time, its last step taken. Null for never.
+        bool (*finished)() = nullptr;
+        /// Shows its progress on the win streak's map button: `wins` to show, or -1 for the saved count.
+        void (*progress)(Map_SpecialButton& button, int wins) = nullptr;
+    };
+
     /// The template of the kind's popup, and the icon of its button and its calendar tile; empty when it has none.
     const char* popup = nullptr;
     const char* icon = nullptr;
@@ -126,6 +136,8 @@ struct EventKind {
     const MapButton* button = nullptr;
     /// Set for a solo ladder, which the solo button on the map stands for while it runs.
     const Ladder* ladder = nullptr;
+    /// Set for a win-streak event, which the win streak's button on the map stands for while it runs.
+    const Streak* streak = nullptr;
     /// The target of the kind's progress flights onto the map; `OwnKind` for one of its own, on its map button.
     std::optional<LF_FlyItemType> flight;
     /// The picture that its flights carry; null for its icon.

@@ -140,13 +140,16 @@ void ActivityManage::ChangeActivityButtonState(bool open) {
     if (icon) Button(SpecialBtnType::OtherActivity)->InitData({}, icon, {}, SpecialBtnType::OtherActivity, -1);
 }
 
+ActivityName ActivityManage::StreakKind(int index) {
+    return static_cast<ActivityName>(index + static_cast<int>(ActivityName::Empty));
+}
+
 void ActivityManage::ChangeActivityEnergyButtonState(bool open) {
     const int index = GetActivityEnergyIndex();
-    const bool ended = index <= 0 || (index == 2 && GetActivityEnergyTotalWinComplete());
     // A kind whose popup the game does not have keeps its button hidden, like the solo ladders.
-    const EventKind* kind =
-        index > 0 ? FindEventKind(static_cast<ActivityName>(index + static_cast<int>(ActivityName::Empty))) : nullptr;
-    if (!open || ended || !kind || !kind->popup) return SetButtonOpen(SpecialBtnType::MainActivity, false);
+    const EventKind* kind = index > 0 ? FindEventKind(StreakKind(index)) : nullptr;
+    const bool ended = !kind || (kind->streak && kind->streak->finished && kind->streak->finished());
+    if (!open || ended || !kind->popup) return SetButtonOpen(SpecialBtnType::MainActivity, false);
     SetButtonOpen(SpecialBtnType::MainActivity, true);
     // A step still to fly onto the button is shown as it was before the level.
     int before = -1;
@@ -209,7 +212,7 @@ void ActivityManage::ActivityEnergyButtonClick() {
 void ActivityManage::OpenActivityEnergyPopup(bool isClick) {
     const int index = GetActivityEnergyIndex();
     if (index <= 0) return;
-    const auto kind = static_cast<ActivityName>(index + static_cast<int>(ActivityName::Empty));
+    const ActivityName kind = StreakKind(index);
     // A win-streak kind that has no popup of its own opens nothing.
     const EventKind* found = FindEventKind(kind);
     if (found && found->popup) OpenKindPopup(kind, isClick);
@@ -253,7 +256,7 @@ void ActivityManage::StartSoloOnDraw(const ActivityInfo& info, int) {
 }
 
 void ActivityManage::StartStreakOnDraw(const ActivityInfo& info, int) {
-    RefreshActivityEnergy(info, static_cast<int>(info.name) - static_cast<int>(ActivityName::Empty), false);
+    RefreshActivityEnergy(info, static_cast<int>(info.name) - static_cast<int>(StreakKind(0)), false);
 }
 
 void ActivityManage::RefreshActivity(const ActivityInfo& info, int soloIndex) {
@@ -291,9 +294,11 @@ void ActivityManage::RefreshActivityEnergy(const ActivityInfo& info, int energyI
     SetActivityEnergyOneWinCurLv(0);
     SetActivityEnergyTotalWinBefLv(0);
     SetActivityEnergyTotalWinCurLv(0);
-    const bool counts = info.name == ActivityName::OneWin || info.name == ActivityName::TotalWin;
+    // The place of the group without a kind of its own, before the first, runs nothing.
+    const EventKind* kind = FindEventKind(info.name);
+    const bool counts = kind && kind->streak;
     SetIsFirstIntoActivityEnergy(counts);
-    if (info.name == ActivityName::TotalWin) SetActivityEnergyTotalWinComplete(false);
+    if (counts && kind->streak->started) kind->streak->started();
     if (!Instance) return;
     Instance->ChangeActivityEnergyButtonState(counts);
     if (counts && isNeedPopup) Instance->OpenKindPopup(info.name, false);

@@ -52,6 +52,8 @@ public:
     Ref<Object> MonthlyActivityOpenObj() const { return monthlyActivityObj; }
 
     // The solo and win-streak events.
+    /// The win-streak kind at that place of the `Energy` group, which the save keeps.
+    static ActivityName StreakKind(int index);
     static void RefreshActivity(const ActivityInfo& info, int soloIndex);
     /// What the day's draw does for a solo ladder and for a win-streak event: starts it afresh.
     static void StartSoloOnDraw(const ActivityInfo& info, int today);

@@ -97,21 +97,8 @@ void Map_SpecialButton::UpdateProcessData(int tempCurVal) {
     const int index = GetActivityEnergyIndex();
     const std::span<ActivityInfo> energy = Activity_Config::Inst().GetActivityGroup(ActivityGroupType::Energy);
     if (index < 0 || index >= SizeOf(energy) || energy[index].totalLevel <= 0) return;
-    if (index == static_cast<int>(ActivityEnergyName::TotalWin) && SizeOf(valueGos) > 1) {
-        const int wins = tempCurVal >= 0 ? tempCurVal : GetActivityEnergyTotalWinCurLv();
-        // The three boxes sit at a fifth, a half and the end of the bar.
-        const float fraction = wins <= 1  ? wins * 0.1f
-                               : wins < 8 ? 0.2f + (wins - 2) * 0.3f / 6
-                                          : 0.5f + (wins - 8) * 0.5f / 12;
-        constexpr float kBarLength = 206, kBarHeight = 36;
-        valueGos[1]->SetActive(true);
-        valueGos[1]->child(1)->child(0)->SetSize({std::min(fraction, 1.0f) * kBarLength, kBarHeight});
-    } else if (index == static_cast<int>(ActivityEnergyName::OneWin) && !valueGos.empty()) {
-        const int wins = tempCurVal >= 0 ? tempCurVal : GetActivityEnergyOneWinCurLv();
-        valueGos[0]->SetActive(true);
-        const Ref<Object> marks = valueGos[0]->child(1);
-        for (int mark = 0; mark < marks->childCount(); ++mark) marks->child(mark)->SetActive(mark < wins);
-    }
+    const EventKind* kind = FindEventKind(energy[index].name);
+    if (kind && kind->streak && kind->streak->progress) kind->streak->progress(*this, tempCurVal);
 }
 
 void Map_SpecialButton::OnEnable() {

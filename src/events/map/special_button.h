@@ -30,6 +30,8 @@ public:
     void AddLuckyItem(int slot);
     /// Hides the background of the countdown, which has ended.
     void HideCountdownBackground();
+    /// The win streak's marks of progress, hidden until its kind shows those it uses.
+    const std::vector<Ref<Object>>& progressMarks() const { return valueGos; }
 
     SpecialBtnType specialBtnType = SpecialBtnType::OwnKind;
     /// What a tap does; the event manager sets it.
