@@ -35,9 +35,10 @@ constexpr std::array kRefreshOrder{"DeliciousCandy", "LuckyEggs", "CandyBoom", "
 constexpr std::array kDrawOrder{"DeliciousCandy", "LuckyEggs", "CandyBoom", "Joker", "LilySale"};
 constexpr std::array kRestartOrder{"Watering", "Fertilizer"};
 
-/// The kinds that have `hook`: those that `order` names in its order, then the others by name.
+/// The kinds that have `hook`: those that `order` names in its order, then, unless `onlyNamed`, the others by name.
 template <class Hook>
-std::vector<const EventKind*> KindsWith(std::span<const char* const> order, Hook EventKind::*hook) {
+std::vector<const EventKind*> KindsWith(std::span<const char* const> order, Hook EventKind::*hook,
+                                        bool onlyNamed = false) {
     std::vector<const EventKind*> kinds;
     for (const char* name : order) {
         const EventKind* kind = FindEventKind(name);
@@ -47,6 +48,7 @@ std::vector<const EventKind*> KindsWith(std::span<const char* const> order, Hook
             kinds.push_back(kind);
         }
     }
+    if (onlyNamed) return kinds;
     for (const std::string_view name : EventKindNames()) {
         if (std::ranges::find(order, name) != order.end()) continue;
         const EventKind* kind = FindEventKind(name);
@@ -100,9 +102,7 @@ REGISTER_STARTUP(ConnectEventKinds);
 }  // namespace
 
 std::vector<const EventKind*> WindowedKindsToRefresh() {
-    std::vector<const EventKind*> kinds = KindsWith(kWindowedRefreshOrder, &EventKind::refresh);
-    kinds.resize(std::min(kinds.size(), kWindowedRefreshOrder.size()));
-    return kinds;
+    return KindsWith(kWindowedRefreshOrder, &EventKind::refresh, true);
 }
 
 std::vector<const EventKind*> KindsToRefresh() {
