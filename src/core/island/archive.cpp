@@ -44,17 +44,25 @@ std::function<JsonShape::Judge()> Judging(Keep keep) {
     };
 }
 
-/// A layer keeps each cell of the map once, the first node named for it.
-struct KeepCellsOnce {
-    using State = std::bitset<GridData::kSide * GridData::kSide>;
-    bool operator()(const GridNode& node, State& seen) const {
-        if (!GridData::InMap(node.pos)) return false;
-        const size_t cell = static_cast<size_t>(node.pos.x * GridData::kSide + node.pos.y);
-        if (seen[cell]) return false;
+/// A layer keeps each cell of the map once, the first node named for it. The node's place is read on its own, as its
+/// `Bind` reads it, since a layer has thousands: the shape has made sure of the kinds of its values.
+JsonShape::Judge KeepCellsOnce() {
+    return [seen = std::bitset<GridData::kSide * GridData::kSide>()](const Json& node) mutable {
+        if (!node.is_object()) return JsonShape::Verdict::Refuse;
+        const auto coordinate = [place = node.find("pos"), end = node.end()](const char* axis) {
+            if (place == end || place->is_null()) return 0;
+            const auto found = place->find(axis);
+            if (found == place->end() || found->is_null()) return 0;
+            return FieldSource(*found, {}, nullptr, Reading::Tolerant).AsInt();
+        };
+        const Cell pos{coordinate("x"), coordinate("y")};
+        if (!GridData::InMap(pos)) return JsonShape::Verdict::Drop;
+        const auto cell = static_cast<size_t>(pos.x * GridData::kSide + pos.y);
+        if (seen[cell]) return JsonShape::Verdict::Drop;
         seen[cell] = true;
-        return true;
-    }
-};
+        return JsonShape::Verdict::Keep;
+    };
+}
 
 /// The bag keeps each item once, the first entry for it. An item that the configuration does not know stays, as a
 /// reward of such a name is kept, but the bag holds no more than twice as many entries as the configuration has items.
@@ -173,7 +181,7 @@ const JsonShape& BHArchiveEntity::Shape() {
         sample.fbPlayers.list.emplace_back();
         JsonShape made(ParseJson(sample.ToJson()), kMostName);
         for (const Binder::BoundField& layer : layers.fields)
-            made.Member("map").Member(layer.name).Member("_nodeList").JudgeElements(Judging<GridNode>(KeepCellsOnce{}));
+            made.Member("map").Member(layer.name).Member("_nodeList").JudgeElements(KeepCellsOnce);
         made.Member("tileBag").Member("list").JudgeElements(Judging<TileEntity>(KeepItemsOnce{}));
         made.Member("roleBag").Member("list").JudgeElements(Judging<RoleEntity>(KeepRolesOnce{}));
         made.Member("fbPlayers").Member("list").JudgeElements(Judging<FBPlayerEntity>(KeepSafeGuests{}));

@@ -24,6 +24,8 @@ namespace {
 constexpr int kGzipWindow = MAX_WBITS + 16;  // zlib's way of asking for the gzip wrapper
 constexpr int kMemoryLevel = 8;
 constexpr std::size_t kBlockBytes = 1024;
+/// A gzip stream ends in the CRC and the size of what it packs, four bytes each, the size's lowest byte first.
+constexpr std::size_t kTrailerBytes = 8;
 
 using StreamCloser = std::unique_ptr<z_stream, int (*)(z_stream*)>;
 
@@ -56,7 +58,15 @@ Bytes Decompress(ByteView input) {
     if (inflateInit2(&stream, kGzipWindow)) throw CodecError("gzip cannot start");
     const StreamCloser closer(&stream, inflateEnd);
 
+    // Room for the size that the trailer gives, so that the bytes are not copied as they grow; a trailer that lies
+    // costs no more than the most that may be unpacked.
     Bytes output;
+    if (input.size() >= kTrailerBytes) {
+        std::uint32_t size = 0;
+        for (int i = 1; i <= 4; ++i)
+            size = size << 8 | static_cast<unsigned char>(input[input.size() - static_cast<std::size_t>(i)]);
+        output.reserve(std::min<std::size_t>(size, kMaxDecodedBytes));
+    }
     for (int status = Z_OK; status != Z_STREAM_END;) {
         char block[kBlockBytes];
         stream.next_out = reinterpret_cast<Bytef*>(block);
