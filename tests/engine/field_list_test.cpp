@@ -178,6 +178,9 @@ TEST(JsonText, AShapedReadingBuildsOnlyWhatItsShapeKeeps) {
          R"({"name":"bo","place":{"x":2}})"},
         {R"({"later": )" + deep + R"(, "name": null})", R"({"name":null})"},
         {R"({"evens": [1, 2, 3, 4, 6, 7]})", R"({"evens":[2,4,6]})"},
+        // Digits in a text are no number, but a number longer than any is refused before it is converted.
+        {R"({"other": ")" + std::string(40, '7') + R"(", "pair": [1e300, -2]})", R"({"pair":[1e+300,-2]})"},
+        {R"({"other": 1)" + std::string(40, '0') + "}", "discarded"},
         {R"([])", "discarded"},
         // Another kind, a text longer than the shape allows, a list longer than its sample, a judge's refusal.
         {R"({"name": 3})", "discarded"},

@@ -201,10 +201,6 @@ Json ParseJsonOrDiscarded(std::string_view text) {
     return Parse(text, false);
 }
 
-}  // namespace quintaro
-
-namespace quintaro {
-
 JsonShape::JsonShape(const Json& sample, size_t mostText) : kind_(KindOf(sample)), mostText_(mostText) {
     if (sample.is_object()) {
         if (sample.size() > 64) Fail("a shape of JSON names more than 64 members in one object");

@@ -62,8 +62,9 @@ private:
 
 /// Reads the text to a tree of what `shape` keeps, building nothing of what it leaves out, so that a text from
 /// outside costs no more than what it may hold. A member that the shape does not name, or that came already in the
-/// same object, is read past; a value of another kind, a text too long, a list too long or an element that the
-/// list's judge refuses discards the whole text, as a text that is not JSON does.
+/// same object, is read past; a value of another kind, a text too long, a list too long, an element that the
+/// list's judge refuses or a number of more than 32 characters (which the library would convert whole first)
+/// discards the whole text, as a text that is not JSON does.
 Json ParseJsonWithin(std::string_view text, const JsonShape& shape);
 
 }  // namespace quintaro
