@@ -8,9 +8,10 @@
 
 #include "core/island/bags.h"
 #include "core/island/grid_data.h"
-#include "engine/io/json_text.h"
 
 namespace quintaro {
+
+class JsonShape;
 
 struct BHMapEntity {
     GridData ground, road, grass, building;
