@@ -145,10 +145,14 @@ std::vector<std::pair<std::string, std::string>> HostileRecords() {
     };
     const std::string role = MapConfig::instance().roles.front().name;
     const size_t half = BHArchiveEntity::kMostBytes / 2 - 16;
+    // A name of a character whose UTF-16 is two equal bytes, to the most that unpacking may give.
+    std::string runs = R"({"saveTime":")";
+    for (size_t i = 0; i < kMaxDecodedBytes / 2 - 20; ++i) runs += "\u2020";
+    runs += R"("})";
+    const std::string offMap = Repeated(R"({"map":{"ground":{"_nodeList":[)", R"({"pos":{"x":-1,"y":7}})", "]}}}");
     return {
         {"far cells, twenty thousand characters", packed(HostileIsland())},
-        {"cells off the map",
-         packed(Repeated(R"({"map":{"ground":{"_nodeList":[)", R"({"pos":{"x":-1,"y":7}})", "]}}}"))},
+        {"cells off the map", packed(offMap)},
         {"one cell again and again",
          packed(Repeated(R"({"map":{"building":{"_nodeList":[)",
                          R"({"pos":{"x":1,"y":7},"value":"meadow","leftBottom":{"x":1,"y":7}})", "]}}}"))},
@@ -166,6 +170,15 @@ std::vector<std::pair<std::string, std::string>> HostileRecords() {
                          [](int i) { return fmt::format(R"({{"name":"n{}","type":3,"count":5}})", i); }, "]}}"))},
         {"many guests",
          packed(Repeated(R"({"fbPlayers":{"list":[)", R"({"mResname":"FBPlayer1","mPicName":"p"})", "]}}"))},
+        {"a long name of runs, packed by runs",
+         WriteCloudRecord({.LastLevel = 40,
+                           .IslandData = fmt::format(R"({{"mCompress":2,"mCompressData":"{}"}})",
+                                                     ToBase64(CompressRLE::Compress(ToUtf16(runs))))})},
+        {"cells off the map, packed by LZF",
+         WriteCloudRecord({.LastLevel = 40,
+                           .IslandData = fmt::format(R"({{"mCompress":1,"mCompressData":"{}"}})",
+                                                     ToBase64(CompressLZF::Compress(ToUtf16(offMap))))})},
+        {"more than the unpacking takes", packed(std::string(2'000'000, ' '))},
         {"cells off the map, unpacked",
          WriteCloudRecord({.LastLevel = 40,
                            .IslandData = Repeated(R"({"mCompress":0,"mData":{"map":{"ground":{"_nodeList":[)",

@@ -36,13 +36,14 @@ std::size_t Convert(iconv_t converter, ByteView input, Bytes* output) {
 
 /// Converted twice, first to count the bytes, so that the text holds no more room than it needs: a whole island
 /// doubled in room, as it was, cost more than reading it.
-Bytes Recode(ByteView input, const char* from, const char* to) {
+Bytes Recode(ByteView input, const char* from, const char* to, std::size_t most = Bytes::npos) {
     iconv_t converter = iconv_open(to, from);
     if (converter == reinterpret_cast<iconv_t>(-1)) throw CodecError("no converter between UTF-8 and UTF-16");
     const std::unique_ptr<void, int (*)(iconv_t)> closer(converter, iconv_close);
 
     const std::size_t size = Convert(converter, input, nullptr);
     if (size == Bytes::npos) throw CodecError(std::string("the text is not ") + from);
+    if (size > most) throw CodecError("the text is longer than any it may be");
     Bytes output(size, '\0');
     if (Convert(converter, input, &output) != size) throw CodecError(std::string("the text is not ") + from);
     return output;
@@ -73,8 +74,8 @@ Bytes ToUtf16(std::string_view text) {
     return Recode(text, "UTF-8", "UTF-16LE");
 }
 
-std::string FromUtf16(ByteView bytes) {
-    return Recode(bytes, "UTF-16LE", "UTF-8");
+std::string FromUtf16(ByteView bytes, std::size_t most) {
+    return Recode(bytes, "UTF-16LE", "UTF-8", most);
 }
 
 std::optional<bool> ParseTruthValue(std::string_view text) {

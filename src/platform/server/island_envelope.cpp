@@ -25,6 +25,8 @@ Bytes Decompress(int kind, ByteView payload) {
     }
 }
 
+static_assert(kMaxDecodedBytes >= 2 * BHArchiveEntity::kMostBytes, "the longest archive unpacks whole");
+
 /// The most Base64 that an envelope can carry: all that a reply of the data server may hold.
 constexpr size_t kMostPackedBytes = 1 << 20;
 
@@ -55,7 +57,8 @@ std::optional<BHArchiveEntity> ReadArchive(const Json& envelope) {
     const auto packed = envelope.find("mCompressData");
     if (packed == envelope.end() || !packed->is_string()) throw CodecError("the envelope holds no packed island");
     // In two steps, so that the unpacked bytes are gone before the archive is read.
-    const std::string text = FromUtf16(Decompress(kind, ParseBase64(packed->get<std::string>())));
+    const std::string text =
+        FromUtf16(Decompress(kind, ParseBase64(packed->get<std::string>())), BHArchiveEntity::kMostBytes);
     return BHArchiveEntity::FromJson(text);
 }
 
