@@ -138,8 +138,11 @@ struct EventKind {
     const Ladder* ladder = nullptr;
     /// Set for a win-streak event, which the win streak's button on the map stands for while it runs.
     const Streak* streak = nullptr;
-    /// The target of the kind's progress flights onto the map; `OwnKind` for one of its own, on its map button.
-    std::optional<LF_FlyItemType> flight;
+    /// Where the kind's progress flights land on the map: the name of a slot that the top bar offers
+    /// (`HeadInMap::FlySlot`), or `kOnItsButton` for the kind's map button. Null for a kind without flights, whose
+    /// target (`FlyTarget::Of`) names it.
+    const char* flight = nullptr;
+    static constexpr const char* kOnItsButton = "";
     /// The picture that its flights carry; null for its icon.
     const char* flightPicture = nullptr;
     /// Whether its flights take the flight canvas's special look (the valentine's).
@@ -152,7 +155,7 @@ struct EventKind {
     /// Adds what a won level counted (`LF_TaskManager::TaskData_Buffer`) to the kind's own total.
     void (*addCounted)() = nullptr;
     /// Adds what a choice card added to a flight of the kind's to the kind's own total; `target` is the flight's.
-    void (*addGain)(LF_FlyItemType target, int count) = nullptr;
+    void (*addGain)(FlyTarget target, int count) = nullptr;
     /// Answers a failed level.
     void (*onLost)(LevelLoss& loss) = nullptr;
     /// Adds the kind's line to the panel of what the level gains.
@@ -194,7 +197,9 @@ const EventKind* FindKindWithButton(SpecialBtnType type);
 /// The type of the kind's own button; `OwnKind` for a kind that has none.
 SpecialBtnType ButtonTypeOf(ActivityName kind);
 /// The kind whose flights have that target; null when none has.
-const EventKind* FindKindWithFlight(LF_FlyItemType target);
+const EventKind* FindKindWithFlight(FlyTarget target);
+/// The target of the flights of the kind of that name.
+FlyTarget FlightOf(std::string_view name);
 /// The number of a registered kind.
 ActivityName KindOf(const EventKind& kind);
 /// The name of a button's object: its type's, or the kind's whose own it is.

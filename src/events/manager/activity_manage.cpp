@@ -154,7 +154,7 @@ void ActivityManage::ChangeActivityEnergyButtonState(bool open) {
     // A step still to fly onto the button is shown as it was before the level.
     int before = -1;
     for (const AddFlyProcessData& flight : LF_TaskManager::GetInstance().addFlyProcessDatas()) {
-        if (flight._lf_FlyItemType != LF_FlyItemType::MainActivity) continue;
+        if (flight._target != FlyTarget(LF_FlyItemType::MainActivity)) continue;
         before = flight._startCount;
         break;
     }
@@ -162,11 +162,11 @@ void ActivityManage::ChangeActivityEnergyButtonState(bool open) {
         ->InitData({}, kind->icon ? Picture(kind->icon) : Picture(), {}, SpecialBtnType::MainActivity, before);
 }
 
-void ActivityManage::FlightLanded(LF_FlyItemType target) {
+void ActivityManage::FlightLanded(FlyTarget target) {
     // A kind's flight lands on the kind's button, and the win streak's on its own.
     const EventKind* kind = FindKindWithFlight(target);
     if (!kind || !kind->button) {
-        if (target == LF_FlyItemType::MainActivity) Bounce(SpecialBtnType::MainActivity);
+        if (target == FlyTarget(LF_FlyItemType::MainActivity)) Bounce(SpecialBtnType::MainActivity);
         return;
     }
     const EventKind::MapButton& own = *kind->button;

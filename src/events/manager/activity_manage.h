@@ -36,7 +36,7 @@ public:
     void ChangeActivityButtonState(bool open);
     void ChangeActivityEnergyButtonState(bool open);
     /// What a progress flight's landing does to the button it reached: the kind's `landed`, and a bounce.
-    void FlightLanded(LF_FlyItemType target);
+    void FlightLanded(FlyTarget target);
     /// The bounce of an open button.
     void Bounce(SpecialBtnType type);
 
