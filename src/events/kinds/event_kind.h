@@ -150,6 +150,9 @@ struct EventKind {
     /// Fills the kind's reward pack on the map, and grants what it filled. Null for a kind without a pack.
     void (*fillPack)(RewardPack& pack) = nullptr;
     void (*grantPack)(const RewardPack& pack) = nullptr;
+    /// Whether the map's own pack finishes the kind on the month's calendar as it pays the last of the gold chests,
+    /// which belong to the kind's day (the joker's).
+    bool finishedByTheLastGoldChest = false;
     /// Records what a won level means to the kind and queues its flights onto the map.
     void (*onWon)(LevelWin& win) = nullptr;
     /// Adds what a won level counted (`LF_TaskManager::TaskData_Buffer`) to the kind's own total.
