@@ -108,6 +108,9 @@ struct EventKind {
 
     /// What a win-streak event does beyond the rules that every one shares (`ActivityManage`).
     struct Streak {
+        /// The number under which the save keeps it as the running win-streak event (`CurrentActivityEnergyIndex`),
+        /// above 0; the game's own keep their members of `ActivityEnergyName`.
+        int savedIndex = 0;
         /// Resets its own state as it starts afresh.
         void (*started)() = nullptr;
         /// Whether it is over before its time, its last step taken. Null for never.

@@ -141,7 +141,11 @@ void ActivityManage::ChangeActivityButtonState(bool open) {
 }
 
 ActivityName ActivityManage::StreakKind(int index) {
-    return static_cast<ActivityName>(index + static_cast<int>(ActivityName::Empty));
+    for (const std::string_view name : EventKindNames()) {
+        const EventKind& kind = *FindEventKind(name);
+        if (kind.streak && kind.streak->savedIndex == index) return KindOf(kind);
+    }
+    return ActivityName::MAX;
 }
 
 void ActivityManage::ChangeActivityEnergyButtonState(bool open) {
@@ -256,7 +260,8 @@ void ActivityManage::StartSoloOnDraw(const ActivityInfo& info, int) {
 }
 
 void ActivityManage::StartStreakOnDraw(const ActivityInfo& info, int) {
-    RefreshActivityEnergy(info, static_cast<int>(info.name) - static_cast<int>(StreakKind(0)), false);
+    const EventKind* kind = FindEventKind(info.name);
+    RefreshActivityEnergy(info, kind && kind->streak ? kind->streak->savedIndex : 0, false);
 }
 
 void ActivityManage::RefreshActivity(const ActivityInfo& info, int soloIndex) {

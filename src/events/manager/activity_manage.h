@@ -52,7 +52,7 @@ public:
     Ref<Object> MonthlyActivityOpenObj() const { return monthlyActivityObj; }
 
     // The solo and win-streak events.
-    /// The win-streak kind at that place of the `Energy` group, which the save keeps.
+    /// The win-streak kind that the save keeps under that index (`EventKind::Streak::savedIndex`); `MAX` for none.
     static ActivityName StreakKind(int index);
     static void RefreshActivity(const ActivityInfo& info, int soloIndex);
     /// What the day's draw does for a solo ladder and for a win-streak event: starts it afresh.
