@@ -162,7 +162,7 @@ TEST_F(IslandBar, TheTabsScrollToTheThemeThatTheIslandReachesAndFitInTheirWindow
     }
 }
 
-TEST_F(IslandBar, EveryItemsNameFitsItsTileInEveryLanguageBreakingLongWordsWhereTheyMay) {
+TEST_F(IslandBar, EveryItemsNameFitsItsTileAtFullSizeInEveryLanguageBreakingWhereItMay) {
     Home(60);
     Own().lv = MapConfig::instance().themeSet.list.back().lv * 2;  // every theme lists all of its items
     game.Press("Hammer");
@@ -191,10 +191,8 @@ TEST_F(IslandBar, EveryItemsNameFitsItsTileInEveryLanguageBreakingLongWordsWhere
                 const std::string place = fmt::format("{} in {} at {}", button->ItemName(), EnumName(language),
                                                       name->FittedSize() / name->fontSize);
                 EXPECT_TRUE(IsReadable(*name)) << place;
-                // Among its neighbours, a name of one long word breaks at its soft hyphens rather than shrink.
-                if (name->text().find(' ') == std::string::npos) {
-                    EXPECT_EQ(name->FittedSize(), name->fontSize) << place;
-                }
+                // Among its neighbours, a name breaks between its words and at its soft hyphens rather than shrink.
+                EXPECT_EQ(name->FittedSize(), name->fontSize) << place << ": " << name->text();
             }
         }
     }
