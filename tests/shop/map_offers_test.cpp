@@ -1,8 +1,8 @@
 #include "core/skins/skin_config.h"
 #include "core/tuning/vals.h"
-#include "shop/daily/daily_bonus_claim.h"
 #include "map/map_test.h"
 #include "map/top_bar.h"
+#include "shop/daily/daily_bonus_claim.h"
 #include "shop/offers/once_more.h"
 #include "support/screens.h"
 #include "support/setting.h"
@@ -343,7 +343,8 @@ TEST(VipPanels, TheMembershipsPanelNamesEachPerkAtTheSizeOfTheOthersInEveryLangu
         for (const char* gift : {"NoAds", "Lives", "Boosters"}) {
             const Ref<Text> perk = perks->Child(gift)->Child("Perk")->Get<Text>();
             EXPECT_EQ(game.Unseen(perk->object()), std::nullopt);
-            EXPECT_EQ(perk->FittedSize(), perk->fontSize) << perk->text() << " at " << perk->FittedSize() / perk->fontSize;
+            EXPECT_EQ(perk->FittedSize(), perk->fontSize)
+                << perk->text() << " at " << perk->FittedSize() / perk->fontSize;
         }
         EXPECT_EQ(Errors::Count(), 0);
     }
