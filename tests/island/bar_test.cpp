@@ -212,6 +212,9 @@ TEST_F(IslandBar, EveryItemsNameFitsItsTileAtFullSizeInEveryLanguageBreakingWher
                 EXPECT_TRUE(IsReadable(*name)) << place;
                 // Among its neighbours, a name breaks between its words and at its soft hyphens rather than shrink.
                 EXPECT_EQ(name->FittedSize(), name->fontSize) << place << ": " << name->text();
+                if (language == LanguageType::Japanese) {
+                    EXPECT_FALSE(BreaksInsideAJapaneseWord(*name)) << place << ": " << name->text();
+                }
             }
         }
     }

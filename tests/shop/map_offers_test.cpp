@@ -1,6 +1,5 @@
 #include "core/skins/skin_config.h"
 #include "core/tuning/vals.h"
-#include "engine/base/strings.h"
 #include "map/map_test.h"
 #include "map/top_bar.h"
 #include "shop/daily/daily_bonus_claim.h"
@@ -346,12 +345,9 @@ TEST(VipPanels, TheMembershipsPanelNamesEachPerkAtTheSizeOfTheOthersInEveryLangu
             EXPECT_EQ(game.Unseen(perk->object()), std::nullopt);
             EXPECT_EQ(perk->FittedSize(), perk->fontSize)
                 << perk->text() << " at " << perk->FittedSize() / perk->fontSize;
-            // Nor does a Japanese caption break between two kanji, inside a word such as 上限.
-            const std::vector<std::string> lines = perk->Lines();
-            for (size_t line = 1; locale == std::string_view("ja") && line < lines.size(); ++line) {
-                const auto kanji = [](char32_t c) { return c >= 0x4e00 && c <= 0x9fff; };
-                EXPECT_FALSE(kanji(DecodeUtf8(lines[line - 1]).back()) && kanji(DecodeUtf8(lines[line]).front()))
-                    << lines[line - 1] << " / " << lines[line];
+            // Nor does a Japanese caption break inside a word, such as 上限.
+            if (locale == std::string_view("ja")) {
+                EXPECT_FALSE(BreaksInsideAJapaneseWord(*perk)) << fmt::format("{}", fmt::join(perk->Lines(), " / "));
             }
         }
         EXPECT_EQ(Errors::Count(), 0);
