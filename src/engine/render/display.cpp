@@ -198,10 +198,11 @@ void Display::Draw() {
         const Vec2 perUnit = Screen::Viewport().size() / Screen::ViewSize();
         for (const PixelBox& region : changes.regions) {
             Clear(&region);
-            DrawBatches(list_.batches(), &region);
+            DrawBatches(list_.batches(), &region, false);
             pixelsDrawnInAll_ += list_.AreaDrawn(ViewOf(region)) * perUnit.x * perUnit.y;
             NoteUnshown(&region);
         }
+        if (!changes.regions.empty()) StartDrawing();
         if (changes.all || !changes.regions.empty()) ++framesDrawn_;
     }
     drawingWhole_ = changes.all && !changes.first;
@@ -284,10 +285,10 @@ void Display::Clear(const PixelBox* region) {
     SDL_RenderFillRect(renderer_, &rect);
 }
 
-void Display::DrawBatches(std::span<const DrawList::Batch> batches, const PixelBox* region) {
+void Display::DrawBatches(std::span<const DrawList::Batch> batches, const PixelBox* region, bool start) {
     Preload(UnpackPages(batches, [this](const TexturePage& page) { return Lacks(page); }));
     for (const auto& batch : batches) Guarded([&] { Submit(batch, region); });
-    StartDrawing();
+    if (start) StartDrawing();
 }
 
 bool Display::NeedsUpload(const TexturePage& page) const {

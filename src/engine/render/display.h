@@ -116,7 +116,8 @@ private:
     /// The part drawn again is to be shown; all of it without `region`.
     void NoteUnshown(const PixelBox* region = nullptr);
     /// Loads the batches' pages and submits them, within the region where there is one.
-    void DrawBatches(std::span<const DrawList::Batch> batches, const PixelBox* region = nullptr);
+    /// With `start`, the renderer begins on them at once.
+    void DrawBatches(std::span<const DrawList::Batch> batches, const PixelBox* region = nullptr, bool start = true);
     /// Fills the region with the bars' colour, or all of the picture.
     void Clear(const PixelBox* region = nullptr);
     void Submit(const DrawList::Batch& batch, const PixelBox* region = nullptr);
