@@ -115,12 +115,22 @@ Display::UnpackedPages Display::UnpackShownPages() {
 }
 
 void Display::Preload(UnpackedPages pages) {
+    Make(std::move(pages), false);
+}
+
+void Display::Make(UnpackedPages pages, bool whole) {
     for (auto& [page, pixels] : pages.pixels) {
         Texture& held = textures_[page];
         if (held.texture) SDL_DestroyTexture(held.texture);
         held = {.fine = pages.fine, .lastDrawn = framesBuilt_};
         Guarded([&] {
             MakeTexture(held, pixels);
+            if (whole) {
+                UploadPart(held, pixels, 0, pixels.height);
+                // Each page's pixels go as soon as its texture has them, not once all the frame's pages have theirs.
+                std::vector<uint32_t>().swap(pixels.pixels);
+                return;
+            }
             held.waiting = std::move(pixels);
             held.waitingSince = framesBuilt_;
         });
@@ -286,7 +296,7 @@ void Display::Clear(const PixelBox* region) {
 }
 
 void Display::DrawBatches(std::span<const DrawList::Batch> batches, const PixelBox* region, bool start) {
-    Preload(UnpackPages(batches, [this](const TexturePage& page) { return Lacks(page); }));
+    Make(UnpackPages(batches, [this](const TexturePage& page) { return Lacks(page); }), true);
     for (const auto& batch : batches) Guarded([&] { Submit(batch, region); });
     if (start) StartDrawing();
 }

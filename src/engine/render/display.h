@@ -95,6 +95,8 @@ private:
         int64_t waitingSince = 0;
     };
 
+    /// Makes the pages' textures: `whole`, each page uploaded at once and its pixels let go of.
+    void Make(UnpackedPages pages, bool whole);
     bool Lacks(const TexturePage& page) const;
     /// Whether drawing from the page would first change its texture.
     bool NeedsUpload(const TexturePage& page) const;
