@@ -97,7 +97,7 @@ Display::Display(Kind kind, const std::string& title, int width, int height) {
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name).starts_with("opengl")) {
         flushGl_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
-        ChooseShowing(info);
+        ChooseShowing();
     }
 }
 
@@ -229,8 +229,7 @@ void Display::DrawAllNext() {
     drawingWhole_ = true;
 }
 
-void Display::ChooseShowing(const SDL_RendererInfo& info) {
-    if (!std::string_view(info.name).starts_with("opengl")) return;
+void Display::ChooseShowing() {
     // The offscreen driver draws into a buffer of its own, which a swap does not touch.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if (driver == "offscreen") {

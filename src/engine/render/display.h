@@ -11,7 +11,6 @@
 #include "engine/render/picture_info.h"
 
 struct SDL_Renderer;
-struct SDL_RendererInfo;
 struct SDL_Texture;
 struct SDL_Window;
 
@@ -111,8 +110,8 @@ private:
     void UploadRows(Texture& held, int first, int last);
     /// Of pages made in an earlier frame.
     void FinishWaitingUploads();
-    /// Finds how the window can show a part of what was drawn.
-    void ChooseShowing(const SDL_RendererInfo& info);
+    /// Finds how the window can show a part of what was drawn, drawn with OpenGL.
+    void ChooseShowing();
     /// Makes the kept picture for the window's size; true when it is new, and so to be drawn whole.
     bool KeepPicture();
     /// The part drawn again is to be shown; all of it without `region`.
