@@ -263,6 +263,7 @@ bool Display::KeepPicture() {
     SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
     if (showing_ != Showing::CopiedWhole) {
         if (size == keptSize_) return false;
+        resized_ = keptSize_ != glm::ivec2(0, 0);
         keptSize_ = size;
         drawingWhole_ = true;
         return true;
@@ -440,6 +441,13 @@ void Display::Present() {
             break;
         case Showing::Swapped: SDL_RenderPresent(renderer_); break;
         case Showing::CopiedOut: {
+            if (std::exchange(resized_, false)) {
+                // The back buffer takes the window's new size only with a swap, which leaves what it holds unknown,
+                // and so the next frame is drawn whole.
+                SDL_RenderPresent(renderer_);
+                DrawAllNext();
+                break;
+            }
             SDL_RenderFlush(renderer_);
             // The back buffer counts its rows from the bottom.
             const auto copyOut = [this](const PixelBox& box) {

@@ -143,6 +143,8 @@ private:
     int64_t sceneSince_ = 0;
     /// The last frame differed over most of the view: the next is drawn whole, handed to the renderer as it is built.
     bool drawingWhole_ = true;
+    /// The window has a new size, which its back buffer is still to take.
+    bool resized_ = false;
     /// What was drawn since the window last showed it.
     bool unshownAll_ = false;
     std::vector<PixelBox> unshown_;
