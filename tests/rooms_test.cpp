@@ -98,17 +98,21 @@ TEST(Rooms, TheIslandsRoomsIncludeOnlyWhatLiesBelow) {
 const std::vector<fs::path> kRoomsBeforeTheEvents{"screens", "shell", "map",        "shop",
                                                   "level",   "board", "core/tasks", "toolkit"};
 
-/// A kind's registered name and the other names that the code gives kinds, in lower case. Ice, Pearl and Solo are left
-/// out: they also name the board's pieces and its falls.
+/// A kind's registered name, the name of its map button and the other names that the code gives kinds, in lower case.
+/// Ice, Pearl and Solo are left out: they also name the board's pieces and its falls.
 std::vector<std::string> KindNames() {
     std::vector<std::string> names{"valentine",  "lily",         "richman",      "challenge", "fertiliser",
                                    "fertilizer", "double sweet", "double_sweet", "lucky_egg", "delicious",
                                    "candy_boom", "candy boom",   "lucky egg",    "watering",  "joker"};
-    for (const std::string_view name : EventKindNames()) {
-        if (name == "Ice" || name == "Pearl" || name == "Solo") continue;
+    const auto add = [&names](std::string_view name) {
         std::string lower(name);
         std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-        names.push_back(lower);
+        if (!lower.empty() && std::ranges::find(names, lower) == names.end()) names.push_back(lower);
+    };
+    for (const std::string_view name : EventKindNames()) {
+        if (name == "Ice" || name == "Pearl" || name == "Solo") continue;
+        add(name);
+        if (FindEventKind(name)->button) add(ButtonName(ButtonTypeOf(KindNamed(name))));
     }
     return names;
 }

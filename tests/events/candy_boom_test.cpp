@@ -6,7 +6,9 @@
 #include "events/event_popup_test.h"
 #include "events/kinds/candy_boom/candy_boom_popup.h"
 #include "events/kinds/delicious_candy/delicious_candy_popup.h"
+#include "events/kinds/event_kind.h"
 #include "events/kinds/lucky_eggs/lucky_eggs_popup.h"
+#include "events/manager/daily_draw.h"
 #include "support/screens.h"
 
 namespace quintaro {
@@ -97,7 +99,7 @@ TEST_F(CandyBoomPopup, AFullBarIsClaimedOnceAndTheNextCycleBeginsWithTheGiftThat
     game.Wait(1.5);
     EXPECT_FALSE(Popup());
     EXPECT_EQ(GetPlayerGold() - coins, 40);
-    EXPECT_TRUE(ActivityManage::Instance->IsButtonOpen(SpecialBtnType::RandomActivity));
+    EXPECT_TRUE(ActivityManage::Instance->IsButtonOpen(ButtonTypeOf(ActivityName::CandyBoom)));
 }
 
 TEST_F(CandyBoomPopup, AGameKilledAfterThePayDoesNotOfferTheSameCycleAgain) {
@@ -192,7 +194,7 @@ TEST_F(CandyBoomPopup, InTestModeThePlusButtonsAddCountAndAHammer) {
     game.Wait(1.5);
 
     RefreshLuckyEggs(M_Functions::GetTodaysDate());
-    ActivityManage::RefreshNewActivityButtonState();
+    EventDraw::RefreshKindButtons();
     game.Wait(1.1);
     game.Press("StableActivity");
     ASSERT_TRUE(game.WaitUntil([] { return PopupOf<ActivityLuckyEggs>().operator bool(); }, 3));

@@ -3,6 +3,7 @@
 #include "core/tasks/task_manager.h"
 #include "core/util/wall_clock.h"
 #include "events/kinds/delicious_candy/delicious_candy_popup.h"
+#include "events/kinds/event_kind.h"
 #include "events/manager/activity_manage.h"
 #include "events/map/special_button.h"
 #include "map/map_test.h"
@@ -105,8 +106,9 @@ TEST_F(DeliciousCandy, AWinsCandiesFlyToTheButtonWhichFillsFromTheCountBeforeThe
     HaveSeenTheDaysVipOffer();
     Arrive(kFurthest);
     game.Step(2);
-    const Ref<Image> bar =
-        ActivityManage::Instance->Button(SpecialBtnType::DeliciousCandy)->object()->Get<Image>("Visual/Bar/Fill");
+    const Ref<Image> bar = ActivityManage::Instance->Button(ButtonTypeOf(ActivityName::DeliciousCandy))
+                               ->object()
+                               ->Get<Image>("Visual/Bar/Fill");
     EXPECT_NEAR(bar->fillAmount, 7.0f / 30, 1e-4);
     EXPECT_TRUE(game.WaitUntil([this] { return game.Shows("+5"); }, 4));
     EXPECT_TRUE(LF_TaskManager::GetInstance().addFlyProcessDatas().empty());

@@ -5,6 +5,7 @@
 #include "engine/motion/skeleton.h"
 #include "events/event_popup_test.h"
 #include "events/kinds/double_sweet/double_sweet_popup.h"
+#include "events/kinds/event_kind.h"
 #include "support/screens.h"
 
 namespace quintaro {
@@ -148,7 +149,7 @@ TEST_F(DoubleSweet, APrizeWaitingIsClaimedOnceThroughThePackAndCloseIsIgnoredMea
     EXPECT_TRUE(DoubleSweetHaveGetPrize());
     EXPECT_TRUE(IsActivityHaveFinished(ActivityName::DoubleSweet));
     EXPECT_FALSE(IsInDoubleSweetActivityTime());
-    EXPECT_FALSE(ActivityManage::Instance->IsButtonOpen(SpecialBtnType::DoubleSweet));
+    EXPECT_FALSE(ActivityManage::Instance->IsButtonOpen(ButtonTypeOf(ActivityName::DoubleSweet)));
 
     game.MoveClock(kSecondsPerDay);
     game.Restart();

@@ -8,6 +8,7 @@
 #include "core/util/wall_clock.h"
 #include "engine/base/enum_names.h"
 #include "engine/base/lists.h"
+#include "events/kinds/event_kind.h"
 #include "events/manager/activity_manage.h"
 #include "events/map/reward_pack.h"
 #include "support/bot.h"
@@ -72,9 +73,10 @@ constexpr std::string_view kEventButtonsVisited[] = {
     "WateringTree",   "Fertilizer",     "DoubleSweet",    "MainActivity", "OtherActivity"};
 
 /// The kinds of the map's packs that a run of a hundred days must have claimed.
-constexpr PackType kEveryClaim[] = {
-    PackType::DeliciousCandy, PackType::LuckyEggs, PackType::CandyBoom,    PackType::Ice,        PackType::Pearl,
-    PackType::Richman,        PackType::TotalWin,  PackType::WateringTree, PackType::DoubleSweet};
+constexpr ActivityName kEveryClaim[] = {
+    ActivityName::DeliciousCandy, ActivityName::LuckyEggs, ActivityName::CandyBoom, ActivityName::Ice,
+    ActivityName::Pearl,          ActivityName::RichMan,   ActivityName::TotalWin,  ActivityName::Watering,
+    ActivityName::DoubleSweet};
 
 /// While a prize is in reach the player plays more levels a day, as many as its event asks for within its window: a
 /// ladder a few wins in a row within its day or two (the ice five, and a loss sends it back to the start); the candy's
@@ -119,11 +121,11 @@ TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
     const bool keen = days >= kDaysForTheClock;
     std::set<std::string> seen;
     // What the player took from the map's packs, by kind: watched on every frame, since a pack lives a moment.
-    std::set<PackType> claimed;
+    std::set<ActivityName> claimed;
     game.WatchFrames([&claimed] {
         for (const Ref<Object> root : RootObjects()) {
-            if (const Ref<PopupPackInMap> pack = root->Get<PopupPackInMap>(); pack && pack->granted())
-                claimed.insert(pack->packType());
+            const Ref<PopupPackInMap> pack = root->Get<PopupPackInMap>();
+            if (pack && pack->granted() && pack->kind()) claimed.insert(*pack->kind());
         }
     });
     const auto note = [&seen] {
@@ -147,8 +149,10 @@ TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
         if (keys::FertilizerActivityStartTime.Get() != 0) seen.insert("Fertilizer");
         // Every running event that has a button of its own shows it on the map.
         if (!ActivityManage::Instance) return;
-        for (SpecialBtnType type : EnumValues<SpecialBtnType>()) {
-            if (ActivityManage::Instance->IsButtonOpen(type)) seen.insert(fmt::format("button {}", EnumName(type)));
+        std::vector<SpecialBtnType> buttons = EnumValues<SpecialBtnType>();
+        for (const std::string_view name : EventKindNames()) buttons.push_back(ButtonTypeOf(KindNamed(name)));
+        for (SpecialBtnType type : buttons) {
+            if (ActivityManage::Instance->IsButtonOpen(type)) seen.insert(fmt::format("button {}", ButtonName(type)));
         }
     };
     for (int day = 0; day < days; ++day) {
@@ -186,7 +190,7 @@ TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
     }
     ExpectEveryEventSettled();
     std::vector<std::string> claimedNames;
-    for (const PackType kind : claimed) claimedNames.emplace_back(EnumName(kind));
+    for (const ActivityName kind : claimed) claimedNames.emplace_back(EnumName(kind));
     fmt::print("{} days, {} games, furthest level {}; seen: {}; claimed: {}\n", days, games, getLastLevel(),
                fmt::join(seen, ", "), fmt::join(claimedNames, ", "));
     // Over weeks every kind of this soak comes round.
@@ -197,7 +201,7 @@ TEST(EventDays, ComeAndGoWithoutAStallOrAnErrorWhileTheBotWinsAndLoses) {
     for (const std::string_view kind : kKindsOfTheDraw) {
         EXPECT_TRUE(days < kDaysForTheDraw || seen.contains(std::string(kind))) << kind;
     }
-    for (const PackType kind : kEveryClaim) {
+    for (const ActivityName kind : kEveryClaim) {
         EXPECT_TRUE(days < kDaysForTheClock || claimed.contains(kind)) << "claimed " << EnumName(kind);
     }
 }

@@ -3,6 +3,7 @@
 #include "core/save/calendar.h"
 #include "core/tuning/vals.h"
 #include "core/util/wall_clock.h"
+#include "events/kinds/event_kind.h"
 #include "events/manager/activity_manage.h"
 #include "events/map/event_drawer.h"
 #include "events/map/reward_pack.h"
@@ -45,16 +46,19 @@ TEST_F(EventMap, TheDrawerMeasuresTheButtonsItShowsAndScrollsThoseAfterTheFifth)
     Arrive(kBeforeTheMonthlyEvents);
     game.Wait(0.5);
     const Ref<PullActivityModule> drawer = FindComponent<PullActivityModule>();
-    const float height = ActivityManage::Instance->Button(DeliciousCandy)->object()->size().y;
+    const SpecialBtnType candy = ButtonTypeOf(ActivityName::DeliciousCandy);
+    const SpecialBtnType eggs = ButtonTypeOf(ActivityName::LuckyEggs);
+    const SpecialBtnType boom = ButtonTypeOf(ActivityName::CandyBoom);
+    const SpecialBtnType joker = ButtonTypeOf(ActivityName::Joker);
+    const SpecialBtnType lily = ButtonTypeOf(ActivityName::LilySale);
+    const float height = ActivityManage::Instance->Button(candy)->object()->size().y;
     struct Case {
         std::vector<SpecialBtnType> shown;
         float open, all;
     };
     for (const Case& c :
-         {Case{{OtherActivity, DeliciousCandy}, 2 * height, 2 * height},
-          Case{{MainActivity, OtherActivity, DeliciousCandy, StableActivity, RandomActivity, Joker, LilySale},
-               5 * height + 10,
-               7 * height}}) {
+         {Case{{OtherActivity, candy}, 2 * height, 2 * height},
+          Case{{MainActivity, OtherActivity, candy, eggs, boom, joker, lily}, 5 * height + 10, 7 * height}}) {
         for (const SpecialBtnType type : c.shown) ActivityManage::Instance->Button(type)->object()->SetActive(true);
         EXPECT_FLOAT_EQ(drawer->GetHeight().shown, c.open) << c.shown.size();
         EXPECT_FLOAT_EQ(drawer->GetHeight().all, c.all) << c.shown.size();
@@ -73,7 +77,8 @@ TEST_F(EventMap, TheCollectionButtonsDrawTheirBarsAsFarAsTheyAreFilled) {
     SetShowCurrentActivityFirstOfDay("CandyBoom");
     Arrive(kBeforeTheMonthlyEvents);
     game.Wait(1);
-    for (const SpecialBtnType type : {SpecialBtnType::DeliciousCandy, SpecialBtnType::RandomActivity}) {
+    for (const SpecialBtnType type :
+         {ButtonTypeOf(ActivityName::DeliciousCandy), ButtonTypeOf(ActivityName::CandyBoom)}) {
         const Ref<Object> button = ActivityManage::Instance->Button(type)->object();
         SCOPED_TRACE(button->name);
         EXPECT_TRUE(game.FindButton(button->name));
@@ -81,7 +86,8 @@ TEST_F(EventMap, TheCollectionButtonsDrawTheirBarsAsFarAsTheyAreFilled) {
         EXPECT_EQ(game.Unseen(button->Find("Visual/Bar")), std::nullopt);
     }
     // A button of another kind draws no bar.
-    EXPECT_FALSE(game.Seen(ActivityManage::Instance->Button(SpecialBtnType::Joker)->object()->Find("Visual/Bar")));
+    EXPECT_FALSE(
+        game.Seen(ActivityManage::Instance->Button(ButtonTypeOf(ActivityName::Joker))->object()->Find("Visual/Bar")));
 }
 
 TEST_F(EventMap, APackWithNothingInItClosesAndGoesOn) {
@@ -89,7 +95,7 @@ TEST_F(EventMap, APackWithNothingInItClosesAndGoesOn) {
     Arrive(100);
     game.Wait(0.5);
     bool wentOn = false;
-    PopupPackInMap::Open(PackType::Fertilizer, [&wentOn] { wentOn = true; });
+    PopupPackInMap::Open(ActivityName::Fertilizer, [&wentOn] { wentOn = true; });
     game.PressWhenReady("Open");
     game.Wait(2);
     EXPECT_TRUE(wentOn);
@@ -102,7 +108,7 @@ TEST_F(EventMap, ALevelOpenedRightAfterAPacksOpenHasNoOnceMoreOfferOverItsBoard)
     Arrive(Vals::Inst()._giftStartLevel);
     game.Wait(1);
     const int coins = GetPlayerGold();
-    PopupPackInMap::Open(PackType::Default, {});
+    PopupPackInMap::Open(std::nullopt, {});
     game.PressWhenReady("Open");
     setMapLevel(Vals::Inst()._giftStartLevel);
     game.Open("LevelScene");
@@ -131,7 +137,7 @@ TEST_F(EventMap, TheDefaultPackPaysTheFirstGiftsAndTheLastGoldChestFinishesTheJo
         game.Wait(1);
         const int coins = GetPlayerGold(), hammers = getToolCount(M_Tool_Type::Hammer);
         bool wentOn = false;
-        PopupPackInMap::Open(PackType::Default, [&wentOn] { wentOn = true; });
+        PopupPackInMap::Open(std::nullopt, [&wentOn] { wentOn = true; });
         game.PressWhenReady("Open");
         game.Wait(4);
         game.PressWhenReady("Button_Close");

@@ -146,7 +146,7 @@ TEST(EventPopupLayouts, TheMapsPackNamesItsGiftsReadablyInEveryLanguage) {
         Arrive(game, [] {});
         // The wins board's first box: minutes of unlimited lives, whose name is the longest of the gifts'.
         SetActivityEnergyTotalWinCurLv(2);
-        PopupPackInMap::Open(PackType::TotalWin, {});
+        PopupPackInMap::Open(ActivityName::TotalWin, {});
         ASSERT_TRUE(game.WaitUntil([&game] { return game.FindButton("Open").has_value(); }, 5));
         game.Wait(1);
         for (const Ref<Text> text : game.ShownTexts())

@@ -7,6 +7,7 @@
 #include "core/tuning/vals.h"
 #include "core/util/constants.h"
 #include "events/event_popup_test.h"
+#include "events/kinds/event_kind.h"
 #include "events/kinds/joker/joker_popup.h"
 #include "events/kinds/total_wins/total_wins_popup.h"
 #include "events/manager/daily_draw.h"
@@ -126,7 +127,8 @@ TEST_F(Joker, EveryChestTickedIsPaidInTheOpeningThatTicksItAndTheLastFinishesThe
     game.Wait(2);
     EXPECT_TRUE(IsActivityHaveFinished(ActivityName::Joker));
     EXPECT_EQ(MonthlyActivityCalendarStamp(), stamps + 1);
-    EXPECT_FALSE(ActivityManage::Instance->IsButtonOpen(SpecialBtnType::Joker)) << "closing it ran the draw";
+    EXPECT_FALSE(ActivityManage::Instance->IsButtonOpen(ButtonTypeOf(ActivityName::Joker)))
+        << "closing it ran the draw";
 }
 
 TEST_F(Joker, AChestAheadKeepsItsPictureAndTheEndOfTheDayClosesThePopup) {
@@ -189,7 +191,7 @@ TEST_F(EventPopupTest, AJokerDrawnOnArrivalStartsItsDayWhenTheArrivalEnds) {
     EXPECT_EQ(GoldChestTimerInDay(), M_Functions::GetTodaysDate());
     EXPECT_FALSE(M_Functions::State().m_bShowJokerActivity) << "the flag is used up";
     EXPECT_GT(GoldChestTimeLeft(), 0);
-    EXPECT_TRUE(ActivityManage::Instance->IsButtonOpen(SpecialBtnType::Joker));
+    EXPECT_TRUE(ActivityManage::Instance->IsButtonOpen(ButtonTypeOf(ActivityName::Joker)));
 
     // The next day's draw finds the chests of a day that has passed and starts another.
     game.MoveClock(kSecondsPerDay);

@@ -5,6 +5,7 @@
 #include "core/save/daily_rewards.h"
 #include "core/save/lives.h"
 #include "events/event_popup_test.h"
+#include "events/kinds/event_kind.h"
 #include "events/kinds/lucky_eggs/lucky_eggs_popup.h"
 #include "events/map/special_button.h"
 #include "support/screens.h"
@@ -130,7 +131,7 @@ TEST_F(LuckyEggsPopup, TheThirdEggGivesTheFirstPieceWhichTheMapsButtonShowsToo) 
     EXPECT_FALSE(shown->activeSelf());
     WaitForTheShow();
     EXPECT_TRUE(shown->activeSelf());
-    const Ref<Object> button = ActivityManage::Instance->Button(SpecialBtnType::StableActivity)->object();
+    const Ref<Object> button = ActivityManage::Instance->Button(ButtonTypeOf(ActivityName::LuckyEggs))->object();
     EXPECT_TRUE(button->FindDeep(fmt::format("Piece{}", piece + 1))->activeSelf());
     EXPECT_FALSE(IsLuckyEggsGiftReady());
 }
@@ -141,7 +142,7 @@ TEST_F(LuckyEggsPopup, AGameKilledDuringTheHammerKeepsTheBrokenEggAndItsPay) {
     keys::EggRewardID[0].Set(0);
     ArriveWithHammer();
     // The map's button shows the pieces found so far.
-    const Ref<Object> button = ActivityManage::Instance->Button(SpecialBtnType::StableActivity)->object();
+    const Ref<Object> button = ActivityManage::Instance->Button(ButtonTypeOf(ActivityName::LuckyEggs))->object();
     for (int piece = 1; piece <= kLuckyEggSlots; ++piece) {
         EXPECT_EQ(button->FindDeep(fmt::format("Piece{}", piece))->activeSelf(), piece <= 5) << piece;
     }
@@ -261,7 +262,7 @@ TEST_F(LuckyEggsPopup, TheEndOfTheWindowClosesThePopupAndDropsTheHammer) {
     ASSERT_TRUE(game.WaitUntil([] { return !Popup(); }, 4));
     EXPECT_FALSE(IsLuckyEggReady());
     EXPECT_LE(GetLuckyEggsTimeLeftInSeconds(), 0);
-    EXPECT_FALSE(ActivityManage::Instance->IsButtonOpen(SpecialBtnType::StableActivity));
+    EXPECT_FALSE(ActivityManage::Instance->IsButtonOpen(ButtonTypeOf(ActivityName::LuckyEggs)));
 }
 
 }  // namespace

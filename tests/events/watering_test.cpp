@@ -5,6 +5,7 @@
 #include "core/tuning/vals.h"
 #include "engine/motion/skeleton.h"
 #include "events/event_popup_test.h"
+#include "events/kinds/event_kind.h"
 #include "events/kinds/watering/watering_popup.h"
 #include "level/rules/drop_rates.h"
 #include "support/screens.h"
@@ -133,8 +134,8 @@ TEST_F(WateringTree, TheDaysDrawStartsTheTreeOrTheBedForThisMonthOnceTheirLevelI
         EXPECT_EQ(tree || bed, test.starts);
         EXPECT_FALSE(tree && bed) << "one of the two a month";
         // The day's other events share the drawer, which may hold the button below its fold.
-        EXPECT_EQ(ActivityManage::Instance->IsButtonOpen(SpecialBtnType::WateringTree), tree);
-        EXPECT_EQ(ActivityManage::Instance->IsButtonOpen(SpecialBtnType::Fertilizer), bed);
+        EXPECT_EQ(ActivityManage::Instance->IsButtonOpen(ButtonTypeOf(ActivityName::Watering)), tree);
+        EXPECT_EQ(ActivityManage::Instance->IsButtonOpen(ButtonTypeOf(ActivityName::Fertilizer)), bed);
         EXPECT_EQ(GetWateringTimeLeftInSeconds() > 0, tree);
         EXPECT_EQ(GetFertilizerTimeLeftInSeconds() > 0, bed);
     }

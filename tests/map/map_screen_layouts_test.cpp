@@ -54,7 +54,7 @@ const MapScreen kScreens[] = {
      {"Prize1", "Prize2", "Button_Close"}},
     {"reward pack",
      [](Game& game) {
-         EventRewardBox::Instance->OpenRewards(PackType::Ice, 1, [] {});
+         EventRewardBox::Instance->OpenRewards(ActivityName::Ice, 1, [] {});
          game.PressWhenReady("Box");
      },
      {"Open"}},

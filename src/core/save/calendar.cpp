@@ -48,8 +48,11 @@ bool CheckAndClearState() {
     if (MonthlyActivityCalendarRefreshTime() >= month) return false;
     SetMonthlyActivityCalendarRefreshTime(month);
     SetMonthlyActivityCalendarStamp(0);
-    for (const ActivityName kind : EnumValues<ActivityName>()) {
-        if (kind != ActivityName::MAX) keys::MonthlyActivityCalendar[kind].Set(false);
+    // An added kind's mark is cleared only where it was set, so that the names without a calendar of their own (the
+    // families of the ladders and the win streaks) write nothing.
+    for (const ActivityName kind : AllKinds()) {
+        const auto mark = keys::MonthlyActivityCalendar[kind];
+        if (static_cast<int>(kind) < kFirstAddedKind || mark.Get()) mark.Set(false);
     }
     return true;
 }

@@ -19,7 +19,7 @@ namespace {
 using namespace M_GameData;
 
 ActivityName EnergyKind() {
-    return static_cast<ActivityName>(GetActivityEnergyIndex() + static_cast<int>(ActivityName::Empty));
+    return ActivityManage::StreakKind(GetActivityEnergyIndex());
 }
 
 ArrivalOutcome OpenPopup() {

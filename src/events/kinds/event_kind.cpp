@@ -9,29 +9,62 @@
 namespace quintaro {
 namespace {
 
+struct Entry {
+    EventKind kind;
+    ActivityName number;
+    /// The kind's own copy of its button, whose type is given here.
+    std::optional<EventKind::MapButton> button;
+    std::string name;
+};
+
 /// Filled before the first run and never changed after, like the table of components.
-std::map<std::string, EventKind, std::less<>>& Registry() {
-    static std::map<std::string, EventKind, std::less<>> kinds;
+std::map<std::string, Entry, std::less<>>& Registry() {
+    static std::map<std::string, Entry, std::less<>> kinds;
     return kinds;
+}
+
+/// Buttons and flights of kinds that name no type or target of their own take these, from 1000 on.
+constexpr int kFirstAdded = 1000;
+int& AddedButtons() {
+    static int added = 0;
+    return added;
+}
+int& AddedFlights() {
+    static int added = 0;
+    return added;
 }
 
 }  // namespace
 
 bool RegisterEventKind(std::string_view name, EventKind kind) {
-    const bool added = Registry().emplace(std::string(name), kind).second;
-    if (!added) Log::Error("The event kind {} is registered twice", name);
-    return added;
+    const auto [entry, added] = Registry().try_emplace(std::string(name));
+    if (!added) {
+        Log::Error("The event kind {} is registered twice", name);
+        return false;
+    }
+    Entry& made = entry->second;
+    made.name = name;
+    made.number = AddKindName(name);
+    if (kind.button) {
+        made.button = *kind.button;
+        made.button->type = static_cast<SpecialBtnType>(kFirstAdded + AddedButtons()++);
+        kind.button = &*made.button;
+    }
+    if (kind.flight == LF_FlyItemType::OwnKind)
+        kind.flight = static_cast<LF_FlyItemType>(kFirstAdded + AddedFlights()++);
+    made.kind = kind;
+    return true;
 }
 
 std::vector<std::string_view> EventKindNames() {
     std::vector<std::string_view> names;
-    for (const auto& [name, kind] : Registry()) names.push_back(name);
+    for (const auto& [name, entry] : Registry()) names.push_back(name);
     return names;
 }
 
 const EventKind* FindEventKind(std::string_view name) {
     const auto found = Registry().find(name);
-    return found == Registry().end() ? nullptr : &found->second;
+    return found == Registry().end() ? nullptr : &found->second.kind;
 }
 
 const EventKind* FindEventKind(ActivityName kind) {
@@ -39,10 +72,38 @@ const EventKind* FindEventKind(ActivityName kind) {
 }
 
 const EventKind* FindKindWithButton(SpecialBtnType type) {
-    for (const auto& [name, kind] : Registry()) {
-        if (kind.button && kind.button->type == type) return &kind;
+    for (const auto& [name, entry] : Registry()) {
+        if (entry.button && entry.button->type == type) return &entry.kind;
     }
     return nullptr;
+}
+
+const EventKind* FindKindWithFlight(LF_FlyItemType target) {
+    for (const auto& [name, entry] : Registry()) {
+        if (entry.kind.flight == target) return &entry.kind;
+    }
+    return nullptr;
+}
+
+ActivityName KindOf(const EventKind& kind) {
+    for (const auto& [name, entry] : Registry()) {
+        if (&entry.kind == &kind) return entry.number;
+    }
+    return ActivityName::MAX;
+}
+
+SpecialBtnType ButtonTypeOf(ActivityName kind) {
+    const EventKind* found = FindEventKind(kind);
+    return found && found->button ? found->button->type : SpecialBtnType::OwnKind;
+}
+
+std::string_view ButtonName(SpecialBtnType type) {
+    if (const std::string_view member = EnumName(type); !member.empty()) return member;
+    for (const auto& [name, entry] : Registry()) {
+        if (!entry.button || entry.button->type != type) continue;
+        return entry.button->name ? std::string_view(entry.button->name) : std::string_view(entry.name);
+    }
+    return {};
 }
 
 }  // namespace quintaro

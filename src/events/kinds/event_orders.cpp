@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "engine/base/log.h"
@@ -7,7 +8,8 @@
 namespace quintaro {
 namespace {
 
-// The fixed orders in which the kinds act. A new kind adds its name to each order that it joins.
+// The fixed orders in which the kinds act. A kind that an order does not name acts after those it names, by name: a
+// kind that is added joins every order that its hooks call for, and only names itself here to act before others.
 
 /// The map plays the flights of a win in the order in which they were queued.
 constexpr std::array kWonOrder{"LuckyEggs",  "Solo",        "WinStreak",    "DeliciousCandy", "Watering",
@@ -25,17 +27,39 @@ constexpr std::array kMarkOrder{"Watering", "Fertilizer"};
 constexpr std::array kBadgeOrder{"LuckyEggs", "DoubleSweet"};
 constexpr std::array kStripOrder{"WinStreak"};
 constexpr std::array kSaleOrder{"LilySale"};
+/// The map's buttons show in the order in which they were first shown: those of the kinds with windows of their own
+/// before the solo ladder's and the win streak's, and the rest after them.
+constexpr std::array kWindowedRefreshOrder{"ValentineDay", "Watering", "Fertilizer", "DoubleSweet"};
+constexpr std::array kRefreshOrder{"DeliciousCandy", "LuckyEggs", "CandyBoom", "Joker", "LilySale"};
+/// The day's draw takes its candidates in this order, after the solo ladders and the win-streak events.
+constexpr std::array kDrawOrder{"DeliciousCandy", "LuckyEggs", "CandyBoom", "Joker", "LilySale"};
+constexpr std::array kRestartOrder{"Watering", "Fertilizer"};
 
-template <class Hook, class... Args>
-void RunInOrder(std::span<const char* const> order, Hook EventKind::*hook, Args&... args) {
+/// The kinds that have `hook`: those that `order` names in its order, then, unless `onlyNamed`, the others by name.
+template <class Hook>
+std::vector<const EventKind*> KindsWith(std::span<const char* const> order, Hook EventKind::*hook,
+                                        bool onlyNamed = false) {
+    std::vector<const EventKind*> kinds;
     for (const char* name : order) {
         const EventKind* kind = FindEventKind(name);
         if (!kind) {
             Log::Error("The event order names {}, which is not registered", name);
         } else if (kind->*hook) {
-            (kind->*hook)(args...);
+            kinds.push_back(kind);
         }
     }
+    if (onlyNamed) return kinds;
+    for (const std::string_view name : EventKindNames()) {
+        if (std::ranges::find(order, name) != order.end()) continue;
+        const EventKind* kind = FindEventKind(name);
+        if (kind->*hook) kinds.push_back(kind);
+    }
+    return kinds;
+}
+
+template <class Hook, class... Args>
+void RunInOrder(std::span<const char* const> order, Hook EventKind::*hook, Args&... args) {
+    for (const EventKind* kind : KindsWith(order, hook)) (kind->*hook)(args...);
 }
 
 void ConnectEventKinds() {
@@ -68,14 +92,33 @@ void ConnectEventKinds() {
     level.saleChances.Connect(
         LastingOwner(), [](std::optional<int>& chances) { RunInOrder(kSaleOrder, &EventKind::saleChances, chances); });
     level.saleChancesWords.Connect(LastingOwner(), [](std::string& words) {
-        for (const char* name : kSaleOrder) {
-            const EventKind* kind = FindEventKind(name);
-            if (kind && kind->saleChancesWords) words = kind->saleChancesWords;
-        }
+        for (const EventKind* kind : KindsWith(kSaleOrder, &EventKind::saleChancesWords))
+            words = kind->saleChancesWords;
     });
     level.saleUsed.Connect(LastingOwner(), [] { RunInOrder(kSaleOrder, &EventKind::saleUsed); });
 }
 REGISTER_STARTUP(ConnectEventKinds);
 
 }  // namespace
+
+std::vector<const EventKind*> WindowedKindsToRefresh() {
+    return KindsWith(kWindowedRefreshOrder, &EventKind::refresh, true);
+}
+
+std::vector<const EventKind*> KindsToRefresh() {
+    std::vector<const EventKind*> kinds;
+    for (const EventKind* kind : KindsWith(kRefreshOrder, &EventKind::refresh)) {
+        if (std::ranges::find(kWindowedRefreshOrder, EnumName(KindOf(*kind))) == kWindowedRefreshOrder.end())
+            kinds.push_back(kind);
+    }
+    return kinds;
+}
+
+std::vector<const EventKind*> KindsToDraw() {
+    return KindsWith(kDrawOrder, &EventKind::drawPlace);
+}
+
+std::vector<const EventKind*> KindsToRestart() {
+    return KindsWith(kRestartOrder, &EventKind::restart);
+}
 }  // namespace quintaro

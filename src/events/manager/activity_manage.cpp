@@ -42,7 +42,6 @@ constexpr float kBounceScale = 1.3f;
 constexpr float kBounceSeconds = 1;
 constexpr char kButtonTemplate[] = "LevelRes/Events/EventButton";
 constexpr char kCalendarTemplate[] = "LevelRes/Events/MonthlyCalendar";
-constexpr int kRichManPrizePoints[] = {7, 15, 22, 26};
 
 void ReportIconClick(std::string_view name) {
     Facade().GAEvent(fmt::format("{}{}{}", M_Functions::Event_Count_Activity, name, ":IconClick"));
@@ -94,7 +93,7 @@ Ref<Map_SpecialButton> ActivityManage::Button(SpecialBtnType type) {
     const bool family = type == SpecialBtnType::OtherActivity || type == SpecialBtnType::MainActivity;
     if (!kind && !family) return {};
     const Ref<Object> made = Instantiate(Template(kButtonTemplate), buttonParent_);
-    made->name = EnumName(type);
+    made->name = ButtonName(type);
     made->SetActive(false);
     const Ref<Map_SpecialButton> button = made->Get<Map_SpecialButton>();
     if (kind && kind->icon) made->Get<Image>("Visual/Icon")->picture = Picture(kind->icon);
@@ -134,18 +133,23 @@ void ActivityManage::ChangeActivityButtonState(bool open) {
     if (!open || !kind || !kind->popup) return SetButtonOpen(SpecialBtnType::OtherActivity, false);
     SetButtonOpen(SpecialBtnType::OtherActivity, true);
     const int index = GetActivityIndex();
-    if (index >= 0 && index < 3 && soloIcons_[index]) {
-        Button(SpecialBtnType::OtherActivity)->InitData({}, soloIcons_[index], {}, SpecialBtnType::OtherActivity, -1);
-    }
+    // The game's own ladders have their pictures in the map's template; another shows its kind's icon.
+    const Picture icon = index >= 0 && index < SizeOf(soloIcons_) ? soloIcons_[index]
+                         : kind->icon                             ? Picture(kind->icon)
+                                                                  : Picture();
+    if (icon) Button(SpecialBtnType::OtherActivity)->InitData({}, icon, {}, SpecialBtnType::OtherActivity, -1);
+}
+
+ActivityName ActivityManage::StreakKind(int index) {
+    return static_cast<ActivityName>(index + static_cast<int>(ActivityName::Empty));
 }
 
 void ActivityManage::ChangeActivityEnergyButtonState(bool open) {
     const int index = GetActivityEnergyIndex();
-    const bool ended = index <= 0 || (index == 2 && GetActivityEnergyTotalWinComplete());
     // A kind whose popup the game does not have keeps its button hidden, like the solo ladders.
-    const EventKind* kind =
-        index > 0 ? FindEventKind(static_cast<ActivityName>(index + static_cast<int>(ActivityName::Empty))) : nullptr;
-    if (!open || ended || !kind || !kind->popup) return SetButtonOpen(SpecialBtnType::MainActivity, false);
+    const EventKind* kind = index > 0 ? FindEventKind(StreakKind(index)) : nullptr;
+    const bool ended = !kind || (kind->streak && kind->streak->finished && kind->streak->finished());
+    if (!open || ended || !kind->popup) return SetButtonOpen(SpecialBtnType::MainActivity, false);
     SetButtonOpen(SpecialBtnType::MainActivity, true);
     // A step still to fly onto the button is shown as it was before the level.
     int before = -1;
@@ -158,47 +162,21 @@ void ActivityManage::ChangeActivityEnergyButtonState(bool open) {
         ->InitData({}, kind->icon ? Picture(kind->icon) : Picture(), {}, SpecialBtnType::MainActivity, before);
 }
 
-int ActivityManage::RefreshNewActivityButtonState() {
-    struct Row {
-        SpecialBtnType type;
-        int (*secondsLeft)();
-    };
-    constexpr Row kRows[] = {{SpecialBtnType::DeliciousCandy, GetDeliciousCandyTimeLeftInSeconds},
-                             {SpecialBtnType::StableActivity, GetLuckyEggsTimeLeftInSeconds},
-                             {SpecialBtnType::RandomActivity, GetCandyBoomTimeLeftInSeconds}};
-    int open = 0;
-    for (const Row& row : kRows) {
-        const bool running = row.secondsLeft() > 0;
-        open += running ? 1 : 0;
-        if (Instance) Instance->SetButtonOpen(row.type, running);
+void ActivityManage::FlightLanded(LF_FlyItemType target) {
+    // A kind's flight lands on the kind's button, and the win streak's on its own.
+    const EventKind* kind = FindKindWithFlight(target);
+    if (!kind || !kind->button) {
+        if (target == LF_FlyItemType::MainActivity) Bounce(SpecialBtnType::MainActivity);
+        return;
     }
-    return open;
-}
-
-void ActivityManage::AddDeliciousCandyProgress(float rate) {
-    if (const Ref<Map_SpecialButton> button = Button(SpecialBtnType::DeliciousCandy)) button->AddProgress(rate);
-}
-
-void ActivityManage::AddCandyBoomProgress(float rate) {
-    if (const Ref<Map_SpecialButton> button = Button(SpecialBtnType::RandomActivity)) button->AddProgress(rate);
-}
-
-void ActivityManage::FlyActivityEnergyButton(int flyKind) {
-    // By the kind of flight; the rest bounce the win-streak button.
-    constexpr std::pair<LF_FlyItemType, SpecialBtnType> kTargets[] = {
-        {LF_FlyItemType::DeliciousCandy, SpecialBtnType::DeliciousCandy},
-        {LF_FlyItemType::StableActivity, SpecialBtnType::StableActivity},
-        {LF_FlyItemType::RandomActivity, SpecialBtnType::RandomActivity},
-        {LF_FlyItemType::ValentineDay, SpecialBtnType::ValentineDay},
-        {LF_FlyItemType::ChallengeUnFull, SpecialBtnType::ChallengeUnFull},
-        {LF_FlyItemType::WateringTree, SpecialBtnType::WateringTree},
-        {LF_FlyItemType::Fertilizer, SpecialBtnType::Fertilizer},
-        {LF_FlyItemType::SkillTime, SpecialBtnType::DoubleSweet},
-    };
-    SpecialBtnType type = SpecialBtnType::MainActivity;
-    for (const auto& [flight, button] : kTargets) {
-        if (static_cast<int>(flight) == flyKind) type = button;
+    const EventKind::MapButton& own = *kind->button;
+    if (own.landed) {
+        if (const Ref<Map_SpecialButton> button = Button(own.type)) own.landed(*button);
     }
+    if (own.bounces) Bounce(own.type);
+}
+
+void ActivityManage::Bounce(SpecialBtnType type) {
     if (!IsButtonOpen(type)) return;
     const Ref<Object> button = buttons_[type]->object();
     tween::Kill(button);
@@ -217,7 +195,7 @@ void ActivityManage::OnButtonClick(SpecialBtnType type) {
     if (button.ignoredWhileNewLevelOpens && getIsOpenNewLevel()) return;
     if (button.secondsLeft && button.secondsLeft() <= 0) return EventDraw::RefreshAllActivityNew();
     PlayClick();
-    OpenKindPopup(button.kind, true);
+    OpenKindPopup(KindOf(*kind), true);
 }
 
 void ActivityManage::ActivityButtonClick() {
@@ -234,7 +212,7 @@ void ActivityManage::ActivityEnergyButtonClick() {
 void ActivityManage::OpenActivityEnergyPopup(bool isClick) {
     const int index = GetActivityEnergyIndex();
     if (index <= 0) return;
-    const auto kind = static_cast<ActivityName>(index + static_cast<int>(ActivityName::Empty));
+    const ActivityName kind = StreakKind(index);
     // A win-streak kind that has no popup of its own opens nothing.
     const EventKind* found = FindEventKind(kind);
     if (found && found->popup) OpenKindPopup(kind, isClick);
@@ -278,7 +256,7 @@ void ActivityManage::StartSoloOnDraw(const ActivityInfo& info, int) {
 }
 
 void ActivityManage::StartStreakOnDraw(const ActivityInfo& info, int) {
-    RefreshActivityEnergy(info, static_cast<int>(info.name) - static_cast<int>(ActivityName::Empty), false);
+    RefreshActivityEnergy(info, static_cast<int>(info.name) - static_cast<int>(StreakKind(0)), false);
 }
 
 void ActivityManage::RefreshActivity(const ActivityInfo& info, int soloIndex) {
@@ -292,18 +270,14 @@ void ActivityManage::RefreshActivity(const ActivityInfo& info, int soloIndex) {
     SetActivityTakePrize(false);
     SetActivityWin(false);
     SetIsInActivity(false);
-    if (soloIndex != static_cast<int>(ActivityName::Challenge)) {
+    const EventKind* kind = FindEventKind(static_cast<ActivityName>(soloIndex));
+    const EventKind::Ladder* ladder = kind ? kind->ladder : nullptr;
+    if (ladder) {
         SetActivityMap((GetActivityMap(soloIndex) + 1) % std::max(info.mapGroupNum, 1), soloIndex);
+        setActivityChallengeStartTime(M_Functions::GetTimeStampToInt64());
+        if (ladder->started) ladder->started();
     }
-    const std::int64_t now = M_Functions::GetTimeStampToInt64();
-    if (soloIndex == static_cast<int>(ActivityName::RichMan)) {
-        setActivityChallengeStartTime(now);
-        ResetRichMan();
-    } else if (soloIndex == static_cast<int>(ActivityName::Ice) || soloIndex == static_cast<int>(ActivityName::Pearl)) {
-        SetActivityLevel(1);
-        setActivityChallengeStartTime(now);
-    }
-    if (Instance) Instance->ChangeActivityButtonState(soloIndex >= 0 && soloIndex <= 2);
+    if (Instance) Instance->ChangeActivityButtonState(ladder != nullptr);
 }
 
 void ActivityManage::RefreshActivityEnergy(const ActivityInfo& info, int energyIndex, bool isNeedPopup) {
@@ -320,9 +294,11 @@ void ActivityManage::RefreshActivityEnergy(const ActivityInfo& info, int energyI
     SetActivityEnergyOneWinCurLv(0);
     SetActivityEnergyTotalWinBefLv(0);
     SetActivityEnergyTotalWinCurLv(0);
-    const bool counts = info.name == ActivityName::OneWin || info.name == ActivityName::TotalWin;
+    // The place of the group without a kind of its own, before the first, runs nothing.
+    const EventKind* kind = FindEventKind(info.name);
+    const bool counts = kind && kind->streak;
     SetIsFirstIntoActivityEnergy(counts);
-    if (info.name == ActivityName::TotalWin) SetActivityEnergyTotalWinComplete(false);
+    if (counts && kind->streak->started) kind->streak->started();
     if (!Instance) return;
     Instance->ChangeActivityEnergyButtonState(counts);
     if (counts && isNeedPopup) Instance->OpenKindPopup(info.name, false);
@@ -341,12 +317,6 @@ void ActivityManage::CloseActivityEnergy() {
     // nothing, and waiting for it for ever.
     SetIsFirstIntoActivityEnergy(false);
     if (Instance) Instance->ChangeActivityEnergyButtonState(false);
-}
-
-void ActivityManage::ResetRichMan() {
-    for (const int point : kRichManPrizePoints) keys::PrizeLevelPoint_RichMan[point].Set(0);
-    keys::LastPoint_RichMan.Set(0);
-    keys::CompleteLastLevel_RichMan.Set(true);
 }
 
 void ActivityManage::GrantCoins(int coins) {
@@ -382,26 +352,34 @@ void ActivityManage::ReceiveReward(const std::vector<ActivityReward>& rewards) {
 }
 
 void ActivityManage::AdvanceSoloStep() {
-    if (GetActivityIndex() == static_cast<int>(ActivityName::RichMan)) {
-        // The board keeps its own record of a claim: the prize point that the figure stands on.
-        const int point = keys::RichManCurrentPrizeLevel.Get();
-        if (keys::PrizeLevelPoint_RichMan[point].Get() == 1) return;
-        keys::PrizeLevelPoint_RichMan[point].Set(1);
+    const auto kind = static_cast<ActivityName>(GetActivityIndex());
+    const EventKind* found = FindEventKind(kind);
+    const EventKind::Ladder* ladder = found ? found->ladder : nullptr;
+    if (ladder && ladder->claimed) {
+        if (!ladder->claimed()) return;
     } else if (!GetActivityTakePrize()) {
         return;
     }
     const int next = GetActivityNextRewardIndex() + 1;
     SetActivityNextRewardIndex(next);
     const ActivityInfo* info = Activity_Config::Inst().CurrentSoloActivity();
-    const auto kind = static_cast<ActivityName>(GetActivityIndex());
     if (info && next >= SizeOf(info->rewardGroups)) {
         ReportActivityComplete(EnumName(kind));
         if (M_Functions::GetTimeStampToInt64() < GetActivityEndTimeStamp()) {
             CloseActivity();
-            if (kind == ActivityName::Ice || kind == ActivityName::Pearl) FinishActivityOnce(kind);
+            if (ladder && ladder->finishesAtTheTop) FinishActivityOnce(kind);
         }
     }
     SetActivityTakePrize(false);
+}
+
+void ActivityManage::FillSoloPack(RewardPack& pack) {
+    ActivityInfo* info = Activity_Config::Inst().CurrentSoloActivity();
+    if (info) pack.gifts = Activity_Config::GetRewards(*info, GetActivityNextRewardIndex());
+}
+
+void ActivityManage::GrantSoloPack(const RewardPack&) {
+    AdvanceSoloStep();
 }
 
 void ActivityManage::ReceivedRewardCallBack() {
@@ -424,9 +402,9 @@ void ActivityManage::GoActivityCheckpoint() {
                                  ShareManager::GetTaskTarget(), M_Functions::RandomLoading);
 }
 
-RoutineHandle ActivityManage::OpenSoloRewards(PackType type) {
+RoutineHandle ActivityManage::OpenSoloRewards(ActivityName kind) {
     if (!EventRewardBox::Instance) return {};
-    return EventRewardBox::Instance->OpenRewards(type, 1, [] { ReceivedRewardCallBack(); });
+    return EventRewardBox::Instance->OpenRewards(kind, 1, [] { ReceivedRewardCallBack(); });
 }
 
 ArrivalOutcome EventArrival::OpenOnArrival(ActivityName kind, bool counts) {
@@ -443,12 +421,8 @@ ArrivalOutcome EventArrival::ShowCollectionPopup(ActivityName kind, const char* 
 }
 
 bool ActivityManage::bInActivityTime(ActivityName kind) {
-    switch (kind) {
-        case ActivityName::Watering: return GetWateringTimeLeftInSeconds() > 0;
-        case ActivityName::Fertilizer: return GetFertilizerTimeLeftInSeconds() > 0;
-        case ActivityName::DoubleSweet: return GetDoubleSweetLeftTimeOfMonthSeconds() > 0;
-        default: return true;
-    }
+    const EventKind* found = FindEventKind(kind);
+    return !found || !found->windowLeft || found->windowLeft() > 0;
 }
 
 }  // namespace quintaro

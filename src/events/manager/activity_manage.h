@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "core/events/activity_config.h"
+#include "core/events/flight_targets.h"
 #include "engine/scene/component.h"
-#include "events/map/pack_type.h"
 #include "events/map/special_button_type.h"
 
 namespace quintaro {
 
 class Map_SpecialButton;
+struct RewardPack;
 class PullActivityModule;
 
 /// The map scene's event manager. It turns the saved event state into buttons in the drawer, opens an event's popup
@@ -34,12 +35,10 @@ public:
     /// The solo event's button, with the icon of the running kind.
     void ChangeActivityButtonState(bool open);
     void ChangeActivityEnergyButtonState(bool open);
-    /// Opens or hides the buttons of the three collection events and answers how many are open.
-    static int RefreshNewActivityButtonState();
-    void AddDeliciousCandyProgress(float rate);
-    void AddCandyBoomProgress(float rate);
-    /// The bounce of the button that a progress flight reached.
-    void FlyActivityEnergyButton(int flyKind);
+    /// What a progress flight's landing does to the button it reached: the kind's `landed`, and a bounce.
+    void FlightLanded(LF_FlyItemType target);
+    /// The bounce of an open button.
+    void Bounce(SpecialBtnType type);
 
     // Popups.
     /// Opens the popup of that kind unless one is open: from a tap on its button, or from the arrival chain.
@@ -53,6 +52,8 @@ public:
     Ref<Object> MonthlyActivityOpenObj() const { return monthlyActivityObj; }
 
     // The solo and win-streak events.
+    /// The win-streak kind at that place of the `Energy` group, which the save keeps.
+    static ActivityName StreakKind(int index);
     static void RefreshActivity(const ActivityInfo& info, int soloIndex);
     /// What the day's draw does for a solo ladder and for a win-streak event: starts it afresh.
     static void StartSoloOnDraw(const ActivityInfo& info, int today);
@@ -60,7 +61,6 @@ public:
     static void RefreshActivityEnergy(const ActivityInfo& info, int energyIndex, bool isNeedPopup);
     static void CloseActivity();
     static void CloseActivityEnergy();
-    static void ResetRichMan();
     /// An event's coins: they fly into the top bar's counter on the map, and are added at once.
     static void GrantCoins(int coins);
     /// Grants a solo reward step at once, then advances it.
@@ -69,11 +69,14 @@ public:
     static void AdvanceSoloStep();
     /// After the map's pack and its once-more offer: moves the step on if the pack did not, and lets the popup go.
     static void ReceivedRewardCallBack();
+    /// The pack of a solo ladder: its next step's rewards, and, granted, the step advanced.
+    static void FillSoloPack(RewardPack& pack);
+    static void GrantSoloPack(const RewardPack& pack);
     /// The map's gift box and pack of the solo event's next step; the step advances when the pack has granted it.
-    static RoutineHandle OpenSoloRewards(PackType type);
+    static RoutineHandle OpenSoloRewards(ActivityName kind);
     /// Enters the solo event's next level through the curtain.
     static void GoActivityCheckpoint();
-    /// Whether a monthly kind's window has time left; true for every other kind.
+    /// Whether the window of a kind that has one of its own has time left; true for every other kind.
     static bool bInActivityTime(ActivityName kind);
 
 private:

@@ -28,7 +28,6 @@ using Candidates = std::vector<ActivityInfo*>;
 /// Below this distance from the last level no win-streak event starts, and below the next only wins in a row.
 constexpr int kNoStreakWithin = 20;
 constexpr int kOnlyInARowWithin = 30;
-constexpr int kSoloKinds = 3;
 
 ActivityManage* Manager() {
     return ActivityManage::Instance ? &*ActivityManage::Instance : nullptr;
@@ -38,21 +37,13 @@ void ShowButton(SpecialBtnType type, bool open) {
     if (ActivityManage* manager = Manager()) manager->SetButtonOpen(type, open);
 }
 
-ActivityInfo* FirstOf(ActivityGroupType group, int index = 0) {
-    const std::span<ActivityInfo> infos = Activity_Config::Inst().GetActivityGroup(group);
-    return index < SizeOf(infos) ? &infos[index] : nullptr;
-}
-
-bool IsSolo(ActivityName kind) {
-    return static_cast<int>(kind) < kSoloKinds;
-}
-bool IsStreak(ActivityName kind) {
-    return kind == ActivityName::Empty || kind == ActivityName::OneWin || kind == ActivityName::TotalWin;
-}
-
-/// A kind that runs from a start day may start again once its days have passed.
-bool IsDue(const ActivityInfo* info, int startDay, int last, int today) {
-    return info && last >= info->unlockLevel && info->duration / kHoursPerDay + startDay < today;
+/// The group of the configuration that holds the kind; `Totalize` for none.
+ActivityGroupType GroupOf(ActivityName kind) {
+    for (const ActivityGroup& group : Activity_Config::Inst().activityGroups) {
+        if (std::ranges::find(group.activityInfos, kind, &ActivityInfo::name) != group.activityInfos.end())
+            return group.groupType;
+    }
+    return ActivityGroupType::Totalize;
 }
 
 /// A won prize level waits to be claimed in the solo popup: a new solo event must not wipe it.
@@ -102,33 +93,36 @@ ActivityInfo* TakeByWeight(Candidates& from) {
 
 void Start(ActivityInfo& info, Candidates& pool, int today) {
     Log::Info("The draw starts {}", EnumName(info.name));
-    const auto leave = [&pool](bool (*same)(ActivityName)) {
-        std::erase_if(pool, [same](const ActivityInfo* entry) { return same(entry->name); });
-    };
     if (const EventKind* kind = FindEventKind(info.name); kind && kind->drawn) kind->drawn(info, today);
     // One solo ladder and one win-streak event at a time.
-    if (IsSolo(info.name)) leave(IsSolo);
-    if (IsStreak(info.name)) leave(IsStreak);
+    const ActivityGroupType group = GroupOf(info.name);
+    if (group == ActivityGroupType::Solo || group == ActivityGroupType::Energy) {
+        std::erase_if(pool, [group](const ActivityInfo* entry) { return GroupOf(entry->name) == group; });
+    }
 }
 
-/// Adds the buttons of the joker and of Lily's sale, and answers how many of them run.
-int RefreshSideButtons() {
+/// Shows or hides each kind's button as its refresh finds it, and answers how many of the kinds count as running.
+int Refresh(const std::vector<const EventKind*>& kinds) {
     int running = 0;
-    if (GoldChestTimeLeft() < 1) {
-        ShowButton(SpecialBtnType::Joker, false);
-    } else if (std::ranges::all_of(GetGoldChestTakeStates(), [](int state) { return state == 2; })) {
-        ShowButton(SpecialBtnType::Joker, false);
-    } else {
-        ShowButton(SpecialBtnType::Joker, getLastLevel() <= GoldChestLevels()[2]);
-        ++running;
-    }
-    if (GetLilySaleTimeLeftInSeconds() < 1) {
-        ShowButton(SpecialBtnType::LilySale, false);
-    } else {
-        ShowButton(SpecialBtnType::LilySale, LilySaleCanBuyCount() > 0);
-        ++running;
+    for (const EventKind* kind : kinds) {
+        const EventKind::Running found = kind->refresh();
+        if (kind->button) ShowButton(kind->button->type, found.shown);
+        running += found.counts ? 1 : 0;
     }
     return running;
+}
+
+/// Adds the candidates of the kinds with their own hook of the draw, each from its row of the configuration.
+void AddKindCandidates(Candidates& candidates, Candidates& pool, int last, int today) {
+    for (const EventKind* kind : KindsToDraw()) {
+        ActivityInfo* info = Activity_Config::Inst().GetActivityInfo(KindOf(*kind));
+        if (!info) continue;
+        switch (kind->drawPlace(*info, last, today)) {
+            case EventKind::DrawPlace::None: break;
+            case EventKind::DrawPlace::Candidate: candidates.push_back(info); break;
+            case EventKind::DrawPlace::First: pool.push_back(info); break;
+        }
+    }
 }
 
 }  // namespace
@@ -142,8 +136,7 @@ void RefreshAllActivityNew() {
         ActivityManage::CloseActivityEnergy();
         SetActivityEnergyIndex(-1);
     }
-    int running = (solo ? 1 : 0) + (energy ? 1 : 0) + ActivityManage::RefreshNewActivityButtonState();
-    running += RefreshSideButtons();
+    const int running = (solo ? 1 : 0) + (energy ? 1 : 0) + RefreshKindButtons();
 
     const int today = M_Functions::GetTodaysDate();
     if (today == GetRefreshActivityDay()) return;
@@ -157,16 +150,7 @@ void RefreshAllActivityNew() {
     Candidates pool;
     if (!solo && Vals::Inst().haveActivity) AddSoloCandidates(candidates, last);
     if (!energy && Vals::Inst().haveActivityEnergy) AddStreakCandidates(candidates, last);
-    ActivityInfo* candy = FirstOf(ActivityGroupType::Linear);
-    if (IsDue(candy, DeliciousCandyActiveDay(), last, today)) candidates.push_back(candy);
-    ActivityInfo* eggs = FirstOf(ActivityGroupType::Stable);
-    if (IsDue(eggs, LuckyEggsActiveDay(), last, today)) candidates.push_back(eggs);
-    ActivityInfo* boom = FirstOf(ActivityGroupType::Random);
-    if (IsDue(boom, CandyBoomActiveDay(), last, today)) candidates.push_back(boom);
-    ActivityInfo* joker = FirstOf(ActivityGroupType::Other);
-    if (joker && CheckGoldChestReady() && last >= joker->unlockLevel) candidates.push_back(joker);
-    ActivityInfo* lily = FirstOf(ActivityGroupType::Other, 1);
-    if (IsDue(lily, LilySaleActivityDay(), last, today)) pool.push_back(lily);
+    AddKindCandidates(candidates, pool, last, today);
 
     // Nothing stored: the draw tries again at the next call.
     if (running == 0 && candidates.empty()) return;
@@ -217,12 +201,9 @@ bool UpdateActivity() {
             if (!GetActivityIsUseHeart()) return true;
             visit.activityIsFail = true;
             SetActivityIsUseHeart(false);
-            if (GetActivityIndex() == static_cast<int>(ActivityName::RichMan)) {
-                visit.lastActivityLevel = keys::LastPoint_RichMan.Get();
-                keys::LastPoint_RichMan.Set(0);
-                // Written with the fall back, not when the board next opens: the start is no level, and a game ended
-                // before then must find the dice free there.
-                keys::CompleteLastLevel_RichMan.Set(true);
+            const EventKind* kind = FindEventKind(static_cast<ActivityName>(GetActivityIndex()));
+            if (kind && kind->ladder && kind->ladder->fellBack) {
+                visit.lastActivityLevel = kind->ladder->fellBack();
             } else {
                 visit.lastActivityLevel = GetActivityLevel();
                 SetActivityLevel(1);
@@ -273,28 +254,29 @@ void ActivityEnergyPlay() {
     MapsManager::_inst->OpenNextLevelPopup(getLastLevel());
 }
 
+bool IsDue(const ActivityInfo& info, int startDay, int last, int today) {
+    return last >= info.unlockLevel && info.duration / kHoursPerDay + startDay < today;
+}
+
 bool bHasSprcialActivity() {
-    return GetValentineDayTimeLeftInSeconds() > 0 || GetWateringTimeLeftInSeconds() > 0 ||
-           GetFertilizerTimeLeftInSeconds() > 0 || GetDoubleSweetLeftTimeOfMonthSeconds() > 0;
+    const auto runs = [](const EventKind* kind) { return kind->windowLeft && kind->windowLeft() > 0; };
+    return std::ranges::any_of(WindowedKindsToRefresh(), runs) || std::ranges::any_of(KindsToRefresh(), runs);
 }
 
 void RefreshSpecialActivity() {
     if (!bHasSprcialActivity()) {
-        std::vector<ActivityName> activityList;
-        for (const ActivityName kind : {ActivityName::Watering, ActivityName::Fertilizer}) {
-            const ActivityInfo* info = Activity_Config::Inst().GetActivityInfo(kind);
-            if (info && getLastLevel() >= info->unlockLevel) activityList.push_back(kind);
+        std::vector<const EventKind*> unlocked;
+        for (const EventKind* kind : KindsToRestart()) {
+            const ActivityInfo* info = Activity_Config::Inst().GetActivityInfo(KindOf(*kind));
+            if (info && getLastLevel() >= info->unlockLevel) unlocked.push_back(kind);
         }
-        if (!activityList.empty()) {
-            const ActivityName picked = activityList[M_Functions::RandomInt(SizeOf(activityList))];
-            picked == ActivityName::Watering ? ResetWateringActivity() : ResetFertilizerActivity();
-        }
+        if (!unlocked.empty()) unlocked[M_Functions::RandomInt(SizeOf(unlocked))]->restart();
     }
-    ShowButton(SpecialBtnType::ValentineDay, GetValentineDayTimeLeftInSeconds() > 0);
-    ShowButton(SpecialBtnType::WateringTree, GetWateringTimeLeftInSeconds() > 0 && GetWateringPrize() == 0);
-    ShowButton(SpecialBtnType::Fertilizer,
-               GetFertilizerTimeLeftInSeconds() > 0 && !IsActivityHaveFinished(ActivityName::Fertilizer));
-    ShowButton(SpecialBtnType::DoubleSweet, IsInDoubleSweetActivityTime());
+    Refresh(WindowedKindsToRefresh());
+}
+
+int RefreshKindButtons() {
+    return Refresh(KindsToRefresh());
 }
 
 }  // namespace quintaro::EventDraw

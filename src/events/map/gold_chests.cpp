@@ -120,7 +120,7 @@ Routine Map_GoldChest::OpenGift() {
     chestAnim->Play("libao_TC1")->onComplete.ConnectOnce(this, [this](const TrackEntry&) { isGiftOpen = true; });
     while (!isGiftOpen) co_await NextFrame();
     // The chest's reward: the map's pack of the chest that the player has reached.
-    const Ref<Object> pack = PopupPackInMap::Open(PackType::Default, {})->object();
+    const Ref<Object> pack = PopupPackInMap::Open(std::nullopt, {})->object();
     while (pack) co_await NextFrame();
     Destroy(object());
 }

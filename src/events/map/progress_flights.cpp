@@ -10,8 +10,10 @@
 #include "core/tasks/task_manager.h"
 #include "engine/engine.h"
 #include "engine/scene/app.h"
+#include "events/kinds/event_kind.h"
 #include "events/manager/activity_manage.h"
 #include "events/manager/arrival_steps.h"
+#include "events/map/special_button.h"
 #include "map/top_bar.h"
 
 namespace quintaro {
@@ -41,32 +43,25 @@ void ShowTheFlightsOnArrival() {
 }
 REGISTER_STARTUP(ShowTheFlightsOnArrival);
 
-/// What a flight's landing does to the button it reached.
-void Land(const AddFlyProcessData& data) {
-    ActivityManage* manager = ActivityManage::Instance ? &*ActivityManage::Instance : nullptr;
-    if (!manager) return;
-    switch (data._lf_FlyItemType) {
-        case LF_FlyItemType::DeliciousCandy: {
-            const int need = GetDeliciousCandyNeedCountByLevel(DeliciousCandyLevel());
-            manager->AddDeliciousCandyProgress(need > 0 ? static_cast<float>(DeliciousCandyCollectCount()) / need : 0);
-            break;
-        }
-        case LF_FlyItemType::RandomActivity: manager->AddCandyBoomProgress(CandyBoomProgressRate()); break;
-        case LF_FlyItemType::Fertilizer:
-        case LF_FlyItemType::SkillTime:
-        case LF_FlyItemType::OtherActivity:
-        case LF_FlyItemType::GoldPig:
-        case LF_FlyItemType::Task: return;
-        default: break;
+/// The top bar's places of a flight: where it lands and where its count shows. A kind's target that has none there
+/// lands on the kind's button, and shows its count there too.
+std::pair<Vec3, Vec3> PlacesOf(LF_FlyItemType target) {
+    const HeadInMap& bar = *HeadInMap::Instance;
+    if (static_cast<std::size_t>(target) < HeadInMap::kFlyKinds) {
+        return {bar.FlyTarget(target)->position(), bar.AddCountPlace(target)->position()};
     }
-    manager->FlyActivityEnergyButton(static_cast<int>(data._lf_FlyItemType));
+    const EventKind* kind = FindKindWithFlight(target);
+    const Ref<Map_SpecialButton> button = kind && kind->button && ActivityManage::Instance
+                                              ? ActivityManage::Instance->Button(kind->button->type)
+                                              : nullptr;
+    const Vec3 place = button ? button->object()->position() : bar.FlyTarget(LF_FlyItemType::Task)->position();
+    return {place, place};
 }
 
-/// The picture that flies, by the kind of flight.
-constexpr std::array<std::string_view, 12> kPictures{
-    "ui/icons/star",   "ui/events/pig",       "ui/events/streak",     "ui/events/ice",
-    "ui/events/sweet", "ui/events/lucky_egg", "ui/events/candy_boom", "ui/events/valentine",
-    "ui/icons/star",   "ui/events/watering",  "ui/events/fertilizer", "ui/events/double_sweet"};
+/// The picture that flies onto the task button, the golden pig, the win streak's button and the solo ladder's; a
+/// kind's flight carries the kind's own (`EventKind::flightPicture`, or its icon).
+constexpr std::array<std::string_view, 4> kPictures{"ui/icons/star", "ui/events/pig", "ui/events/streak",
+                                                    "ui/events/ice"};
 
 }  // namespace
 
@@ -93,13 +88,12 @@ Routine AddFlyCanvas::Show(float delayTime) {
     for (const AddFlyProcessData& data : queued) {
         const float gap = Random::Looks().Range(0.01f, 0.1f);
         const float offset = Random::Looks().Range(-100.0f, 100.0f);
-        const Template& look =
-            data._lf_FlyItemType == LF_FlyItemType::ValentineDay ? _flyItemPrefabSpecial : _flyItemPrefab;
+        const EventKind* kind = FindKindWithFlight(data._lf_FlyItemType);
+        const Template& look = kind && kind->flightIsSpecial ? _flyItemPrefabSpecial : _flyItemPrefab;
         const Ref<Object> made = Instantiate(look, _flyStartParentTran);
         made->SetLocalPosition(Vec2(offset, 0));
-        const HeadInMap& bar = *HeadInMap::Instance;
-        made->Get<AddFlyItem>()->InitData(data, bar.FlyTarget(data._lf_FlyItemType)->position(),
-                                          bar.AddCountPlace(data._lf_FlyItemType)->position(), kFlyTime, kChangeTime);
+        const auto [landing, count] = PlacesOf(data._lf_FlyItemType);
+        made->Get<AddFlyItem>()->InitData(data, landing, count, kFlyTime, kChangeTime);
         co_await Seconds(gap);
     }
     LF_TaskManager::GetInstance().ClearAddFlyProcessData();
@@ -123,14 +117,19 @@ void AddFlyItem::InitData(const AddFlyProcessData& data, Vec3 flyEndPos, Vec3 te
     _effectGo->SetActive(false);
     _addCountText->SetText(fmt::format("+{}", data._addCount));
     const auto kind = static_cast<std::size_t>(data._lf_FlyItemType);
-    if (kind < kPictures.size()) _flyGo->Get<Image>()->picture = Picture(kPictures[kind]);
+    if (const EventKind* own = FindKindWithFlight(data._lf_FlyItemType)) {
+        const char* picture = own->flightPicture ? own->flightPicture : own->icon;
+        if (picture) _flyGo->Get<Image>()->picture = Picture(picture);
+    } else if (kind < kPictures.size()) {
+        _flyGo->Get<Image>()->picture = Picture(kPictures[kind]);
+    }
     StartRoutine(Fly(data, flyEndPos, textPos, flyTime, changeTime));
 }
 
 Routine AddFlyItem::Fly(AddFlyProcessData data, Vec3 flyEndPos, Vec3 textPos, float flyTime, float changeTime) {
     tween::Move(object(), flyEndPos, flyTime).SetEase(Ease::InOutQuad);
     co_await Seconds(flyTime);
-    Land(data);
+    if (ActivityManage::Instance) ActivityManage::Instance->FlightLanded(data._lf_FlyItemType);
     const bool intoThePig = data._lf_FlyItemType == LF_FlyItemType::GoldPig;
     if (intoThePig && HeadInMap::Instance) HeadInMap::Instance->FlyGoldPig(kPigBounce);
     tween::KillOnObject(object());

@@ -32,12 +32,12 @@ bool EventRewardBox::IsShowing() const {
     return holder_->activeSelf() || m_packGo;
 }
 
-RoutineHandle EventRewardBox::OpenRewards(PackType type, int index, Callback received) {
+RoutineHandle EventRewardBox::OpenRewards(ActivityName type, int index, Callback received) {
     giftID = index;
     return StartRoutine(Show(type, std::move(received)));
 }
 
-Routine EventRewardBox::Show(PackType type, Callback received) {
+Routine EventRewardBox::Show(ActivityName type, Callback received) {
     const Ref<Object> box = holder_;
     box->SetActive(true);
     _giftBoxAnim->SetSkin("liwu_" + std::to_string(std::clamp(giftID, 1, 3)));

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "core/events/activity_types.h"
 #include "engine/scene/component.h"
-#include "events/map/pack_type.h"
 
 namespace quintaro {
 
@@ -15,12 +15,12 @@ public:
     void Awake() override;
 
     /// `received` runs when the pack has granted the rewards. `index` picks the box's look, 1 to 3.
-    RoutineHandle OpenRewards(PackType type, int index, Callback received);
+    RoutineHandle OpenRewards(ActivityName type, int index, Callback received);
     void ClickToOpenGift();
     bool IsShowing() const;
 
 private:
-    Routine Show(PackType type, Callback received);
+    Routine Show(ActivityName type, Callback received);
     std::string Suffix() const;
 
     Ref<Skeleton> _giftBoxAnim;

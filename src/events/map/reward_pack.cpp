@@ -10,7 +10,7 @@
 #include "core/util/time_locks.h"
 #include "engine/base/lists.h"
 #include "engine/engine.h"
-#include "events/manager/activity_manage.h"
+#include "events/kinds/event_kind.h"
 #include "map/maps_manager.h"
 #include "map/top_bar.h"
 #include "platform/native/facade.h"
@@ -36,13 +36,12 @@ constexpr int kMinutesOfAnHour = 60;
 constexpr float kOnceMoreDelay = 0.8f;
 constexpr char kOnceMoreTemplate[] = "LevelRes/Offers/OnceMore";
 
-void Report(PackType type, std::string_view suffix) {
-    Facade().GAEvent(fmt::format("{}{}{}", M_Functions::Event_Count_Activity, EnumName(type), suffix));
-}
+/// The gold chests of the map's own pack belong to the joker's day, which the last of them finishes.
+constexpr ActivityName kGoldChestsKind = ActivityName::Joker;
 
-std::vector<ActivityReward> SoloStep() {
-    ActivityInfo* info = Activity_Config::Inst().CurrentSoloActivity();
-    return info ? Activity_Config::GetRewards(*info, GetActivityNextRewardIndex()) : std::vector<ActivityReward>{};
+/// Of the map's own pack, whose reports have always named it so.
+void Report(std::string_view suffix) {
+    Facade().GAEvent(fmt::format("{}Default{}", M_Functions::Event_Count_Activity, suffix));
 }
 
 /// The text of a gift's name, by its kind.
@@ -75,10 +74,18 @@ void FlyCoins(int coins, int origin) {
 
 }  // namespace
 
-Ref<PopupPackInMap> PopupPackInMap::Open(PackType type, Callback callBack) {
+Ref<PopupPackInMap> PopupPackInMap::Open(std::optional<ActivityName> kind, Callback callBack) {
     const Ref<PopupPackInMap> pack = Instantiate(Template(kTemplate))->Get<PopupPackInMap>();
-    pack->InitPack(type, std::move(callBack));
+    pack->InitPack(kind, std::move(callBack));
     return pack;
+}
+
+int PackNumberOf(std::optional<ActivityName> kind) {
+    return kind ? static_cast<int>(*kind) + 1 : 0;
+}
+
+int PopupPackInMap::PackNumber() const {
+    return PackNumberOf(kind_);
 }
 
 void PopupPackInMap::Bind(Binder& bind) {
@@ -91,15 +98,15 @@ void PopupPackInMap::Bind(Binder& bind) {
     bind.Action("ads", &PopupPackInMap::OnAdsClick);
 }
 
-void PopupPackInMap::InitPack(PackType type, Callback callBack) {
-    _packType = type;
+void PopupPackInMap::InitPack(std::optional<ActivityName> kind, Callback callBack) {
+    kind_ = kind;
     _callBack = std::move(callBack);
     isGoldChest = false;
     for (const Ref<Object> slot : _treasureList) slot->SetActive(false);
     _giftInPack.clear();
     FillGifts();
     tail = fmt::format("_{}", std::clamp(SizeOf(_giftInPack), 1, 3));
-    if (_giftInPack.empty()) Log::Error("没有正确获取到礼物数据 @ {}", EnumName(type));
+    if (_giftInPack.empty()) Log::Error("没有正确获取到礼物数据 @ {}", kind ? EnumName(*kind) : "Default");
     const int shown = std::min(SizeOf(_giftInPack), SizeOf(_treasureList));
     // The gifts stand in a row centred on the box, spaced as the template's slots are: a lone gift in the middle.
     const float spacing =
@@ -129,78 +136,35 @@ void PopupPackInMap::InitPack(PackType type, Callback callBack) {
 }
 
 void PopupPackInMap::FillGifts() {
-    switch (_packType) {
-        case PackType::Default: {
-            const Vals& vals = Vals::Inst();
-            const int last = getLastLevel();
-            if (last == vals._giftStartLevel) {
-                AddNewGift(ActivityRewardType::Gold, 100);
-            } else if (last == vals._giftGoldLevel) {
-                AddNewGift(ActivityRewardType::Gold, 50);
-                AddNewGift(ActivityRewardType::Lollipop, 1);
-            } else {
-                isGoldChest = true;
-                constexpr int kChestCoins[] = {100, 150, 300};
-                const std::array<int, 3> chests = GoldChestLevels();
-                for (int chest = 0; chest < 3; ++chest) {
-                    if (last == chests[chest]) AddNewGift(ActivityRewardType::Gold, kChestCoins[chest]);
-                }
-                if (last == chests[2]) {
-                    FinishActivityOnce(ActivityName::Joker);
-                    Report(PackType::Default, ":Complete");
-                }
-            }
-            break;
+    if (kind_) {
+        const EventKind* kind = FindEventKind(*kind_);
+        // The packs of the kinds without a hook are filled by their own events.
+        if (!kind || !kind->fillPack) return;
+        RewardPack pack;
+        kind->fillPack(pack);
+        _giftInPack = std::move(pack.gifts);
+        lines_ = std::move(pack.lines);
+        return;
+    }
+    // The map's own pack: the gifts of the first levels, and the gold chests.
+    const Vals& vals = Vals::Inst();
+    const int last = getLastLevel();
+    if (last == vals._giftStartLevel) {
+        AddNewGift(ActivityRewardType::Gold, 100);
+    } else if (last == vals._giftGoldLevel) {
+        AddNewGift(ActivityRewardType::Gold, 50);
+        AddNewGift(ActivityRewardType::Lollipop, 1);
+    } else {
+        isGoldChest = true;
+        constexpr int kChestCoins[] = {100, 150, 300};
+        const std::array<int, 3> chests = GoldChestLevels();
+        for (int chest = 0; chest < 3; ++chest) {
+            if (last == chests[chest]) AddNewGift(ActivityRewardType::Gold, kChestCoins[chest]);
         }
-        case PackType::DeliciousCandy: {
-            const int stage = DeliciousCandyLevel();
-            Facade().GAEvent(fmt::format("{}DeliciousCandy:RewardLevel{}", M_Functions::Event_Count_Activity, stage));
-            _giftInPack = Activity_Config::Inst().GetRewards(ActivityName::DeliciousCandy, stage);
-            break;
+        if (last == chests[2]) {
+            FinishActivityOnce(kGoldChestsKind);
+            Report(":Complete");
         }
-        case PackType::LuckyEggs:
-            Facade().GAEvent(fmt::format("{}LuckyEggs:RewardGiftChest", M_Functions::Event_Count_Activity));
-            _giftInPack = Activity_Config::Inst().GetRewards(ActivityName::LuckyEggs, 10);
-            break;
-        case PackType::CandyBoom:
-            _giftInPack = Activity_Config::Inst().GetRewards(ActivityName::CandyBoom, CandyBoomLevel() - 1);
-            break;
-        case PackType::Ice:
-        case PackType::Pearl:
-        case PackType::Richman: _giftInPack = SoloStep(); break;
-        case PackType::ChallengeUnFull:
-            _giftInPack = Activity_Config::Inst().GetRewards(ActivityName::ChallengeUnFullLevel, 0);
-            break;
-        case PackType::WateringTree: _giftInPack = Activity_Config::Inst().GetRewards(ActivityName::Watering, 0); break;
-        case PackType::Fertilizer:
-            // Lines that bloomed together are paid in one pack, their rewards added up by kind.
-            lines_ = FertilizerLinesDue();
-            for (const int line : lines_) {
-                for (const ActivityReward& gift :
-                     Activity_Config::Inst().GetRewards(ActivityName::Fertilizer, line - 1)) {
-                    const auto same = std::ranges::find(_giftInPack, gift.type, &ActivityReward::type);
-                    if (same == _giftInPack.end()) {
-                        _giftInPack.push_back(gift);
-                    } else {
-                        same->number += gift.number;
-                    }
-                }
-            }
-            break;
-        case PackType::TotalWin: {
-            const int step = TotalWinRewardStep(GetActivityEnergyTotalWinCurLv());
-            if (step >= 0) _giftInPack = Activity_Config::Inst().GetRewards(ActivityName::TotalWin, step);
-            break;
-        }
-        case PackType::DoubleSweet: {
-            // The prize of the highest tier of launches reached.
-            const int step = DoubleSweetTier(DoubleSweetLaunchSkillTime());
-            if (step >= 0) _giftInPack = Activity_Config::Inst().GetRewards(ActivityName::DoubleSweet, step);
-            break;
-        }
-        default:
-            // The packs of the other kinds are filled by their own events.
-            break;
     }
 }
 
@@ -247,43 +211,21 @@ void PopupPackInMap::OnOpenClick() {
     // The once-more offer outlives the pack, which is gone by then, but not the map: a level opened meanwhile leaves
     // no offer over its board. It takes the caller's continuation.
     if (!MapsManager::_inst) return;
-    delayCall(MapsManager::_inst, kOnceMoreDelay,
-              [type = static_cast<int>(_packType), chest = isGoldChest, gifts = _giftInPack,
-               callBack = std::exchange(_callBack, nullptr)] {
-                  const Ref<PopupOnceMore> offer = Instantiate(Template(kOnceMoreTemplate))->Get<PopupOnceMore>();
-                  offer->InitPack(type, chest, gifts, callBack);
-              });
+    delayCall(
+        MapsManager::_inst, kOnceMoreDelay,
+        [type = PackNumber(), chest = isGoldChest, gifts = _giftInPack, callBack = std::exchange(_callBack, nullptr)] {
+            const Ref<PopupOnceMore> offer = Instantiate(Template(kOnceMoreTemplate))->Get<PopupOnceMore>();
+            offer->InitPack(type, chest, gifts, callBack);
+        });
 }
 
 void PopupPackInMap::Grant(const std::vector<ActivityReward>& gifts) {
     // The event moves on in the frame of the grant, so that a game ended at any frame neither loses the gifts nor
     // pays them twice.
-    GetGiftInPackReward(gifts, static_cast<int>(_packType), isGoldChest, FlyCoins);
+    GetGiftInPackReward(gifts, PackNumber(), isGoldChest, FlyCoins);
     SetGiftLevel(getLastLevel());
-    switch (_packType) {
-        case PackType::DeliciousCandy: SetDeliciousCandyLevel(DeliciousCandyLevel() + 1); break;
-        case PackType::Ice:
-        case PackType::Pearl:
-        case PackType::Richman: ActivityManage::AdvanceSoloStep(); break;
-        case PackType::TotalWin: ClaimTotalWinBox(); break;
-        case PackType::ChallengeUnFull: SetIsGetChallengePrize(true); break;
-        case PackType::LuckyEggs: SetIsLuckyEggsGiftReady(false); break;
-        case PackType::CandyBoom: ClaimCandyBoomCycle(); break;
-        case PackType::DoubleSweet: SetDoubleSweetHaveGetPrize(true); break;
-        case PackType::WateringTree:
-            SetWateringPrize(1);
-            FinishActivityOnce(ActivityName::Watering);
-            ReportActivityComplete("Watering");
-            break;
-        case PackType::Fertilizer:
-            for (const int line : lines_) SetFlowersCombinationReward(line, 1);
-            if (AllFertilizerLinesRewarded() && !IsActivityHaveFinished(ActivityName::Fertilizer)) {
-                FinishActivityOnce(ActivityName::Fertilizer);
-                ReportActivityComplete("Fertilizer");
-            }
-            break;
-        default: break;
-    }
+    if (!kind_) return;
+    if (const EventKind* kind = FindEventKind(*kind_); kind && kind->grantPack) kind->grantPack({gifts, lines_});
 }
 
 void PopupPackInMap::OnAdsClick() {

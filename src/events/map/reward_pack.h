@@ -1,24 +1,30 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/events/activity_types.h"
 #include "engine/scene/component.h"
-#include "events/map/pack_type.h"
 
 namespace quintaro {
+
+/// The number of a kind's pack, or of the map's own, for the grant (`GetGiftInPackReward`) and the once-more offer: 0
+/// for the map's own, more for a kind's.
+int PackNumberOf(std::optional<ActivityName> kind);
 
 /// The reward pack of the map: a gift box opens and shows up to three gifts one by one, which "Open" takes as they are
 /// and "Ads" takes doubled after a video. The pack grants the gifts itself, once, and then calls its caller back.
 class PopupPackInMap : public Component {
 public:
-    /// Fills a pack of that kind from the saved state of its event and opens it.
-    static Ref<PopupPackInMap> Open(PackType type, Callback callBack);
+    /// Fills the pack of that kind from the saved state of its event (`EventKind::fillPack`), or without a kind the
+    /// map's own pack, and opens it.
+    static Ref<PopupPackInMap> Open(std::optional<ActivityName> kind, Callback callBack);
 
     void Bind(Binder& bind) override;
-    void InitPack(PackType type, Callback callBack);
+    void InitPack(std::optional<ActivityName> kind, Callback callBack);
     void AddNewGift(ActivityRewardType type, int number) { _giftInPack.push_back({type, number}); }
-    PackType packType() const { return _packType; }
+    /// The kind whose pack it is; none for the map's own.
+    std::optional<ActivityName> kind() const { return kind_; }
     /// Whether the gifts have been granted, once or doubled.
     bool granted() const { return hasAwarded; }
 
@@ -26,6 +32,8 @@ public:
 
 private:
     void FillGifts();
+    /// The pack's number for the grant and the once-more offer: 0 for the map's own, more for a kind's.
+    int PackNumber() const;
     void OnOpenClick();
     void OnAdsClick();
     bool TakesTap();
@@ -43,7 +51,7 @@ private:
     /// The flower bed's lines that this pack rewards.
     std::vector<int> lines_;
     Callback _callBack;
-    PackType _packType = PackType::Default;
+    std::optional<ActivityName> kind_;
     std::string tail = "_3";
     bool isGoldChest = false;
     bool hasAwarded = false;

@@ -10,6 +10,7 @@
 #include "core/util/wall_clock.h"
 #include "engine/base/lists.h"
 #include "engine/engine.h"
+#include "events/kinds/event_kind.h"
 #include "events/manager/activity_manage.h"
 #include "events/manager/daily_draw.h"
 
@@ -24,14 +25,11 @@ using namespace M_GameData;
 constexpr float kTickSeconds = 1;
 constexpr float kProgressSeconds = 0.25f;
 
-enum class AtTheEnd { HideOnly, Draw, DoubleSweet };
-
-/// How each kind counts down: the seconds shown, whether it has ended, and what follows.
+/// How the solo ladder's and the win streak's buttons count down; a kind's own button counts down as its row says.
 struct Countdown {
     SpecialBtnType type;
     std::int64_t (*shown)();
     bool (*ended)();
-    AtTheEnd atTheEnd;
 };
 
 bool PastSoloEnd() {
@@ -40,74 +38,27 @@ bool PastSoloEnd() {
 bool PastEnergyEnd() {
     return GetActivityEnergyEndTimeStamp() < M_Functions::GetTimeStampToInt64();
 }
-template <int (*Left)()>
-bool Over() {
-    return Left() <= 0;
-}
-template <int (*Left)()>
-std::int64_t Seconds() {
-    return Left();
-}
 
-constexpr std::array kCountdowns{
-    Countdown{SpecialBtnType::MainActivity, Seconds<GetActivityEnergyCountdown>, PastEnergyEnd, AtTheEnd::Draw},
-    Countdown{SpecialBtnType::OtherActivity, Seconds<GetActivityCountdown>, PastSoloEnd, AtTheEnd::Draw},
-    Countdown{SpecialBtnType::DeliciousCandy, Seconds<GetDeliciousCandyTimeLeftInSeconds>,
-              Over<GetDeliciousCandyTimeLeftInSeconds>, AtTheEnd::Draw},
-    Countdown{SpecialBtnType::StableActivity, Seconds<GetLuckyEggsTimeLeftInSeconds>,
-              Over<GetLuckyEggsTimeLeftInSeconds>, AtTheEnd::Draw},
-    Countdown{SpecialBtnType::RandomActivity, Seconds<GetCandyBoomTimeLeftInSeconds>,
-              Over<GetCandyBoomTimeLeftInSeconds>, AtTheEnd::Draw},
-    Countdown{SpecialBtnType::Joker, [] { return std::int64_t{GoldChestTimeLeft()} + 1; }, Over<GoldChestTimeLeft>,
-              AtTheEnd::Draw},
-    Countdown{SpecialBtnType::LilySale, Seconds<GetLilySaleTimeLeftInSeconds>, Over<GetLilySaleTimeLeftInSeconds>,
-              AtTheEnd::Draw},
-    Countdown{SpecialBtnType::ChallengeUnFull, Seconds<GetChallengeUnFullTimeLeftInSeconds>,
-              Over<GetChallengeUnFullTimeLeftInSeconds>, AtTheEnd::Draw},
-    Countdown{SpecialBtnType::ValentineDay, Seconds<GetValentineDayTimeLeftInSeconds>,
-              Over<GetValentineDayTimeLeftInSeconds>, AtTheEnd::HideOnly},
-    Countdown{SpecialBtnType::WateringTree, Seconds<GetWateringTimeLeftInSeconds>, Over<GetWateringTimeLeftInSeconds>,
-              AtTheEnd::HideOnly},
-    Countdown{SpecialBtnType::Fertilizer, Seconds<GetFertilizerTimeLeftInSeconds>, Over<GetFertilizerTimeLeftInSeconds>,
-              AtTheEnd::HideOnly},
-    // 0 s left is not yet the end.
-    Countdown{SpecialBtnType::DoubleSweet, Seconds<GetDoubleSweetLeftTimeInSeconds>,
-              [] { return GetDoubleSweetLeftTimeInSeconds() < 0; }, AtTheEnd::DoubleSweet},
+constexpr std::array kFamilyCountdowns{
+    Countdown{SpecialBtnType::MainActivity, EventKind::Seconds<GetActivityEnergyCountdown>, PastEnergyEnd},
+    Countdown{SpecialBtnType::OtherActivity, EventKind::Seconds<GetActivityCountdown>, PastSoloEnd},
 };
 
-const Countdown* CountdownOf(SpecialBtnType type) {
-    const auto row = std::ranges::find(kCountdowns, type, &Countdown::type);
-    return row == kCountdowns.end() ? nullptr : &*row;
+const EventKind::MapButton* OwnButton(SpecialBtnType type) {
+    const EventKind* kind = FindKindWithButton(type);
+    return kind ? kind->button : nullptr;
+}
+
+bool CountsDown(SpecialBtnType type) {
+    const EventKind::MapButton* own = OwnButton(type);
+    return (own && own->countdown) ||
+           std::ranges::find(kFamilyCountdowns, type, &Countdown::type) != kFamilyCountdowns.end();
 }
 
 void SafeSetImg(Ref<Image> image, const Picture& picture) {
     if (!image || !picture) return;
     image->picture = picture;
     image->SetNativeSize();
-}
-
-/// The progress of a collection, less what a flight still on its way will bring.
-struct Collection {
-    int collected;
-    int needed;
-    LF_FlyItemType flight;
-};
-
-std::optional<Collection> CollectionOf(SpecialBtnType type) {
-    if (type == SpecialBtnType::DeliciousCandy) {
-        return Collection{DeliciousCandyCollectCount(), GetDeliciousCandyNeedCountByLevel(DeliciousCandyLevel()),
-                          LF_FlyItemType::DeliciousCandy};
-    }
-    if (type == SpecialBtnType::RandomActivity) {
-        return Collection{CandyBoomTargetCollectCount(), CandyBoomTargetNeedCount(), LF_FlyItemType::RandomActivity};
-    }
-    return std::nullopt;
-}
-
-/// Which slots of a kind's button show as found; empty for a kind without slots.
-std::optional<std::array<bool, kLuckyEggSlots>> SlotsOf(SpecialBtnType type) {
-    if (type == SpecialBtnType::StableActivity) return GetLuckyEggsRewards();
-    return std::nullopt;
 }
 
 constexpr float kSlotFadeSeconds = 0.5f;
@@ -135,9 +86,9 @@ void Map_SpecialButton::InitData(const Picture& bg, const Picture& icon, const P
     ShowBarFor(type, tempCur);
     if (type == SpecialBtnType::MainActivity) UpdateProcessData(tempCur);
     ShowSlotsFor(type);
-    ShowChestsFor(type);
+    ShowMarksFor(type);
     countdown_.Stop();
-    counting_ = CountdownOf(type) != nullptr;
+    counting_ = CountsDown(type);
     if (counting_ && object()->active()) countdown_ = StartRoutine(CountDown(type));
 }
 
@@ -146,21 +97,8 @@ void Map_SpecialButton::UpdateProcessData(int tempCurVal) {
     const int index = GetActivityEnergyIndex();
     const std::span<ActivityInfo> energy = Activity_Config::Inst().GetActivityGroup(ActivityGroupType::Energy);
     if (index < 0 || index >= SizeOf(energy) || energy[index].totalLevel <= 0) return;
-    if (index == static_cast<int>(ActivityEnergyName::TotalWin) && SizeOf(valueGos) > 1) {
-        const int wins = tempCurVal >= 0 ? tempCurVal : GetActivityEnergyTotalWinCurLv();
-        // The three boxes sit at a fifth, a half and the end of the bar.
-        const float fraction = wins <= 1  ? wins * 0.1f
-                               : wins < 8 ? 0.2f + (wins - 2) * 0.3f / 6
-                                          : 0.5f + (wins - 8) * 0.5f / 12;
-        constexpr float kBarLength = 206, kBarHeight = 36;
-        valueGos[1]->SetActive(true);
-        valueGos[1]->child(1)->child(0)->SetSize({std::min(fraction, 1.0f) * kBarLength, kBarHeight});
-    } else if (index == static_cast<int>(ActivityEnergyName::OneWin) && !valueGos.empty()) {
-        const int wins = tempCurVal >= 0 ? tempCurVal : GetActivityEnergyOneWinCurLv();
-        valueGos[0]->SetActive(true);
-        const Ref<Object> marks = valueGos[0]->child(1);
-        for (int mark = 0; mark < marks->childCount(); ++mark) marks->child(mark)->SetActive(mark < wins);
-    }
+    const EventKind* kind = FindEventKind(energy[index].name);
+    if (kind && kind->streak && kind->streak->progress) kind->streak->progress(*this, tempCurVal);
 }
 
 void Map_SpecialButton::OnEnable() {
@@ -170,39 +108,49 @@ void Map_SpecialButton::OnEnable() {
 }
 
 void Map_SpecialButton::ShowBarFor(SpecialBtnType type, int) {
-    const std::optional<Collection> collection = CollectionOf(type);
+    const EventKind* kind = FindKindWithButton(type);
+    const bool shown = kind && kind->button->bar;
     // The bar is the fill's frame: shown with it, or the fill has nothing to be drawn in.
     if (Img_Bar) {
-        Img_Bar->object()->SetActive(collection.has_value());
-        if (const Ref<Object> frame = Img_Bar->object()->parent(); frame && frame != object())
-            frame->SetActive(collection.has_value());
+        Img_Bar->object()->SetActive(shown);
+        if (const Ref<Object> frame = Img_Bar->object()->parent(); frame && frame != object()) frame->SetActive(shown);
     }
-    if (!collection || collection->needed <= 0) return;
-    int collected = collection->collected;
+    if (!shown) return;
+    int collected = 0, needed = 0;
+    kind->button->bar(collected, needed);
+    if (needed <= 0) return;
     for (const AddFlyProcessData& queued : LF_TaskManager::GetInstance().addFlyProcessDatas()) {
-        if (queued._lf_FlyItemType != collection->flight) continue;
+        if (!kind->flight || queued._lf_FlyItemType != *kind->flight) continue;
         collected -= queued._addCount;
         break;
     }
-    setProgress(static_cast<float>(std::clamp(collected, 0, collection->needed)) / collection->needed);
+    setProgress(static_cast<float>(std::clamp(collected, 0, needed)) / needed);
 }
 
 void Map_SpecialButton::ShowSlotsFor(SpecialBtnType type) {
-    const auto found = SlotsOf(type);
+    const EventKind::MapButton* own = OwnButton(type);
+    std::vector<bool> found;
+    if (own && own->slots) own->slots(found);
     for (int slot = 0; slot < SizeOf(LuckyEggItems); ++slot) {
-        LuckyEggItems[slot]->object()->SetActive(found && slot < SizeOf(*found) && (*found)[slot]);
+        LuckyEggItems[slot]->object()->SetActive(slot < SizeOf(found) && found[slot]);
     }
 }
 
-void Map_SpecialButton::ShowChestsFor(SpecialBtnType type) {
-    const bool joker = type == SpecialBtnType::Joker;
-    if (!chestMarks.empty() && chestMarks.front()->parent() != object()) chestMarks.front()->parent()->SetActive(joker);
-    if (!joker) return;
-    const std::array<int, 3> levels = GoldChestLevels();
-    const int last = getLastLevel();
-    for (int chest = 0; chest < SizeOf(chestMarks); ++chest) {
-        chestMarks[chest]->SetActive(chest < SizeOf(levels) && last >= levels[chest]);
+void Map_SpecialButton::ShowMarksFor(SpecialBtnType type) {
+    const EventKind::MapButton* own = OwnButton(type);
+    const bool marked = own && own->marks;
+    if (!chestMarks.empty() && chestMarks.front()->parent() != object())
+        chestMarks.front()->parent()->SetActive(marked);
+    if (!marked) return;
+    std::vector<bool> reached;
+    own->marks(reached);
+    for (int mark = 0; mark < SizeOf(chestMarks); ++mark) {
+        chestMarks[mark]->SetActive(mark < SizeOf(reached) && reached[mark]);
     }
+}
+
+void Map_SpecialButton::HideCountdownBackground() {
+    if (timeBgImg) timeBgImg->object()->SetActive(false);
 }
 
 void Map_SpecialButton::AddLuckyItem(int slot) {
@@ -228,20 +176,19 @@ void Map_SpecialButton::Click() {
 }
 
 Routine Map_SpecialButton::CountDown(SpecialBtnType type) {
-    const Countdown& countdown = *CountdownOf(type);
+    const EventKind::MapButton* own = OwnButton(type);
+    const auto family = std::ranges::find(kFamilyCountdowns, type, &Countdown::type);
+    std::int64_t (*shown)() = own ? own->countdown : family->shown;
+    bool (*ended)() = own ? own->ended : family->ended;
     timeText->object()->SetActive(true);
     while (true) {
-        timeText->SetText(M_Functions::GetTimerInHMS(countdown.shown()));
-        if (countdown.ended()) {
+        timeText->SetText(M_Functions::GetTimerInHMS(shown()));
+        if (ended()) {
             timeText->object()->SetActive(false);
-            if (countdown.atTheEnd == AtTheEnd::Draw) {
+            if (own && own->atTheEnd) {
+                own->atTheEnd(*this);
+            } else if (!own || !own->hidesOnlyAtTheEnd) {
                 EventDraw::RefreshAllActivityNew();
-            } else if (countdown.atTheEnd == AtTheEnd::DoubleSweet) {
-                if (!CanReceiveDoubleSweetReward()) {
-                    if (ActivityManage::Instance) ActivityManage::Instance->SetButtonOpen(type, false);
-                } else if (timeBgImg) {
-                    timeBgImg->object()->SetActive(false);
-                }
             }
             counting_ = false;
             co_await Seconds(kTickSeconds);

@@ -26,10 +26,14 @@ public:
     /// The marks of the win streak: four for wins in a row, a bar for the total wins. `tempCurVal` is the count to
     /// show, or -1 for the saved one.
     void UpdateProcessData(int tempCurVal);
-    /// Shows a found piece of the lucky eggs' chest, fading in.
+    /// Shows a found slot of the button's kind (a piece of the lucky eggs' chest), fading in.
     void AddLuckyItem(int slot);
+    /// Hides the background of the countdown, which has ended.
+    void HideCountdownBackground();
+    /// The win streak's marks of progress, hidden until its kind shows those it uses.
+    const std::vector<Ref<Object>>& progressMarks() const { return valueGos; }
 
-    SpecialBtnType specialBtnType = SpecialBtnType::GoldPig;
+    SpecialBtnType specialBtnType = SpecialBtnType::OwnKind;
     /// What a tap does; the event manager sets it.
     std::function<void()> onClick;
 
@@ -38,15 +42,17 @@ private:
     Routine CountDown(SpecialBtnType type);
     void ShowBarFor(SpecialBtnType type, int tempCur);
     void ShowSlotsFor(SpecialBtnType type);
-    void ShowChestsFor(SpecialBtnType type);
+    void ShowMarksFor(SpecialBtnType type);
 
     Ref<Image> bgImg, iconImg, timeBgImg, Img_Bar;
     Ref<Text> timeText;
     std::vector<Ref<Object>> valueGos;
-    /// The pieces of the lucky eggs' chest that have been found; hidden on every other kind.
+    /// The slots of a kind that has them (`EventKind::MapButton::slots`: the pieces of the lucky eggs' chest that have
+    /// been found); hidden on every other kind.
     std::vector<Ref<Image>> LuckyEggItems;
-    /// The joker's marks, one for each gold chest reached; their row shows on the joker's button only. Apart from
-    /// `valueGos`, whose entries the win streak's button uses, since one template serves every kind.
+    /// The marks of a kind that has them (`EventKind::MapButton::marks`: the joker's, one for each gold chest
+    /// reached); their row shows on that kind's button only. Apart from `valueGos`, whose entries the win streak's
+    /// button uses, since one template serves every kind.
     std::vector<Ref<Object>> chestMarks;
     RoutineHandle countdown_;
     bool counting_ = false;

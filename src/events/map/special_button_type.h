@@ -2,22 +2,14 @@
 
 namespace quintaro {
 
-/// The kind of event a map button shows. Not the kinds of progress flight: the two differ at 0, 1 and 7 to 11.
+/// Which button of the map's drawer: the win streak's and the solo ladder's, which stand for whichever kind of their
+/// family runs, or a kind's own. A kind's button has no member: it is given a type of its own as the kind registers
+/// (`EventKind::MapButton`, `ButtonTypeOf`).
 enum class SpecialBtnType {
-    GoldPig,
-    Task,
     MainActivity,
     OtherActivity,
-    DeliciousCandy,
-    StableActivity,
-    RandomActivity,
-    Joker,
-    LilySale,
-    ChallengeUnFull,
-    ValentineDay,
-    WateringTree,
-    Fertilizer,
-    DoubleSweet,
+    /// No kind's button, or one whose registration has yet to give it its type.
+    OwnKind,
 };
 
 }  // namespace quintaro

@@ -1,4 +1,5 @@
 #include "events/kinds/candy_boom/candy_boom_popup.h"
+#include "events/kinds/event_kind.h"
 
 #include <fmt/format.h>
 
@@ -11,6 +12,7 @@
 #include "events/manager/activity_manage.h"
 #include "events/manager/arrival_steps.h"
 #include "events/map/reward_box.h"
+#include "events/map/special_button.h"
 #include "events/popups/reward_tips.h"
 #include "toolkit/screen_basics.h"
 
@@ -21,6 +23,11 @@ REGISTER_COMPONENT(ActivityCandyBoom);
 namespace {
 
 using namespace M_GameData;
+
+/// The candy boom's button on the map; null off the map.
+Ref<Map_SpecialButton> TheButton() {
+    return ActivityManage::Instance ? ActivityManage::Instance->Button(ButtonTypeOf(ActivityName::CandyBoom)) : nullptr;
+}
 
 constexpr float kBarHeight = 92;
 constexpr float kTick = 1;
@@ -118,7 +125,7 @@ void ActivityCandyBoom::PlayButtonClick() {
     _clampAnim->Play("CF_XH", true, kClawTrack);
     _giftAnim_Next->object()->SetLocalPosition(Vec2(0, 0));
     tween::Fade(Text_target, 0, kTargetFade).OnComplete(this, [this] {
-        if (ActivityManage::Instance) ActivityManage::Instance->AddCandyBoomProgress(0);
+        if (const Ref<Map_SpecialButton> button = TheButton()) button->AddProgress(0);
         Rect_Bar->SetActive(false);
         tween::Fade(Text_Play, 0, kPlayFade).OnComplete(this, [this] {
             Text_Play->SetText(Words(LanguageText::activity_btt_play));
@@ -133,7 +140,7 @@ Routine ActivityCandyBoom::GetRewards(int giftLevel) {
     // pack, so that the player sees it work.
     if (EventRewardBox::Instance) {
         paid_ = false;
-        co_await EventRewardBox::Instance->OpenRewards(PackType::CandyBoom, giftLevel,
+        co_await EventRewardBox::Instance->OpenRewards(ActivityName::CandyBoom, giftLevel,
                                                        [popup = Ref<ActivityCandyBoom>(this)] {
                                                            if (popup) popup->paid_ = true;
                                                        });
@@ -231,7 +238,7 @@ void ActivityCandyBoom::AddCount() {
     if (!M_Functions::IsTestMod()) return;
     SetCandyBoomTargetCollectCount(CandyBoomTargetCollectCount() + kTestAdd);
     refreshProgress();
-    if (ActivityManage::Instance) ActivityManage::Instance->AddCandyBoomProgress(CandyBoomProgressRate());
+    if (const Ref<Map_SpecialButton> button = TheButton()) button->AddProgress(CandyBoomProgressRate());
 }
 
 }  // namespace quintaro

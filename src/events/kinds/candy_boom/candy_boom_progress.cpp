@@ -1,3 +1,4 @@
+#include "core/events/activity_config.h"
 #include "core/save/game_data.h"
 #include "core/tasks/task_manager.h"
 #include "engine/scene/app.h"
@@ -5,6 +6,8 @@
 #include "events/kinds/flights.h"
 #include "events/manager/activity_manage.h"
 #include "events/manager/arrival_steps.h"
+#include "events/manager/daily_draw.h"
+#include "events/map/special_button.h"
 #include "map/arrival_chain.h"
 
 // Candy boom on the level's signals: the combinations that a won level set off fly to its button.
@@ -55,10 +58,30 @@ void ShowThePopupOnArrival() {
 }
 REGISTER_STARTUP(ShowThePopupOnArrival);
 
-constexpr EventKind::MapButton kButton{.type = SpecialBtnType::RandomActivity,
-                                       .kind = ActivityName::CandyBoom,
+void Bar(int& collected, int& needed) {
+    collected = M_GameData::CandyBoomTargetCollectCount();
+    needed = M_GameData::CandyBoomTargetNeedCount();
+}
+
+void Landed(Map_SpecialButton& button) {
+    button.AddProgress(M_GameData::CandyBoomProgressRate());
+}
+
+constexpr EventKind::MapButton kButton{.name = "RandomActivity",
                                        .lockName = "ActivityCandyBoomButtonClick",
-                                       .secondsLeft = M_GameData::GetCandyBoomTimeLeftInSeconds};
+                                       .secondsLeft = M_GameData::GetCandyBoomTimeLeftInSeconds,
+                                       .countdown = EventKind::Seconds<M_GameData::GetCandyBoomTimeLeftInSeconds>,
+                                       .ended = EventKind::Over<M_GameData::GetCandyBoomTimeLeftInSeconds>,
+                                       .bar = Bar,
+                                       .landed = Landed};
+
+void FillPack(RewardPack& pack) {
+    pack.gifts = Activity_Config::Inst().GetRewards(ActivityName::CandyBoom, M_GameData::CandyBoomLevel() - 1);
+}
+
+void GrantPack(const RewardPack&) {
+    M_GameData::ClaimCandyBoomCycle();
+}
 
 void StartOnDraw(const ActivityInfo&, int today) {
     M_GameData::RefreshCandyBoom(today);
@@ -70,7 +93,12 @@ REGISTER_EVENT_KIND(CandyBoom, {.popup = "LevelRes/Events/CandyBoomPopup",
                                 .icon = "ui/events/candy_boom",
                                 .calendarName = LanguageText::Month_CandyBoom,
                                 .drawn = StartOnDraw,
+                                .drawPlace = EventDraw::WhenDue<M_GameData::CandyBoomActiveDay>,
+                                .refresh = EventKind::RunsWhileLeft<M_GameData::GetCandyBoomTimeLeftInSeconds>,
                                 .button = &kButton,
+                                .flight = LF_FlyItemType::RandomActivity,
+                                .fillPack = FillPack,
+                                .grantPack = GrantPack,
                                 .onWon = OnWon,
                                 .addCounted = AddCounted,
                                 .addGain = AddGain,

@@ -67,7 +67,8 @@ bool FillSlot(int level) {
 
 void RecordPrize() {
     SetIsGetChallengePrize(true);
-    if (ActivityManage::Instance) ActivityManage::Instance->SetButtonOpen(SpecialBtnType::ChallengeUnFull, false);
+    if (ActivityManage::Instance)
+        ActivityManage::Instance->SetButtonOpen(ButtonTypeOf(ActivityName::ChallengeUnFullLevel), false);
     FinishActivityOnce(ActivityName::ChallengeUnFullLevel);
     ReportActivityComplete(EnumName(ActivityName::ChallengeUnFullLevel));
 }
@@ -190,7 +191,7 @@ Routine ActivityChallengeUnFullLevel::GetRewards() {
         claiming_ = false;
         co_return Log::Error("The challenge's prize has no gift box to open");
     }
-    co_await EventRewardBox::Instance->OpenRewards(PackType::ChallengeUnFull, 2, [] {
+    co_await EventRewardBox::Instance->OpenRewards(ActivityName::ChallengeUnFullLevel, 2, [] {
         // The pack has paid: the prize is settled even if the popup is gone.
         if (const Ref<ActivityChallengeUnFullLevel> popup = OpenPopup()) return popup->CallBack();
         ChallengeUnFull::RecordPrize();
@@ -243,10 +244,19 @@ void ShowThePopupOnArrival() {
 }
 REGISTER_STARTUP(ShowThePopupOnArrival);
 
-constexpr EventKind::MapButton kButton{.type = SpecialBtnType::ChallengeUnFull,
-                                       .kind = ActivityName::ChallengeUnFullLevel,
+constexpr EventKind::MapButton kButton{.name = "ChallengeUnFull",
                                        .lockName = "ActivityChallengeUnFullButtonClick",
-                                       .secondsLeft = ChallengeUnFull::SecondsLeft};
+                                       .secondsLeft = ChallengeUnFull::SecondsLeft,
+                                       .countdown = EventKind::Seconds<GetChallengeUnFullTimeLeftInSeconds>,
+                                       .ended = EventKind::Over<GetChallengeUnFullTimeLeftInSeconds>};
+
+void FillPack(RewardPack& pack) {
+    pack.gifts = Activity_Config::Inst().GetRewards(ActivityName::ChallengeUnFullLevel, 0);
+}
+
+void GrantPack(const RewardPack&) {
+    SetIsGetChallengePrize(true);
+}
 
 void StartOnDraw(const ActivityInfo&, int today) {
     M_GameData::RefreshChallengeUnFullActivity(today);
@@ -259,6 +269,10 @@ REGISTER_EVENT_KIND(ChallengeUnFullLevel, {.popup = "LevelRes/Events/ChallengePo
                                            .calendarName = LanguageText::Month_ChallengeUnFullLevel,
                                            .drawn = StartOnDraw,
                                            .button = &kButton,
+                                           .flight = LF_FlyItemType::ChallengeUnFull,
+                                           .flightPicture = "ui/icons/star",
+                                           .fillPack = FillPack,
+                                           .grantPack = GrantPack,
                                            .onWon = OnWon});
 
 }  // namespace quintaro

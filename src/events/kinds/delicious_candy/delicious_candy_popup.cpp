@@ -1,4 +1,5 @@
 #include "events/kinds/delicious_candy/delicious_candy_popup.h"
+#include "events/kinds/event_kind.h"
 
 #include <fmt/format.h>
 
@@ -14,6 +15,7 @@
 #include "events/manager/arrival_steps.h"
 #include "events/manager/daily_draw.h"
 #include "events/map/reward_box.h"
+#include "events/map/special_button.h"
 #include "events/popups/reward_tips.h"
 #include "toolkit/screen_basics.h"
 
@@ -25,6 +27,12 @@ REGISTER_COMPONENT(ActivityDeliciousCandy);
 namespace {
 
 using namespace M_GameData;
+
+/// The candy's button on the map; null off the map.
+Ref<Map_SpecialButton> TheButton() {
+    return ActivityManage::Instance ? ActivityManage::Instance->Button(ButtonTypeOf(ActivityName::DeliciousCandy))
+                                    : nullptr;
+}
 
 constexpr float kBarHeight = 112;
 constexpr float kStickWidth = 50, kActiveStick = 320, kCompleteStick = 450;
@@ -247,7 +255,7 @@ void ActivityDeliciousCandy::PlayButtonClick() {
 Routine ActivityDeliciousCandy::GetRewards() {
     const int stage = DeliciousCandyLevel();
     if (EventRewardBox::Instance) {
-        co_await EventRewardBox::Instance->OpenRewards(PackType::DeliciousCandy, GiftOf(stage), {});
+        co_await EventRewardBox::Instance->OpenRewards(ActivityName::DeliciousCandy, GiftOf(stage), {});
     }
     if (candyLevel + 1 >= kDeliciousCandyStages) {
         isEnd = false;
@@ -274,7 +282,7 @@ void ActivityDeliciousCandy::changeLevel() {
     delayCall(this, kStageChangeSeconds, [this, next] {
         next->object()->SetParent(Tran_Active, Keep::World);
         changeProgress();
-        if (ActivityManage::Instance) ActivityManage::Instance->AddDeliciousCandyProgress(0);
+        if (const Ref<Map_SpecialButton> button = TheButton()) button->AddProgress(0);
     });
 }
 
@@ -314,10 +322,9 @@ void ActivityDeliciousCandy::AddCount() {
     if (!M_Functions::IsTestMod()) return;
     SetDeliciousCandyCollectCount(DeliciousCandyCollectCount() + kTestAdd);
     refreshProgress();
-    if (ActivityManage::Instance) {
-        ActivityManage::Instance->AddDeliciousCandyProgress(
-            std::min(1.0f, static_cast<float>(DeliciousCandyCollectCount()) /
-                               GetDeliciousCandyNeedCountByLevel(DeliciousCandyLevel())));
+    if (const Ref<Map_SpecialButton> button = TheButton()) {
+        button->AddProgress(std::min(1.0f, static_cast<float>(DeliciousCandyCollectCount()) /
+                                               GetDeliciousCandyNeedCountByLevel(DeliciousCandyLevel())));
     }
 }
 

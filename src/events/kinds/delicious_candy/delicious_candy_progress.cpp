@@ -1,12 +1,18 @@
+#include <fmt/format.h>
+#include "core/events/activity_config.h"
 #include "core/save/game_data.h"
 #include "core/tasks/task_manager.h"
+#include "core/util/analytics_names.h"
 #include "core/util/lookups.h"
 #include "engine/scene/app.h"
 #include "events/kinds/event_kind.h"
 #include "events/kinds/flights.h"
 #include "events/manager/activity_manage.h"
 #include "events/manager/arrival_steps.h"
+#include "events/manager/daily_draw.h"
+#include "events/map/special_button.h"
 #include "map/arrival_chain.h"
+#include "platform/native/facade.h"
 
 // Delicious candy on the level's signals: the pieces of the stage's colour that a won level collected fly to its
 // button, and a choice card may double them.
@@ -60,10 +66,32 @@ void ShowThePopupOnArrival() {
 }
 REGISTER_STARTUP(ShowThePopupOnArrival);
 
-constexpr EventKind::MapButton kButton{.type = SpecialBtnType::DeliciousCandy,
-                                       .kind = ActivityName::DeliciousCandy,
-                                       .lockName = "ActivityDeliciousButtonClick",
-                                       .secondsLeft = GetDeliciousCandyTimeLeftInSeconds};
+void Bar(int& collected, int& needed) {
+    collected = DeliciousCandyCollectCount();
+    needed = GetDeliciousCandyNeedCountByLevel(DeliciousCandyLevel());
+}
+
+void Landed(Map_SpecialButton& button) {
+    const int need = GetDeliciousCandyNeedCountByLevel(DeliciousCandyLevel());
+    button.AddProgress(need > 0 ? static_cast<float>(DeliciousCandyCollectCount()) / need : 0);
+}
+
+constexpr EventKind::MapButton kButton{.lockName = "ActivityDeliciousButtonClick",
+                                       .secondsLeft = GetDeliciousCandyTimeLeftInSeconds,
+                                       .countdown = EventKind::Seconds<GetDeliciousCandyTimeLeftInSeconds>,
+                                       .ended = EventKind::Over<GetDeliciousCandyTimeLeftInSeconds>,
+                                       .bar = Bar,
+                                       .landed = Landed};
+
+void FillPack(RewardPack& pack) {
+    const int stage = DeliciousCandyLevel();
+    Facade().GAEvent(fmt::format("{}DeliciousCandy:RewardLevel{}", M_Functions::Event_Count_Activity, stage));
+    pack.gifts = Activity_Config::Inst().GetRewards(ActivityName::DeliciousCandy, stage);
+}
+
+void GrantPack(const RewardPack&) {
+    SetDeliciousCandyLevel(DeliciousCandyLevel() + 1);
+}
 
 void StartOnDraw(const ActivityInfo&, int today) {
     M_GameData::RefreshDeliciousCandy(today);
@@ -75,7 +103,12 @@ REGISTER_EVENT_KIND(DeliciousCandy, {.popup = "LevelRes/Events/DeliciousCandyPop
                                      .icon = "ui/events/sweet",
                                      .calendarName = LanguageText::Month_DeliciousCandy,
                                      .drawn = StartOnDraw,
+                                     .drawPlace = EventDraw::WhenDue<DeliciousCandyActiveDay>,
+                                     .refresh = EventKind::RunsWhileLeft<GetDeliciousCandyTimeLeftInSeconds>,
                                      .button = &kButton,
+                                     .flight = LF_FlyItemType::DeliciousCandy,
+                                     .fillPack = FillPack,
+                                     .grantPack = GrantPack,
                                      .onWon = OnWon,
                                      .addCounted = AddCounted,
                                      .addGain = AddGain,

@@ -1,4 +1,5 @@
 #include "events/kinds/double_sweet/double_sweet_popup.h"
+#include "events/kinds/event_kind.h"
 
 #include <fmt/format.h>
 
@@ -145,7 +146,7 @@ void ActivityDoubleSweet::ClaimButtonClick() {
 
 void ActivityDoubleSweet::GetRewards() {
     claiming_ = true;
-    PopupPackInMap::Open(PackType::DoubleSweet, [] {
+    PopupPackInMap::Open(ActivityName::DoubleSweet, [] {
         if (!ActivityManage::Instance) return;
         if (const Ref<Object> popup = ActivityManage::Instance->PopupOf(ActivityName::DoubleSweet)) {
             popup->Get<ActivityDoubleSweet>()->CallBack();
@@ -156,7 +157,8 @@ void ActivityDoubleSweet::GetRewards() {
 void ActivityDoubleSweet::CallBack() {
     claiming_ = false;
     SetDoubleSweetHaveGetPrize(true);
-    if (ActivityManage::Instance) ActivityManage::Instance->SetButtonOpen(SpecialBtnType::DoubleSweet, false);
+    if (ActivityManage::Instance)
+        ActivityManage::Instance->SetButtonOpen(ButtonTypeOf(ActivityName::DoubleSweet), false);
     FinishActivityOnce(ActivityName::DoubleSweet);
     ReportActivityComplete(EnumName(ActivityName::DoubleSweet));
     ClosePopupBase();

@@ -1,11 +1,14 @@
 #include <algorithm>
 #include <array>
 
+#include "core/events/activity_config.h"
 #include "core/save/game_data.h"
 #include "core/tasks/task_manager.h"
 #include "engine/base/lists.h"
 #include "events/kinds/event_kind.h"
 #include "events/kinds/flights.h"
+#include "events/manager/activity_manage.h"
+#include "events/map/special_button.h"
 
 // Double sweet on the level's signals: winning the furthest level fills the skill bowl a stage and flies the skill's
 // launches to the map; failing it empties the bowl.
@@ -59,17 +62,46 @@ void Badges(LevelBadges& badges) {
                             onMenu ? kMenuDelay : kStartPopupDelay});
 }
 
-constexpr EventKind::MapButton kButton{.type = SpecialBtnType::DoubleSweet,
-                                       .kind = ActivityName::DoubleSweet,
-                                       .lockName = "ActivityDoubleSweetButtonClick",
-                                       .ignoredWhileNewLevelOpens = false};
+/// The end of the launches' time leaves the button up while the prize can still be taken, without its countdown.
+void AtTheEnd(Map_SpecialButton& button) {
+    if (M_GameData::CanReceiveDoubleSweetReward()) return button.HideCountdownBackground();
+    if (ActivityManage::Instance) ActivityManage::Instance->SetButtonOpen(button.specialBtnType, false);
+}
+
+constexpr EventKind::MapButton kButton{.lockName = "ActivityDoubleSweetButtonClick",
+                                       .ignoredWhileNewLevelOpens = false,
+                                       .countdown = EventKind::Seconds<M_GameData::GetDoubleSweetLeftTimeInSeconds>,
+                                       // 0 s left is not yet the end.
+                                       .ended = [] { return M_GameData::GetDoubleSweetLeftTimeInSeconds() < 0; },
+                                       .atTheEnd = AtTheEnd,
+                                       .bounces = false};
+
+/// The month's double sweet does not count among the events that the draw tops up.
+EventKind::Running Refresh() {
+    return {M_GameData::IsInDoubleSweetActivityTime(), false};
+}
+
+/// The prize of the highest tier of launches reached.
+void FillPack(RewardPack& pack) {
+    const int step = M_GameData::DoubleSweetTier(M_GameData::DoubleSweetLaunchSkillTime());
+    if (step >= 0) pack.gifts = Activity_Config::Inst().GetRewards(ActivityName::DoubleSweet, step);
+}
+
+void GrantPack(const RewardPack&) {
+    M_GameData::SetDoubleSweetHaveGetPrize(true);
+}
 
 }  // namespace
 
 REGISTER_EVENT_KIND(DoubleSweet, {.popup = "LevelRes/Events/DoubleSweetPopup",
                                   .icon = "ui/events/double_sweet",
                                   .calendarName = LanguageText::DoubleSweet_title,
+                                  .refresh = Refresh,
+                                  .windowLeft = M_GameData::GetDoubleSweetLeftTimeOfMonthSeconds,
                                   .button = &kButton,
+                                  .flight = LF_FlyItemType::SkillTime,
+                                  .fillPack = FillPack,
+                                  .grantPack = GrantPack,
                                   .onWon = OnWon,
                                   .onLost = OnLost,
                                   .skillLaunched = SkillLaunched,

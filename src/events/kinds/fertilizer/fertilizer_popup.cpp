@@ -1,4 +1,5 @@
 #include "events/kinds/fertilizer/fertilizer_popup.h"
+#include "events/kinds/event_kind.h"
 
 #include <fmt/format.h>
 
@@ -239,10 +240,11 @@ bool ActivityFertilizer::CheckPrizeCount() {
 Routine ActivityFertilizer::GetRewards() {
     if (claiming_ || !EventRewardBox::Instance) co_return;
     claiming_ = true;
-    co_await EventRewardBox::Instance->OpenRewards(PackType::Fertilizer, 2, [] {
+    co_await EventRewardBox::Instance->OpenRewards(ActivityName::Fertilizer, 2, [] {
         if (!ActivityManage::Instance) return;
         // The pack has saved the lines; a bed that is done loses its button whether or not the popup is there.
-        if (AllFertilizerLinesRewarded()) ActivityManage::Instance->SetButtonOpen(SpecialBtnType::Fertilizer, false);
+        if (AllFertilizerLinesRewarded())
+            ActivityManage::Instance->SetButtonOpen(ButtonTypeOf(ActivityName::Fertilizer), false);
         if (const Ref<Object> popup = ActivityManage::Instance->PopupOf(ActivityName::Fertilizer)) {
             popup->Get<ActivityFertilizer>()->CallBack();
         }

@@ -1,5 +1,8 @@
+#include <algorithm>
 #include <utility>
 
+#include "core/events/activity_config.h"
+#include "core/save/calendar.h"
 #include "core/save/game_data.h"
 #include "events/kinds/event_kind.h"
 #include "events/kinds/flights.h"
@@ -35,17 +38,57 @@ void MarkPieces(PieceMark& mark) {
     mark.counter = LF_TaskDataType::Collect_Fertilizer;
 }
 
-constexpr EventKind::MapButton kButton{.type = SpecialBtnType::Fertilizer,
-                                       .kind = ActivityName::Fertilizer,
-                                       .lockName = "ActivityFertilizerButtonClick",
-                                       .secondsLeft = M_GameData::GetFertilizerTimeLeftInSeconds};
+constexpr EventKind::MapButton kButton{.lockName = "ActivityFertilizerButtonClick",
+                                       .secondsLeft = M_GameData::GetFertilizerTimeLeftInSeconds,
+                                       .countdown = EventKind::Seconds<M_GameData::GetFertilizerTimeLeftInSeconds>,
+                                       .ended = EventKind::Over<M_GameData::GetFertilizerTimeLeftInSeconds>,
+                                       .hidesOnlyAtTheEnd = true,
+                                       .bounces = false};
+
+/// The bed's button shows for the month until it is finished; the month does not count among the events that the
+/// draw tops up.
+EventKind::Running Refresh() {
+    return {M_GameData::GetFertilizerTimeLeftInSeconds() > 0 &&
+                !M_GameData::IsActivityHaveFinished(ActivityName::Fertilizer),
+            false};
+}
+
+/// Lines that bloomed together are paid in one pack, their rewards added up by kind.
+void FillPack(RewardPack& pack) {
+    pack.lines = M_GameData::FertilizerLinesDue();
+    for (const int line : pack.lines) {
+        for (const ActivityReward& gift : Activity_Config::Inst().GetRewards(ActivityName::Fertilizer, line - 1)) {
+            const auto same = std::ranges::find(pack.gifts, gift.type, &ActivityReward::type);
+            if (same == pack.gifts.end()) {
+                pack.gifts.push_back(gift);
+            } else {
+                same->number += gift.number;
+            }
+        }
+    }
+}
+
+void GrantPack(const RewardPack& pack) {
+    using namespace M_GameData;
+    for (const int line : pack.lines) SetFlowersCombinationReward(line, 1);
+    if (AllFertilizerLinesRewarded() && !IsActivityHaveFinished(ActivityName::Fertilizer)) {
+        FinishActivityOnce(ActivityName::Fertilizer);
+        ReportActivityComplete("Fertilizer");
+    }
+}
 
 }  // namespace
 
 REGISTER_EVENT_KIND(Fertilizer, {.popup = "LevelRes/Events/FertilizerPopup",
                                  .icon = "ui/events/fertilizer",
                                  .calendarName = LanguageText::Month_Fertilizer,
+                                 .refresh = Refresh,
+                                 .windowLeft = M_GameData::GetFertilizerTimeLeftInSeconds,
+                                 .restart = M_GameData::ResetFertilizerActivity,
                                  .button = &kButton,
+                                 .flight = LF_FlyItemType::Fertilizer,
+                                 .fillPack = FillPack,
+                                 .grantPack = GrantPack,
                                  .onWon = OnWon,
                                  .addCounted = AddCounted,
                                  .gainLines = Lines,

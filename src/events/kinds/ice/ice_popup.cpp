@@ -251,7 +251,7 @@ Routine ActivityIce::ResetLevel() {
 }
 
 Routine ActivityIce::GetRewards() {
-    co_await ActivityManage::OpenSoloRewards(PackType::Ice);
+    co_await ActivityManage::OpenSoloRewards(ActivityName::Ice);
 }
 
 void ActivityIce::playButtonClick() {

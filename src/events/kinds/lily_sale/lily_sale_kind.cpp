@@ -3,6 +3,7 @@
 #include "engine/scene/app.h"
 #include "events/kinds/event_kind.h"
 #include "events/manager/arrival_steps.h"
+#include "events/manager/daily_draw.h"
 
 // Lily's sale: its goods are the cards of the won popups, which ask it for the purchases left and use them up; its
 // popup opens from its button and, first thing each day of the sale, on arriving at the map.
@@ -34,10 +35,16 @@ void ShowThePopupOnArrival() {
 }
 REGISTER_STARTUP(ShowThePopupOnArrival);
 
-constexpr EventKind::MapButton kButton{.type = SpecialBtnType::LilySale,
-                                       .kind = ActivityName::LilySale,
-                                       .lockName = "ActivityLilySaleButtonClick",
-                                       .secondsLeft = GetLilySaleTimeLeftInSeconds};
+constexpr EventKind::MapButton kButton{.lockName = "ActivityLilySaleButtonClick",
+                                       .secondsLeft = GetLilySaleTimeLeftInSeconds,
+                                       .countdown = EventKind::Seconds<GetLilySaleTimeLeftInSeconds>,
+                                       .ended = EventKind::Over<GetLilySaleTimeLeftInSeconds>};
+
+/// The sale runs for its day; its button shows while purchases are left.
+EventKind::Running Refresh() {
+    if (GetLilySaleTimeLeftInSeconds() < 1) return {};
+    return {LilySaleCanBuyCount() > 0, true};
+}
 
 void StartOnDraw(const ActivityInfo&, int today) {
     M_GameData::RefreshLilySale(today);
@@ -49,6 +56,9 @@ REGISTER_EVENT_KIND(LilySale, {.popup = "LevelRes/Events/LilySalePopup",
                                .icon = "ui/events/lily_sale",
                                .calendarName = LanguageText::Month_LilySale,
                                .drawn = StartOnDraw,
+                               // A sale that is due goes first, whatever the calendar.
+                               .drawPlace = EventDraw::WhenDue<LilySaleActivityDay, EventKind::DrawPlace::First>,
+                               .refresh = Refresh,
                                .button = &kButton,
                                .saleChances = SaleChances,
                                .saleChancesWords = "LilySale_ChancesLeft",

@@ -1,4 +1,5 @@
 #include "events/kinds/lucky_eggs/lucky_eggs_popup.h"
+#include "events/kinds/event_kind.h"
 
 #include <fmt/format.h>
 
@@ -17,6 +18,7 @@
 #include "events/manager/arrival_steps.h"
 #include "events/manager/daily_draw.h"
 #include "events/map/reward_box.h"
+#include "events/map/reward_pack.h"
 #include "events/map/special_button.h"
 #include "events/popups/reward_tips.h"
 #include "map/top_bar.h"
@@ -72,7 +74,7 @@ void Grant(const RewardClaimItemData& item) {
     for (const auto& [type, shown] : kOrdinary) {
         if (shown != item.type) continue;
         const ActivityReward reward{type, type == ActivityRewardType::Heart ? 1 : item.number};
-        GetGiftInPackReward(std::span(&reward, 1), static_cast<int>(PackType::LuckyEggs), false);
+        GetGiftInPackReward(std::span(&reward, 1), PackNumberOf(ActivityName::LuckyEggs), false);
     }
 }
 
@@ -321,7 +323,8 @@ void ActivityLuckyEggs::ClaimEggReward(std::vector<RewardClaimItemData> items) {
 void ActivityLuckyEggs::ShowPiece(int piece) {
     LevelSounds::PlayAudio(M_AudioName::SpecialItemDrop_Start_GemBox);
     if (ActivityManage::Instance) {
-        if (const Ref<Map_SpecialButton> button = ActivityManage::Instance->Button(SpecialBtnType::StableActivity)) {
+        if (const Ref<Map_SpecialButton> button =
+                ActivityManage::Instance->Button(ButtonTypeOf(ActivityName::LuckyEggs))) {
             button->AddLuckyItem(piece);
         }
     }
@@ -352,7 +355,7 @@ Routine ActivityLuckyEggs::DoOpenGiftChest() {
     co_await Seconds(kChestWait);
     // The pack clears the chest's flag in the frame in which it pays.
     if (EventRewardBox::Instance) {
-        co_await EventRewardBox::Instance->OpenRewards(PackType::LuckyEggs, kChestBox, {});
+        co_await EventRewardBox::Instance->OpenRewards(ActivityName::LuckyEggs, kChestBox, {});
     } else {
         Log::Error("The lucky eggs' chest opens only on the map");
     }

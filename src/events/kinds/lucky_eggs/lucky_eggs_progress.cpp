@@ -1,10 +1,15 @@
+#include <fmt/format.h>
+#include "core/events/activity_config.h"
 #include "core/save/game_data.h"
+#include "core/util/analytics_names.h"
 #include "engine/scene/app.h"
 #include "events/kinds/event_kind.h"
 #include "events/kinds/flights.h"
 #include "events/manager/activity_manage.h"
 #include "events/manager/arrival_steps.h"
+#include "events/manager/daily_draw.h"
 #include "map/arrival_chain.h"
+#include "platform/native/facade.h"
 
 // Lucky eggs on the level's signals: winning the furthest level earns the hammer that breaks an egg.
 namespace quintaro {
@@ -43,10 +48,28 @@ void ShowThePopupOnArrival() {
 }
 REGISTER_STARTUP(ShowThePopupOnArrival);
 
-constexpr EventKind::MapButton kButton{.type = SpecialBtnType::StableActivity,
-                                       .kind = ActivityName::LuckyEggs,
+void Slots(std::vector<bool>& found) {
+    const std::array<bool, kLuckyEggSlots> pieces = GetLuckyEggsRewards();
+    found.assign(pieces.begin(), pieces.end());
+}
+
+constexpr EventKind::MapButton kButton{.name = "StableActivity",
                                        .lockName = "ActivityLuckyEggsButtonClick",
-                                       .secondsLeft = GetLuckyEggsTimeLeftInSeconds};
+                                       .secondsLeft = GetLuckyEggsTimeLeftInSeconds,
+                                       .countdown = EventKind::Seconds<GetLuckyEggsTimeLeftInSeconds>,
+                                       .ended = EventKind::Over<GetLuckyEggsTimeLeftInSeconds>,
+                                       .slots = Slots};
+
+/// The chest of the ten pieces.
+void FillPack(RewardPack& pack) {
+    constexpr int kChestStep = 10;
+    Facade().GAEvent(fmt::format("{}LuckyEggs:RewardGiftChest", M_Functions::Event_Count_Activity));
+    pack.gifts = Activity_Config::Inst().GetRewards(ActivityName::LuckyEggs, kChestStep);
+}
+
+void GrantPack(const RewardPack&) {
+    SetIsLuckyEggsGiftReady(false);
+}
 
 void StartOnDraw(const ActivityInfo&, int today) {
     M_GameData::RefreshLuckyEggs(today);
@@ -58,7 +81,12 @@ REGISTER_EVENT_KIND(LuckyEggs, {.popup = "LevelRes/Events/LuckyEggsPopup",
                                 .icon = "ui/events/lucky_egg",
                                 .calendarName = LanguageText::Month_LuckEggs,
                                 .drawn = StartOnDraw,
+                                .drawPlace = EventDraw::WhenDue<LuckyEggsActiveDay>,
+                                .refresh = EventKind::RunsWhileLeft<GetLuckyEggsTimeLeftInSeconds>,
                                 .button = &kButton,
+                                .flight = LF_FlyItemType::StableActivity,
+                                .fillPack = FillPack,
+                                .grantPack = GrantPack,
                                 .onWon = OnWon,
                                 .gainLines = Lines,
                                 .lossLines = Lines,

@@ -339,7 +339,7 @@ void ActivityPearl::CloseState(int number) {
 }
 
 Routine ActivityPearl::GetRewards() {
-    co_await ActivityManage::OpenSoloRewards(PackType::Pearl);
+    co_await ActivityManage::OpenSoloRewards(ActivityName::Pearl);
 }
 
 void ActivityPearl::StepClaimed(bool last, bool beforeEnd) {

@@ -303,7 +303,7 @@ void ActivityRichMan::RestartGame() {
 Routine ActivityRichMan::GetRewards() {
     claiming_ = true;
     doingSomthing = true;
-    co_await ActivityManage::OpenSoloRewards(PackType::Richman);
+    co_await ActivityManage::OpenSoloRewards(ActivityName::RichMan);
 }
 
 void ActivityRichMan::PlayStart() {

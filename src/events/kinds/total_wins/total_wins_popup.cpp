@@ -19,6 +19,7 @@
 #include "events/manager/daily_draw.h"
 #include "events/manager/map_visit.h"
 #include "events/map/reward_box.h"
+#include "events/map/special_button.h"
 #include "toolkit/screen_basics.h"
 #include "toolkit/shop_requests.h"
 
@@ -123,7 +124,7 @@ Routine ActivityEnergyTotalWin::MoveRoutine(bool wait) {
         co_await Seconds(kHeartSeconds);
         heart->SetActive(false);
         if (EventRewardBox::Instance) {
-            EventRewardBox::Instance->OpenRewards(PackType::TotalWin, 1, [] {
+            EventRewardBox::Instance->OpenRewards(ActivityName::TotalWin, 1, [] {
                 if (!ActivityManage::Instance) return;
                 if (const Ref<Object> popup = ActivityManage::Instance->PopupOf(ActivityName::TotalWin)) {
                     popup->Get<ActivityEnergyTotalWin>()->CallBack();
@@ -244,9 +245,50 @@ void ActivityEnergyTotalWin::ClosePopupBase() {
     ActivityPopupBase::ClosePopupBase();
 }
 
+namespace {
+
+void FillPack(RewardPack& pack) {
+    const int step = M_GameData::TotalWinRewardStep(M_GameData::GetActivityEnergyTotalWinCurLv());
+    if (step >= 0) pack.gifts = Activity_Config::Inst().GetRewards(ActivityName::TotalWin, step);
+}
+
+void GrantPack(const RewardPack&) {
+    M_GameData::ClaimTotalWinBox();
+}
+
+void Started() {
+    M_GameData::SetActivityEnergyTotalWinComplete(false);
+}
+
+/// Every box taken ends the event before its time.
+bool Finished() {
+    return M_GameData::GetActivityEnergyTotalWinComplete();
+}
+
+/// The bar of the total wins on the win streak's button.
+void Progress(Map_SpecialButton& button, int wins) {
+    const std::vector<Ref<Object>>& marks = button.progressMarks();
+    if (SizeOf(marks) < 2) return;
+    if (wins < 0) wins = M_GameData::GetActivityEnergyTotalWinCurLv();
+    // The three boxes sit at a fifth, a half and the end of the bar.
+    const float fraction = wins <= 1  ? wins * 0.1f
+                           : wins < 8 ? 0.2f + (wins - 2) * 0.3f / 6
+                                      : 0.5f + (wins - 8) * 0.5f / 12;
+    constexpr float kBarLength = 206, kBarHeight = 36;
+    marks[1]->SetActive(true);
+    marks[1]->child(1)->child(0)->SetSize({std::min(fraction, 1.0f) * kBarLength, kBarHeight});
+}
+
+constexpr EventKind::Streak kStreak{.started = Started, .finished = Finished, .progress = Progress};
+
+}  // namespace
+
 REGISTER_EVENT_KIND(TotalWin, {.popup = "LevelRes/Events/TotalWinPopup",
                                .icon = "ui/events/trophy",
                                .calendarName = LanguageText::Month_TotalWin,
-                               .drawn = ActivityManage::StartStreakOnDraw});
+                               .drawn = ActivityManage::StartStreakOnDraw,
+                               .streak = &kStreak,
+                               .fillPack = FillPack,
+                               .grantPack = GrantPack});
 
 }  // namespace quintaro

@@ -60,15 +60,25 @@ void ShowThePopupOnArrival() {
 }
 REGISTER_STARTUP(ShowThePopupOnArrival);
 
-constexpr EventKind::MapButton kButton{.type = SpecialBtnType::ValentineDay,
-                                       .kind = ActivityName::ValentineDay,
-                                       .lockName = "ActivityValentineDayButtonClick"};
+constexpr EventKind::MapButton kButton{.lockName = "ActivityValentineDayButtonClick",
+                                       .countdown = EventKind::Seconds<M_GameData::GetValentineDayTimeLeftInSeconds>,
+                                       .ended = EventKind::Over<M_GameData::GetValentineDayTimeLeftInSeconds>,
+                                       .hidesOnlyAtTheEnd = true};
+
+/// Valentine's week does not count among the events that the draw tops up.
+EventKind::Running Refresh() {
+    return {M_GameData::GetValentineDayTimeLeftInSeconds() > 0, false};
+}
 
 }  // namespace
 
 REGISTER_EVENT_KIND(ValentineDay, {.popup = "LevelRes/Events/ValentinePopup",
                                    .icon = "ui/events/valentine",
+                                   .refresh = Refresh,
+                                   .windowLeft = M_GameData::GetValentineDayTimeLeftInSeconds,
                                    .button = &kButton,
+                                   .flight = LF_FlyItemType::ValentineDay,
+                                   .flightIsSpecial = true,
                                    .onWon = OnWon,
                                    .gainLines = GainLines});
 

@@ -1,4 +1,5 @@
 #include "events/kinds/watering/watering_popup.h"
+#include "events/kinds/event_kind.h"
 
 #include <fmt/format.h>
 
@@ -216,10 +217,10 @@ Routine ActivityWateringCandyTree::GetRewards() {
         isGetRewarding = false;
         co_return;
     }
-    co_await EventRewardBox::Instance->OpenRewards(PackType::WateringTree, 2, [] {
+    co_await EventRewardBox::Instance->OpenRewards(ActivityName::Watering, 2, [] {
         // The pack has saved the prize; the button goes whether or not the popup is still there.
         if (!ActivityManage::Instance) return;
-        ActivityManage::Instance->SetButtonOpen(SpecialBtnType::WateringTree, false);
+        ActivityManage::Instance->SetButtonOpen(ButtonTypeOf(ActivityName::Watering), false);
         if (const Ref<Object> popup = ActivityManage::Instance->PopupOf(ActivityName::Watering)) {
             popup->Get<ActivityWateringCandyTree>()->CallBack();
         }

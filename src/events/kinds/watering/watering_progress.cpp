@@ -1,3 +1,5 @@
+#include "core/events/activity_config.h"
+#include "core/save/calendar.h"
 #include "core/save/game_data.h"
 #include "events/kinds/event_kind.h"
 #include "events/kinds/flights.h"
@@ -31,17 +33,41 @@ void MarkPieces(PieceMark& mark) {
     mark.counter = LF_TaskDataType::Collect_Watering;
 }
 
-constexpr EventKind::MapButton kButton{.type = SpecialBtnType::WateringTree,
-                                       .kind = ActivityName::Watering,
+constexpr EventKind::MapButton kButton{.name = "WateringTree",
                                        .lockName = "ActivityWateringButtonClick",
-                                       .secondsLeft = M_GameData::GetWateringTimeLeftInSeconds};
+                                       .secondsLeft = M_GameData::GetWateringTimeLeftInSeconds,
+                                       .countdown = EventKind::Seconds<M_GameData::GetWateringTimeLeftInSeconds>,
+                                       .ended = EventKind::Over<M_GameData::GetWateringTimeLeftInSeconds>,
+                                       .hidesOnlyAtTheEnd = true};
+
+/// The tree's button shows for the month until its prize is taken; the month does not count among the events that
+/// the draw tops up.
+EventKind::Running Refresh() {
+    return {M_GameData::GetWateringTimeLeftInSeconds() > 0 && M_GameData::GetWateringPrize() == 0, false};
+}
+
+void FillPack(RewardPack& pack) {
+    pack.gifts = Activity_Config::Inst().GetRewards(ActivityName::Watering, 0);
+}
+
+void GrantPack(const RewardPack&) {
+    M_GameData::SetWateringPrize(1);
+    M_GameData::FinishActivityOnce(ActivityName::Watering);
+    M_GameData::ReportActivityComplete("Watering");
+}
 
 }  // namespace
 
 REGISTER_EVENT_KIND(Watering, {.popup = "LevelRes/Events/WateringPopup",
                                .icon = "ui/events/watering",
                                .calendarName = LanguageText::Month_Watering,
+                               .refresh = Refresh,
+                               .windowLeft = M_GameData::GetWateringTimeLeftInSeconds,
+                               .restart = M_GameData::ResetWateringActivity,
                                .button = &kButton,
+                               .flight = LF_FlyItemType::WateringTree,
+                               .fillPack = FillPack,
+                               .grantPack = GrantPack,
                                .onWon = OnWon,
                                .addCounted = AddCounted,
                                .gainLines = Lines,

@@ -18,6 +18,7 @@
 #include "events/manager/arrival_steps.h"
 #include "events/manager/daily_draw.h"
 #include "events/manager/map_visit.h"
+#include "events/map/special_button.h"
 #include "platform/native/facade.h"
 #include "toolkit/screen_basics.h"
 
@@ -223,9 +224,26 @@ void ActivityEnergyOneWin::ClosePopupBase() {
     ActivityPopupBase::ClosePopupBase();
 }
 
+namespace {
+
+/// The marks of the wins in a row on the win streak's button.
+void Progress(Map_SpecialButton& button, int wins) {
+    const std::vector<Ref<Object>>& marks = button.progressMarks();
+    if (marks.empty()) return;
+    if (wins < 0) wins = GetActivityEnergyOneWinCurLv();
+    marks[0]->SetActive(true);
+    const Ref<Object> row = marks[0]->child(1);
+    for (int mark = 0; mark < row->childCount(); ++mark) row->child(mark)->SetActive(mark < wins);
+}
+
+constexpr EventKind::Streak kStreak{.progress = Progress};
+
+}  // namespace
+
 REGISTER_EVENT_KIND(OneWin, {.popup = "LevelRes/Events/WinStreakPopup",
                              .icon = "ui/events/streak",
                              .calendarName = LanguageText::Month_OneWin,
-                             .drawn = ActivityManage::StartStreakOnDraw});
+                             .drawn = ActivityManage::StartStreakOnDraw,
+                             .streak = &kStreak});
 
 }  // namespace quintaro
