@@ -96,7 +96,7 @@ TEST_F(Island, ABrokenArchiveGivesANewIslandAndStaysUntilTheNextSave) {
                                  "7",
                                  R"({"lv": "x"})",
                                  R"({"tileBag": {"list": 3}})",
-                                 R"({"saveTime": ")" + std::string(1 << 20, '0') + R"("})"};
+                                 R"({"saveTime": ")" + std::string(BHArchiveEntity::kMostBytes, '0') + R"("})"};
     for (int number = 1; const std::string& text : texts) {
         BHMapDao::SetGround({1, 1}, "sand", 0);
         VIdideDao::SetData(text);

@@ -161,5 +161,40 @@ TEST(JsonText, ReadsTheSameTreeAndTheSameErrorsAsTheLibrary) {
     }
 }
 
+TEST(JsonText, AShapedReadingBuildsOnlyWhatItsShapeKeeps) {
+    // A list of records, each with a name and a place; a list of two numbers; a judge keeps the even elements.
+    JsonShape shape(Json::parse(R"({"name": "", "place": {"x": 0}, "pair": [0, 0], "evens": [0]})"), 8);
+    shape.Member("evens").JudgeElements([] {
+        return [](const Json& element) {
+            if (!element.is_number_integer()) return JsonShape::Verdict::Refuse;
+            return element.get<int>() % 2 == 0 ? JsonShape::Verdict::Keep : JsonShape::Verdict::Drop;
+        };
+    });
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const std::pair<std::string, const char*> kept[] = {
+        {R"({"name": "ann", "place": {"x": 3.5}, "pair": [1, 2]})", R"({"name":"ann","place":{"x":3.5},"pair":[1,2]})"},
+        // What the shape does not name is read past however it is made, and a member named again keeps the first.
+        {R"({"other": {"a": [1, "long long long text"]}, "name": "bo", "name": "cy", "place": {"y": 1, "x": 2}})",
+         R"({"name":"bo","place":{"x":2}})"},
+        {R"({"later": )" + deep + R"(, "name": null})", R"({"name":null})"},
+        {R"({"evens": [1, 2, 3, 4, 6, 7]})", R"({"evens":[2,4,6]})"},
+        // Digits in a text are no number, but a number longer than any is refused before it is converted.
+        {R"({"other": ")" + std::string(40, '7') + R"(", "pair": [1e300, -2]})", R"({"pair":[1e+300,-2]})"},
+        {R"({"other": 1)" + std::string(40, '0') + "}", "discarded"},
+        {R"([])", "discarded"},
+        // Another kind, a text longer than the shape allows, a list longer than its sample, a judge's refusal.
+        {R"({"name": 3})", "discarded"},
+        {R"({"place": []})", "discarded"},
+        {R"({"name": "ninechars"})", "discarded"},
+        {R"({"pair": [1, 2, 3]})", "discarded"},
+        {R"({"evens": [2, "x"]})", "discarded"},
+        {R"({"name": "ann")", "discarded"},
+    };
+    for (const auto& [text, tree] : kept) {
+        const Json read = ParseJsonWithin(text, shape);
+        EXPECT_EQ(read.is_discarded() ? "discarded" : read.dump(), tree) << text.substr(0, 80);
+    }
+}
+
 }  // namespace
 }  // namespace quintaro

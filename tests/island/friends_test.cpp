@@ -6,6 +6,7 @@
 #include "engine/io/resources.h"
 #include "engine/render/image_files.h"
 #include "engine/scene/app.h"
+#include "heap_peak.h"
 #include "island/characters/friend_pictures.h"
 #include "island/characters/role.h"
 #include "island/characters/roles_manager.h"
@@ -75,6 +76,117 @@ std::string HostileIsland() {
     tiles.push_back({{"name", "sand"}, {"type", 0}, {"count", -2147483648}});
     tiles.push_back({{"name", "well"}, {"type", 3}, {"count", 2147483647}});
     return island.dump();
+}
+
+/// An upper bound of what the game can write as one island: ground, a road, a plant and a building on every cell,
+/// each with the longest name of its kind and the longest variant; every item in the bag, every character, as many
+/// guests as an island takes with the longest ids, and the newest items named.
+BHArchiveEntity LargestIsland() {
+    const MapConfig& config = MapConfig::instance();
+    const auto longest = [](const std::vector<MapItemInfo>& items) {
+        return std::ranges::max(items, {}, [](const MapItemInfo& item) { return item.name.size(); }).name;
+    };
+    constexpr int kLongestVariant = -2'147'483'647;
+    BHArchiveEntity island;
+    island.saveTime = "2026-12-30 23:59:59";
+    island.money = island.lv = island.themeFlagCheckLv = 1'000'000'000;
+    island.NewGetName.fill(longest(config.buildings));
+    const std::pair<GridData*, const std::vector<MapItemInfo>*> layers[] = {{&island.map.ground, &config.groundTiles},
+                                                                            {&island.map.road, &config.roadTiles},
+                                                                            {&island.map.grass, &config.grasses},
+                                                                            {&island.map.building, &config.buildings}};
+    for (const auto& [layer, items] : layers) {
+        const bool item = layer == &island.map.grass || layer == &island.map.building;
+        for (int x = 0; x < MapGrid::kIslandSide; ++x) {
+            for (int y = 0; y < MapGrid::kIslandSide; ++y)
+                layer->Set({x, y}, {{x, y}, longest(*items), kLongestVariant, item ? Cell{x, y} : Cell{0, 0}});
+        }
+        const auto type = static_cast<MapTileType>(layer - &island.map.ground);
+        for (const MapItemInfo& each : *items) {
+            island.tileBag.list.push_back({each.name, type, 100'000, true, NewMarker::Cleared});
+        }
+    }
+    for (const MapItemInfo& role : config.roles) island.roleBag.AddRole({role.name, false, true});
+    for (int guest = 0; guest < kMostGuests; ++guest) {
+        const std::string id = fmt::format("{:0>61}", guest);
+        island.fbPlayers.list.push_back({0, std::string(kFriendLooks[guest % 3]), id, "pic" + id, 6, 4});
+    }
+    return island;
+}
+
+/// `piece` again and again, parted by commas, between `head` and `tail`, to a text of about `size` bytes.
+std::string Repeated(std::string_view head, std::string_view piece, std::string_view tail,
+                     size_t size = BHArchiveEntity::kMostBytes - 16) {
+    std::string text(head);
+    text.reserve(size);
+    for (size_t pieces = 0; text.size() + piece.size() + tail.size() + 1 < size; ++pieces) {
+        if (pieces > 0) text += ',';
+        text += piece;
+    }
+    return text += tail;
+}
+
+/// `make(i)` for i from 0, parted by commas, as far as the text reaches about the archive's longest.
+template <class Make>
+std::string Numbered(std::string_view head, Make make, std::string_view tail) {
+    std::string text(head);
+    for (int i = 0; text.size() + tail.size() + 64 < BHArchiveEntity::kMostBytes; ++i)
+        text += (i > 0 ? "," : "") + make(i);
+    return text += tail;
+}
+
+/// The longest record that a reply of the data server can carry, as Base64 within 1 MiB.
+constexpr size_t kLongestRecord = 780'000;
+
+/// A friend's record in every shape within the caps that the game cannot have written, each beside what it is.
+std::vector<std::pair<std::string, std::string>> HostileRecords() {
+    const auto packed = [](const std::string& archive) {
+        return WriteCloudRecord({.LastLevel = 40, .IslandData = Packed(archive)});
+    };
+    const std::string role = MapConfig::instance().roles.front().name;
+    const size_t half = BHArchiveEntity::kMostBytes / 2 - 16;
+    // A name of a character whose UTF-16 is two equal bytes, to the most that unpacking may give.
+    std::string runs = R"({"saveTime":")";
+    for (size_t i = 0; i < kMaxDecodedBytes / 2 - 20; ++i) runs += "\u2020";
+    runs += R"("})";
+    const std::string offMap = Repeated(R"({"map":{"ground":{"_nodeList":[)", R"({"pos":{"x":-1,"y":7}})", "]}}}");
+    return {
+        {"far cells, twenty thousand characters", packed(HostileIsland())},
+        {"cells off the map", packed(offMap)},
+        {"one cell again and again",
+         packed(Repeated(R"({"map":{"building":{"_nodeList":[)",
+                         R"({"pos":{"x":1,"y":7},"value":"meadow","leftBottom":{"x":1,"y":7}})", "]}}}"))},
+        {"a long name", packed(R"({"saveTime":")" + std::string(2 * half, 'a') + R"("})")},
+        {"deep nesting", packed(R"({"later":)" + std::string(half, '[') + std::string(half, ']') + "}")},
+        {"many keys", packed(Numbered(
+                          "{", [](int i) { return fmt::format(R"("k{}":0)", i); }, "}"))},
+        {"a huge number", packed(R"({"lv":1)" + std::string(2 * half, '0') + "}")},
+        {"huge numbers for cells",
+         packed(Repeated(R"({"map":{"ground":{"_nodeList":[)", R"({"pos":{"x":1e300,"y":-1e300}})", "]}}}"))},
+        {"one character again and again",
+         packed(Repeated(R"({"roleBag":{"list":[)", fmt::format(R"({{"name":"{}","hasPut":true}})", role), "]}}"))},
+        {"many items",
+         packed(Numbered(R"({"tileBag":{"list":[)",
+                         [](int i) { return fmt::format(R"({{"name":"n{}","type":3,"count":5}})", i); }, "]}}"))},
+        {"many guests",
+         packed(Repeated(R"({"fbPlayers":{"list":[)", R"({"mResname":"FBPlayer1","mPicName":"p"})", "]}}"))},
+        {"a long name of runs, packed by runs",
+         WriteCloudRecord({.LastLevel = 40,
+                           .IslandData = fmt::format(R"({{"mCompress":2,"mCompressData":"{}"}})",
+                                                     ToBase64(CompressRLE::Compress(ToUtf16(runs))))})},
+        {"cells off the map, packed by LZF",
+         WriteCloudRecord({.LastLevel = 40,
+                           .IslandData = fmt::format(R"({{"mCompress":1,"mCompressData":"{}"}})",
+                                                     ToBase64(CompressLZF::Compress(ToUtf16(offMap))))})},
+        {"more than the unpacking takes", packed(std::string(2'000'000, ' '))},
+        {"cells off the map, unpacked",
+         WriteCloudRecord({.LastLevel = 40,
+                           .IslandData = Repeated(R"({"mCompress":0,"mData":{"map":{"ground":{"_nodeList":[)",
+                                                  R"({"pos":{"x":-1,"y":7}})", "]}}}}", kLongestRecord * 7 / 10)})},
+        {"a reply at its cap", WriteCloudRecord({.LastLevel = 40,
+                                                 .IslandData = R"({"mCompress":3,"mCompressData":")" +
+                                                               std::string(kLongestRecord - 300, 'A') + R"("})"})},
+    };
 }
 
 /// What an island shown holds beyond what the game itself could have made; empty when nothing.
@@ -534,6 +646,75 @@ TEST_F(IslandFriends, TheSameIslandRestoredFromTheCloudAsOurOwnOpensWithItsSeaIn
         EXPECT_EQ(Own().tileBag.GetTotalCount("sand", MapTileType::Ground), 0);
         EXPECT_EQ(Own().tileBag.GetTotalCount("meadow", MapTileType::Ground), 3600) << "the first entry of an item";
         EXPECT_EQ(Own().tileBag.GetTotalCount("well", MapTileType::Building), 100'000);
+    }
+}
+
+TEST_F(IslandFriends, TheLargestIslandOfTheGamesOwnMakingReadsBackTheSameFromTheSaveAndFromAFriend) {
+    DataServer server;
+    server.Serve(game);
+    Arrive();
+    BHArchiveEntity largest = LargestIsland();
+    // With the wishes that the game has drawn, which it would draw anew for others.
+    largest.wishList = Own().wishList;
+    // The guests' pictures, without which they would be dropped.
+    std::filesystem::create_directories(App::DataFolder() / "FBPlayerHead");
+    for (const FBPlayerEntity& guest : largest.fbPlayers.list)
+        ASSERT_TRUE(WriteFile(App::DataFolder() / "FBPlayerHead" / (guest.mPicName + ".png"), PortraitBytes()));
+    Own() = largest;
+    const std::string text = VIdideDao::Save();
+    EXPECT_LT(text.size(), BHArchiveEntity::kMostBytes);
+    EXPECT_GT(text.size(), BHArchiveEntity::kMostBytes * 9 / 10)
+        << "the longest archive read is near the largest written";
+    VIdideData::instance().ReLoad();
+    EXPECT_EQ(Unstamped(Own()), Unstamped(largest));
+    EXPECT_FALSE(std::filesystem::exists(App::DataFolder() / "island.damaged-1.json"));
+
+    server.SetRecord(
+        "amy", WriteCloudRecord({.LastLevel = 40, .IslandData = PreviewSwtichInterface::GetIslandCompeleteData()}));
+    OpenListSignedIn({{"amy", "Amy"}});
+    AwaitQuietNetwork(game);
+    const FBFriendData& amy = *FBFriendLogic::instance().GetSingleData("amy");
+    ASSERT_TRUE(amy.mData);
+    EXPECT_EQ(Unstamped(*amy.mData), Unstamped(largest.Copy()));
+}
+
+TEST_F(IslandFriends, AFriendsIslandOfAnyShapeWithinTheCapsCostsNoMoreThanTheLargestOfTheGamesOwnMaking) {
+    DataServer server;
+    server.Serve(game);
+    server.SetRecord("largest", WriteCloudRecord({.LastLevel = 40, .IslandData = Packed(LargestIsland().ToJson())}));
+    server.SetRecord("full", WriteCloudRecord({.LastLevel = 40, .IslandData = Packed(FullIsland().ToJson())}));
+    const auto records = HostileRecords();
+    for (const auto& [shape, record] : records) server.SetRecord(shape, record);
+    game.StartServices();
+    LF_SDKAgent::Instance().InitSDK();
+    LF_SDKServerHelper::Instance().Init();
+    AwaitQuietNetwork(game);
+
+    // As the friends list takes a friend's record: fetched by the game's own client, and its island read.
+    const auto fetch = [&](const std::string& id) {
+        FBFriendData host{.mFBID = id};
+        const HeapPeak watch;
+        bool arrived = false;
+        LF_SDKServerHelper::Instance().CheckOtherPlayerDataFromServer(id, [&](const std::optional<GameData>& got) {
+            arrived = got.has_value();
+            if (got) FBFriendLogic::TakeRecord(host, *got);
+        });
+        AwaitQuietNetwork(game);
+        EXPECT_TRUE(arrived) << id;
+        RecordProperty(id, fmt::format("{:.1f} MB", watch.Above() / 1e6));
+        return std::pair{watch.Above(), std::move(host.mData)};
+    };
+    const auto [largest, island] = fetch("largest");
+    ASSERT_TRUE(island);
+    EXPECT_EQ(island->map.building.Nodes().size(), 3600u);
+    fetch("full");
+    for (const auto& [shape, record] : records) {
+        const auto [peak, island] = fetch(shape);
+        EXPECT_LE(peak, largest) << shape;
+        if (!island) continue;
+        EXPECT_EQ(Beyond(*island), "") << shape;
+        EXPECT_LE(island->fbPlayers.list.size(), static_cast<size_t>(kMostGuests)) << shape;
+        EXPECT_LE(island->tileBag.list.size(), 2 * LargestIsland().tileBag.list.size()) << shape;
     }
 }
 

@@ -49,6 +49,8 @@ TEST(Utf16, IsLittleEndianWithoutAMarkAndKeepsPairs) {
     EXPECT_EQ(ToUtf16("aé😀"), encoded);
     EXPECT_EQ(FromUtf16(encoded), "aé😀");
     EXPECT_THROW(FromUtf16("odd"), CodecError);
+    EXPECT_THROW(FromUtf16(encoded, 6), CodecError) << "longer than it may be";
+    EXPECT_EQ(FromUtf16(encoded, 7), "aé😀");
 }
 
 TEST(Gzip, ReadsWhatTheGzipProgramWritesAndNothingLess) {

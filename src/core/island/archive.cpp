@@ -1,37 +1,103 @@
 #include "core/island/archive.h"
 
 #include <algorithm>
+#include <bitset>
 #include <cctype>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <utility>
 
 #include "core/island/map_config.h"
+#include "engine/io/json_text.h"
 
 namespace quintaro {
 namespace {
 
-/// A map under ground and items on every cell writes some 650 KB: a longer text is no island that the game wrote, and
-/// reading it would cost more than the largest one that it does.
-constexpr std::size_t kMostArchiveBytes = 1 << 20;
+/// The longest text that the game writes in an archive: an item's name, a stamp, a friend's id and picture.
+constexpr std::size_t kMostName = 64;
 
 /// The most of one item that play can give: ten times every level of the game at the largest reward of an egg.
 constexpr int kMostOwned = 100'000;
 
-/// Keeps the bags to what the game itself can have written: each item once, with a count that is neither negative
-/// nor beyond play, and the characters that the configuration knows, each once. An archive from a friend or from the
-/// cloud may hold anything, and the roles manager puts one character on the island for each entry of the role bag.
-/// An item that the configuration does not know stays, as a reward of such a name is kept.
+/// An element of a list as its record; nothing when it is not one.
+template <Record T>
+std::optional<T> ReadElement(const Json& element) {
+    T record;
+    try {
+        ReadField(FieldSource(element, "element", nullptr, Reading::Tolerant), record);
+    } catch (const GameError&) {
+        return std::nullopt;
+    }
+    return record;
+}
+
+/// The judge of a list whose elements are records of `T`: `keep` tells whether an element that reads as one is kept,
+/// and one that does not refuses the whole text, as reading it would.
+template <Record T, class Keep>
+std::function<JsonShape::Judge()> Judging(Keep keep) {
+    return [keep] {
+        return [keep, state = typename Keep::State{}](const Json& element) mutable {
+            const std::optional<T> record = ReadElement<T>(element);
+            if (!record) return JsonShape::Verdict::Refuse;
+            return keep(*record, state) ? JsonShape::Verdict::Keep : JsonShape::Verdict::Drop;
+        };
+    };
+}
+
+/// A layer keeps each cell of the map once, the first node named for it. The node's place is read on its own, as its
+/// `Bind` reads it, since a layer has thousands: the shape has made sure of the kinds of its values.
+JsonShape::Judge KeepCellsOnce() {
+    return [seen = std::bitset<GridData::kSide * GridData::kSide>()](const Json& node) mutable {
+        if (!node.is_object()) return JsonShape::Verdict::Refuse;
+        const auto coordinate = [place = node.find("pos"), end = node.end()](const char* axis) {
+            if (place == end || place->is_null()) return 0;
+            const auto found = place->find(axis);
+            if (found == place->end() || found->is_null()) return 0;
+            return FieldSource(*found, {}, nullptr, Reading::Tolerant).AsInt();
+        };
+        const Cell pos{coordinate("x"), coordinate("y")};
+        if (!GridData::InMap(pos)) return JsonShape::Verdict::Drop;
+        const auto cell = static_cast<size_t>(pos.x * GridData::kSide + pos.y);
+        if (seen[cell]) return JsonShape::Verdict::Drop;
+        seen[cell] = true;
+        return JsonShape::Verdict::Keep;
+    };
+}
+
+/// The bag keeps each item once, the first entry for it. An item that the configuration does not know stays, as a
+/// reward of such a name is kept, but the bag holds no more than twice as many entries as the configuration has items.
+struct KeepItemsOnce {
+    using State = std::set<std::pair<std::string, MapTileType>>;
+    bool operator()(const TileEntity& tile, State& seen) const {
+        const MapConfig& config = MapConfig::instance();
+        const size_t items =
+            config.groundTiles.size() + config.roadTiles.size() + config.grasses.size() + config.buildings.size();
+        return seen.size() < 2 * items && seen.emplace(tile.name, tile.type).second;
+    }
+};
+
+/// The characters that the configuration knows, each once.
+struct KeepRolesOnce {
+    using State = std::set<std::string>;
+    bool operator()(const RoleEntity& role, State& seen) const {
+        return MapConfig::instance().GetRoleByName(role.name) && seen.insert(role.name).second;
+    }
+};
+
+/// The visitors whose records are safe, as many as an island takes.
+struct KeepSafeGuests {
+    using State = int;
+    bool operator()(const FBPlayerEntity& guest, State& kept) const {
+        if (!guest.IsSafe() || kept == kMostGuests) return false;
+        ++kept;
+        return true;
+    }
+};
+
+/// Keeps each count of the bag between none and what play can give. What comes more than once, or that the game
+/// does not know, was left out as the archive was read (see `Shape`).
 void KeepToWhatPlayMakes(BHArchiveEntity& archive) {
-    const MapConfig& config = MapConfig::instance();
-    std::set<std::pair<std::string, MapTileType>> items;
-    std::erase_if(archive.tileBag.list,
-                  [&](const TileEntity& tile) { return !items.emplace(tile.name, tile.type).second; });
     for (TileEntity& tile : archive.tileBag.list) tile.count = std::clamp(tile.count, 0, kMostOwned);
-    std::set<std::string> roles;
-    std::erase_if(archive.roleBag.list, [&](const RoleEntity& role) {
-        return !config.GetRoleByName(role.name) || !roles.insert(role.name).second;
-    });
-    std::erase_if(archive.fbPlayers.list, [](const FBPlayerEntity& player) { return !player.IsSafe(); });
 }
 
 }  // namespace
@@ -103,12 +169,37 @@ std::string BHArchiveEntity::ToJson() const {
     return ToJsonText(*this);
 }
 
+const JsonShape& BHArchiveEntity::Shape() {
+    static const JsonShape shape = [] {
+        BHArchiveEntity sample;
+        Binder layers;
+        sample.map.Bind(layers);
+        for (const Binder::BoundField& layer : layers.fields)
+            static_cast<GridData*>(layer.address)->SetNode({0, 0}, "sample", 0);
+        sample.tileBag.list.emplace_back();
+        sample.roleBag.list.emplace_back();
+        sample.fbPlayers.list.emplace_back();
+        JsonShape made(ParseJson(sample.ToJson()), kMostName);
+        for (const Binder::BoundField& layer : layers.fields)
+            made.Member("map").Member(layer.name).Member("_nodeList").JudgeElements(KeepCellsOnce);
+        made.Member("tileBag").Member("list").JudgeElements(Judging<TileEntity>(KeepItemsOnce{}));
+        made.Member("roleBag").Member("list").JudgeElements(Judging<RoleEntity>(KeepRolesOnce{}));
+        made.Member("fbPlayers").Member("list").JudgeElements(Judging<FBPlayerEntity>(KeepSafeGuests{}));
+        return made;
+    }();
+    return shape;
+}
+
 std::optional<BHArchiveEntity> BHArchiveEntity::FromJson(std::string_view text) {
-    if (text.size() > kMostArchiveBytes) return std::nullopt;
+    if (text.size() > kMostBytes) return std::nullopt;
+    return FromTree(ParseJsonWithin(text, Shape()));
+}
+
+std::optional<BHArchiveEntity> BHArchiveEntity::FromTree(const Json& tree) {
     BHArchiveEntity archive;
     Binder binder;
     archive.Bind(binder);
-    if (!ReadRecordText(text, binder)) return std::nullopt;
+    if (!ReadRecordTree(tree, binder)) return std::nullopt;
     KeepToWhatPlayMakes(archive);
     return archive;
 }

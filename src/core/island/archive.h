@@ -11,6 +11,8 @@
 
 namespace quintaro {
 
+class JsonShape;
+
 struct BHMapEntity {
     GridData ground, road, grass, building;
 
@@ -37,6 +39,8 @@ struct WishListEntity {
 
 /// Letters, digits, "_" and "-" only, and not empty: a name that may become part of a path.
 bool IsPlainName(std::string_view name);
+/// How many invited friends walk on an island at most.
+inline constexpr int kMostGuests = 5;
 /// The looks that an invited friend's character may have.
 inline constexpr std::array<std::string_view, 3> kFriendLooks{"FBPlayer1", "FBPlayer2", "FBPlayer3"};
 
@@ -65,16 +69,28 @@ struct FBPlayerBagEntity {
 
 /// The whole state of an island. A layer has one form only, so nothing has to be rebuilt around saving or loading.
 struct BHArchiveEntity {
+    /// The largest island that the game writes, ground, a road, a plant and a building on every cell of the map and
+    /// every item in the bag, each with the longest name and variant that it can have, writes some 1.5 MB: a longer
+    /// text is no island that the game wrote.
+    static constexpr std::size_t kMostBytes = 1'500'000;
+
     /// A copy for sending away: it does not carry `NewGetName`.
     BHArchiveEntity Copy() const;
 
     /// Compact JSON.
     std::string ToJson() const;
     /// Nothing for a text that is not an archive, or is longer than any that the game writes. Missing members keep
-    /// their defaults. What the game cannot have written is dropped: cells outside the map, items that come twice,
-    /// characters that the configuration does not know or that come twice, and visitors whose record is not safe; a
-    /// count is kept between none and what play can give.
+    /// their defaults. What the game cannot have written is dropped as it is read, never built: members that it does
+    /// not write, cells outside the map or named twice in a layer, items that come twice or more than the
+    /// configuration has, characters that it does not know or that come twice, and visitors whose record is not
+    /// safe or who are more than an island takes; a count is kept between none and what play can give. A value of
+    /// another kind than the game writes, a text longer than any name, or a list of fixed length that is longer,
+    /// makes it no archive.
     static std::optional<BHArchiveEntity> FromJson(std::string_view text);
+    /// The same for an archive already read within `Shape`, as one inside another record is.
+    static std::optional<BHArchiveEntity> FromTree(const Json& tree);
+    /// The form in which an archive is read: what the game writes, each list bounded as above.
+    static const JsonShape& Shape();
 
     bool operator==(const BHArchiveEntity&) const = default;
     /// The saved members, in their saved order.

@@ -298,7 +298,10 @@ std::string WriteRecordText(const Binder& binder) {
 }
 
 bool ReadRecordText(std::string_view text, const Binder& binder) {
-    const Json json = ParseJsonOrDiscarded(text);
+    return ReadRecordTree(ParseJsonOrDiscarded(text), binder);
+}
+
+bool ReadRecordTree(const Json& json, const Binder& binder) {
     if (json.is_discarded() || !json.is_object()) return false;
     try {
         binder.Read(FieldSource(json, "record", nullptr, Reading::Tolerant));

@@ -15,7 +15,7 @@ namespace quintaro {
 class FBFriendTray final : public Component {
 public:
     /// Five guests at most walk on the island.
-    static constexpr int kMostInvited = 5;
+    static constexpr int kMostInvited = kMostGuests;
 
     void Bind(Binder& bind) override;
     void Update() override;

@@ -16,7 +16,8 @@ struct CodecError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// No decoder produces more than this, however small its input: a few hostile bytes must not fill the memory.
-inline constexpr std::size_t kMaxDecodedBytes = std::size_t{8} << 20;
+/// No decoder produces more than this, however small its input: a few hostile bytes must not fill the memory. It is
+/// what the longest island archive that is read, 1.5 MB of JSON, takes in UTF-16 at the most.
+inline constexpr std::size_t kMaxDecodedBytes = 3'000'000;
 
 }  // namespace quintaro

@@ -24,6 +24,8 @@ namespace {
 constexpr int kGzipWindow = MAX_WBITS + 16;  // zlib's way of asking for the gzip wrapper
 constexpr int kMemoryLevel = 8;
 constexpr std::size_t kBlockBytes = 1024;
+/// A gzip stream ends in the CRC and the size of what it packs, four bytes each, the size's lowest byte first.
+constexpr std::size_t kTrailerBytes = 8;
 
 using StreamCloser = std::unique_ptr<z_stream, int (*)(z_stream*)>;
 
@@ -56,15 +58,23 @@ Bytes Decompress(ByteView input) {
     if (inflateInit2(&stream, kGzipWindow)) throw CodecError("gzip cannot start");
     const StreamCloser closer(&stream, inflateEnd);
 
+    // Room for the size that the trailer gives, so that the bytes are not copied as they grow; a trailer that lies
+    // costs no more than the most that may be unpacked.
     Bytes output;
+    if (input.size() >= kTrailerBytes) {
+        std::uint32_t size = 0;
+        for (int i = 1; i <= 4; ++i)
+            size = size << 8 | static_cast<unsigned char>(input[input.size() - static_cast<std::size_t>(i)]);
+        output.reserve(std::min<std::size_t>(size, kMaxDecodedBytes));
+    }
     for (int status = Z_OK; status != Z_STREAM_END;) {
         char block[kBlockBytes];
         stream.next_out = reinterpret_cast<Bytef*>(block);
         stream.avail_out = kBlockBytes;
         status = inflate(&stream, Z_NO_FLUSH);
         if (status != Z_OK && status != Z_STREAM_END) throw CodecError("damaged gzip data");
+        CheckDecodedSize(output.size() + kBlockBytes - stream.avail_out);
         output.append(block, kBlockBytes - stream.avail_out);
-        CheckDecodedSize(output.size());
     }
     return output;
 }
@@ -105,15 +115,15 @@ Bytes Compress(ByteView bytes) {
     return tokens;
 }
 
-Bytes Decompress(ByteView tokens) {
+/// Calls `put(count, byte)` for each run that the tokens stand for.
+template <class Put>
+void ForEachRun(ByteView tokens, Put put) {
     const auto next = [&tokens] {
         if (tokens.empty()) throw CodecError("[RLE]Error compress data format ...");
         const char byte = tokens.front();
         tokens.remove_prefix(1);
         return byte;
     };
-
-    Bytes bytes;
     while (!tokens.empty()) {
         char byte = next();
         std::size_t count = 1;
@@ -121,9 +131,17 @@ Bytes Decompress(ByteView tokens) {
             byte = next();
             if (byte != kEscape) count = static_cast<unsigned char>(next()) + kShortestRun;
         }
-        bytes.append(count, byte);
-        CheckDecodedSize(bytes.size());
+        put(count, byte);
     }
+}
+
+Bytes Decompress(ByteView tokens) {
+    // Counted first, so that the bytes are made in room of their own size.
+    std::size_t size = 0;
+    ForEachRun(tokens, [&size](std::size_t count, char) { CheckDecodedSize(size += count); });
+    Bytes bytes;
+    bytes.reserve(size);
+    ForEachRun(tokens, [&bytes](std::size_t count, char byte) { bytes.append(count, byte); });
     return bytes;
 }
 
@@ -138,12 +156,14 @@ constexpr std::size_t kShortestCoded = 2;
 template <class Coder>
 Bytes CodeIntoGrowingBuffer(ByteView input, Coder code) {
     if (input.size() < kShortestCoded) return Bytes(input);
-    for (std::size_t room = input.size() * 2;; room *= 2) {
+    // The room grows no further than the most that may be decoded.
+    for (std::size_t room = std::min(input.size() * 2, kMaxDecodedBytes);;
+         room = std::min(room * 2, kMaxDecodedBytes)) {
         Bytes output(room, '\0');
         const unsigned size =
             code(input.data(), static_cast<unsigned>(input.size()), output.data(), static_cast<unsigned>(room));
         if (size > 0) return output.substr(0, size);
-        CheckDecodedSize(room);
+        CheckDecodedSize(room + 1);
     }
 }
 

@@ -1,12 +1,13 @@
 #include "platform/server/island_envelope.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "core/island/island_store.h"
 #include "core/util/date_util.h"
 #include "core/util/wall_clock.h"
+#include "engine/io/json_text.h"
 #include "platform/codecs/compression.h"
-#include "platform/codecs/strict_json.h"
 #include "platform/codecs/text_codecs.h"
 
 namespace quintaro::PreviewSwtichInterface {
@@ -24,11 +25,41 @@ Bytes Decompress(int kind, ByteView payload) {
     }
 }
 
-std::string ArchiveText(const nlohmann::json& envelope) {
-    const nlohmann::json* compression = OptionalMember(envelope, "mCompress");
-    const int kind = compression ? StrictInt(*compression) : kPlain;
-    if (kind <= kPlain) return envelope.at("mData").dump();
-    return FromUtf16(Decompress(kind, ParseBase64(envelope.at("mCompressData").get<std::string>())));
+static_assert(kMaxDecodedBytes >= 2 * BHArchiveEntity::kMostBytes, "the longest archive unpacks whole");
+
+/// The most Base64 that an envelope can carry: all that a reply of the data server may hold.
+constexpr size_t kMostPackedBytes = 1 << 20;
+
+/// The envelope as it is read: the archive in "mData" is bounded as a saved one is, and nothing else is built.
+const JsonShape& EnvelopeShape() {
+    static const JsonShape shape = [] {
+        JsonShape made(Json{{"mCompress", 0}, {"mCompressData", ""}, {"mData", Json::object()}}, 0);
+        made.Member("mCompressData").AllowText(kMostPackedBytes);
+        made.Member("mData") = BHArchiveEntity::Shape();
+        return made;
+    }();
+    return shape;
+}
+
+int KindOf(const Json& envelope) {
+    const auto found = envelope.find("mCompress");
+    if (found == envelope.end() || found->is_null()) return kPlain;
+    if (!found->is_number_integer()) throw CodecError("an integer was expected");
+    const auto kind = found->get<int64_t>();
+    if (kind < std::numeric_limits<int>::min() || kind > std::numeric_limits<int>::max())
+        throw CodecError("an integer is out of range");
+    return static_cast<int>(kind);
+}
+
+std::optional<BHArchiveEntity> ReadArchive(const Json& envelope) {
+    const int kind = KindOf(envelope);
+    if (kind <= kPlain) return BHArchiveEntity::FromTree(envelope.at("mData"));
+    const auto packed = envelope.find("mCompressData");
+    if (packed == envelope.end() || !packed->is_string()) throw CodecError("the envelope holds no packed island");
+    // In two steps, so that the unpacked bytes are gone before the archive is read.
+    const std::string text =
+        FromUtf16(Decompress(kind, ParseBase64(packed->get<std::string>())), BHArchiveEntity::kMostBytes);
+    return BHArchiveEntity::FromJson(text);
 }
 
 }  // namespace
@@ -45,7 +76,9 @@ std::string GetIslandCompeleteData() {
 }
 
 BHArchiveEntity DecompressData(std::string_view envelope) {
-    std::optional<BHArchiveEntity> island = BHArchiveEntity::FromJson(ArchiveText(ParseOutsideJson(envelope)));
+    const Json read = ParseJsonWithin(envelope, EnvelopeShape());
+    if (read.is_discarded() || !read.is_object()) throw CodecError("the envelope is no JSON of its form");
+    std::optional<BHArchiveEntity> island = ReadArchive(read);
     if (!island) throw CodecError("the envelope holds no island");
     return std::move(*island);
 }
