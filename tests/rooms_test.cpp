@@ -98,7 +98,8 @@ TEST(Rooms, TheIslandsRoomsIncludeOnlyWhatLiesBelow) {
 const std::vector<fs::path> kRoomsBeforeTheEvents{"screens", "shell", "map",        "shop",
                                                   "level",   "board", "core/tasks", "toolkit"};
 
-/// A kind's registered name, the name of its map button and the other names that the code gives kinds, in lower case.
+/// A kind's registered name, the name of its map button, the top bar's slot that its flights land on and the other
+/// names that the code gives kinds, in lower case.
 /// Ice, Pearl and Solo are left out: they also name the board's pieces and its falls.
 std::vector<std::string> KindNames() {
     std::vector<std::string> names{"valentine",  "lily",         "richman",      "challenge", "fertiliser",
@@ -112,7 +113,9 @@ std::vector<std::string> KindNames() {
     for (const std::string_view name : EventKindNames()) {
         if (name == "Ice" || name == "Pearl" || name == "Solo") continue;
         add(name);
-        if (FindEventKind(name)->button) add(ButtonName(ButtonTypeOf(KindNamed(name))));
+        const EventKind& kind = *FindEventKind(name);
+        if (kind.button) add(ButtonName(ButtonTypeOf(KindNamed(name))));
+        if (kind.flight) add(kind.flight);
     }
     return names;
 }

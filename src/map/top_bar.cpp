@@ -57,9 +57,7 @@ void HeadInMap::Bind(Binder& bind) {
     bind.Field("m_root", m_root);
     bind.Field("_heartTrans", _heartTrans);
     bind.Field("_goldTrans", _goldTrans);
-    bind.Field("_flyAddItemPosTrans", _flyAddItemPosTrans);
-    bind.Field("_addCountPosTrans", _addCountPosTrans);
-    bind.Field("_addCountReturnPosTrans", _addCountReturnPosTrans);
+    bind.Field("_flySlots", _flySlots);
     bind.Action("gold", &HeadInMap::OnGoldClick);
     bind.Field("GoldAdsButton", GoldAdsButton);
     bind.Field("goldAdsTimeText", goldAdsTimeText);
@@ -245,6 +243,19 @@ void HeadInMap::TakeIcon(Ref<Object> icon) {
     icon->SetParent(object());
     tween::Move(icon, Vec2(GetEffectPos(0)), kIconFlightSeconds).SetEase(Ease::InOutCubic);
     tween::Scale(icon, 0, kIconFlightSeconds).SetEase(Ease::InBack).OnComplete(icon, [icon] { Destroy(icon); });
+}
+
+HeadInMap::FlySlot HeadInMap::FlySlotNamed(std::string_view name) const {
+    for (const Ref<Object> slot : _flySlots->children()) {
+        if (slot->name == name) return {slot, slot->Find("Count"), slot->Find("Return")};
+    }
+    return {};
+}
+
+std::vector<std::string_view> HeadInMap::FlySlotNames() const {
+    std::vector<std::string_view> names;
+    for (const Object* slot : _flySlots->childList()) names.push_back(slot->name);
+    return names;
 }
 
 Vec2 HeadInMap::GetHeartPos() const {

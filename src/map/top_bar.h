@@ -1,7 +1,8 @@
 #pragma once
 
-#include <array>
 #include <functional>
+#include <string_view>
+#include <vector>
 
 #include "core/effects/pool_master.h"
 #include "core/save/resource_types.h"
@@ -90,11 +91,15 @@ public:
     /// Where the calendar's hidden button stands: the calendar's notice lands there.
     Ref<Object> MonthlyCalendarButton() const { return MonthlyActivityCalendarBtn; }
 
-    /// The places of a progress flight of this kind: where it lands, where its added count shows, and where that count
-    /// goes back to.
-    Ref<Object> FlyTarget(LF_FlyItemType kind) const { return _flyAddItemPosTrans.at(Index(kind)); }
-    Ref<Object> AddCountPlace(LF_FlyItemType kind) const { return _addCountPosTrans.at(Index(kind)); }
-    Ref<Object> AddCountReturnPlace(LF_FlyItemType kind) const { return _addCountReturnPosTrans.at(Index(kind)); }
+    /// A slot of the bar where progress flights land: where they land, where their added count shows, and where that
+    /// count goes back to. The bar offers a slot for each of the map's own places (`LF_FlyItemType`), by its name,
+    /// and those that the events' kinds name.
+    struct FlySlot {
+        Ref<Object> landing, count, countReturn;
+    };
+    /// Empty for a name that the bar has no slot of.
+    FlySlot FlySlotNamed(std::string_view name) const;
+    std::vector<std::string_view> FlySlotNames() const;
     /// The lives area and the coin area.
     Ref<Object> HeartArea() const { return _heartTrans; }
     Ref<Object> GoldArea() const { return _goldTrans; }
@@ -117,11 +122,7 @@ public:
     /// Wipes the save and loads the map anew.
     void ClearData();
 
-    static constexpr std::size_t kFlyKinds = static_cast<std::size_t>(LF_FlyItemType::SkillTime) + 1;
-    using Anchors = std::array<Ref<Object>, kFlyKinds>;
-
 private:
-    static std::size_t Index(LF_FlyItemType kind) { return static_cast<std::size_t>(kind); }
     void ShowTimer();
     void OnGoldClick();
     void OnHeartClick();
@@ -156,9 +157,8 @@ private:
     Ref<Object> m_root;
     Ref<Object> _heartTrans;
     Ref<Object> _goldTrans;
-    Anchors _flyAddItemPosTrans;
-    Anchors _addCountPosTrans;
-    Anchors _addCountReturnPosTrans;
+    /// The slots of progress flights, each a child named after it, with its "Count" and "Return" places.
+    Ref<Object> _flySlots;
     Ref<Object> GoldAdsButton;
     Ref<Text> goldAdsTimeText;
     Ref<Object> goldAdsTimeGo;

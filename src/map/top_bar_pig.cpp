@@ -34,7 +34,7 @@ constexpr float kRemoveSeconds = 0.5f;
 const Vec3 kTipOver{-1, 0, 0};
 
 bool IsPigFlight(const AddFlyProcessData& flight) {
-    return flight._lf_FlyItemType == LF_FlyItemType::GoldPig;
+    return flight._target == LF_FlyItemType::GoldPig;
 }
 
 }  // namespace

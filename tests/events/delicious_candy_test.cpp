@@ -102,7 +102,7 @@ TEST_F(DeliciousCandy, AWinsCandiesFlyToTheButtonWhichFillsFromTheCountBeforeThe
     SetShowCurrentActivityFirstOfDay("DeliciousCandy");
     SetDeliciousCandyCollectCount(12);
     LF_TaskManager::GetInstance().AddAddFlyProcessData(
-        {LF_TaskDataType::Collect_Item_G, 5, 7, LF_FlyItemType::DeliciousCandy, true});
+        {LF_TaskDataType::Collect_Item_G, 5, 7, FlyTarget::Of(ActivityName::DeliciousCandy), true});
     HaveSeenTheDaysVipOffer();
     Arrive(kFurthest);
     game.Step(2);

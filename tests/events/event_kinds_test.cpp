@@ -20,10 +20,10 @@ protected:
         LF_TaskManager::GetInstance().ClearAddFlyProcessData();
     }
 
-    static std::vector<LF_FlyItemType> Flights() {
-        std::vector<LF_FlyItemType> kinds;
+    static std::vector<FlyTarget> Flights() {
+        std::vector<FlyTarget> kinds;
         for (const AddFlyProcessData& flight : LF_TaskManager::GetInstance().addFlyProcessDatas()) {
-            kinds.push_back(flight._lf_FlyItemType);
+            kinds.push_back(flight._target);
         }
         return kinds;
     }
@@ -37,7 +37,8 @@ TEST_F(EventKinds, AWorldWinIsToldToTheRunningKindsInTheOrderOfTheirFlights) {
     LevelWin win{.level = 200, .isNewLevel = true};
     LevelEvents().won(win);
 
-    EXPECT_EQ(Flights(), (std::vector{LF_FlyItemType::StableActivity, LF_FlyItemType::DeliciousCandy}));
+    EXPECT_EQ(Flights(),
+              (std::vector{FlyTarget::Of(ActivityName::LuckyEggs), FlyTarget::Of(ActivityName::DeliciousCandy)}));
     EXPECT_TRUE(IsLuckyEggReady());
     ASSERT_EQ(win.doubles.size(), 1u);
     EXPECT_EQ(win.doubles[0].flight._addCount, 7);
@@ -54,7 +55,7 @@ TEST_F(EventKinds, AnEventLevelClimbsTheLadderAndEarnsThePrizeOnItsRewardStep) {
     EXPECT_EQ(GetActivityLevel(), last + 1);
     EXPECT_TRUE(GetActivityWin());
     EXPECT_TRUE(GetActivityTakePrize());
-    EXPECT_EQ(Flights(), std::vector{LF_FlyItemType::OtherActivity});
+    EXPECT_EQ(Flights(), std::vector{FlyTarget(LF_FlyItemType::OtherActivity)});
 }
 
 TEST_F(EventKinds, TheScreensOfALevelLearnTheirBadgesStripAndStakesFromTheRunningKinds) {
@@ -128,7 +129,7 @@ TEST_F(EventKinds, AWinFeedsTheRunningEvents) {
     EXPECT_EQ(GetWateringDropCount(), 31);
     EXPECT_EQ(GetFertilizerCount(), 0);
 
-    tasks.AddAddFlyProcessData({Collect_Item_R, 31, 0, LF_FlyItemType::DeliciousCandy, true});
+    tasks.AddAddFlyProcessData({Collect_Item_R, 31, 0, FlyTarget::Of(ActivityName::DeliciousCandy), true});
     tasks.addAddFlyProcessCount(AddFlyProcessData(tasks.addFlyProcessDatas().front()));
     EXPECT_EQ(tasks.addFlyProcessDatas().front()._addCount, 62);
     EXPECT_EQ(DeliciousCandyCollectCount(), 62);

@@ -67,6 +67,18 @@ const KindCase kKinds[] = {
      "RandomActivity",
      [](const ActivityInfo&) { RefreshCandyBoom(Today()); },
      {"Play", "Button_Close", "Prize"}},
+    {ActivityName::DeliciousCandy,
+     "DeliciousCandy",
+     [](const ActivityInfo&) { RefreshDeliciousCandy(Today()); },
+     {"Play", "Button_Close"}},
+    {ActivityName::Watering,
+     "WateringTree",
+     [](const ActivityInfo&) { ResetWateringActivity(); },
+     {"Water", "Button_Close"}},
+    {ActivityName::Fertilizer,
+     "Fertilizer",
+     [](const ActivityInfo&) { ResetFertilizerActivity(); },
+     {"Flower1", "Flower9", "Button_Close"}},
     {ActivityName::ValentineDay,
      "ValentineDay",
      [](const ActivityInfo&) {},
@@ -135,6 +147,18 @@ TEST(EventPopupLayouts, EveryShownTextFitsWithoutShrinkingFarInEveryLanguage) {
             ASSERT_TRUE(ActivityManage::Instance->PopupOf(c.kind));
             for (const Ref<Text> text : game.ShownTexts())
                 EXPECT_TRUE(IsReadable(*text)) << text->text() << " at " << text->FittedSize() / text->fontSize;
+        }
+    }
+}
+
+TEST(EventPopupLayouts, NoLineOfAJapanesePopupBeginsWithTheParticleThatEndsThePhraseBeforeIt) {
+    for (const KindCase& c : kKinds) {
+        SCOPED_TRACE(EnumName(c.kind));
+        Game game({.clock = c.clock, .width = 540, .height = 960, .locale = "ja"});
+        Open(game, c);
+        ASSERT_TRUE(ActivityManage::Instance->PopupOf(c.kind));
+        for (const Ref<Text> text : game.ShownTexts()) {
+            for (const std::string& line : text->Lines()) EXPECT_FALSE(line.starts_with("を")) << text->text();
         }
     }
 }

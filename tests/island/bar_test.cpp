@@ -162,7 +162,9 @@ TEST_F(IslandBar, TheTabsScrollToTheThemeThatTheIslandReachesAndFitInTheirWindow
     }
 }
 
-TEST_F(IslandBar, EveryItemsNameFitsItsTileInEveryLanguageBreakingLongWordsWhereTheyMay) {
+TEST_F(IslandBar, EveryItemsNameFitsItsTileAtFullSizeInEveryLanguageBreakingWhereItMay) {
+    // The card's rim at the top, in the units of the tile's rectangle.
+    constexpr float kCardRim = 12;
     Home(60);
     Own().lv = MapConfig::instance().themeSet.list.back().lv * 2;  // every theme lists all of its items
     game.Press("Hammer");
@@ -181,19 +183,37 @@ TEST_F(IslandBar, EveryItemsNameFitsItsTileInEveryLanguageBreakingLongWordsWhere
         game.Press(name);
         game.Step();
     };
+    // What the frame draws of a name, in the units of the tiles' rectangles.
+    const auto drawnBox = [](Ref<Object> name) {
+        DrawList list;
+        list.TraceObjects(true);
+        list.Build(Screen::PixelsPerUnit());
+        std::optional<Rect> box;
+        for (const DrawList::Traced& quad : list.traced()) {
+            if (!quad.object || (quad.object != name.get() && !quad.object->IsUnder(*name))) continue;
+            box = box ? Rect{glm::min(box->min, quad.box.min), glm::max(box->max, quad.box.max)} : quad.box;
+        }
+        return box;
+    };
     for (const LanguageType language : EnumValues<LanguageType>()) {
         LanguageUtil::instance().SetLanguageType(language);
         for (int tab = 0; tab < SizeOf(MapToolCanvas::instance->tabs()); ++tab) {
             pressTab(tab);
             ASSERT_FALSE(panel->shown().empty());
             for (const Ref<MapTileBtt>& button : panel->shown()) {
+                // A name in the row's window stays on its card, clear of the card's rim at the top.
+                if (const std::optional<Rect> drawn = drawnBox(button->aliasTxt->object())) {
+                    EXPECT_LE(drawn->max.y, button->object()->worldRect().max.y - kCardRim)
+                        << button->ItemName() << " in " << EnumName(language);
+                }
                 const Ref<Text> name = button->aliasTxt;
                 const std::string place = fmt::format("{} in {} at {}", button->ItemName(), EnumName(language),
                                                       name->FittedSize() / name->fontSize);
                 EXPECT_TRUE(IsReadable(*name)) << place;
-                // Among its neighbours, a name of one long word breaks at its soft hyphens rather than shrink.
-                if (name->text().find(' ') == std::string::npos) {
-                    EXPECT_EQ(name->FittedSize(), name->fontSize) << place;
+                // Among its neighbours, a name breaks between its words and at its soft hyphens rather than shrink.
+                EXPECT_EQ(name->FittedSize(), name->fontSize) << place << ": " << name->text();
+                if (language == LanguageType::Japanese) {
+                    EXPECT_FALSE(BreaksInsideAJapaneseWord(*name)) << place << ": " << name->text();
                 }
             }
         }

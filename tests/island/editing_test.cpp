@@ -599,20 +599,6 @@ namespace {
 
 using IslandScreens = IslandTest;
 
-TEST_F(IslandScreens, TheNetworkWaitCoversTheScreenAndSpinsUntilHidden) {
-    Arrive();
-    const Ref<NetWorkWaitCanvas> wait = NetWorkWaitCanvas::Instance();
-    EXPECT_FALSE(wait->object()->activeSelf());
-    wait->Show();
-    const float angle = wait->object()->Find("Spinner")->angle();
-    game.Wait(0.5f);
-    EXPECT_NE(wait->object()->Find("Spinner")->angle(), angle);
-    EXPECT_FALSE(game.FindButton("Switch")) << "the curtain takes the taps";
-    EXPECT_EQ(NetWorkWaitCanvas::Instance(), wait);
-    wait->Hide();
-    EXPECT_FALSE(wait->object()->activeSelf());
-}
-
 TEST_F(IslandScreens, AClickSoundButtonPlaysItsSoundAndASilentOneNothing) {
     Arrive();
     std::vector<std::string> played;

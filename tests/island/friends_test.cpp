@@ -493,6 +493,46 @@ TEST_F(IslandFriends, VisitingAFriendFetchesTheirIslandOnceAndLeavesOursAlone) {
     EXPECT_EQ(Row("Cy")->mPlayerLevel->text(), "Lv.???");
 }
 
+TEST_F(IslandFriends, AVisitThatWaitsOnTheServerCoversTheScreenAndSpinsUntilTheAnswerComes) {
+    DataServer server;
+    server.Serve(game);
+    Arrive();
+    // Cy's record is not on the server while the list comes, so a visit must ask for it.
+    OpenListSignedIn({{"cy", "Cy"}});
+    AwaitQuietNetwork(game);
+    const Ref<Object> visit = Row("Cy")->object()->Child("Visit");
+    ASSERT_TRUE(game.FindButton("Visit"));
+    EXPECT_FALSE(NetWorkWaitCanvas::instance && NetWorkWaitCanvas::instance->object()->activeSelf());
+
+    // The server is away: the curtain spins over the list until the request gives up, after ten seconds.
+    server.AlwaysReply(LoopbackServer::Reply{.fault = LoopbackServer::Reply::Fault::NeverAnswers});
+    game.Tap(Game::PixelOf(visit));
+    game.Step();
+    const Ref<NetWorkWaitCanvas> wait = NetWorkWaitCanvas::instance;
+    ASSERT_TRUE(wait && wait->object()->activeSelf());
+    const Ref<Object> spinner = wait->object()->Find("Spinner");
+    const float angle = spinner->angle();
+    game.Wait(0.5f);
+    EXPECT_NE(spinner->angle(), angle);
+    EXPECT_EQ(game.Unseen(spinner), std::nullopt);
+    EXPECT_FALSE(game.FindButton("Visit")) << "the curtain takes the taps";
+    game.Wait(10);
+    EXPECT_FALSE(wait->object()->activeSelf());
+    EXPECT_FALSE(PreviewModeLogic::instance().isPreviewMode());
+
+    // Back, and with the record: the same curtain covers the wait, and the visit follows it.
+    server.AlwaysReply(std::nullopt);
+    server.SetRecord("cy", WriteCloudRecord({.LastLevel = 9, .IslandData = HouseIslandEnvelope()}));
+    game.Tap(Game::PixelOf(visit));
+    game.Step();
+    EXPECT_EQ(NetWorkWaitCanvas::instance, wait);
+    EXPECT_TRUE(wait->object()->activeSelf());
+    AwaitQuietNetwork(game);
+    EXPECT_FALSE(wait->object()->activeSelf());
+    game.Wait(3);
+    EXPECT_TRUE(PreviewModeLogic::instance().isPreviewMode());
+}
+
 TEST_F(IslandFriends, AFriendWhosePictureOrRecordFailsIsNotAskedAgainAndTheNextOnesStillCome) {
     DataServer server;
     server.Serve(game);

@@ -5,7 +5,9 @@
 
 #include "core/island/wish_list.h"
 #include "core/tuning/vals.h"
+#include "engine/base/enum_names.h"
 #include "engine/motion/skeleton.h"
+#include "events/kinds/event_kind.h"
 #include "map/arrival_chain.h"
 #include "map/decorations/chapter_panel.h"
 #include "map/top_bar.h"
@@ -168,16 +170,29 @@ using TopBar = MapTest;
 
 TEST_F(TopBar, GivesEveryKindOfProgressFlightItsOwnPlacesToLand) {
     Arrive(30);
+    // The map's own places, and the slots that the kinds name; every slot of the bar is one of them.
+    std::set<std::string_view> slots;
+    using enum LF_FlyItemType;
+    for (const LF_FlyItemType own : {Task, GoldPig, MainActivity, OtherActivity}) slots.insert(EnumName(own));
+    int namedByKinds = 0;
+    for (const std::string_view name : EventKindNames()) {
+        const char* slot = FindEventKind(name)->flight;
+        if (!slot || !*slot) continue;
+        slots.insert(slot);
+        ++namedByKinds;
+    }
+    EXPECT_EQ(slots.size(), 4 + namedByKinds);
+    const std::vector<std::string_view> offered = HeadInMap::Instance->FlySlotNames();
+    EXPECT_EQ(slots, std::set<std::string_view>(offered.begin(), offered.end()));
     std::set<Object*> places;
-    for (int kind = 0; kind < static_cast<int>(HeadInMap::kFlyKinds); ++kind) {
-        const auto fly = static_cast<LF_FlyItemType>(kind);
-        for (const Ref<Object> place : {HeadInMap::Instance->FlyTarget(fly), HeadInMap::Instance->AddCountPlace(fly),
-                                        HeadInMap::Instance->AddCountReturnPlace(fly)}) {
-            ASSERT_TRUE(place) << kind;
+    for (const std::string_view name : slots) {
+        const HeadInMap::FlySlot slot = HeadInMap::Instance->FlySlotNamed(name);
+        for (const Ref<Object> place : {slot.landing, slot.count, slot.countReturn}) {
+            ASSERT_TRUE(place) << name;
             places.insert(place.get());
         }
     }
-    EXPECT_EQ(places.size(), 3 * HeadInMap::kFlyKinds);
+    EXPECT_EQ(places.size(), 3 * slots.size());
     EXPECT_TRUE(HeadInMap::Instance->HeartArea() && HeadInMap::Instance->GoldArea());
 }
 

@@ -71,7 +71,8 @@ TEST(ChoiceCards, ACoinCardIsBoughtOnceAndNotWithoutTheCoins) {
 TEST(ChoiceCards, TheOtherKindsDoubleACollectionBuyInTheStoreOrComeForAVideo) {
     LastMove play(StartSale);
     Game& game = play.game();
-    const AddFlyProcessData booms{LF_TaskDataType::Collect_Item_Multy, 17, 0, LF_FlyItemType::RandomActivity, true};
+    const AddFlyProcessData booms{LF_TaskDataType::Collect_Item_Multy, 17, 0, FlyTarget::Of(ActivityName::CandyBoom),
+                                  true};
     LF_TaskManager::GetInstance().AddAddFlyProcessData(booms);
     const WinRecord win{.stars = 3, ._douleCollectDatas = {{Picture("ui/events/candy_boom"), booms}}};
     const auto doubling = DealUntil(game, Double, win);
@@ -98,7 +99,7 @@ TEST(ChoiceCards, DoubledStarsReplaceTheTotalAndFillThePigUpToItsBrim) {
     LastMove play(StartSale);
     const Vals& vals = Vals::Inst();
     LF_TaskManager& tasks = LF_TaskManager::GetInstance();
-    const AddFlyProcessData stars{LF_TaskDataType::CollectStar, 3, 0, LF_FlyItemType::RandomActivity, false};
+    const AddFlyProcessData stars{LF_TaskDataType::CollectStar, 3, 0, FlyTarget::Of(ActivityName::CandyBoom), false};
     tasks.AddAddFlyProcessData(stars);
     SetGoldenPigCoinNum(vals.goldenPigTotalAmount - vals.coinNumPerStar);
     DealUntil(play.game(), Double,

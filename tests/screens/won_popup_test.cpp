@@ -14,10 +14,9 @@ using enum LF_FlyItemType;
 
 constexpr int kLevel = LastMove::kLevel;
 
-std::vector<LF_FlyItemType> Flights() {
-    std::vector<LF_FlyItemType> targets;
-    for (const auto& flight : LF_TaskManager::GetInstance().addFlyProcessDatas())
-        targets.push_back(flight._lf_FlyItemType);
+std::vector<FlyTarget> Flights() {
+    std::vector<FlyTarget> targets;
+    for (const auto& flight : LF_TaskManager::GetInstance().addFlyProcessDatas()) targets.push_back(flight._target);
     return targets;
 }
 
@@ -44,7 +43,7 @@ TEST(WonPopup, TheNewestLevelOpensTheNextAndFeedsTheEventsAndThePig) {
     EXPECT_EQ(getLevelStar(kLevel), 3);
     EXPECT_EQ(DoubleSweetStage(), 2);
     EXPECT_EQ(GetGoldenPigCoinNum(), nearlyFull() + 1);
-    EXPECT_EQ(Flights(), (std::vector{StableActivity, MainActivity, GoldPig}));
+    EXPECT_EQ(Flights(), (std::vector<FlyTarget>{FlyTarget::Of(ActivityName::LuckyEggs), MainActivity, GoldPig}));
     EXPECT_EQ(LF_TaskManager::GetTaskData(LF_TaskDataType::PlayTimes, false), 1);
 
     setHeart(0);
@@ -68,7 +67,7 @@ TEST(WonPopup, AReplayKeepsBetterStarsAndOpensNothing) {
     EXPECT_EQ(getLastLevel(), kLevel + 5);
     EXPECT_EQ(getMapLevel(), kLevel);
     EXPECT_EQ(GetWinTime(), 0);
-    EXPECT_EQ(Flights(), std::vector<LF_FlyItemType>{});
+    EXPECT_EQ(Flights(), std::vector<FlyTarget>{});
 }
 
 TEST(WonPopup, AnEventLevelClimbsTheEventAndLeavesTheWorldAlone) {
@@ -81,7 +80,7 @@ TEST(WonPopup, AnEventLevelClimbsTheEventAndLeavesTheWorldAlone) {
     PointMapAtNextLevel(RecordWin());
     EXPECT_EQ(GetActivityLevel(), rewardLevel + 1);
     EXPECT_TRUE(GetActivityTakePrize());
-    EXPECT_EQ(Flights(), std::vector{OtherActivity});
+    EXPECT_EQ(Flights(), std::vector<FlyTarget>{OtherActivity});
     EXPECT_EQ(getLastLevel(), kLevel);
     EXPECT_FALSE(getTurnNextLevel());
 }
@@ -93,7 +92,7 @@ TEST(WonPopup, TheFirstWinOfValentinesDayEarnsAHeart) {
     play.Win();
     ASSERT_TRUE(Offers(play.game(), "Egg1"));
     EXPECT_EQ(GetValentineDayProgress(), 1);
-    EXPECT_TRUE(Contains(Flights(), ValentineDay));
+    EXPECT_TRUE(Contains(Flights(), FlyTarget::Of(ActivityName::ValentineDay)));
 }
 
 TEST(RewardEggs, OneIsFreeAndTheOthersCostAWatchedVideoEach) {

@@ -2,6 +2,7 @@
 #include "core/tuning/vals.h"
 #include "map/map_test.h"
 #include "map/top_bar.h"
+#include "shop/daily/daily_bonus_claim.h"
 #include "shop/offers/once_more.h"
 #include "support/screens.h"
 #include "support/setting.h"
@@ -324,6 +325,33 @@ TEST_F(MapOffers, AMonkeyAmongEveryOfferDueLeavesNoCountedError) {
     game.SeedMonkeyFromSetting();
     game.Monkey(Setting("QUINTARO_MONKEY_ACTIONS", 5000));
     EXPECT_EQ(Errors::Count(), 0);
+}
+
+TEST(VipPanels, TheMembershipsPanelNamesEachPerkAtTheSizeOfTheOthersInEveryLanguage) {
+    for (const char* locale : {"en", "zh_CN", "zh_TW", "de", "fr", "es", "ru", "it", "ja"}) {
+        SCOPED_TRACE(locale);
+        Game game({.width = 540, .height = 960, .locale = locale});
+        game.StartServices();
+        SetShowVipTimeInDay(M_Functions::GetTodaysDate());
+        MapTest::ArriveIn(game, Vals::Inst()._VIPStartLevel + 5);
+        game.PressWhenReady("SpecialOffer");
+        Purchases(StandIn::Answer::Accept);
+        game.PressWhenReady("BUY");
+        ASSERT_TRUE(game.WaitUntil([&] { return game.Shows(Words("VipBonus_Title")); }, 3));
+        game.Wait(2);
+        const Ref<Object> perks = FindComponent<PopupBonus>()->object()->FindDeep("VipOnly");
+        for (const char* gift : {"NoAds", "Lives", "Boosters"}) {
+            const Ref<Text> perk = perks->Child(gift)->Child("Perk")->Get<Text>();
+            EXPECT_EQ(game.Unseen(perk->object()), std::nullopt);
+            EXPECT_EQ(perk->FittedSize(), perk->fontSize)
+                << perk->text() << " at " << perk->FittedSize() / perk->fontSize;
+            // Nor does a Japanese caption break inside a word, such as 上限.
+            if (locale == std::string_view("ja")) {
+                EXPECT_FALSE(BreaksInsideAJapaneseWord(*perk)) << fmt::format("{}", fmt::join(perk->Lines(), " / "));
+            }
+        }
+        EXPECT_EQ(Errors::Count(), 0);
+    }
 }
 
 }  // namespace

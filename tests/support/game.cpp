@@ -5,6 +5,7 @@
 
 #include "app/options.h"
 #include "core/save/settings.h"
+#include "engine/base/strings.h"
 #include "engine/net/http.h"
 #include "engine/render/display.h"
 #include "engine/scene/world.h"
@@ -62,6 +63,19 @@ std::string LabelOf(Object& button) {
 
 bool IsReadable(const Text& text) {
     return text.Fits() && text.FittedSize() >= kLeastReadableShare * text.fontSize;
+}
+
+bool BreaksInsideAJapaneseWord(const Text& text) {
+    const auto kanji = [](char32_t c) { return c >= 0x4e00 && c <= 0x9fff; };
+    const auto katakana = [](char32_t c) { return c >= 0x30a0 && c <= 0x30ff; };
+    const std::vector<std::string> lines = text.Lines();
+    for (size_t line = 1; line < lines.size(); ++line) {
+        const std::u32string before = DecodeUtf8(lines[line - 1]), after = DecodeUtf8(lines[line]);
+        if (before.empty() || after.empty()) continue;
+        if ((kanji(before.back()) && kanji(after.front())) || (katakana(before.back()) && katakana(after.front())))
+            return true;
+    }
+    return false;
 }
 
 void PassTheIslandsFirstGuide() {

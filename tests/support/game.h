@@ -20,6 +20,9 @@ std::optional<double> ParseClock(std::string_view text);
 /// Whether a text fits its box without shrinking so far that it looks too small beside its neighbours.
 bool IsReadable(const Text& text);
 
+/// Whether a line of the text ends inside a Japanese word: between two kanji (上|限) or two katakana (ケー|キ).
+bool BreaksInsideAJapaneseWord(const Text& text);
+
 /// Makes the save a returning player's: the island's first guide, and the first dialog of the map, are behind them.
 void PassTheIslandsFirstGuide();
 

@@ -121,7 +121,7 @@ struct LevelEventSignals {
     Signal<> countsPushed;
     /// A choice card added `count` to a queued flight to `target`: an event whose flight it is adds it to its own
     /// total.
-    Signal<LF_FlyItemType, int> gainAdded;
+    Signal<FlyTarget, int> gainAdded;
     /// The moves left changed.
     Signal<int> movesLeft;
     /// The level skill launches in level `level`: an event may add to the targets that it strikes.

@@ -12,7 +12,7 @@ struct AddFlyProcessData {
     int _addCount = 0;
     /// The target's value before the level.
     int _startCount = 0;
-    LF_FlyItemType _lf_FlyItemType = LF_FlyItemType::Task;
+    FlyTarget _target;
     /// False for a step on an event's ladder.
     bool _isAdd = false;
 };

@@ -79,15 +79,15 @@ int LF_TaskManager::GetTaskDataChange(LF_TaskDataType type, bool isDaily) const 
 
 void LF_TaskManager::addAddFlyProcessCount(const AddFlyProcessData& data) {
     using enum LF_FlyItemType;
-    if (data._isAdd && data._lf_FlyItemType == GoldPig) {
-        const auto pig = std::ranges::find(_addFlyProcessDatas, GoldPig, &AddFlyProcessData::_lf_FlyItemType);
+    if (data._isAdd && data._target == GoldPig) {
+        const auto pig = std::ranges::find(_addFlyProcessDatas, FlyTarget(GoldPig), &AddFlyProcessData::_target);
         if (pig != _addFlyProcessDatas.end()) pig->_addCount += data._addCount;
         return;
     }
     for (AddFlyProcessData& flight : _addFlyProcessDatas) {
-        if (flight._lf_FlyItemType == GoldPig || flight._type != data._type) continue;
+        if (flight._target == GoldPig || flight._type != data._type) continue;
         flight._addCount = data._isAdd ? flight._addCount + data._addCount : data._addCount;
-        if (data._isAdd) LevelEvents().gainAdded(flight._lf_FlyItemType, data._addCount);
+        if (data._isAdd) LevelEvents().gainAdded(flight._target, data._addCount);
     }
 }
 

@@ -30,7 +30,9 @@ constexpr float kBaselineDrop = 0.365f;
 constexpr float kShrinkStep = 0.95f;
 constexpr float kSmallestShare = 0.2f;
 constexpr char32_t kFirstIdeograph = 0x2e80;
-constexpr std::u32string_view kNeverFirst = U"、。，．！？：；）」』ーぁぃぅぇぉっゃゅょァィゥェォッャュョ…!?.,:;) ";
+/// Characters that no line begins with: closing marks, small kana, and the particle を, which always ends the phrase
+/// before it.
+constexpr std::u32string_view kNeverFirst = U"、。，．！？：；）」』ーぁぃぅぇぉっゃゅょァィゥェォッャュョを…!?.,:;) ";
 /// Marks where a long word may break: unseen, unless a line ends there, where it shows as a hyphen.
 constexpr char32_t kSoftHyphen = 0xad;
 
@@ -117,6 +119,12 @@ TextLayout Text::LayoutAt(float size) const {
     TextLayout layout = align == Align::Centre ? BreakEvenly(characters, room) : BreakLines(characters, room);
     layout.fontSize = size;
     return layout;
+}
+
+std::vector<std::string> Text::Lines() const {
+    std::vector<std::string> lines;
+    for (const TextLayout::Line& line : FittedLayout().lines) lines.push_back(EncodeUtf8(line.characters));
+    return lines;
 }
 
 Vec2 Text::PreferredSize() const {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/render/fonts.h"
 #include "engine/render/graphic.h"
@@ -30,6 +31,8 @@ public:
     float FittedSize() const;
     /// Whether the text fits its rectangle at `FittedSize`, which stops shrinking at a fifth of `fontSize`.
     bool Fits() const;
+    /// The lines as drawn at `FittedSize`.
+    std::vector<std::string> Lines() const;
 
     float fontSize = 64;
     Colour outline{0.16f, 0.1f, 0.4f, 1};

@@ -23,13 +23,9 @@ std::map<std::string, Entry, std::less<>>& Registry() {
     return kinds;
 }
 
-/// Buttons and flights of kinds that name no type or target of their own take these, from 1000 on.
+/// The buttons of the kinds take their types from 1000 on.
 constexpr int kFirstAdded = 1000;
 int& AddedButtons() {
-    static int added = 0;
-    return added;
-}
-int& AddedFlights() {
     static int added = 0;
     return added;
 }
@@ -50,8 +46,6 @@ bool RegisterEventKind(std::string_view name, EventKind kind) {
         made.button->type = static_cast<SpecialBtnType>(kFirstAdded + AddedButtons()++);
         kind.button = &*made.button;
     }
-    if (kind.flight == LF_FlyItemType::OwnKind)
-        kind.flight = static_cast<LF_FlyItemType>(kFirstAdded + AddedFlights()++);
     made.kind = kind;
     return true;
 }
@@ -78,11 +72,14 @@ const EventKind* FindKindWithButton(SpecialBtnType type) {
     return nullptr;
 }
 
-const EventKind* FindKindWithFlight(LF_FlyItemType target) {
-    for (const auto& [name, entry] : Registry()) {
-        if (entry.kind.flight == target) return &entry.kind;
-    }
-    return nullptr;
+const EventKind* FindKindWithFlight(FlyTarget target) {
+    if (target.place != LF_FlyItemType::EventKind) return nullptr;
+    const EventKind* kind = FindEventKind(target.kind);
+    return kind && kind->flight ? kind : nullptr;
+}
+
+FlyTarget FlightOf(std::string_view name) {
+    return FlyTarget::Of(KindNamed(name));
 }
 
 ActivityName KindOf(const EventKind& kind) {

@@ -108,6 +108,9 @@ struct EventKind {
 
     /// What a win-streak event does beyond the rules that every one shares (`ActivityManage`).
     struct Streak {
+        /// The number under which the save keeps it as the running win-streak event (`CurrentActivityEnergyIndex`),
+        /// above 0; the game's own keep their members of `ActivityEnergyName`.
+        int savedIndex = 0;
         /// Resets its own state as it starts afresh.
         void (*started)() = nullptr;
         /// Whether it is over before its time, its last step taken. Null for never.
@@ -138,8 +141,11 @@ struct EventKind {
     const Ladder* ladder = nullptr;
     /// Set for a win-streak event, which the win streak's button on the map stands for while it runs.
     const Streak* streak = nullptr;
-    /// The target of the kind's progress flights onto the map; `OwnKind` for one of its own, on its map button.
-    std::optional<LF_FlyItemType> flight;
+    /// Where the kind's progress flights land on the map: the name of a slot that the top bar offers
+    /// (`HeadInMap::FlySlot`), or `kOnItsButton` for the kind's map button. Null for a kind without flights, whose
+    /// target (`FlyTarget::Of`) names it.
+    const char* flight = nullptr;
+    static constexpr const char* kOnItsButton = "";
     /// The picture that its flights carry; null for its icon.
     const char* flightPicture = nullptr;
     /// Whether its flights take the flight canvas's special look (the valentine's).
@@ -147,12 +153,15 @@ struct EventKind {
     /// Fills the kind's reward pack on the map, and grants what it filled. Null for a kind without a pack.
     void (*fillPack)(RewardPack& pack) = nullptr;
     void (*grantPack)(const RewardPack& pack) = nullptr;
+    /// Whether the map's own pack finishes the kind on the month's calendar as it pays the last of the gold chests,
+    /// which belong to the kind's day (the joker's).
+    bool finishedByTheLastGoldChest = false;
     /// Records what a won level means to the kind and queues its flights onto the map.
     void (*onWon)(LevelWin& win) = nullptr;
     /// Adds what a won level counted (`LF_TaskManager::TaskData_Buffer`) to the kind's own total.
     void (*addCounted)() = nullptr;
     /// Adds what a choice card added to a flight of the kind's to the kind's own total; `target` is the flight's.
-    void (*addGain)(LF_FlyItemType target, int count) = nullptr;
+    void (*addGain)(FlyTarget target, int count) = nullptr;
     /// Answers a failed level.
     void (*onLost)(LevelLoss& loss) = nullptr;
     /// Adds the kind's line to the panel of what the level gains.
@@ -194,7 +203,9 @@ const EventKind* FindKindWithButton(SpecialBtnType type);
 /// The type of the kind's own button; `OwnKind` for a kind that has none.
 SpecialBtnType ButtonTypeOf(ActivityName kind);
 /// The kind whose flights have that target; null when none has.
-const EventKind* FindKindWithFlight(LF_FlyItemType target);
+const EventKind* FindKindWithFlight(FlyTarget target);
+/// The target of the flights of the kind of that name.
+FlyTarget FlightOf(std::string_view name);
 /// The number of a registered kind.
 ActivityName KindOf(const EventKind& kind);
 /// The name of a button's object: its type's, or the kind's whose own it is.

@@ -66,7 +66,7 @@ void ConnectEventKinds() {
     LevelEventSignals& level = LevelEvents();
     level.won.Connect(LastingOwner(), [](LevelWin& win) { RunInOrder(kWonOrder, &EventKind::onWon, win); });
     level.countsPushed.Connect(LastingOwner(), [] { RunInOrder(kCountOrder, &EventKind::addCounted); });
-    level.gainAdded.Connect(LastingOwner(), [](LF_FlyItemType target, int count) {
+    level.gainAdded.Connect(LastingOwner(), [](FlyTarget target, int count) {
         RunInOrder(kCountOrder, &EventKind::addGain, target, count);
     });
     level.lost.Connect(LastingOwner(), [](LevelLoss& loss) { RunInOrder(kLostOrder, &EventKind::onLost, loss); });

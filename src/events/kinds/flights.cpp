@@ -5,7 +5,7 @@
 
 namespace quintaro::EventFlights {
 
-void QueueStep(LF_FlyItemType target, int start, bool isAdd) {
+void QueueStep(FlyTarget target, int start, bool isAdd) {
     LF_TaskManager::GetInstance().AddAddFlyProcessData({LF_TaskDataType::PlayTimes, 1, start, target, isAdd});
 }
 

@@ -11,7 +11,7 @@
 namespace quintaro::EventFlights {
 
 /// A step of 1 on a ladder, or onto a button that counts steps.
-void QueueStep(LF_FlyItemType target, int start = 0, bool isAdd = false);
+void QueueStep(FlyTarget target, int start = 0, bool isAdd = false);
 /// A counted collection; nothing for a count of 0. One with an icon may be doubled by a choice card.
 void QueueCollection(LevelWin& win, const AddFlyProcessData& flight, std::string_view icon = {});
 

@@ -141,7 +141,11 @@ void ActivityManage::ChangeActivityButtonState(bool open) {
 }
 
 ActivityName ActivityManage::StreakKind(int index) {
-    return static_cast<ActivityName>(index + static_cast<int>(ActivityName::Empty));
+    for (const std::string_view name : EventKindNames()) {
+        const EventKind& kind = *FindEventKind(name);
+        if (kind.streak && kind.streak->savedIndex == index) return KindOf(kind);
+    }
+    return ActivityName::MAX;
 }
 
 void ActivityManage::ChangeActivityEnergyButtonState(bool open) {
@@ -154,7 +158,7 @@ void ActivityManage::ChangeActivityEnergyButtonState(bool open) {
     // A step still to fly onto the button is shown as it was before the level.
     int before = -1;
     for (const AddFlyProcessData& flight : LF_TaskManager::GetInstance().addFlyProcessDatas()) {
-        if (flight._lf_FlyItemType != LF_FlyItemType::MainActivity) continue;
+        if (flight._target != FlyTarget(LF_FlyItemType::MainActivity)) continue;
         before = flight._startCount;
         break;
     }
@@ -162,11 +166,11 @@ void ActivityManage::ChangeActivityEnergyButtonState(bool open) {
         ->InitData({}, kind->icon ? Picture(kind->icon) : Picture(), {}, SpecialBtnType::MainActivity, before);
 }
 
-void ActivityManage::FlightLanded(LF_FlyItemType target) {
+void ActivityManage::FlightLanded(FlyTarget target) {
     // A kind's flight lands on the kind's button, and the win streak's on its own.
     const EventKind* kind = FindKindWithFlight(target);
     if (!kind || !kind->button) {
-        if (target == LF_FlyItemType::MainActivity) Bounce(SpecialBtnType::MainActivity);
+        if (target == FlyTarget(LF_FlyItemType::MainActivity)) Bounce(SpecialBtnType::MainActivity);
         return;
     }
     const EventKind::MapButton& own = *kind->button;
@@ -256,7 +260,8 @@ void ActivityManage::StartSoloOnDraw(const ActivityInfo& info, int) {
 }
 
 void ActivityManage::StartStreakOnDraw(const ActivityInfo& info, int) {
-    RefreshActivityEnergy(info, static_cast<int>(info.name) - static_cast<int>(StreakKind(0)), false);
+    const EventKind* kind = FindEventKind(info.name);
+    RefreshActivityEnergy(info, kind && kind->streak ? kind->streak->savedIndex : 0, false);
 }
 
 void ActivityManage::RefreshActivity(const ActivityInfo& info, int soloIndex) {

@@ -36,7 +36,7 @@ public:
     void ChangeActivityButtonState(bool open);
     void ChangeActivityEnergyButtonState(bool open);
     /// What a progress flight's landing does to the button it reached: the kind's `landed`, and a bounce.
-    void FlightLanded(LF_FlyItemType target);
+    void FlightLanded(FlyTarget target);
     /// The bounce of an open button.
     void Bounce(SpecialBtnType type);
 
@@ -52,7 +52,7 @@ public:
     Ref<Object> MonthlyActivityOpenObj() const { return monthlyActivityObj; }
 
     // The solo and win-streak events.
-    /// The win-streak kind at that place of the `Energy` group, which the save keeps.
+    /// The win-streak kind that the save keeps under that index (`EventKind::Streak::savedIndex`); `MAX` for none.
     static ActivityName StreakKind(int index);
     static void RefreshActivity(const ActivityInfo& info, int soloIndex);
     /// What the day's draw does for a solo ladder and for a win-streak event: starts it afresh.

@@ -43,18 +43,21 @@ void ShowTheFlightsOnArrival() {
 }
 REGISTER_STARTUP(ShowTheFlightsOnArrival);
 
-/// The top bar's places of a flight: where it lands and where its count shows. A kind's target that has none there
-/// lands on the kind's button, and shows its count there too.
-std::pair<Vec3, Vec3> PlacesOf(LF_FlyItemType target) {
+/// The top bar's places of a flight: where it lands and where its count shows. The map's own places and the kinds
+/// that name one land on the bar's slot of that name; a kind's flight that lands on its own button shows its count
+/// there too.
+std::pair<Vec3, Vec3> PlacesOf(FlyTarget target) {
     const HeadInMap& bar = *HeadInMap::Instance;
-    if (static_cast<std::size_t>(target) < HeadInMap::kFlyKinds) {
-        return {bar.FlyTarget(target)->position(), bar.AddCountPlace(target)->position()};
-    }
     const EventKind* kind = FindKindWithFlight(target);
+    const std::string_view slotName = kind ? std::string_view(kind->flight) : EnumName(target.place);
+    if (const HeadInMap::FlySlot slot = bar.FlySlotNamed(slotName); slot.landing) {
+        return {slot.landing->position(), slot.count->position()};
+    }
     const Ref<Map_SpecialButton> button = kind && kind->button && ActivityManage::Instance
                                               ? ActivityManage::Instance->Button(kind->button->type)
                                               : nullptr;
-    const Vec3 place = button ? button->object()->position() : bar.FlyTarget(LF_FlyItemType::Task)->position();
+    const Vec3 place =
+        button ? button->object()->position() : bar.FlySlotNamed(EnumName(LF_FlyItemType::Task)).landing->position();
     return {place, place};
 }
 
@@ -88,11 +91,11 @@ Routine AddFlyCanvas::Show(float delayTime) {
     for (const AddFlyProcessData& data : queued) {
         const float gap = Random::Looks().Range(0.01f, 0.1f);
         const float offset = Random::Looks().Range(-100.0f, 100.0f);
-        const EventKind* kind = FindKindWithFlight(data._lf_FlyItemType);
+        const EventKind* kind = FindKindWithFlight(data._target);
         const Template& look = kind && kind->flightIsSpecial ? _flyItemPrefabSpecial : _flyItemPrefab;
         const Ref<Object> made = Instantiate(look, _flyStartParentTran);
         made->SetLocalPosition(Vec2(offset, 0));
-        const auto [landing, count] = PlacesOf(data._lf_FlyItemType);
+        const auto [landing, count] = PlacesOf(data._target);
         made->Get<AddFlyItem>()->InitData(data, landing, count, kFlyTime, kChangeTime);
         co_await Seconds(gap);
     }
@@ -116,8 +119,8 @@ void AddFlyItem::InitData(const AddFlyProcessData& data, Vec3 flyEndPos, Vec3 te
     _addCountGo->SetActive(false);
     _effectGo->SetActive(false);
     _addCountText->SetText(fmt::format("+{}", data._addCount));
-    const auto kind = static_cast<std::size_t>(data._lf_FlyItemType);
-    if (const EventKind* own = FindKindWithFlight(data._lf_FlyItemType)) {
+    const auto kind = static_cast<std::size_t>(data._target.place);
+    if (const EventKind* own = FindKindWithFlight(data._target)) {
         const char* picture = own->flightPicture ? own->flightPicture : own->icon;
         if (picture) _flyGo->Get<Image>()->picture = Picture(picture);
     } else if (kind < kPictures.size()) {
@@ -129,8 +132,8 @@ void AddFlyItem::InitData(const AddFlyProcessData& data, Vec3 flyEndPos, Vec3 te
 Routine AddFlyItem::Fly(AddFlyProcessData data, Vec3 flyEndPos, Vec3 textPos, float flyTime, float changeTime) {
     tween::Move(object(), flyEndPos, flyTime).SetEase(Ease::InOutQuad);
     co_await Seconds(flyTime);
-    if (ActivityManage::Instance) ActivityManage::Instance->FlightLanded(data._lf_FlyItemType);
-    const bool intoThePig = data._lf_FlyItemType == LF_FlyItemType::GoldPig;
+    if (ActivityManage::Instance) ActivityManage::Instance->FlightLanded(data._target);
+    const bool intoThePig = data._target == LF_FlyItemType::GoldPig;
     if (intoThePig && HeadInMap::Instance) HeadInMap::Instance->FlyGoldPig(kPigBounce);
     tween::KillOnObject(object());
     _effectGo->SetPosition(flyEndPos);

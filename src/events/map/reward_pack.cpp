@@ -36,9 +36,6 @@ constexpr int kMinutesOfAnHour = 60;
 constexpr float kOnceMoreDelay = 0.8f;
 constexpr char kOnceMoreTemplate[] = "LevelRes/Offers/OnceMore";
 
-/// The gold chests of the map's own pack belong to the joker's day, which the last of them finishes.
-constexpr ActivityName kGoldChestsKind = ActivityName::Joker;
-
 /// Of the map's own pack, whose reports have always named it so.
 void Report(std::string_view suffix) {
     Facade().GAEvent(fmt::format("{}Default{}", M_Functions::Event_Count_Activity, suffix));
@@ -162,7 +159,10 @@ void PopupPackInMap::FillGifts() {
             if (last == chests[chest]) AddNewGift(ActivityRewardType::Gold, kChestCoins[chest]);
         }
         if (last == chests[2]) {
-            FinishActivityOnce(kGoldChestsKind);
+            // The kind whose day the chests belong to is finished with the last of them.
+            for (const std::string_view name : EventKindNames()) {
+                if (FindEventKind(name)->finishedByTheLastGoldChest) FinishActivityOnce(KindNamed(name));
+            }
             Report(":Complete");
         }
     }

@@ -120,7 +120,7 @@ void Map_SpecialButton::ShowBarFor(SpecialBtnType type, int) {
     kind->button->bar(collected, needed);
     if (needed <= 0) return;
     for (const AddFlyProcessData& queued : LF_TaskManager::GetInstance().addFlyProcessDatas()) {
-        if (!kind->flight || queued._lf_FlyItemType != *kind->flight) continue;
+        if (FindKindWithFlight(queued._target) != kind) continue;
         collected -= queued._addCount;
         break;
     }

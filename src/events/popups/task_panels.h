@@ -31,7 +31,7 @@ struct TaskProcessData {
     bool _isAdd = false;
     bool _isGoldPig = false;
     int _countAdd = 0, _startCount = 0, _endCount = 0, _totalCount = 0;
-    LF_FlyItemType _lf_FlyItemType = LF_FlyItemType::Task;
+    FlyTarget _target;
 };
 
 /// One progress bar of the task panel: it counts from the start to the end, says when the task is complete, and

@@ -52,7 +52,7 @@ EventKind::Running Refresh() {
 /// A won level of the map lights one, which flies onto the button.
 void OnWon(LevelWin& win) {
     if (win.isEventLevel || !Runs()) return;
-    EventFlights::QueueStep(*FindEventKind(kName)->flight, keys::Lit.Get());
+    EventFlights::QueueStep(FlightOf(kName), keys::Lit.Get());
     keys::Lit.Add(1);
 }
 
@@ -78,7 +78,7 @@ REGISTER_EVENT_KIND(Lantern, {.popup = kPopup,
                               .drawPlace = EventDraw::WhenDue<StartDay>,
                               .refresh = Refresh,
                               .button = &kButton,
-                              .flight = LF_FlyItemType::OwnKind,
+                              .flight = EventKind::kOnItsButton,
                               .fillPack = FillPack,
                               .grantPack = GrantPack,
                               .onWon = OnWon});

@@ -19,10 +19,11 @@ int CandyBoom() {
 }
 
 void OnWon(LevelWin& win) {
-    EventFlights::QueueCollection(win,
-                                  {LF_TaskDataType::Collect_Item_Multy, CandyBoom(),
-                                   M_GameData::CandyBoomTargetCollectCount(), LF_FlyItemType::RandomActivity, true},
-                                  "ui/events/candy_boom");
+    EventFlights::QueueCollection(
+        win,
+        {LF_TaskDataType::Collect_Item_Multy, CandyBoom(), M_GameData::CandyBoomTargetCollectCount(),
+         FlyTarget::Of(ActivityName::CandyBoom), true},
+        "ui/events/candy_boom");
 }
 
 void AddCounted() {
@@ -32,8 +33,8 @@ void AddCounted() {
     if (M_GameData::CandyBoomProgressRate() >= 1) M_GameData::SetIsCandyBoomPopupReadyShow(true);
 }
 
-void AddGain(LF_FlyItemType target, int count) {
-    if (target == LF_FlyItemType::RandomActivity) M_GameData::keys::CandyBoomTargetCollectCount.Add(count);
+void AddGain(FlyTarget target, int count) {
+    if (target == FlyTarget::Of(ActivityName::CandyBoom)) M_GameData::keys::CandyBoomTargetCollectCount.Add(count);
 }
 
 void GainLines(std::vector<EventLine>& lines) {
@@ -96,7 +97,7 @@ REGISTER_EVENT_KIND(CandyBoom, {.popup = "LevelRes/Events/CandyBoomPopup",
                                 .drawPlace = EventDraw::WhenDue<M_GameData::CandyBoomActiveDay>,
                                 .refresh = EventKind::RunsWhileLeft<M_GameData::GetCandyBoomTimeLeftInSeconds>,
                                 .button = &kButton,
-                                .flight = LF_FlyItemType::RandomActivity,
+                                .flight = "RandomActivity",
                                 .fillPack = FillPack,
                                 .grantPack = GrantPack,
                                 .onWon = OnWon,

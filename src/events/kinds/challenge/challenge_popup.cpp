@@ -61,7 +61,7 @@ bool FillSlot(int level) {
     SetHasChallengeUnFullCount(filled + 1);
     SetChallengeUnFullLevel(filled + 1, level);
     SetCurrentChallengeLevel(level);
-    EventFlights::QueueStep(LF_FlyItemType::ChallengeUnFull);
+    EventFlights::QueueStep(FlyTarget::Of(ActivityName::ChallengeUnFullLevel));
     return true;
 }
 
@@ -269,7 +269,7 @@ REGISTER_EVENT_KIND(ChallengeUnFullLevel, {.popup = "LevelRes/Events/ChallengePo
                                            .calendarName = LanguageText::Month_ChallengeUnFullLevel,
                                            .drawn = StartOnDraw,
                                            .button = &kButton,
-                                           .flight = LF_FlyItemType::ChallengeUnFull,
+                                           .flight = "ChallengeUnFull",
                                            .flightPicture = "ui/icons/star",
                                            .fillPack = FillPack,
                                            .grantPack = GrantPack,

@@ -27,10 +27,10 @@ int DeliciousCandy() {
 }
 
 void OnWon(LevelWin& win) {
-    EventFlights::QueueCollection(
-        win,
-        {DeliciousCandyCounter(), DeliciousCandy(), DeliciousCandyCollectCount(), LF_FlyItemType::DeliciousCandy, true},
-        "ui/events/sweet");
+    EventFlights::QueueCollection(win,
+                                  {DeliciousCandyCounter(), DeliciousCandy(), DeliciousCandyCollectCount(),
+                                   FlyTarget::Of(ActivityName::DeliciousCandy), true},
+                                  "ui/events/sweet");
 }
 
 /// The pieces of the stage's colour count, until the stages are done.
@@ -44,8 +44,8 @@ void AddCounted() {
     if (DeliciousCandyCollectRate() >= 1) SetIsDeliciousCandyPopupReadyShow(true);
 }
 
-void AddGain(LF_FlyItemType target, int count) {
-    if (target == LF_FlyItemType::DeliciousCandy) keys::DeliciousCandyCollectCount.Add(count);
+void AddGain(FlyTarget target, int count) {
+    if (target == FlyTarget::Of(ActivityName::DeliciousCandy)) keys::DeliciousCandyCollectCount.Add(count);
 }
 
 void Lines(std::vector<EventLine>& lines) {
@@ -106,7 +106,7 @@ REGISTER_EVENT_KIND(DeliciousCandy, {.popup = "LevelRes/Events/DeliciousCandyPop
                                      .drawPlace = EventDraw::WhenDue<DeliciousCandyActiveDay>,
                                      .refresh = EventKind::RunsWhileLeft<GetDeliciousCandyTimeLeftInSeconds>,
                                      .button = &kButton,
-                                     .flight = LF_FlyItemType::DeliciousCandy,
+                                     .flight = "DeliciousCandy",
                                      .fillPack = FillPack,
                                      .grantPack = GrantPack,
                                      .onWon = OnWon,

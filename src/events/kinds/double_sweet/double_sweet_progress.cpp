@@ -31,8 +31,8 @@ bool CountsForDoubleSweet(int level) {
 void OnWon(LevelWin& win) {
     if (GetDoubleSweetLeftTimeInSeconds() <= 0 || !win.isNewLevel || getLastLevel() <= kCountsAfterLevel) return;
     const int launches = LF_TaskManager::GetInstance().TaskData_Buffer(LF_TaskDataType::Collect_Skill);
-    EventFlights::QueueCollection(
-        win, {LF_TaskDataType::Collect_Skill, launches, DoubleSweetLaunchSkillTime(), LF_FlyItemType::SkillTime, true});
+    EventFlights::QueueCollection(win, {LF_TaskDataType::Collect_Skill, launches, DoubleSweetLaunchSkillTime(),
+                                        FlyTarget::Of(ActivityName::DoubleSweet), true});
     const int before = DoubleSweetStage();
     SetDoubleSweetStage(std::min(before + 1, kDoubleSweetTopStage));
     win.bowl = LevelWin::BowlStage{DoubleSweetStage(), DoubleSweetStage() > before};
@@ -99,7 +99,7 @@ REGISTER_EVENT_KIND(DoubleSweet, {.popup = "LevelRes/Events/DoubleSweetPopup",
                                   .refresh = Refresh,
                                   .windowLeft = M_GameData::GetDoubleSweetLeftTimeOfMonthSeconds,
                                   .button = &kButton,
-                                  .flight = LF_FlyItemType::SkillTime,
+                                  .flight = "SkillTime",
                                   .fillPack = FillPack,
                                   .grantPack = GrantPack,
                                   .onWon = OnWon,

@@ -16,8 +16,9 @@ int Fertilizer() {
 }
 
 void OnWon(LevelWin& win) {
-    EventFlights::QueueCollection(win, {LF_TaskDataType::Collect_Fertilizer, Fertilizer(),
-                                        M_GameData::GetFertilizerCount(), LF_FlyItemType::Fertilizer, true});
+    EventFlights::QueueCollection(win,
+                                  {LF_TaskDataType::Collect_Fertilizer, Fertilizer(), M_GameData::GetFertilizerCount(),
+                                   FlyTarget::Of(ActivityName::Fertilizer), true});
 }
 
 void AddCounted() {
@@ -86,7 +87,7 @@ REGISTER_EVENT_KIND(Fertilizer, {.popup = "LevelRes/Events/FertilizerPopup",
                                  .windowLeft = M_GameData::GetFertilizerTimeLeftInSeconds,
                                  .restart = M_GameData::ResetFertilizerActivity,
                                  .button = &kButton,
-                                 .flight = LF_FlyItemType::Fertilizer,
+                                 .flight = "Fertilizer",
                                  .fillPack = FillPack,
                                  .grantPack = GrantPack,
                                  .onWon = OnWon,

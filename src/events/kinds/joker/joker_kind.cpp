@@ -57,6 +57,7 @@ REGISTER_EVENT_KIND(Joker, {.popup = "LevelRes/Events/JokerPopup",
                             .drawn = StartOnDraw,
                             .drawPlace = DrawPlace,
                             .refresh = Refresh,
-                            .button = &kButton});
+                            .button = &kButton,
+                            .finishedByTheLastGoldChest = true});
 
 }  // namespace quintaro

@@ -25,7 +25,7 @@ bool EarnsLuckyEgg(int level) {
 void OnWon(LevelWin& win) {
     if (win.isEventLevel || !win.isNewLevel || GetLuckyEggsTimeLeftInSeconds() <= 0) return;
     SetIsLuckyEggReady(true);
-    EventFlights::QueueStep(LF_FlyItemType::StableActivity);
+    EventFlights::QueueStep(FlyTarget::Of(ActivityName::LuckyEggs));
 }
 
 void Lines(std::vector<EventLine>& lines) {
@@ -84,7 +84,7 @@ REGISTER_EVENT_KIND(LuckyEggs, {.popup = "LevelRes/Events/LuckyEggsPopup",
                                 .drawPlace = EventDraw::WhenDue<LuckyEggsActiveDay>,
                                 .refresh = EventKind::RunsWhileLeft<GetLuckyEggsTimeLeftInSeconds>,
                                 .button = &kButton,
-                                .flight = LF_FlyItemType::StableActivity,
+                                .flight = "StableActivity",
                                 .fillPack = FillPack,
                                 .grantPack = GrantPack,
                                 .onWon = OnWon,

@@ -279,7 +279,10 @@ void Progress(Map_SpecialButton& button, int wins) {
     marks[1]->child(1)->child(0)->SetSize({std::min(fraction, 1.0f) * kBarLength, kBarHeight});
 }
 
-constexpr EventKind::Streak kStreak{.started = Started, .finished = Finished, .progress = Progress};
+constexpr EventKind::Streak kStreak{.savedIndex = static_cast<int>(ActivityEnergyName::TotalWin),
+                                    .started = Started,
+                                    .finished = Finished,
+                                    .progress = Progress};
 
 }  // namespace
 

@@ -40,7 +40,7 @@ void GainLines(std::vector<EventLine>& lines) {
 
 void OnWon(LevelWin&) {
     if (GetValentineDayTimeLeftInSeconds() > 0 && std::exchange(State().m_bGotValentineDayHeart, false)) {
-        EventFlights::QueueStep(LF_FlyItemType::ValentineDay, GetValentineDayProgress(), true);
+        EventFlights::QueueStep(FlyTarget::Of(ActivityName::ValentineDay), GetValentineDayProgress(), true);
     }
 }
 
@@ -77,7 +77,7 @@ REGISTER_EVENT_KIND(ValentineDay, {.popup = "LevelRes/Events/ValentinePopup",
                                    .refresh = Refresh,
                                    .windowLeft = M_GameData::GetValentineDayTimeLeftInSeconds,
                                    .button = &kButton,
-                                   .flight = LF_FlyItemType::ValentineDay,
+                                   .flight = "ValentineDay",
                                    .flightIsSpecial = true,
                                    .onWon = OnWon,
                                    .gainLines = GainLines});

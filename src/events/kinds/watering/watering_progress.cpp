@@ -13,8 +13,9 @@ int Watering() {
 }
 
 void OnWon(LevelWin& win) {
-    EventFlights::QueueCollection(win, {LF_TaskDataType::Collect_Watering, Watering(),
-                                        M_GameData::GetWateringDropCount(), LF_FlyItemType::WateringTree, true});
+    EventFlights::QueueCollection(win,
+                                  {LF_TaskDataType::Collect_Watering, Watering(), M_GameData::GetWateringDropCount(),
+                                   FlyTarget::Of(ActivityName::Watering), true});
 }
 
 void AddCounted() {
@@ -65,7 +66,7 @@ REGISTER_EVENT_KIND(Watering, {.popup = "LevelRes/Events/WateringPopup",
                                .windowLeft = M_GameData::GetWateringTimeLeftInSeconds,
                                .restart = M_GameData::ResetWateringActivity,
                                .button = &kButton,
-                               .flight = LF_FlyItemType::WateringTree,
+                               .flight = "WateringTree",
                                .fillPack = FillPack,
                                .grantPack = GrantPack,
                                .onWon = OnWon,

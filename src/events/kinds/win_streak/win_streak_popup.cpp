@@ -236,7 +236,7 @@ void Progress(Map_SpecialButton& button, int wins) {
     for (int mark = 0; mark < row->childCount(); ++mark) row->child(mark)->SetActive(mark < wins);
 }
 
-constexpr EventKind::Streak kStreak{.progress = Progress};
+constexpr EventKind::Streak kStreak{.savedIndex = static_cast<int>(ActivityEnergyName::OneWin), .progress = Progress};
 
 }  // namespace
 
