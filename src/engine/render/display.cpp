@@ -95,8 +95,10 @@ Display::Display(Kind kind, const std::string& title, int width, int height) {
     premultiplies_ = SDL_SetRenderDrawBlendMode(renderer_, PremultipliedBlending()) == 0;
     // OpenGL draws what it has been given only once told to, or when the frame is read or shown.
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name).starts_with("opengl"))
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name).starts_with("opengl")) {
         flushGl_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+        ChooseShowing();
+    }
 }
 
 Display::~Display() {
@@ -113,12 +115,22 @@ Display::UnpackedPages Display::UnpackShownPages() {
 }
 
 void Display::Preload(UnpackedPages pages) {
+    Make(std::move(pages), false);
+}
+
+void Display::Make(UnpackedPages pages, bool whole) {
     for (auto& [page, pixels] : pages.pixels) {
         Texture& held = textures_[page];
         if (held.texture) SDL_DestroyTexture(held.texture);
         held = {.fine = pages.fine, .lastDrawn = framesBuilt_};
         Guarded([&] {
             MakeTexture(held, pixels);
+            if (whole) {
+                UploadPart(held, pixels, 0, pixels.height);
+                // Each page's pixels go as soon as its texture has them, not once all the frame's pages have theirs.
+                std::vector<uint32_t>().swap(pixels.pixels);
+                return;
+            }
             held.waiting = std::move(pixels);
             held.waitingSince = framesBuilt_;
         });
@@ -182,7 +194,7 @@ void Display::Draw() {
         changes = changes_.Compare(list_.batches());
         ++framesDrawn_;
         pixelsDrawnInAll_ += PixelsDrawn();
-        unshown_ = true;
+        NoteUnshown();
     } else {
         // Which part differs is known only once the whole list is built.
         list_.Build(Screen::PixelsPerUnit(), premultiplies_);
@@ -191,17 +203,17 @@ void Display::Draw() {
             Clear();
             DrawBatches(list_.batches());
             pixelsDrawnInAll_ += PixelsDrawn();
+            NoteUnshown();
         }
         const Vec2 perUnit = Screen::Viewport().size() / Screen::ViewSize();
         for (const PixelBox& region : changes.regions) {
             Clear(&region);
-            DrawBatches(list_.batches(), &region);
+            DrawBatches(list_.batches(), &region, false);
             pixelsDrawnInAll_ += list_.AreaDrawn(ViewOf(region)) * perUnit.x * perUnit.y;
+            NoteUnshown(&region);
         }
-        if (changes.all || !changes.regions.empty()) {
-            ++framesDrawn_;
-            unshown_ = true;
-        }
+        if (!changes.regions.empty()) StartDrawing();
+        if (changes.all || !changes.regions.empty()) ++framesDrawn_;
     }
     drawingWhole_ = changes.all && !changes.first;
     // The pages of the parts that were not drawn again are still shown.
@@ -217,9 +229,45 @@ void Display::DrawAllNext() {
     drawingWhole_ = true;
 }
 
+void Display::ChooseShowing() {
+    // The offscreen driver draws into a buffer of its own, which a swap does not touch.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (driver == "offscreen") {
+        showing_ = Showing::Swapped;
+        return;
+    }
+    if (driver != "x11") return;
+    const auto function = [](const char* name) { return SDL_GL_GetProcAddress(name); };
+    const auto currentDisplay = reinterpret_cast<void* (*)()>(function("glXGetCurrentDisplay"));
+    const auto currentDrawable = reinterpret_cast<unsigned long (*)()>(function("glXGetCurrentDrawable"));
+    const auto currentContext = reinterpret_cast<void* (*)()>(function("glXGetCurrentContext"));
+    const auto queryContext = reinterpret_cast<int (*)(void*, void*, int, int*)>(function("glXQueryContext"));
+    const auto extensions = reinterpret_cast<const char* (*)(void*, int)>(function("glXQueryExtensionsString"));
+    if (!currentDisplay || !currentDrawable || !currentContext || !queryContext || !extensions) return;
+    void* display = currentDisplay();
+    void* context = currentContext();
+    constexpr int kGlxScreen = 0x800C;
+    int screen = 0;
+    if (!display || !context || queryContext(display, context, kGlxScreen, &screen) != 0) return;
+    // Any name gets a function from the loader, so the extension is looked for by name.
+    const char* known = extensions(display, screen);
+    if (!known || std::string_view(known).find("GLX_MESA_copy_sub_buffer") == std::string_view::npos) return;
+    copySubBuffer_ = reinterpret_cast<CopySubBuffer>(function("glXCopySubBufferMESA"));
+    windowDisplay_ = display;
+    windowDrawable_ = currentDrawable();
+    if (copySubBuffer_ && windowDrawable_) showing_ = Showing::CopiedOut;
+}
+
 bool Display::KeepPicture() {
     glm::ivec2 size{0, 0};
     SDL_GetRendererOutputSize(renderer_, &size.x, &size.y);
+    if (showing_ != Showing::CopiedWhole) {
+        if (size == keptSize_) return false;
+        resized_ = keptSize_ != glm::ivec2(0, 0);
+        keptSize_ = size;
+        drawingWhole_ = true;
+        return true;
+    }
     if (kept_ && size == keptSize_) return false;
     if (kept_) SDL_DestroyTexture(kept_);
     SDL_SetRenderTarget(renderer_, nullptr);
@@ -247,10 +295,10 @@ void Display::Clear(const PixelBox* region) {
     SDL_RenderFillRect(renderer_, &rect);
 }
 
-void Display::DrawBatches(std::span<const DrawList::Batch> batches, const PixelBox* region) {
-    Preload(UnpackPages(batches, [this](const TexturePage& page) { return Lacks(page); }));
+void Display::DrawBatches(std::span<const DrawList::Batch> batches, const PixelBox* region, bool start) {
+    Make(UnpackPages(batches, [this](const TexturePage& page) { return Lacks(page); }), true);
     for (const auto& batch : batches) Guarded([&] { Submit(batch, region); });
-    StartDrawing();
+    if (start) StartDrawing();
 }
 
 bool Display::NeedsUpload(const TexturePage& page) const {
@@ -370,13 +418,53 @@ void Display::DropUnusedTextures() {
     });
 }
 
+void Display::NoteUnshown(const PixelBox* region) {
+    if (!region || unshown_.size() >= FrameChanges::kMostRegions) {
+        unshownAll_ = true;
+        unshown_.clear();
+    } else if (!unshownAll_) {
+        unshown_.push_back(*region);
+    }
+}
+
 void Display::Present() {
-    if (!std::exchange(unshown_, false) || !kept_) return;
-    SDL_SetRenderTarget(renderer_, nullptr);
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
-    SDL_RenderPresent(renderer_);
-    SDL_SetRenderTarget(renderer_, kept_);
+    if (!unshownAll_ && unshown_.empty()) return;
+    const bool all = std::exchange(unshownAll_, false);
+    switch (showing_) {
+        case Showing::CopiedWhole:
+            if (!kept_) break;
+            SDL_SetRenderTarget(renderer_, nullptr);
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_RenderCopy(renderer_, kept_, nullptr, nullptr);
+            SDL_RenderPresent(renderer_);
+            SDL_SetRenderTarget(renderer_, kept_);
+            break;
+        case Showing::Swapped: SDL_RenderPresent(renderer_); break;
+        case Showing::CopiedOut: {
+            if (std::exchange(resized_, false)) {
+                // The back buffer takes the window's new size only with a swap, which leaves what it holds unknown,
+                // and so the next frame is drawn whole.
+                SDL_RenderPresent(renderer_);
+                DrawAllNext();
+                break;
+            }
+            SDL_RenderFlush(renderer_);
+            // The back buffer counts its rows from the bottom.
+            const auto copyOut = [this](const PixelBox& box) {
+                const PixelBox within = box.Intersection({{0, 0}, keptSize_});
+                if (within.Empty()) return;
+                copySubBuffer_(windowDisplay_, windowDrawable_, within.min.x, keptSize_.y - within.max.y,
+                               within.max.x - within.min.x, within.max.y - within.min.y);
+            };
+            if (all) {
+                copyOut({{0, 0}, keptSize_});
+            } else {
+                for (const PixelBox& region : unshown_) copyOut(region);
+            }
+            break;
+        }
+    }
+    unshown_.clear();
 }
 
 void Display::Shoot(const std::filesystem::path& file) {

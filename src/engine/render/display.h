@@ -22,7 +22,9 @@ namespace quintaro {
 ///
 /// The picture is kept from frame to frame, and a frame draws again only the part of it that differs from the one
 /// before; a frame that would look the same draws nothing, and is not shown again. A scene switch, a new size of the
-/// window and a lost picture draw all of it.
+/// window and a lost picture draw all of it. Where the window's back buffer keeps what was drawn into it, the picture
+/// is drawn there and only the part drawn again is shown anew; elsewhere it is kept in a texture, copied whole to the
+/// window for each frame shown.
 class Display {
 public:
     enum class Kind { Window, Offscreen };
@@ -56,7 +58,7 @@ public:
     /// The next frame is drawn whole, as when the renderer has lost what it drew.
     void DrawAllNext();
     /// The next `Present` shows the picture even when it is the same, as when the window was covered.
-    void ShowAgain() { unshown_ = true; }
+    void ShowAgain() { unshownAll_ = true; }
     /// Draws, and writes the frame as a PNG file.
     void Shoot(const std::filesystem::path& file);
 
@@ -69,6 +71,18 @@ public:
     SDL_Renderer* renderer() const { return renderer_; }
 
 private:
+    /// How what is drawn comes to the window.
+    enum class Showing {
+        /// Drawn into a kept texture, which each frame shown copies to the window whole.
+        CopiedWhole,
+        /// Drawn into the back buffer, which showing it leaves as it was: an offscreen buffer's.
+        Swapped,
+        /// Drawn into the back buffer, which is never swapped: the parts drawn again are copied to the window.
+        CopiedOut,
+    };
+    /// Copies a part of the back buffer to the window, from the bottom left.
+    using CopySubBuffer = void (*)(void* display, unsigned long drawable, int x, int y, int width, int height);
+
     struct Texture {
         SDL_Texture* texture = nullptr;
         int version = 0;
@@ -80,6 +94,8 @@ private:
         int64_t waitingSince = 0;
     };
 
+    /// Makes the pages' textures: `whole`, each page uploaded at once and its pixels let go of.
+    void Make(UnpackedPages pages, bool whole);
     bool Lacks(const TexturePage& page) const;
     /// Whether drawing from the page would first change its texture.
     bool NeedsUpload(const TexturePage& page) const;
@@ -94,10 +110,15 @@ private:
     void UploadRows(Texture& held, int first, int last);
     /// Of pages made in an earlier frame.
     void FinishWaitingUploads();
+    /// Finds how the window can show a part of what was drawn, drawn with OpenGL.
+    void ChooseShowing();
     /// Makes the kept picture for the window's size; true when it is new, and so to be drawn whole.
     bool KeepPicture();
+    /// The part drawn again is to be shown; all of it without `region`.
+    void NoteUnshown(const PixelBox* region = nullptr);
     /// Loads the batches' pages and submits them, within the region where there is one.
-    void DrawBatches(std::span<const DrawList::Batch> batches, const PixelBox* region = nullptr);
+    /// With `start`, the renderer begins on them at once.
+    void DrawBatches(std::span<const DrawList::Batch> batches, const PixelBox* region = nullptr, bool start = true);
     /// Fills the region with the bars' colour, or all of the picture.
     void Clear(const PixelBox* region = nullptr);
     void Submit(const DrawList::Batch& batch, const PixelBox* region = nullptr);
@@ -110,7 +131,11 @@ private:
     void (*flushGl_)() = nullptr;
     DrawList list_;
     FrameChanges changes_;
-    /// The picture drawn, which the window shows.
+    Showing showing_ = Showing::CopiedWhole;
+    CopySubBuffer copySubBuffer_ = nullptr;
+    void* windowDisplay_ = nullptr;
+    unsigned long windowDrawable_ = 0;
+    /// The picture drawn, which the window shows, where its back buffer does not keep it.
     SDL_Texture* kept_ = nullptr;
     glm::ivec2 keptSize_{0, 0};
     int scenesSwitched_ = 0;
@@ -118,7 +143,11 @@ private:
     int64_t sceneSince_ = 0;
     /// The last frame differed over most of the view: the next is drawn whole, handed to the renderer as it is built.
     bool drawingWhole_ = true;
-    bool unshown_ = false;
+    /// The window has a new size, which its back buffer is still to take.
+    bool resized_ = false;
+    /// What was drawn since the window last showed it.
+    bool unshownAll_ = false;
+    std::vector<PixelBox> unshown_;
     std::unordered_map<const TexturePage*, Texture> textures_;
     std::vector<DrawList::Vertex> vertices_;
     std::vector<int> indices_;

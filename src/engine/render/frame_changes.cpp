@@ -14,7 +14,7 @@ namespace {
 /// takes away a few, while a long search would only match a quad that moved out of its place by chance.
 constexpr size_t kLookAhead = 64;
 /// Two rectangles become one where that adds at most so many pixels: a pass of its own costs more.
-constexpr int64_t kMergeSlack = 48 * 48;
+constexpr int64_t kMergeSlack = 16 * 16;
 /// Pixels that a quad's drawing may reach beyond its box, by rounding and by filtering.
 constexpr int kEdge = 1;
 
