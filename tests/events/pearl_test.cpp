@@ -172,7 +172,6 @@ TEST_F(PearlLadder, APartWayClaimShowsItsLoneGiftInTheMiddleAndNothingOverTheOnc
     game.PressWhenReady("Box");
     ASSERT_TRUE(game.WaitUntil([this] { return game.FindButton("Open").has_value(); }, 5));
     game.Wait(0.5);
-    game.Shot("/tmp/f_pack.png");
     const Ref<Object> gift = FindObject("Gift1");
     EXPECT_EQ(game.Unseen(gift), std::nullopt);
     EXPECT_NEAR(Game::PixelOf(gift).x, game.options().width / 2.0, 2) << "a lone gift sits in the middle";
@@ -180,7 +179,6 @@ TEST_F(PearlLadder, APartWayClaimShowsItsLoneGiftInTheMiddleAndNothingOverTheOnc
     ASSERT_TRUE(game.WaitUntil([this] { return game.FindButton("Video").has_value(); }, 3));
     for (const double wait : {0.5, 3.0}) {
         game.Wait(wait);
-        game.Shot(fmt::format("/tmp/f_once_{}.png", wait));
         const Ref<Object> offer = FindObject("OnceMore(Clone)");
         ASSERT_TRUE(offer);
         EXPECT_EQ(game.Unseen(offer->FindDeep("Title")), std::nullopt) << wait;

@@ -181,7 +181,6 @@ TEST_F(StartPopupOnTheMap, TheGiftsGuideLeavesPlayInViewAndTheFirstTapOnItPlays)
     game.PressWhenReady(fmt::format("Level{}", Vals::Inst()._giftAdsLevel));
     ASSERT_TRUE(game.WaitUntil([this] { return game.Shows("Open this gift"); }, 5));
     game.Wait(1.5);
-    game.Shot("/tmp/f_guide.png");
     const Ref<Object> play = FindObject("Play");
     EXPECT_EQ(game.Unseen(play), std::nullopt);
     game.Tap(Game::PixelOf(play));
