@@ -5,6 +5,7 @@
 #include "engine/base/lists.h"
 #include "events/kinds/event_kind.h"
 #include "events/kinds/flights.h"
+#include "events/kinds/solo/solo_ladder.h"
 
 // The three solo ladders on the level's signals: a won level climbs, a lost one above the first keeps no win, and
 // the panels name the ladder that the level counts for.
@@ -54,7 +55,14 @@ void LossLines(std::vector<EventLine>& lines) {
     if (GetIsInActivity() && getHeartUse() && GetActivityLevel() > 1) AddLadderLine(lines);
 }
 
+/// The ladder starts again from its first level.
+void StartAtTheFirstLevel() {
+    SetActivityLevel(1);
+}
+
 }  // namespace
+
+const EventKind::Ladder kLevelLadder{.started = StartAtTheFirstLevel};
 
 REGISTER_EVENT_KIND(Solo, {.onWon = OnWon, .onLost = OnLost, .gainLines = GainLines, .lossLines = LossLines});
 
