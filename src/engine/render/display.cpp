@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/glyphs.h"
 #include "engine/render/image_files.h"
+#include "engine/render/software_cuts.h"
 #include "engine/scene/scenes.h"
 
 namespace quintaro {
@@ -345,6 +346,7 @@ void Display::Submit(const DrawList::Batch& batch, const PixelBox* region) {
     if (vertices_.empty()) return;
     SDL_Texture* texture = TextureOf(batch);
     if (!texture) return;
+    if (!premultiplies_) CutForSoftware(texture);
     SDL_Rect clip = PixelsOf(batch.clip ? batch.clip->Intersection(view) : view);
     if (region) {
         const SDL_Rect within = RectOf(*region);
@@ -361,6 +363,12 @@ void Display::Submit(const DrawList::Batch& batch, const PixelBox* region) {
     SDL_RenderGeometryRaw(renderer_, texture, &first.position.x, kStride,
                           reinterpret_cast<const SDL_Color*>(first.colour.data()), kStride, &first.uv.x, kStride,
                           4 * quads, indices_.data(), 6 * quads, sizeof(int));
+}
+
+void Display::CutForSoftware(SDL_Texture* texture) {
+    glm::ivec2 texels{0, 0};
+    SDL_QueryTexture(texture, nullptr, nullptr, &texels.x, &texels.y);
+    CutForSoftwareRenderer(vertices_, texels);
 }
 
 SDL_Texture* Display::TextureOf(const DrawList::Batch& batch) {

@@ -122,6 +122,8 @@ private:
     /// Fills the region with the bars' colour, or all of the picture.
     void Clear(const PixelBox* region = nullptr);
     void Submit(const DrawList::Batch& batch, const PixelBox* region = nullptr);
+    /// Cuts the quads about to be submitted where the software renderer's arithmetic would overflow.
+    void CutForSoftware(SDL_Texture* texture);
     void DropUnusedTextures();
 
     SDL_Window* window_ = nullptr;
