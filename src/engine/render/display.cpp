@@ -96,7 +96,8 @@ Display::Display(Kind kind, const std::string& title, int width, int height) {
     premultiplies_ = SDL_SetRenderDrawBlendMode(renderer_, PremultipliedBlending()) == 0;
     // OpenGL draws what it has been given only once told to, or when the frame is read or shown.
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name).starts_with("opengl")) {
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = std::string_view(info.name) == "software";
+    if (std::string_view(info.name).starts_with("opengl")) {
         flushGl_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
         ChooseShowing();
     }
@@ -346,7 +347,7 @@ void Display::Submit(const DrawList::Batch& batch, const PixelBox* region) {
     if (vertices_.empty()) return;
     SDL_Texture* texture = TextureOf(batch);
     if (!texture) return;
-    if (!premultiplies_) CutForSoftware(texture);
+    if (software_) CutForSoftware(texture);
     SDL_Rect clip = PixelsOf(batch.clip ? batch.clip->Intersection(view) : view);
     if (region) {
         const SDL_Rect within = RectOf(*region);

@@ -130,6 +130,8 @@ private:
     SDL_Renderer* renderer_ = nullptr;
     /// SDL's software renderer knows only straight alpha.
     bool premultiplies_ = true;
+    /// SDL's software renderer, whose arithmetic large quads overflow.
+    bool software_ = false;
     void (*flushGl_)() = nullptr;
     DrawList list_;
     FrameChanges changes_;
