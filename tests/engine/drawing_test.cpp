@@ -6,6 +6,9 @@
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/frame_changes.h"
+#include "engine/render/image_files.h"
+#include "engine/render/scene_walk.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "support/game.h"
 #include "support/play.h"
@@ -538,6 +541,88 @@ TEST(Drawing, APictureReachesTheScreenInItsOwnColours) {
     EXPECT_GT(gold >> 16 & 0xff, 150);
     EXPECT_GT(gold >> 8 & 0xff, 100);
     EXPECT_LT(gold & 0xff, gold >> 16 & 0xff);
+}
+
+/// While it lives, a display that is made draws with SDL's software renderer, as the sanitized build's do.
+class SoftwareRendering {
+public:
+    SoftwareRendering() {
+        for (const auto& [name, value] : kSettings) {
+            const char* before = std::getenv(name);
+            before_.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
+            setenv(name, value, 1);
+        }
+    }
+    SoftwareRendering(const SoftwareRendering&) = delete;
+    ~SoftwareRendering() {
+        for (const auto& [name, value] : before_) value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    }
+
+private:
+    static constexpr std::array<std::pair<const char*, const char*>, 2> kSettings{
+        {{"SDL_RENDER_DRIVER", "software"}, {"SDL_FRAMEBUFFER_ACCELERATION", "0"}}};
+    std::vector<std::pair<const char*, std::optional<std::string>>> before_;
+};
+
+// The software renderer works out the texel of a triangle's pixel in whole numbers that a large triangle far into its
+// page overflows, and then reads from elsewhere in memory: the map's backdrops and a popup's glow showed streaks, and
+// the sanitized tests crashed now and then. A part of a picture drawn larger than the screen, upright or turned, shows
+// its own squares where they should be.
+TEST(Drawing, TheSoftwareRendererShowsAPartOfAPictureLargerThanTheScreenAsItIs) {
+    // As large as a picture from a file may be, in squares of colours of their own.
+    constexpr int kSide = 2048, kSquare = 16, kSquares = kSide / kSquare;
+    // Only a part of it is shown, which ends short of the page's edge as a picture on an atlas does: an overflow that
+    // reads from a row too early then finds other squares.
+    constexpr float kShown = 0.6f, kPixelsPerTexel = 8;
+    constexpr int kMargin = 4;
+    const auto colourOf = [](glm::ivec2 square) {
+        // Neighbours differ widely.
+        return 0xff000000u | static_cast<uint32_t>(square.x * 67 % 256) << 16 |
+               static_cast<uint32_t>(square.y * 67 % 256) << 8 | 0xc0u;
+    };
+    const SurfacePtr squares(SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888),
+                             SDL_FreeSurface);
+    for (int y = 0; y < kSide; ++y) {
+        auto* row = static_cast<uint32_t*>(squares->pixels) + y * squares->pitch / 4;
+        for (int x = 0; x < kSide; ++x) row[x] = colourOf(glm::ivec2(x, y) / kSquare);
+    }
+    const std::string file = ImageFiles::EncodePng(*squares);
+
+    for (const float angle : {0.0f, 30.0f}) {
+        SCOPED_TRACE(fmt::format("turned {} degrees", angle));
+        const SoftwareRendering software;
+        Game game({.width = 540, .height = 960});
+        game.AddAsset("Squares.json", fmt::format(R"({{"Image": {{"fillAmount": {}}}}})", kShown));
+        const Ref<Object> shown = Instantiate(Template("Squares"));
+        shown->Get<Image>()->picture = Picture::FromImageBytes(file);
+        shown->SetSize(Vec2(kSide) * kPixelsPerTexel / Screen::PixelsPerUnit());
+        shown->SetAngle(angle);
+        const Shot shot = TakeShot(game);
+        ASSERT_EQ(shot.width, 540);
+
+        // The middle of each square, and two pixels in from its corners, where a cut between texels shows.
+        constexpr float kInset = 2 / kPixelsPerTexel / kSquare;
+        const std::array<Vec2, 5> within{Vec2(0.5f), Vec2(kInset), Vec2(1 - kInset, kInset), Vec2(kInset, 1 - kInset),
+                                         Vec2(1 - kInset)};
+        int seen = 0;
+        const Rect box = shown->rect();
+        for (int y = 0; y < kSquares; ++y) {
+            for (int x = 0; x < kSquares * kShown - 1; ++x) {
+                for (const Vec2& at : within) {
+                    const Vec2 fraction = (Vec2(x, y) + at) / float{kSquares};
+                    const Vec2 local{Lerp(box.min.x, box.max.x, fraction.x), Lerp(box.max.y, box.min.y, fraction.y)};
+                    const glm::ivec2 pixel = glm::floor(Screen::ViewToPixel(ViewPositionOf(*shown, local)));
+                    if (glm::any(glm::lessThan(pixel, glm::ivec2(kMargin))) ||
+                        glm::any(glm::greaterThanEqual(pixel, glm::ivec2(shot.width, shot.height) - kMargin)))
+                        continue;
+                    ++seen;
+                    EXPECT_LE(LargestChannelGap(shot.at(pixel.x, pixel.y), colourOf({x, y})), 1)
+                        << "the square " << x << ", " << y << " at " << pixel.x << ", " << pixel.y;
+                }
+            }
+        }
+        EXPECT_GT(seen, 100);
+    }
 }
 
 }  // namespace

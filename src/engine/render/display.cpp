@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/glyphs.h"
 #include "engine/render/image_files.h"
+#include "engine/render/software_cuts.h"
 #include "engine/scene/scenes.h"
 
 namespace quintaro {
@@ -95,7 +96,8 @@ Display::Display(Kind kind, const std::string& title, int width, int height) {
     premultiplies_ = SDL_SetRenderDrawBlendMode(renderer_, PremultipliedBlending()) == 0;
     // OpenGL draws what it has been given only once told to, or when the frame is read or shown.
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && std::string_view(info.name).starts_with("opengl")) {
+    if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = std::string_view(info.name) == "software";
+    if (std::string_view(info.name).starts_with("opengl")) {
         flushGl_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
         ChooseShowing();
     }
@@ -345,6 +347,7 @@ void Display::Submit(const DrawList::Batch& batch, const PixelBox* region) {
     if (vertices_.empty()) return;
     SDL_Texture* texture = TextureOf(batch);
     if (!texture) return;
+    if (software_) CutForSoftware(texture);
     SDL_Rect clip = PixelsOf(batch.clip ? batch.clip->Intersection(view) : view);
     if (region) {
         const SDL_Rect within = RectOf(*region);
@@ -361,6 +364,12 @@ void Display::Submit(const DrawList::Batch& batch, const PixelBox* region) {
     SDL_RenderGeometryRaw(renderer_, texture, &first.position.x, kStride,
                           reinterpret_cast<const SDL_Color*>(first.colour.data()), kStride, &first.uv.x, kStride,
                           4 * quads, indices_.data(), 6 * quads, sizeof(int));
+}
+
+void Display::CutForSoftware(SDL_Texture* texture) {
+    glm::ivec2 texels{0, 0};
+    SDL_QueryTexture(texture, nullptr, nullptr, &texels.x, &texels.y);
+    CutForSoftwareRenderer(vertices_, texels);
 }
 
 SDL_Texture* Display::TextureOf(const DrawList::Batch& batch) {

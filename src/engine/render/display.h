@@ -122,12 +122,16 @@ private:
     /// Fills the region with the bars' colour, or all of the picture.
     void Clear(const PixelBox* region = nullptr);
     void Submit(const DrawList::Batch& batch, const PixelBox* region = nullptr);
+    /// Cuts the quads about to be submitted where the software renderer's arithmetic would overflow.
+    void CutForSoftware(SDL_Texture* texture);
     void DropUnusedTextures();
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     /// SDL's software renderer knows only straight alpha.
     bool premultiplies_ = true;
+    /// SDL's software renderer, whose arithmetic large quads overflow.
+    bool software_ = false;
     void (*flushGl_)() = nullptr;
     DrawList list_;
     FrameChanges changes_;
