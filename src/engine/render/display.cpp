@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <future>
 
 #include "engine/render/camera.h"
@@ -20,6 +22,9 @@ constexpr int kFramesUntilUnused = 1200;
 /// A page that a new scene has not drawn in its first so many frames is one of the scene before.
 constexpr int kFramesUntilSceneShown = 60;
 constexpr SDL_Color kBarColour{28, 18, 66, 255};
+/// Mesa's software rasteriser shares each frame out to a thread a processor. On four, a window left alone costs a tenth
+/// to a fifth less processor time, and the heaviest frames still end well within one.
+constexpr int kMostSoftwareRasteriserThreads = 4;
 /// Blocks from this size on are mapped of their own, and given back as soon as they are freed.
 constexpr int kLeastMappedBytes = 256 * 1024;
 
@@ -71,7 +76,13 @@ Rect ViewOf(const PixelBox& box) {
 
 void Display::StartVideo(Kind kind) {
     const bool shown = kind == Kind::Window;
-    if (!shown) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    if (shown) {
+        // Unless the player has chosen otherwise. Set before the video starts, and so before the loading thread.
+        const std::string threads = std::to_string(std::min(kMostSoftwareRasteriserThreads, SDL_GetCPUCount()));
+        setenv("LP_NUM_THREADS", threads.c_str(), 0);
+    } else {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, shown ? "0" : "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("there is no display to open a window on: {}", SDL_GetError());
