@@ -543,27 +543,6 @@ TEST(Drawing, APictureReachesTheScreenInItsOwnColours) {
     EXPECT_LT(gold & 0xff, gold >> 16 & 0xff);
 }
 
-/// While it lives, a display that is made draws with SDL's software renderer, as the sanitized build's do.
-class SoftwareRendering {
-public:
-    SoftwareRendering() {
-        for (const auto& [name, value] : kSettings) {
-            const char* before = std::getenv(name);
-            before_.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
-            setenv(name, value, 1);
-        }
-    }
-    SoftwareRendering(const SoftwareRendering&) = delete;
-    ~SoftwareRendering() {
-        for (const auto& [name, value] : before_) value ? setenv(name, value->c_str(), 1) : unsetenv(name);
-    }
-
-private:
-    static constexpr std::array<std::pair<const char*, const char*>, 2> kSettings{
-        {{"SDL_RENDER_DRIVER", "software"}, {"SDL_FRAMEBUFFER_ACCELERATION", "0"}}};
-    std::vector<std::pair<const char*, std::optional<std::string>>> before_;
-};
-
 // The software renderer works out the texel of a triangle's pixel in whole numbers that a large triangle far into its
 // page overflows, and then reads from elsewhere in memory: the map's backdrops and a popup's glow showed streaks, and
 // the sanitized tests crashed now and then. A part of a picture drawn larger than the screen, upright or turned, shows
@@ -590,8 +569,7 @@ TEST(Drawing, TheSoftwareRendererShowsAPartOfAPictureLargerThanTheScreenAsItIs) 
 
     for (const float angle : {0.0f, 30.0f}) {
         SCOPED_TRACE(fmt::format("turned {} degrees", angle));
-        const SoftwareRendering software;
-        Game game({.width = 540, .height = 960});
+        Game game({.width = 540, .height = 960, .softwareRenderer = true});
         game.AddAsset("Squares.json", fmt::format(R"({{"Image": {{"fillAmount": {}}}}})", kShown));
         const Ref<Object> shown = Instantiate(Template("Squares"));
         shown->Get<Image>()->picture = Picture::FromImageBytes(file);

@@ -1,6 +1,9 @@
 #include "support/game.h"
 
+#include <array>
+#include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <thread>
 
 #include "app/options.h"
@@ -13,6 +16,10 @@
 
 namespace quintaro {
 namespace {
+
+/// What makes SDL draw with its software renderer.
+constexpr std::array<std::pair<const char*, const char*>, 2> kSoftwareRenderer{
+    {{"SDL_RENDER_DRIVER", "software"}, {"SDL_FRAMEBUFFER_ACCELERATION", "0"}}};
 
 using Kind = Input::Event::Kind;
 
@@ -295,12 +302,26 @@ int Game::ObjectCount() const {
 }
 
 Display& Game::display() {
+    if (display_) return *display_;
 #ifdef __SANITIZE_ADDRESS__
-    // OpenGL drivers leak, so the sanitized build tries the software renderer instead.
-    setenv("SDL_RENDER_DRIVER", "software", 1);
-    setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
+    // OpenGL drivers leak, so the sanitized build tries the software renderer instead, for every display it makes.
+    constexpr bool kSoftwareAlways = true;
+#else
+    constexpr bool kSoftwareAlways = false;
 #endif
-    if (!display_) display_ = std::make_unique<Display>(Display::Kind::Offscreen, "", options_.width, options_.height);
+    // The renderer is chosen as the display is made.
+    std::vector<std::pair<const char*, std::optional<std::string>>> before;
+    if (kSoftwareAlways || options_.softwareRenderer) {
+        for (const auto& [name, value] : kSoftwareRenderer) {
+            const char* was = std::getenv(name);
+            before.emplace_back(name, was ? std::optional<std::string>(was) : std::nullopt);
+            setenv(name, value, 1);
+        }
+    }
+    display_ = std::make_unique<Display>(Display::Kind::Offscreen, "", options_.width, options_.height);
+    if (!kSoftwareAlways) {
+        for (const auto& [name, value] : before) value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    }
     return *display_;
 }
 

@@ -35,6 +35,8 @@ struct GameOptions {
     int width = 1080;
     int height = 1920;
     std::string locale = "en";
+    /// Draws with SDL's software renderer, as the sanitized build always does.
+    bool softwareRenderer = false;
 };
 
 /// A button that a tap would reach.

@@ -105,10 +105,11 @@ Display::Display(Kind kind, const std::string& title, int width, int height) {
     if (window_ && !renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) Fail("cannot open a window: {}", SDL_GetError());
     premultiplies_ = SDL_SetRenderDrawBlendMode(renderer_, PremultipliedBlending()) == 0;
-    // OpenGL draws what it has been given only once told to, or when the frame is read or shown.
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer_, &info) == 0) software_ = std::string_view(info.name) == "software";
-    if (std::string_view(info.name).starts_with("opengl")) {
+    const std::string_view name = SDL_GetRendererInfo(renderer_, &info) == 0 ? info.name : "";
+    software_ = name == "software";
+    // OpenGL draws what it has been given only once told to, or when the frame is read or shown.
+    if (name.starts_with("opengl")) {
         flushGl_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
         ChooseShowing();
     }
