@@ -149,10 +149,11 @@ public:
                     mix_->OpenAudio(Audio::Mixing::kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
         }
         if (!open_) return false;
-        if (mix_->QuerySpec(&rate_, &format_, &channels_) == 1) mix_->SetPostMix(&Device::Paced, this);
         mix_->AllocateChannels(kVoices);
         mix_->Volume(-1, kVoiceVolume);
         mix_->VolumeMusic(kMusicVolume);
+        // Once the mixer keeps the pace, a call into it that is not `Calling` waits for the pace.
+        if (mix_->QuerySpec(&rate_, &format_, &channels_) == 1) mix_->SetPostMix(&Device::Paced, this);
         App::OnPause().Connect(LastingOwner(), [this, mix = mix_](bool paused) {
             const Calling calling(*this);
             paused ? mix->Pause(-1) : mix->Resume(-1);
@@ -168,10 +169,11 @@ public:
     /// Answers a number by which the voice can be stopped, or 0.
     int Play(const std::string& path, bool loop) {
         if (!open_) return 0;
-        const Calling calling(*this);
         Sound& sound = sounds_[path];
+        // Decoding does not lock the device, and while the game's thread is `Calling` the mixer does not keep its pace.
         if (!sound.chunk) sound.chunk = mix_->LoadWAV(Resources::Locate(path)->c_str());
         if (!sound.chunk) Fail("cannot read {}: {}", path, SDL_GetError());
+        const Calling calling(*this);
         if (!loop && !Audio::Mixing::TakesCopy(Time::Real() - sound.lastStart, VoicesOf(sound))) return 0;
         sound.lastStart = Time::Real();
         const int channel = mix_->PlayChannel(-1, sound.chunk, loop ? -1 : 0);
@@ -223,7 +225,10 @@ private:
     };
 
     /// On the sound thread, once a buffer has been mixed. It runs with the device locked, which the thread cannot let
-    /// go of meanwhile: the wait ends early as soon as the game's thread calls the mixer.
+    /// go of meanwhile: the wait ends early as soon as the game's thread calls the mixer. A call that did not say so
+    /// would wait for the wait to end, and then, as often as not, for the next ones: the sound thread takes the lock
+    /// back at once, before the game's thread wakes to take it, which at the start of a run once held the title up for
+    /// half a minute.
     static void Paced(void* device, Uint8*, int bytes) {
         auto& self = *static_cast<Device*>(device);
         const int frameBytes = SDL_AUDIO_BITSIZE(self.format_) / 8 * self.channels_;
