@@ -124,14 +124,14 @@ class Device {
 public:
     ~Device() {
         if (!open_) return;
-        const Calling calling(*this);
+        const Calling mix(*this);
         // The mixer keeps the hook past its closing.
-        mix_->SetPostMix(nullptr, nullptr);
-        mix_->HaltChannel(-1);
-        mix_->HaltMusic();
-        mix_->FreeMusic(std::exchange(music_, nullptr));
-        for (const auto& [path, sound] : sounds_) mix_->FreeChunk(sound.chunk);
-        mix_->CloseAudio();
+        mix->SetPostMix(nullptr, nullptr);
+        mix->HaltChannel(-1);
+        mix->HaltMusic();
+        mix->FreeMusic(std::exchange(music_, nullptr));
+        for (const auto& [path, sound] : sounds_) mix->FreeChunk(sound.chunk);
+        mix->CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -143,19 +143,19 @@ public:
             return false;
         }
         mix_ = &mixer;
+        const Calling mix(*this);
         {
             const QuietAlsa quiet;
             open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                    mix_->OpenAudio(Audio::Mixing::kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
+                    mix->OpenAudio(Audio::Mixing::kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
         }
         if (!open_) return false;
-        mix_->AllocateChannels(kVoices);
-        mix_->Volume(-1, kVoiceVolume);
-        mix_->VolumeMusic(kMusicVolume);
-        // Once the mixer keeps the pace, a call into it that is not `Calling` waits for the pace.
-        if (mix_->QuerySpec(&rate_, &format_, &channels_) == 1) mix_->SetPostMix(&Device::Paced, this);
-        App::OnPause().Connect(LastingOwner(), [this, mix = mix_](bool paused) {
-            const Calling calling(*this);
+        mix->AllocateChannels(kVoices);
+        mix->Volume(-1, kVoiceVolume);
+        mix->VolumeMusic(kMusicVolume);
+        if (mix->QuerySpec(&rate_, &format_, &channels_) == 1) mix->SetPostMix(&Device::Paced, this);
+        App::OnPause().Connect(LastingOwner(), [this](bool paused) {
+            const Calling mix(*this);
             paused ? mix->Pause(-1) : mix->Resume(-1);
             paused ? mix->PauseMusic() : mix->ResumeMusic();
         });
@@ -169,42 +169,41 @@ public:
     /// Answers a number by which the voice can be stopped, or 0.
     int Play(const std::string& path, bool loop) {
         if (!open_) return 0;
+        const Calling mix(*this);
         Sound& sound = sounds_[path];
-        // Decoding does not lock the device, and while the game's thread is `Calling` the mixer does not keep its pace.
-        if (!sound.chunk) sound.chunk = mix_->LoadWAV(Resources::Locate(path)->c_str());
+        if (!sound.chunk) sound.chunk = mix->LoadWAV(Resources::Locate(path)->c_str());
         if (!sound.chunk) Fail("cannot read {}: {}", path, SDL_GetError());
-        const Calling calling(*this);
-        if (!loop && !Audio::Mixing::TakesCopy(Time::Real() - sound.lastStart, VoicesOf(sound))) return 0;
+        if (!loop && !Audio::Mixing::TakesCopy(Time::Real() - sound.lastStart, VoicesOf(mix, sound))) return 0;
         sound.lastStart = Time::Real();
-        const int channel = mix_->PlayChannel(-1, sound.chunk, loop ? -1 : 0);
+        const int channel = mix->PlayChannel(-1, sound.chunk, loop ? -1 : 0);
         return channel < 0 ? 0 : voices_[channel] = ++lastVoice_;
     }
 
     void Stop(int voice) {
         const auto channel = std::ranges::find(voices_, voice);
-        const Calling calling(*this);
+        const Calling mix(*this);
         if (voice != 0 && channel != voices_.end())
-            mix_->FadeOutChannel(channel - voices_.begin(), kStopFadeMilliseconds);
+            mix->FadeOutChannel(channel - voices_.begin(), kStopFadeMilliseconds);
     }
 
     /// Fades the tune that plays out and then the one asked for in. An empty path is silence.
     /// Until the device is open, the tune is only remembered.
     void PlayMusic(const std::string& path) {
         if (std::exchange(tune_, path) == path || !open_) return;
-        const Calling calling(*this);
-        if (mix_->FadingMusic() != MIX_FADING_OUT) mix_->FadeOutMusic(kMusicFadeOutMilliseconds);
+        const Calling mix(*this);
+        if (mix->FadingMusic() != MIX_FADING_OUT) mix->FadeOutMusic(kMusicFadeOutMilliseconds);
         tuneWaits_ = true;
         StartTuneWhenQuiet();
     }
 
     /// Once in every frame. The mixer would hold up the caller until a fade-out ends, so the next tune waits for it.
     void StartTuneWhenQuiet() {
-        const Calling calling(*this);
-        if (!tuneWaits_ || mix_->PlayingMusic()) return;
+        const Calling mix(*this);
+        if (!tuneWaits_ || mix->PlayingMusic()) return;
         tuneWaits_ = false;
-        mix_->FreeMusic(
-            std::exchange(music_, tune_.empty() ? nullptr : mix_->LoadMUS(Resources::Locate(tune_)->c_str())));
-        if (music_) mix_->FadeInMusic(music_, -1, kMusicFadeMilliseconds);
+        mix->FreeMusic(
+            std::exchange(music_, tune_.empty() ? nullptr : mix->LoadMUS(Resources::Locate(tune_)->c_str())));
+        if (music_) mix->FadeInMusic(music_, -1, kMusicFadeMilliseconds);
     }
 
 private:
@@ -213,22 +212,25 @@ private:
         double lastStart = -1;
     };
 
-    /// While the game's thread calls the mixer, which locks the device that the sound thread holds while it mixes.
+    /// The only way to the mixer, for the game's thread: nearly every call into it locks the device, which the sound
+    /// thread holds while it mixes and while it waits for the pace, and while one is `Calling` that wait ends.
     class Calling {
     public:
-        explicit Calling(Device& device) : callers_(device.callers_) { ++callers_; }
+        explicit Calling(Device& device) : device_(device) { ++device_.callers_; }
         Calling(const Calling&) = delete;
-        ~Calling() { --callers_; }
+        ~Calling() { --device_.callers_; }
+
+        const Mixer* operator->() const { return device_.mix_; }
 
     private:
-        std::atomic<int>& callers_;
+        Device& device_;
     };
 
     /// On the sound thread, once a buffer has been mixed. It runs with the device locked, which the thread cannot let
     /// go of meanwhile: the wait ends early as soon as the game's thread calls the mixer. A call that did not say so
     /// would wait for the wait to end, and then, as often as not, for the next ones: the sound thread takes the lock
-    /// back at once, before the game's thread wakes to take it, which at the start of a run once held the title up for
-    /// half a minute.
+    /// back at once, before the game's thread wakes to take it. One such call, as the device was set up, once held
+    /// the title still for half a minute.
     static void Paced(void* device, Uint8*, int bytes) {
         auto& self = *static_cast<Device*>(device);
         const int frameBytes = SDL_AUDIO_BITSIZE(self.format_) / 8 * self.channels_;
@@ -244,10 +246,10 @@ private:
             std::this_thread::sleep_for(std::min<Clock::duration>(kSlice, until - at));
     }
 
-    int VoicesOf(const Sound& sound) const {
+    static int VoicesOf(const Calling& mix, const Sound& sound) {
         int count = 0;
         for (int channel = 0; channel < kVoices; ++channel)
-            count += mix_->Playing(channel) && mix_->GetChunk(channel) == sound.chunk;
+            count += mix->Playing(channel) && mix->GetChunk(channel) == sound.chunk;
         return count;
     }
 
