@@ -2,10 +2,14 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <functional>
+#include <future>
+#include <mutex>
 #include <numbers>
 #include <regex>
+#include <thread>
 
 #include "core/sound/level_sounds.h"
 #include "support/bot.h"
@@ -457,6 +461,112 @@ TEST(Mix, KeepsThePaceOfPlaybackWhereTheDeviceTakesSoundAtOnce) {
             EXPECT_EQ(waited, 0) << "the device is never kept waiting";
         }
     }
+}
+
+/// A sound thread as SDL runs one: it locks the device, mixes, keeps the pace with the device still locked, lets go
+/// and straight away takes the lock again. A call into the mixer locks the device too, but on the sound thread itself.
+class SoundThread {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    /// `waitFor` says how long the pace keeps the thread waiting after its `n`th buffer, from the second on. The first
+    /// wait has ended by the time the thread is made.
+    explicit SoundThread(std::function<Clock::duration(int)> waitFor) : waitFor_(std::move(waitFor)) {
+        thread_ = std::thread([this] {
+            for (int buffer = 0; !stop_; ++buffer) {
+                const std::lock_guard locked(device_);
+                errands.Serve();
+                errands.KeepPace(Clock::now() + (buffer == 0 ? std::chrono::milliseconds(1) : waitFor_(buffer)));
+                if (buffer == 0) firstWaitEnded_.set_value();
+            }
+        });
+        firstWaitEnded_.get_future().wait();
+    }
+    ~SoundThread() {
+        stop_ = true;
+        errands.StopHandingOver();
+        errands.Run([this] { LockAsTheMixerDoes(); });
+        thread_.join();
+    }
+    SoundThread(const SoundThread&) = delete;
+    SoundThread& operator=(const SoundThread&) = delete;
+
+    /// What a call into the mixer does first, wherever it runs.
+    void LockAsTheMixerDoes() {
+        if (std::this_thread::get_id() == thread_.get_id()) return;
+        const std::lock_guard locked(device_);
+    }
+    bool OnIt() const { return std::this_thread::get_id() == thread_.get_id(); }
+
+    Audio::Mixing::Errands errands;
+
+private:
+    std::function<Clock::duration(int)> waitFor_;
+    std::mutex device_;
+    std::atomic<bool> stop_ = false;
+    std::promise<void> firstWaitEnded_;
+    std::thread thread_;
+};
+
+TEST(Mix, ACallWhileTheSoundThreadKeepsThePaceRunsThere) {
+    SoundThread sound([](int) { return std::chrono::hours(1); });
+    for (int call = 0; call < 100; ++call) {
+        bool there = false;
+        sound.errands.Run([&] {
+            sound.LockAsTheMixerDoes();
+            there = sound.OnIt();
+        });
+        ASSERT_TRUE(there) << call;
+    }
+}
+
+TEST(Mix, ACallThatRunsOnItsCallersThreadEndsThePacesWait) {
+    SoundThread sound([](int) { return std::chrono::hours(1); });
+    sound.errands.StopHandingOver();
+    bool there = true;
+    sound.errands.Run([&] {
+        sound.LockAsTheMixerDoes();
+        there = sound.OnIt();
+    });
+    EXPECT_FALSE(there);
+}
+
+// The pace waits at one buffer and not at the next, as at a device that sometimes holds the mixer back.
+TEST(Mix, EveryCallRunsOnceWhicheverThreadRunsIt) {
+    SoundThread sound([](int buffer) { return std::chrono::microseconds(buffer % 3 == 0 ? 0 : 300); });
+    constexpr int kCalls = 5000;
+    int ran = 0, onTheSoundThread = 0;
+    for (int call = 0; call < kCalls; ++call) {
+        sound.errands.Run([&] {
+            sound.LockAsTheMixerDoes();
+            ++ran;
+            onTheSoundThread += sound.OnIt();
+        });
+    }
+    EXPECT_EQ(ran, kCalls);
+    EXPECT_GT(onTheSoundThread, 0);
+}
+
+// ALSA's device that plays nowhere takes sound at once, so the mixer keeps the pace and the calls into it are handed
+// over: sounds start and stop, the tune changes, and the device closes with the run.
+TEST(Mix, ADeviceThatTakesSoundAtOnceServesAndClosesWithTheRun) {
+    {
+        Game game;
+        game.Start();
+        SDL_setenv("SDL_AUDIODRIVER", "alsa", 1);
+        SDL_setenv("AUDIODEV", "null", 1);
+        if (!Audio::OpenDevice()) GTEST_SKIP() << "no ALSA";
+        SoundHandle loop = Audio::Loop(M_AudioName::Combo);
+        for (int frame = 0; frame < 120; ++frame) {
+            if (frame % 10 == 0) Audio::Play(M_AudioName::Combo, static_cast<float>(frame / 10 % 5 + 1));
+            if (frame == 60) {
+                loop.Stop();
+                Audio::PlayMusic("Music", 1);
+            }
+            game.Step();
+        }
+    }
+    EXPECT_EQ(Errors::Count(), 0);
 }
 
 }  // namespace

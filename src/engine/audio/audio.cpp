@@ -4,10 +4,8 @@
 #include <SDL_mixer.h>
 
 #include <array>
-#include <atomic>
 #include <chrono>
 #include <map>
-#include <thread>
 
 #include "engine/base/errors.h"
 #include "engine/base/loaded_library.h"
@@ -124,14 +122,17 @@ class Device {
 public:
     ~Device() {
         if (!open_) return;
-        const Calling mix(*this);
-        // The mixer keeps the hook past its closing.
-        mix->SetPostMix(nullptr, nullptr);
-        mix->HaltChannel(-1);
-        mix->HaltMusic();
-        mix->FreeMusic(std::exchange(music_, nullptr));
-        for (const auto& [path, sound] : sounds_) mix->FreeChunk(sound.chunk);
-        mix->CloseAudio();
+        Call([this](const Mixer& mix) {
+            // The mixer keeps the hook past its closing.
+            mix.SetPostMix(nullptr, nullptr);
+            mix.HaltChannel(-1);
+            mix.HaltMusic();
+            mix.FreeMusic(std::exchange(music_, nullptr));
+            for (const auto& [path, sound] : sounds_) mix.FreeChunk(sound.chunk);
+        });
+        // Without the hook the sound thread serves no more; closing, which waits for that thread to end, runs here.
+        errands_.StopHandingOver();
+        Call([](const Mixer& mix) { mix.CloseAudio(); });
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
@@ -143,21 +144,23 @@ public:
             return false;
         }
         mix_ = &mixer;
-        const Calling mix(*this);
-        {
+        Call([this](const Mixer& mix) {
             const QuietAlsa quiet;
             open_ = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
-                    mix->OpenAudio(Audio::Mixing::kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
-        }
+                    mix.OpenAudio(Audio::Mixing::kSampleRate, AUDIO_S16SYS, 2, kBufferSamples) == 0;
+            if (open_ && mix.QuerySpec(&rate_, &format_, &channels_) == 1) mix.SetPostMix(&Device::Paced, this);
+        });
         if (!open_) return false;
-        mix->AllocateChannels(kVoices);
-        mix->Volume(-1, kVoiceVolume);
-        mix->VolumeMusic(kMusicVolume);
-        if (mix->QuerySpec(&rate_, &format_, &channels_) == 1) mix->SetPostMix(&Device::Paced, this);
+        Call([](const Mixer& mix) {
+            mix.AllocateChannels(kVoices);
+            mix.Volume(-1, kVoiceVolume);
+            mix.VolumeMusic(kMusicVolume);
+        });
         App::OnPause().Connect(LastingOwner(), [this](bool paused) {
-            const Calling mix(*this);
-            paused ? mix->Pause(-1) : mix->Resume(-1);
-            paused ? mix->PauseMusic() : mix->ResumeMusic();
+            Call([paused](const Mixer& mix) {
+                paused ? mix.Pause(-1) : mix.Resume(-1);
+                paused ? mix.PauseMusic() : mix.ResumeMusic();
+            });
         });
         App::OnReplies().Connect(LastingOwner(), [] { PerRun<Device>().StartTuneWhenQuiet(); });
         // The tune asked for before the device was open.
@@ -169,41 +172,60 @@ public:
     /// Answers a number by which the voice can be stopped, or 0.
     int Play(const std::string& path, bool loop) {
         if (!open_) return 0;
-        const Calling mix(*this);
         Sound& sound = sounds_[path];
-        if (!sound.chunk) sound.chunk = mix->LoadWAV(Resources::Locate(path)->c_str());
-        if (!sound.chunk) Fail("cannot read {}: {}", path, SDL_GetError());
-        if (!loop && !Audio::Mixing::TakesCopy(Time::Real() - sound.lastStart, VoicesOf(mix, sound))) return 0;
-        sound.lastStart = Time::Real();
-        const int channel = mix->PlayChannel(-1, sound.chunk, loop ? -1 : 0);
+        if (!sound.chunk) {
+            const std::string file = Resources::Locate(path)->string();
+            // SDL keeps an error for each thread.
+            std::string error;
+            Call([&](const Mixer& mix) {
+                sound.chunk = mix.LoadWAV(file.c_str());
+                if (!sound.chunk) error = SDL_GetError();
+            });
+            if (!sound.chunk) Fail("cannot read {}: {}", path, error);
+        }
+        const double now = Time::Real();
+        bool takes = true;
+        int channel = -1;
+        Call([&](const Mixer& mix) {
+            takes = loop || Audio::Mixing::TakesCopy(now - sound.lastStart, VoicesOf(mix, sound));
+            if (takes) channel = mix.PlayChannel(-1, sound.chunk, loop ? -1 : 0);
+        });
+        if (!takes) return 0;
+        sound.lastStart = now;
         return channel < 0 ? 0 : voices_[channel] = ++lastVoice_;
     }
 
     void Stop(int voice) {
         const auto channel = std::ranges::find(voices_, voice);
-        const Calling mix(*this);
-        if (voice != 0 && channel != voices_.end())
-            mix->FadeOutChannel(channel - voices_.begin(), kStopFadeMilliseconds);
+        if (voice == 0 || channel == voices_.end()) return;
+        Call([index = static_cast<int>(channel - voices_.begin())](const Mixer& mix) {
+            mix.FadeOutChannel(index, kStopFadeMilliseconds);
+        });
     }
 
     /// Fades the tune that plays out and then the one asked for in. An empty path is silence.
     /// Until the device is open, the tune is only remembered.
     void PlayMusic(const std::string& path) {
         if (std::exchange(tune_, path) == path || !open_) return;
-        const Calling mix(*this);
-        if (mix->FadingMusic() != MIX_FADING_OUT) mix->FadeOutMusic(kMusicFadeOutMilliseconds);
+        Call([](const Mixer& mix) {
+            if (mix.FadingMusic() != MIX_FADING_OUT) mix.FadeOutMusic(kMusicFadeOutMilliseconds);
+        });
         tuneWaits_ = true;
         StartTuneWhenQuiet();
     }
 
     /// Once in every frame. The mixer would hold up the caller until a fade-out ends, so the next tune waits for it.
     void StartTuneWhenQuiet() {
-        const Calling mix(*this);
-        if (!tuneWaits_ || mix->PlayingMusic()) return;
+        if (!tuneWaits_ || !open_) return;
+        bool playing = false;
+        Call([&](const Mixer& mix) { playing = mix.PlayingMusic(); });
+        if (playing) return;
         tuneWaits_ = false;
-        mix->FreeMusic(
-            std::exchange(music_, tune_.empty() ? nullptr : mix->LoadMUS(Resources::Locate(tune_)->c_str())));
-        if (music_) mix->FadeInMusic(music_, -1, kMusicFadeMilliseconds);
+        const std::string file = tune_.empty() ? "" : Resources::Locate(tune_)->string();
+        Call([&](const Mixer& mix) {
+            mix.FreeMusic(std::exchange(music_, file.empty() ? nullptr : mix.LoadMUS(file.c_str())));
+            if (music_) mix.FadeInMusic(music_, -1, kMusicFadeMilliseconds);
+        });
     }
 
 private:
@@ -212,44 +234,29 @@ private:
         double lastStart = -1;
     };
 
-    /// The only way to the mixer, for the game's thread: nearly every call into it locks the device, which the sound
-    /// thread holds while it mixes and while it waits for the pace, and while one is `Calling` that wait ends.
-    class Calling {
-    public:
-        explicit Calling(Device& device) : device_(device) { ++device_.callers_; }
-        Calling(const Calling&) = delete;
-        ~Calling() { --device_.callers_; }
+    /// The only way to the mixer, for the game's thread.
+    void Call(const std::function<void(const Mixer&)>& work) {
+        errands_.Run([&] { work(*mix_); });
+    }
 
-        const Mixer* operator->() const { return device_.mix_; }
-
-    private:
-        Device& device_;
-    };
-
-    /// On the sound thread, once a buffer has been mixed. It runs with the device locked, which the thread cannot let
-    /// go of meanwhile: the wait ends early as soon as the game's thread calls the mixer. A call that did not say so
-    /// would wait for the wait to end, and then, as often as not, for the next ones: the sound thread takes the lock
-    /// back at once, before the game's thread wakes to take it. One such call, as the device was set up, once held
-    /// the title still for half a minute.
+    /// On the sound thread, once a buffer has been mixed, with the device locked.
     static void Paced(void* device, Uint8*, int bytes) {
         auto& self = *static_cast<Device*>(device);
+        self.errands_.Serve();
         const int frameBytes = SDL_AUDIO_BITSIZE(self.format_) / 8 * self.channels_;
         if (frameBytes <= 0 || self.rate_ <= 0) return;
         const double seconds = static_cast<double>(bytes) / frameBytes / self.rate_;
         const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
         const double wait = self.pace_.WaitFor(now, seconds);
-        constexpr auto kSlice = std::chrono::milliseconds(2);
         using Clock = std::chrono::steady_clock;
-        const Clock::time_point until =
-            Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(wait));
-        for (auto at = Clock::now(); at < until && self.callers_ == 0; at = Clock::now())
-            std::this_thread::sleep_for(std::min<Clock::duration>(kSlice, until - at));
+        self.errands_.KeepPace(Clock::now() +
+                               std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(wait)));
     }
 
-    static int VoicesOf(const Calling& mix, const Sound& sound) {
+    static int VoicesOf(const Mixer& mix, const Sound& sound) {
         int count = 0;
         for (int channel = 0; channel < kVoices; ++channel)
-            count += mix->Playing(channel) && mix->GetChunk(channel) == sound.chunk;
+            count += mix.Playing(channel) && mix.GetChunk(channel) == sound.chunk;
         return count;
     }
 
@@ -265,8 +272,8 @@ private:
     int rate_ = 0;
     Uint16 format_ = 0;
     int channels_ = 0;
-    std::atomic<int> callers_ = 0;
     Audio::Mixing::Pace pace_;
+    Audio::Mixing::Errands errands_;
 };
 
 std::string_view NameOf(std::string_view event) {
@@ -344,6 +351,54 @@ double Audio::Mixing::Pace::WaitFor(double now, double seconds) {
     const double wait = std::max(0.0, due_ - kBuffersAhead * seconds - now);
     handedOver_ = now + wait;
     return wait;
+}
+
+void Audio::Mixing::Errands::Run(const std::function<void()>& work) {
+    std::unique_lock held(lock_);
+    if (handsOver_ && keepingPace_) {
+        // One at a time, should another thread call too.
+        done_.wait(held, [this] { return work_ == nullptr; });
+        work_ = &work;
+        handedOver_.notify_one();
+        done_.wait(held, [this] { return work_ == nullptr; });
+        return;
+    }
+    ++callersWaiting_;
+    handedOver_.notify_one();
+    held.unlock();
+    work();
+    held.lock();
+    --callersWaiting_;
+}
+
+void Audio::Mixing::Errands::StopHandingOver() {
+    const std::lock_guard held(lock_);
+    handsOver_ = false;
+}
+
+void Audio::Mixing::Errands::Serve() {
+    std::unique_lock held(lock_);
+    RunHandedOver(held);
+}
+
+void Audio::Mixing::Errands::KeepPace(std::chrono::steady_clock::time_point until) {
+    std::unique_lock held(lock_);
+    keepingPace_ = std::chrono::steady_clock::now() < until;
+    for (;;) {
+        RunHandedOver(held);
+        if (callersWaiting_ > 0) return;
+        if (!handedOver_.wait_until(held, until, [this] { return work_ != nullptr || callersWaiting_ > 0; })) return;
+    }
+}
+
+void Audio::Mixing::Errands::RunHandedOver(std::unique_lock<std::mutex>& held) {
+    if (!work_) return;
+    const std::function<void()>& work = *work_;
+    held.unlock();
+    work();
+    held.lock();
+    work_ = nullptr;
+    done_.notify_all();
 }
 
 Signal<const std::string&, std::optional<float>>& Audio::OnPlayed() {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -67,6 +71,38 @@ private:
     double due_ = 0;
     /// When the last buffer was handed over.
     double handedOver_ = -1e9;
+};
+
+/// Calls into the mixer from the game's thread. Nearly every one locks the device, which the sound thread holds while
+/// it mixes and while it keeps the pace. At a device that never blocks, that thread lets go of the lock only for a
+/// moment between buffers and takes it back before a caller waiting for it has woken, so that one call could wait a
+/// tenth of a second, and the first level's entrance stood still for up to most of one as its sounds started. While the
+/// sound thread keeps the pace, a call is handed over to it and run there, where the lock is held already; otherwise,
+/// as at a sound card that holds the mixer back, it runs on its caller's thread.
+class Errands {
+public:
+    /// On the game's thread: runs `work`, and returns once it has run.
+    void Run(const std::function<void()>& work);
+    /// Before the sound thread stops serving: every call runs on its caller's thread from now on.
+    void StopHandingOver();
+
+    /// On the sound thread, with the device locked, as each buffer has been mixed: runs a call handed over.
+    void Serve();
+    /// On the sound thread, with the device locked: keeps the pace until `until`, running the calls handed over
+    /// meanwhile. It ends early for a call that runs on its caller's thread, which would wait for the lock.
+    void KeepPace(std::chrono::steady_clock::time_point until);
+
+private:
+    void RunHandedOver(std::unique_lock<std::mutex>& held);
+
+    std::mutex lock_;
+    std::condition_variable handedOver_, done_;
+    /// Handed over and not yet run.
+    const std::function<void()>* work_ = nullptr;
+    /// The sound thread waited at its last buffer, so that it serves soon: as it waits, or once it has mixed the next.
+    bool keepingPace_ = false;
+    bool handsOver_ = true;
+    int callersWaiting_ = 0;
 };
 
 }  // namespace Mixing
