@@ -33,6 +33,11 @@ Level CascadeLevel() {
 
 }  // namespace
 
+void SoundToADeviceThatNeverBlocks() {
+    setenv("SDL_AUDIODRIVER", "alsa", true);
+    setenv("AUDIODEV", "null", true);
+}
+
 void PlayLevel(BoardDriver& driver, int number, uint64_t seed) {
     driver.OpenLevel(number, seed);
     Bot(driver).PlayLevel();

@@ -22,6 +22,10 @@ void PlayHeaviestCascade(const std::function<void(Game&)>& runFrame);
 /// spread over it, and the six characters walking about.
 BHArchiveEntity FullIsland();
 
+/// Sound from now on goes to ALSA's device that plays nowhere, which takes it at once, so that the mixer keeps its own
+/// pace: the device on which sound costs the game's thread most.
+void SoundToADeviceThatNeverBlocks();
+
 /// Steps the game once and draws that frame to the end.
 void RunDrawnFrame(Game& game);
 

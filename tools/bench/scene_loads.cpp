@@ -40,12 +40,21 @@ double LongestFrameOfAFullIslandsMap() {
     return LongestFrameOpening(game, "MapSence");
 }
 
-/// The longest frame, and its scene, of the title, four maps and four levels opened in turn with a fresh save.
-std::pair<double, std::string> LongestFrameOfLoads() {
+struct Loads {
+    double longest = 0;
+    std::string scene;
+    bool sounding = false;
+};
+
+/// The longest frame, and its scene, of the title, four maps and four levels opened in turn with a fresh save, their
+/// sounds and tunes played as the window plays them.
+Loads LongestFrameOfLoads() {
     Game game({.width = kWidth, .height = kHeight});
     game.Start();
-    // The first frame of all belongs to the start-up.
+    // The first frame of all belongs to the start-up, and the window opens the sound device after it.
     RunDrawnFrame(game);
+    SoundToADeviceThatNeverBlocks();
+    const bool sounding = Audio::OpenDevice();
 
     double longest = 0;
     std::string longestScene;
@@ -66,18 +75,19 @@ std::pair<double, std::string> LongestFrameOfLoads() {
         load("LevelScene");
     }
     load(kFirstScene);
-    return {longest, longestScene};
+    return {longest, longestScene, sounding};
 }
 
 }  // namespace
 
 Rows MeasureSceneLoads() {
-    const auto [longest, longestScene] = LongestFrameOfLoads();
+    const Loads loads = LongestFrameOfLoads();
     const double fullIsland = LongestFrameOfAFullIslandsMap();
-    return {{.what = "Longest frame while a scene loads",
-             .measured = fmt::format("{:.0f} ms ({})", longest, longestScene),
+    return {{.what = "Longest frame while a scene loads, with sound at a device that never blocks",
+             .measured = fmt::format("{:.0f} ms ({}){}", loads.longest, loads.scene,
+                                     loads.sounding ? "" : "; silent: there is no such device"),
              .target = fmt::format("under {} ms", kMostMilliseconds),
-             .holds = longest < kMostMilliseconds},
+             .holds = loads.longest < kMostMilliseconds && loads.sounding},
             {.what = "Longest frame of the map's opening with a full island saved (60x60, 300 items)",
              .measured = fmt::format("{:.0f} ms", fullIsland),
              .target = fmt::format("under {} ms", kMostMilliseconds),

@@ -5,6 +5,7 @@
 #include "engine/render/display.h"
 #include "gauges.h"
 #include "measures.h"
+#include "scenarios.h"
 #include "support/game.h"
 #include "support/temporary_folder.h"
 
@@ -67,9 +68,7 @@ Rows MeasureUntouched() {
     const double floor = (RunProgram(kBareWindowProgram, {fmt::format("{}", kSecondsAlone)}).processorMilliseconds -
                           RunProgram(kBareWindowProgram).processorMilliseconds) /
                          (kSecondsAlone * 1000);
-    // ALSA's device that plays nowhere takes all it is given at once.
-    setenv("SDL_AUDIODRIVER", "alsa", true);
-    setenv("AUDIODEV", "null", true);
+    SoundToADeviceThatNeverBlocks();
     const TemporaryFolder data;
     GameWindow window({.dataFolder = data.path(), .windowWidth = kWidth, .windowHeight = kHeight});
     RunFor(window, 3);
