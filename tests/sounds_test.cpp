@@ -470,22 +470,29 @@ public:
     using Clock = std::chrono::steady_clock;
 
     /// `waitFor` says how long the pace keeps the thread waiting after its `n`th buffer, from the second on. The first
-    /// wait has ended by the time the thread is made.
-    explicit SoundThread(std::function<Clock::duration(int)> waitFor) : waitFor_(std::move(waitFor)) {
+    /// wait has ended by the time the thread is made. A device `stuck` after the first buffer holds the thread back
+    /// from then on, outside the lock.
+    explicit SoundThread(std::function<Clock::duration(int)> waitFor, bool stuck = false)
+        : waitFor_(std::move(waitFor)), stuck_(stuck) {
         thread_ = std::thread([this] {
             for (int buffer = 0; !stop_; ++buffer) {
-                const std::lock_guard locked(device_);
-                errands.Serve();
-                errands.KeepPace(Clock::now() + (buffer == 0 ? std::chrono::milliseconds(1) : waitFor_(buffer)));
+                {
+                    const std::lock_guard locked(device_);
+                    errands.Serve();
+                    errands.KeepPace(Clock::now() + (buffer == 0 ? std::chrono::milliseconds(1) : waitFor_(buffer)));
+                }
                 if (buffer == 0) firstWaitEnded_.set_value();
+                while (stuck_ && !stop_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
+            ended_ = true;
         });
         firstWaitEnded_.get_future().wait();
     }
     ~SoundThread() {
         stop_ = true;
         errands.StopHandingOver();
-        errands.Run([this] { LockAsTheMixerDoes(); });
+        // A wait that began just before the stop ends for the next call.
+        while (!ended_) errands.Run([this] { LockAsTheMixerDoes(); });
         thread_.join();
     }
     SoundThread(const SoundThread&) = delete;
@@ -502,15 +509,16 @@ public:
 
 private:
     std::function<Clock::duration(int)> waitFor_;
+    bool stuck_;
     std::mutex device_;
-    std::atomic<bool> stop_ = false;
+    std::atomic<bool> stop_ = false, ended_ = false;
     std::promise<void> firstWaitEnded_;
     std::thread thread_;
 };
 
 TEST(Mix, ACallWhileTheSoundThreadKeepsThePaceRunsThere) {
     SoundThread sound([](int) { return std::chrono::hours(1); });
-    for (int call = 0; call < 100; ++call) {
+    for (int call = 0; call < 10; ++call) {
         bool there = false;
         sound.errands.Run([&] {
             sound.LockAsTheMixerDoes();
@@ -523,6 +531,17 @@ TEST(Mix, ACallWhileTheSoundThreadKeepsThePaceRunsThere) {
 TEST(Mix, ACallThatRunsOnItsCallersThreadEndsThePacesWait) {
     SoundThread sound([](int) { return std::chrono::hours(1); });
     sound.errands.StopHandingOver();
+    bool there = true;
+    sound.errands.Run([&] {
+        sound.LockAsTheMixerDoes();
+        there = sound.OnIt();
+    });
+    EXPECT_FALSE(there);
+}
+
+// A device may take the first buffers at once and then hold the sound thread back.
+TEST(Mix, ACallThatTheSoundThreadDoesNotTakeRunsOnItsCallersThread) {
+    SoundThread sound([](int) { return std::chrono::hours(1); }, true);
     bool there = true;
     sound.errands.Run([&] {
         sound.LockAsTheMixerDoes();

@@ -359,9 +359,15 @@ void Audio::Mixing::Errands::Run(const std::function<void()>& work) {
         // One at a time, should another thread call too.
         done_.wait(held, [this] { return work_ == nullptr; });
         work_ = &work;
+        taken_ = false;
         handedOver_.notify_one();
-        done_.wait(held, [this] { return work_ == nullptr; });
-        return;
+        if (done_.wait_for(held, kLongestHandOver, [this] { return work_ == nullptr || taken_; }) || taken_) {
+            done_.wait(held, [this] { return work_ == nullptr; });
+            return;
+        }
+        // The device has begun to hold the sound thread back after all; while it does, the lock is mostly free.
+        work_ = nullptr;
+        done_.notify_all();
     }
     ++callersWaiting_;
     handedOver_.notify_one();
@@ -387,17 +393,19 @@ void Audio::Mixing::Errands::KeepPace(std::chrono::steady_clock::time_point unti
     for (;;) {
         RunHandedOver(held);
         if (callersWaiting_ > 0) return;
-        if (!handedOver_.wait_until(held, until, [this] { return work_ != nullptr || callersWaiting_ > 0; })) return;
+        if (!handedOver_.wait_until(held, until, [this] { return Pending() || callersWaiting_ > 0; })) return;
     }
 }
 
 void Audio::Mixing::Errands::RunHandedOver(std::unique_lock<std::mutex>& held) {
-    if (!work_) return;
+    if (!Pending()) return;
+    taken_ = true;
     const std::function<void()>& work = *work_;
     held.unlock();
     work();
     held.lock();
     work_ = nullptr;
+    taken_ = false;
     done_.notify_all();
 }
 

@@ -81,6 +81,10 @@ private:
 /// as at a sound card that holds the mixer back, it runs on its caller's thread.
 class Errands {
 public:
+    /// A call handed over that the sound thread has not taken by then runs on its caller's thread after all, as the
+    /// device has begun to hold that thread back: a device may take the first buffers at once and then block.
+    static constexpr std::chrono::milliseconds kLongestHandOver{20};
+
     /// On the game's thread: runs `work`, and returns once it has run.
     void Run(const std::function<void()>& work);
     /// Before the sound thread stops serving: every call runs on its caller's thread from now on.
@@ -94,11 +98,13 @@ public:
 
 private:
     void RunHandedOver(std::unique_lock<std::mutex>& held);
+    bool Pending() const { return work_ != nullptr && !taken_; }
 
     std::mutex lock_;
     std::condition_variable handedOver_, done_;
-    /// Handed over and not yet run.
+    /// Handed over and not yet run, and whether the sound thread has begun to run it.
     const std::function<void()>* work_ = nullptr;
+    bool taken_ = false;
     /// The sound thread waited at its last buffer, so that it serves soon: as it waits, or once it has mixed the next.
     bool keepingPace_ = false;
     bool handsOver_ = true;
