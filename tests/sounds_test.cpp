@@ -463,6 +463,19 @@ TEST(Mix, KeepsThePaceOfPlaybackWhereTheDeviceTakesSoundAtOnce) {
     }
 }
 
+// A call into the mixer ends the pace's wait, and the mixer mixes ahead meanwhile.
+TEST(Mix, APaceWhoseWaitsWereCutShortWaitsNoLongerThanABuffer) {
+    constexpr double kBuffer = 1024.0 / Audio::Mixing::kSampleRate, kMixing = 0.0004;
+    Audio::Mixing::Pace pace;
+    double now = 0;
+    for (int buffer = 0; buffer < 200; ++buffer) pace.WaitFor(now += kMixing, kBuffer);
+    for (int buffer = 0; buffer < 50; ++buffer) {
+        const double wait = pace.WaitFor(now += kMixing, kBuffer);
+        ASSERT_LT(wait, 1.01 * kBuffer) << buffer;
+        now += wait;
+    }
+}
+
 /// A sound thread as SDL runs one: it locks the device, mixes, keeps the pace with the device still locked, lets go
 /// and straight away takes the lock again. A call into the mixer locks the device too, but on the sound thread itself.
 class SoundThread {

@@ -347,7 +347,9 @@ double Audio::Mixing::Pace::WaitFor(double now, double seconds) {
     // this clock: it is followed, so that the wait never starves it.
     const bool heldBack = now - handedOver_ >= seconds / 4;
     if (heldBack || due_ < now) due_ = now;
-    due_ += seconds;
+    // A wait cut short, for a call into the mixer, mixed ahead; the sound thread does not make up for it later by
+    // falling silent for as long.
+    due_ = std::min(due_ + seconds, now + (kBuffersAhead + 1) * seconds);
     const double wait = std::max(0.0, due_ - kBuffersAhead * seconds - now);
     handedOver_ = now + wait;
     return wait;
@@ -373,7 +375,7 @@ void Audio::Mixing::Errands::Run(const std::function<void()>& work) {
     handedOver_.notify_one();
     held.unlock();
     work();
-    held.lock();
+    // Without the lock, which the sound thread, no longer waiting, takes again and again meanwhile.
     --callersWaiting_;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <functional>
@@ -108,7 +109,7 @@ private:
     /// The sound thread waited at its last buffer, so that it serves soon: as it waits, or once it has mixed the next.
     bool keepingPace_ = false;
     bool handsOver_ = true;
-    int callersWaiting_ = 0;
+    std::atomic<int> callersWaiting_ = 0;
 };
 
 }  // namespace Mixing
