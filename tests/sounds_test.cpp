@@ -517,6 +517,15 @@ public:
         const std::lock_guard locked(device_);
     }
     bool OnIt() const { return std::this_thread::get_id() == thread_.get_id(); }
+    /// Makes a call into the mixer, and answers whether it ran on this thread.
+    bool RunsACallHere() {
+        bool here = false;
+        errands.Run([&] {
+            LockAsTheMixerDoes();
+            here = OnIt();
+        });
+        return here;
+    }
 
     Audio::Mixing::Errands errands;
 
@@ -531,36 +540,19 @@ private:
 
 TEST(Mix, ACallWhileTheSoundThreadKeepsThePaceRunsThere) {
     SoundThread sound([](int) { return std::chrono::hours(1); });
-    for (int call = 0; call < 10; ++call) {
-        bool there = false;
-        sound.errands.Run([&] {
-            sound.LockAsTheMixerDoes();
-            there = sound.OnIt();
-        });
-        ASSERT_TRUE(there) << call;
-    }
+    for (int call = 0; call < 10; ++call) ASSERT_TRUE(sound.RunsACallHere()) << call;
 }
 
 TEST(Mix, ACallThatRunsOnItsCallersThreadEndsThePacesWait) {
     SoundThread sound([](int) { return std::chrono::hours(1); });
     sound.errands.StopHandingOver();
-    bool there = true;
-    sound.errands.Run([&] {
-        sound.LockAsTheMixerDoes();
-        there = sound.OnIt();
-    });
-    EXPECT_FALSE(there);
+    EXPECT_FALSE(sound.RunsACallHere());
 }
 
 // A device may take the first buffers at once and then hold the sound thread back.
 TEST(Mix, ACallThatTheSoundThreadDoesNotTakeRunsOnItsCallersThread) {
     SoundThread sound([](int) { return std::chrono::hours(1); }, true);
-    bool there = true;
-    sound.errands.Run([&] {
-        sound.LockAsTheMixerDoes();
-        there = sound.OnIt();
-    });
-    EXPECT_FALSE(there);
+    EXPECT_FALSE(sound.RunsACallHere());
 }
 
 // The pace waits at one buffer and not at the next, as at a device that sometimes holds the mixer back.
