@@ -491,7 +491,6 @@ public:
             for (int buffer = 0; !stop_; ++buffer) {
                 {
                     const std::lock_guard locked(device_);
-                    errands.Serve();
                     errands.KeepPace(Clock::now() + (buffer == 0 ? std::chrono::milliseconds(1) : waitFor_(buffer)));
                 }
                 if (buffer == 0) firstWaitEnded_.set_value();

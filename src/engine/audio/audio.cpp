@@ -216,7 +216,7 @@ public:
 
     /// Once in every frame. The mixer would hold up the caller until a fade-out ends, so the next tune waits for it.
     void StartTuneWhenQuiet() {
-        if (!tuneWaits_ || !open_) return;
+        if (!tuneWaits_) return;
         bool playing = false;
         Call([&](const Mixer& mix) { playing = mix.PlayingMusic(); });
         if (playing) return;
@@ -242,12 +242,12 @@ private:
     /// On the sound thread, once a buffer has been mixed, with the device locked.
     static void Paced(void* device, Uint8*, int bytes) {
         auto& self = *static_cast<Device*>(device);
-        self.errands_.Serve();
         const int frameBytes = SDL_AUDIO_BITSIZE(self.format_) / 8 * self.channels_;
-        if (frameBytes <= 0 || self.rate_ <= 0) return;
-        const double seconds = static_cast<double>(bytes) / frameBytes / self.rate_;
+        const double seconds =
+            frameBytes > 0 && self.rate_ > 0 ? static_cast<double>(bytes) / frameBytes / self.rate_ : 0;
         const double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-        const double wait = self.pace_.WaitFor(now, seconds);
+        // A buffer of a format the pace cannot time is only served.
+        const double wait = seconds > 0 ? self.pace_.WaitFor(now, seconds) : 0;
         using Clock = std::chrono::steady_clock;
         self.errands_.KeepPace(Clock::now() +
                                std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(wait)));
@@ -382,11 +382,6 @@ void Audio::Mixing::Errands::Run(const std::function<void()>& work) {
 void Audio::Mixing::Errands::StopHandingOver() {
     const std::lock_guard held(lock_);
     handsOver_ = false;
-}
-
-void Audio::Mixing::Errands::Serve() {
-    std::unique_lock held(lock_);
-    RunHandedOver(held);
 }
 
 void Audio::Mixing::Errands::KeepPace(std::chrono::steady_clock::time_point until) {

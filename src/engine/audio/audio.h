@@ -91,10 +91,9 @@ public:
     /// Before the sound thread stops serving: every call runs on its caller's thread from now on.
     void StopHandingOver();
 
-    /// On the sound thread, with the device locked, as each buffer has been mixed: runs a call handed over.
-    void Serve();
-    /// On the sound thread, with the device locked: keeps the pace until `until`, running the calls handed over
-    /// meanwhile. It ends early for a call that runs on its caller's thread, which would wait for the lock.
+    /// On the sound thread, with the device locked, as each buffer has been mixed: runs a call handed over, and keeps
+    /// the pace until `until`, running the calls handed over meanwhile. The wait ends early for a call that runs on
+    /// its caller's thread, which would wait for the lock.
     void KeepPace(std::chrono::steady_clock::time_point until);
 
 private:
