@@ -2,6 +2,7 @@
 
 #include "engine/render/draw_list.h"
 #include "island/drawing/grid_tips.h"
+#include "island/panels/buy_canvas.h"
 #include "island/panels/tiles_panel.h"
 #include "island/panels/tool_canvas.h"
 #include "island_fixture.h"
@@ -130,6 +131,28 @@ TEST_F(IslandCards, ABuildingsDeleteAndMirrorDiscsShowTheirSignsTheFirstTimeItIs
         }
         game.Step();
     }
+}
+
+}  // namespace
+}  // namespace quintaro
+
+namespace quintaro {
+namespace {
+
+TEST_F(IslandCards, TheShopOfAnItemOfWhichNoneIsLeftSaysItsSizeAndKindAsASentenceWould) {
+    OpenTheMeadow();
+    ChooseItem("well");
+    TapCell({30, 36});
+    ASSERT_EQ(BHTileDao::GetLeftCount("well", Building), 0);
+    ChooseItem("well");
+    game.Wait(0.5f);
+    const Ref<MapItemBuyCanvas> shop = MapItemBuyCanvas::instance;
+    ASSERT_TRUE(shop && shop->object()->active());
+    EXPECT_EQ(shop->sizeTxt->text(), "Size: 2X2");
+    EXPECT_EQ(shop->typeTxt->text(), StringExtend::LocalLanguage(LanguageConstKey::TILETYPE_LABEL) + ": " +
+                                         StringExtend::LocalLanguage(LanguageConstKey::TILETYPE_BUILDING));
+    EXPECT_EQ(game.Unseen(shop->sizeTxt->object()), std::nullopt);
+    EXPECT_EQ(game.Unseen(shop->typeTxt->object()), std::nullopt);
 }
 
 }  // namespace

@@ -172,6 +172,7 @@ void MapTileBtt::Refresh() {
     const auto [hi, lo] =
         keepsSize ? std::pair(item_->iconSet.sizeRange.y, item_->iconSet.sizeRange.x) : IconLimits(*item_);
     SetNativeSize(*icon, hi, lo);
+    PlaceIcon();
     const bool brush = IsBrush();
     if (brush) _selectedBtt = this;
     const bool feature = item_->type == MapTileType::Role || (item_->type == MapTileType::Building && item_->feature);
@@ -209,6 +210,27 @@ void MapTileBtt::Refresh() {
     // The special buildings and the characters are one of a kind: they are never news in the bag.
     const NewMarker mark = Own().tileBag.IsTileShowNew(item_->name, item_->type);
     SetNewFlagShow(!feature && (mark == NewMarker::New || mark == NewMarker::Shown));
+}
+
+void MapTileBtt::PlaceIcon() {
+    // Room kept between the picture and the name's lines or the plate, beyond the lines' outlines and shadows.
+    constexpr float kGap = 8;
+    const Ref<Object> name = aliasTxt->object();
+    const float lines = std::max<float>(1, SizeOf(aliasTxt->Lines()));
+    const float nameTop = name->localPosition().y + name->rect().max.y;
+    const float size = aliasTxt->FittedSize();
+    const float nameBottom = nameTop - ((lines - 1) * aliasTxt->lineSpacing + 1) * size -
+                             (aliasTxt->outlineWidth + aliasTxt->shadow) * size;
+    const float plateTop = countRoot->localPosition().y + countRoot->rect().max.y;
+    const float top = nameBottom - kGap, bottom = plateTop + kGap;
+    if (top <= bottom) return;
+    const Ref<Object> picture = icon->object();
+    if (const float height = picture->size().y; height > top - bottom)
+        picture->SetSize(picture->size() * ((top - bottom) / height));
+    // The card's clips move the picture from where it rests: the rest is set by its anchor.
+    const Rect card = root->rect();
+    const float rest = ((top + bottom) / 2 - card.min.y) / card.size().y;
+    picture->anchorMin.y = picture->anchorMax.y = rest;
 }
 
 void MapTileBtt::SetNewFlagShow(bool isShow) {

@@ -65,6 +65,8 @@ private:
     void ShowBg(Look look);
     /// The brush stays with its editor, but no card shows it chosen.
     static void DropChoice();
+    /// Puts the picture in the room between the name's lines and the plate under it, shrunk where it is taller.
+    void PlaceIcon();
 
     const MapItemInfo* item_ = nullptr;
     Vec2 iconRest_{};
