@@ -795,13 +795,14 @@ TEST_F(IslandFriends, AVisitThatCannotFetchTheIslandShowsTheWaitAndThenSaysSo) {
         game.Tap(Game::PixelOf(Row("Cy")->object()->Child("Visit")));
         // From the tap on, the player sees the wait or the notice; at most a moment passes between them.
         constexpr int kMostBlankFrames = 15;
-        int blank = 0;
+        int blank = 0, emptyBanners = 0;
         bool waited = false, told = false;
         for (int frame = 0; frame < 12 * 60 && !told; ++frame) {
             const Ref<NetWorkWaitCanvas> wait = NetWorkWaitCanvas::instance;
             const bool waiting = wait && game.Seen(wait->object()->Find("Spinner"));
-            told = MsgTipCanvas::instance && MsgTipCanvas::instance->msgTxt->text() == notice &&
-                   game.Seen(MsgTipCanvas::instance->msgTxt->object());
+            const Ref<MsgTipCanvas> banner = MsgTipCanvas::instance;
+            told = banner && banner->msgTxt->text() == notice && game.Seen(banner->msgTxt->object());
+            emptyBanners += banner && banner->msgTxt->text() != notice && game.Seen(banner->banner);
             waited |= waiting;
             blank += !waiting && !told;
             game.Step();
@@ -809,6 +810,7 @@ TEST_F(IslandFriends, AVisitThatCannotFetchTheIslandShowsTheWaitAndThenSaysSo) {
         EXPECT_TRUE(waited) << "the wait shows while the game asks";
         EXPECT_TRUE(told) << "a notice says the island could not be fetched";
         EXPECT_LE(blank, kMostBlankFrames);
+        EXPECT_EQ(emptyBanners, 0) << "the banner comes with its words";
         game.Wait(2);
         EXPECT_FALSE(NetWorkWaitCanvas::instance->object()->activeSelf());
         EXPECT_FALSE(PreviewModeLogic::instance().isPreviewMode());
