@@ -607,7 +607,8 @@ TEST_F(IslandFriends, TheListTheRefusalsAndTheVisitReadInEveryLanguage) {
             for (const Ref<Text> text : game.ShownTexts()) EXPECT_TRUE(IsReadable(*text)) << text->text();
         };
         allReadable();
-        for (const char* refusal : {"fb_friend_limitplayer", "fb_friend_waitnet", "fb_friend_fail"}) {
+        for (const char* refusal :
+             {"fb_friend_limitplayer", "fb_friend_waitnet", "fb_friend_fail", "fb_friend_nodata"}) {
             CommonMsgTipExtend::ShowTip(LanguageUtil::instance().DirectGetByKey(refusal));
             game.Wait(0.5);
             allReadable();
