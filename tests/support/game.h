@@ -110,6 +110,9 @@ public:
     /// view, and not mostly under quads that other objects draw later (a popup, a marker, a dimmed backdrop).
     std::optional<std::string> Unseen(Ref<Object> object) const;
     bool Seen(Ref<Object> object) const { return !Unseen(object); }
+    /// The box that the frame draws of the object and of all below it in the tree, in view units and cut to the view
+    /// and the clips; nothing when it draws nothing. `cut` is set when some of it lies outside them.
+    static std::optional<Rect> DrawnBox(Ref<Object> object, bool* cut = nullptr);
 
     Display& display();
     void Shot(const std::filesystem::path& file);
