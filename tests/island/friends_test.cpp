@@ -661,7 +661,10 @@ TEST_F(IslandFriends, AFriendsIslandFarOffTheMapAndCrowdedWithCharactersShowsOnl
 TEST_F(IslandFriends, TheSameIslandRestoredFromTheCloudAsOurOwnOpensWithItsSeaInEveryLaterRun) {
     DataServer server;
     server.Serve(game);
-    server.SetRecord("local-player", WriteCloudRecord({.LastLevel = 40, .IslandData = Packed(HostileIsland())}));
+    // It has seen the player's level: no theme is due to it.
+    nlohmann::json island = nlohmann::json::parse(HostileIsland());
+    island["lv"] = 40;
+    server.SetRecord("local-player", WriteCloudRecord({.LastLevel = 40, .IslandData = Packed(island.dump())}));
     game.StartServices();
     LF_SDKAgent::Instance().InitSDK();
     LF_SDKServerHelper::Instance().Init();
