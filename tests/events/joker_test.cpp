@@ -204,13 +204,6 @@ TEST_F(EventPopupTest, AJokerDrawnOnArrivalStartsItsDayWhenTheArrivalEnds) {
     EXPECT_EQ(GoldChestStartLevel(), kDrawnAt + 1);
 }
 
-/// How a run of the game ends: killed after its last frame, or quit in good order.
-enum class RunEnd { Kill, Quit };
-
-void End(Game& game, RunEnd end) {
-    end == RunEnd::Kill ? game.Kill() : game.Restart();
-}
-
 /// The joker drawn on an arrival whose chain is held up by Lily's sale, which runs and opens its popup first.
 class JokerDrawnBehindAPopup : public EventPopupTest, public testing::WithParamInterface<RunEnd> {
 protected:
@@ -248,7 +241,7 @@ TEST_P(JokerDrawnBehindAPopup, AGameEndedBeforeTheArrivalEndsKeepsTheDaysChests)
 
     EXPECT_EQ(std::ranges::count(*sent, "Activity:Joker:Start"), 1);
 
-    End(game, GetParam());
+    game.End(GetParam());
     const auto sentAfter = RecordReports();
     HaveSeenTheDaysVipOffer();
     Arrive(kDrawnAt);
@@ -264,7 +257,7 @@ TEST_P(JokerDrawnBehindAPopup, AGameEndedBeforeTheArrivalEndsKeepsTheDaysChests)
 }
 
 INSTANTIATE_TEST_SUITE_P(, JokerDrawnBehindAPopup, testing::Values(RunEnd::Kill, RunEnd::Quit),
-                         [](const auto& info) { return info.param == RunEnd::Kill ? "Killed" : "Quit"; });
+                         [](const auto& info) { return NameOf(info.param); });
 
 }  // namespace
 }  // namespace quintaro
