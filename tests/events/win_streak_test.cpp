@@ -5,11 +5,15 @@
 #include "core/text/language_util.h"
 #include "core/tuning/vals.h"
 #include "engine/scene/app.h"
+#include "engine/scene/scenes.h"
 #include "events/event_popup_test.h"
 #include "events/kinds/win_streak/win_streak_popup.h"
 #include "events/map/special_button.h"
 #include "map/arrival_chain.h"
 #include "screens/start/start_popup.h"
+#include "support/bot.h"
+#include "support/level_builder.h"
+#include "support/player.h"
 #include "support/screens.h"
 
 namespace quintaro {
@@ -306,6 +310,59 @@ TEST_F(WinStreakArrival, TheButtonShowsHowFarTheStreakHasCome) {
         } else {
             EXPECT_NEAR(button->Child("Visual/Wins/Bar/Fill")->size().x, c.bar * 206, 0.5) << c.wins;
         }
+    }
+}
+
+TEST_F(WinStreakArrival, AWonLevelShowsOnTheButtonOnceTheMapIsBack) {
+    // The furthest level is won by its one move.
+    game.AddAsset(fmt::format("LevelRes/Maps/{}.txt", kFurthest),
+                  Level().Goal(Red, 3).Moves(1).Stars(1, 2, 3).Pieces({"G B R", "R R Y"}).Text());
+    struct Case {
+        ActivityEnergyName kind;
+        const char* shown;
+    };
+    for (const Case& c : {Case{ActivityEnergyName::OneWin, "Visual/Streak/Marks/Mark1"},
+                          Case{ActivityEnergyName::TotalWin, "Visual/Wins/Bar/Fill"}}) {
+        SCOPED_TRACE(c.shown);
+        BeginDay();
+        HaveSeenTheDaysVipOffer();
+        JoinStreak(0);
+        SetActivityEnergyIndex(static_cast<int>(c.kind));
+        SetActivityEnergyOneWinCurLv(0);
+        SetActivityEnergyTotalWinCurLv(0);
+        SetShowCurrentActivityFirstOfDay("EnergyActivity" + std::to_string(static_cast<int>(c.kind)));
+        Arrive(kFurthest);
+        game.Wait(2);
+        BoardDriver driver(game);
+        FindWayIntoLevel(driver);
+        Bot(driver).PlayLevel();
+        ASSERT_EQ(driver.Result(), LevelResult::Won);
+        // On through the won popup, as a player goes back to the map.
+        for (int look = 0; look < 30 && !(Scenes::Current() == "MapSence" && ActivityManage::Instance); ++look) {
+            for (const char* way : {"Egg1", "Next", "Button_Close"}) {
+                if (game.FindButton(way)) {
+                    game.Press(way);
+                    break;
+                }
+            }
+            game.Wait(1);
+        }
+        ASSERT_EQ(Scenes::Current(), "MapSence") << testing::PrintToString(game.Texts());
+        HaveSeenTheDaysVipOffer();
+        // The step flies onto the button, and the button shows it, with the streak's popup never opened; what
+        // else the arrival opens is closed as a player would.
+        const auto unseen = [this, &c] {
+            const Ref<Map_SpecialButton> button = ActivityManage::Instance->Button(SpecialBtnType::MainActivity);
+            if (!button->object()->active()) return std::optional<std::string>("the button is hidden");
+            return game.Unseen(button->object()->Find(c.shown));
+        };
+        for (int look = 0; look < 10 && unseen(); ++look) {
+            if (game.FindButton("Button_Close")) game.Press("Button_Close");
+            game.Wait(1);
+        }
+        EXPECT_EQ(unseen(), std::nullopt);
+        EXPECT_FALSE(ActivityManage::Instance->PopupOf(ActivityName::OneWin) ||
+                     ActivityManage::Instance->PopupOf(ActivityName::TotalWin));
     }
 }
 
