@@ -5,7 +5,6 @@
 #include "core/text/language_util.h"
 #include "core/tuning/vals.h"
 #include "engine/scene/app.h"
-#include "engine/scene/scenes.h"
 #include "events/event_popup_test.h"
 #include "events/kinds/win_streak/win_streak_popup.h"
 #include "events/map/special_button.h"
@@ -337,17 +336,7 @@ TEST_F(WinStreakArrival, AWonLevelShowsOnTheButtonOnceTheMapIsBack) {
         FindWayIntoLevel(driver);
         Bot(driver).PlayLevel();
         ASSERT_EQ(driver.Result(), LevelResult::Won);
-        // On through the won popup, as a player goes back to the map.
-        for (int look = 0; look < 30 && !(Scenes::Current() == "MapSence" && ActivityManage::Instance); ++look) {
-            for (const char* way : {"Egg1", "Next", "Button_Close"}) {
-                if (game.FindButton(way)) {
-                    game.Press(way);
-                    break;
-                }
-            }
-            game.Wait(1);
-        }
-        ASSERT_EQ(Scenes::Current(), "MapSence") << testing::PrintToString(game.Texts());
+        PlayOnToTheMap(game);
         HaveSeenTheDaysVipOffer();
         // The step flies onto the button, and the button shows it, with the streak's popup never opened; what
         // else the arrival opens is closed as a player would.
