@@ -245,7 +245,7 @@ TEST_F(MapOffers, TheOnceMorePackGivesItsRewardsOnceForAVideo) {
         [&called] { ++called; });
     EXPECT_TRUE(MapsManager::_inst->bIsInAdsPackGift);
     game.Wait(1);
-    EXPECT_TRUE(game.Shows("x0.5"));
+    EXPECT_TRUE(game.Shows("30 min"));
     const int rockets = getToolCount(M_Tool_Type::FlyBroom);
     game.Press("Video");
     ASSERT_TRUE(game.WaitUntil([&] { return GetPlayerGold() == 50; }, 3));
