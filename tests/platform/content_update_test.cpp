@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -13,6 +14,7 @@
 #include "platform/content/hot_update_info.h"
 #include "platform/content/updater.h"
 #include "platform/loopback_server.h"
+#include "support/captured_log.h"
 #include "support/game.h"
 #include "support/level_builder.h"
 
@@ -21,6 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Reply = LoopbackServer::Reply;
+using testing::HasSubstr;
 using enum HUpdateState;
 
 class ContentUpdate : public testing::Test {
@@ -157,6 +160,23 @@ TEST_F(ContentUpdate, OnlyALevelThatCanBePlayedReplacesABuiltInOneOrExtendsTheMa
     game.Wait(3);
     EXPECT_EQ(Scenes::Current(), "LevelScene");
     EXPECT_TRUE(LevelManager::Instance->isPlayable());
+}
+
+TEST_F(ContentUpdate, ControlBytesOfADownloadReachTheLogEscaped) {
+    // One sets the terminal's title, one clears its screen, one is a C1 control written in UTF-8.
+    const std::string hostile =
+        "\x1b]0;owned\x07\x1b[2J\xc2\x9b"
+        "31m";
+    Publish("fileInfo.txt", {"13.txt,v1,9"});
+    Publish("13.txt", {hostile + "\n" + hostile});
+    EXPECT_EQ(Update().state, Complete);
+    game.StartServices();
+
+    const CapturedLog log;
+    EXPECT_EQ(LevelText(13), BuiltInLevelText(13).value());
+    EXPECT_THAT(log.Text(), HasSubstr(R"(\x1b]0;owned\x07\x1b[2J\u009b31m)"));
+    EXPECT_EQ(log.Text().find_first_of("\x1b\x07"), std::string::npos);
+    EXPECT_EQ(log.Text().find("\xc2\x9b"), std::string::npos);
 }
 
 TEST_F(ContentUpdate, ABadListEndsInAnErrorAndWritesNothing) {
