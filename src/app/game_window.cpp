@@ -49,9 +49,13 @@ void GiveWayToTheWindow() {
     if (setpriority(PRIO_PROCESS, 0, kLoadingNice) != 0) Log::Warning("the loading thread keeps its priority");
 }
 
+/// The icon is drawn at this size whatever its file says, as a file under the assets may claim any.
+constexpr int kIconSide = 128;
+
 void SetIcon(SDL_Window* window) {
     const auto file = Resources::Locate("icon.svg");
-    const SurfacePtr icon = file ? ImageFiles::Read(*file) : SurfacePtr(nullptr, SDL_FreeSurface);
+    const SurfacePtr icon =
+        file ? ImageFiles::ReadSvg(*file, kIconSide, kIconSide) : SurfacePtr(nullptr, SDL_FreeSurface);
     if (!icon) return Log::Warning("the window's icon cannot be read");
     SDL_SetWindowIcon(window, icon.get());
 }
