@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
         ->option_text("DIR")
         ->check(RefuseUnnamedFolder);
     command.add_option("--assets", options.assetFolder, "Files there take the place of built-in ones")
-        ->option_text("DIR");
+        ->option_text("DIR")
+        ->check(RefuseMissingFolder);
     command.add_option("--seed", options.seed, "Seeds the rules")->option_text("N");
     command.add_option("--clock", options.clock, "The local time at the start")->option_text(options.clock);
     command.add_option("--size", "The screen's size in pixels")
