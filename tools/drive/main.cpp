@@ -33,6 +33,11 @@ int main(int argc, char** argv) {
         for (std::string line; std::getline(std::cin, line);) {
             if (!Trim(line).empty()) std::cout << driver.Answer(line) << std::endl;
         }
+        // A script that gives it commands learns of a fault from the status too.
+        if (Errors::Count() > 0) {
+            fmt::print(stderr, "quintaro-drive: {} lines were logged at error level\n", Errors::Count());
+            return 1;
+        }
     } catch (const std::exception& error) {
         fmt::print(stderr, "quintaro-drive: {}\n", error.what());
         return 1;
