@@ -25,8 +25,9 @@ constexpr int kMostFramesToCatchUp = 8;
 constexpr auto kEarliness = std::chrono::milliseconds(2);
 /// While nobody watches the window, the game goes on in naps of a few frames.
 constexpr auto kMinimisedNap = kFrameLength * (kMostFramesToCatchUp - 2);
-/// How often a window without the focus is drawn: often enough to look alive beside the one the player uses.
-constexpr auto kUnfocusedFrameGap = std::chrono::milliseconds(500);
+/// How often a window without the focus is drawn: enough to look alive beside the one the player uses. Such a frame
+/// draws all that changed since the last, at the title most of the view, at a cost of some 40 ms of processor time.
+constexpr auto kUnfocusedFrameGap = std::chrono::seconds(1);
 constexpr float kShareOfDesktop = 0.9f;
 constexpr int kUsualHeight = 960;
 /// The loading thread's nice value while the window opens beside it.

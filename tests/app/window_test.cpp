@@ -7,6 +7,7 @@
 
 #include "app/game_window.h"
 #include "engine/engine.h"
+#include "support/desktop.h"
 #include "support/temporary_folder.h"
 
 namespace quintaro {
@@ -45,14 +46,7 @@ protected:
         return window_->display().framesDrawn() - before;
     }
 
-    /// As SDL tells of what the desktop did to the window.
-    void Send(SDL_WindowEventID kind) const {
-        SDL_Event event{};
-        event.type = SDL_WINDOWEVENT;
-        event.window.event = kind;
-        event.window.windowID = SDL_GetWindowID(window_->display().window());
-        SDL_PushEvent(&event);
-    }
+    void Send(SDL_WindowEventID kind) const { TellWindow(window_->display().window(), kind); }
 
     SDL_Window* sdlWindow() const { return window_->display().window(); }
 
@@ -64,7 +58,7 @@ constexpr int kFrames = 30;
 /// Drawn whenever a frame is due; a frame may be lost to a busy machine.
 constexpr int kMostFramesLost = 5;
 
-TEST_F(Window, WithoutTheFocusItDrawsTwiceASecondWhileTheGameAndItsMusicGoOn) {
+TEST_F(Window, WithoutTheFocusItDrawsOnceASecondWhileTheGameAndItsMusicGoOn) {
     ASSERT_TRUE(Mix_PlayingMusic()) << "the title's tune";
     EXPECT_GE(DrawnOf(kFrames), kFrames - kMostFramesLost);
 
@@ -72,7 +66,7 @@ TEST_F(Window, WithoutTheFocusItDrawsTwiceASecondWhileTheGameAndItsMusicGoOn) {
     const double gameBefore = Time::Real();
     constexpr double kSeconds = 3;
     const int64_t unfocused = RunFor(kSeconds);
-    EXPECT_LE(unfocused, kSeconds * 2 + 1);
+    EXPECT_LE(unfocused, kSeconds + 1);
     EXPECT_GE(unfocused, 2) << "it still shows that it lives";
     EXPECT_NEAR(Time::Real() - gameBefore, kSeconds, 0.25);
     EXPECT_TRUE(Mix_PlayingMusic());
@@ -109,7 +103,7 @@ TEST_F(Window, ShownAgainWithoutTheFocusItStillDrawsSeldom) {
     SDL_HideWindow(sdlWindow());
     EXPECT_EQ(RunFor(1), 0);
     SDL_ShowWindow(sdlWindow());
-    EXPECT_LE(RunFor(2), 2 * 2 + 1);
+    EXPECT_LE(RunFor(2), 2 + 1);
 }
 
 }  // namespace
