@@ -162,6 +162,34 @@ TEST_F(IslandBar, TheTabsScrollToTheThemeThatTheIslandReachesAndFitInTheirWindow
     }
 }
 
+TEST_F(IslandBar, BuildModeOpensOnAThemeThatListsItemsAfterAWinThatTheIslandHasNotSeen) {
+    // Level 44 was won and the game closed before the island heard of it: its own level is still behind.
+    game.StartServices();
+    Own().lv = 2;
+    VIdideDao::Save();
+    M_GameData::keys::LastLevel.Set(45);
+    game.Restart();
+
+    Home(45);
+    EnterBuildMode();
+    const Ref<MapToolCanvas> canvas = MapToolCanvas::instance;
+    EXPECT_EQ(Own().lv, 45);
+    const Ref<MapToolBarBtt> chosen = MapToolBarBtt::_selectedBtt;
+    ASSERT_TRUE(chosen);
+    EXPECT_FALSE(chosen->isLocked());
+    EXPECT_EQ(game.Unseen(chosen->activeRoot), std::nullopt) << "the tab shows that it is chosen";
+    EXPECT_TRUE(game.Shows(LanguageConstKey::GetThemeAlias(chosen->index())));
+    ASSERT_FALSE(canvas->tilesPanel->shown().empty()) << "its list has items";
+    EXPECT_EQ(game.Unseen(canvas->tilesPanel->shown().front()->object()), std::nullopt);
+    EXPECT_NE(game.Unseen(canvas->tabs()[2]->lockRoot), std::nullopt) << "the beach has opened";
+    EXPECT_EQ(game.Unseen(canvas->tabs()[3]->lockRoot), std::nullopt);
+    // The first tab is drawn whole inside the bar.
+    const Rect window = canvas->tabsView->object()->worldRect();
+    const Rect first = canvas->FeatureBtt()->object()->worldRect();
+    EXPECT_GE(first.min.x, window.min.x - 1);
+    EXPECT_EQ(game.Unseen(canvas->FeatureBtt()->object()), std::nullopt);
+}
+
 TEST_F(IslandBar, EveryItemsNameFitsItsTileAtFullSizeInEveryLanguageBreakingWhereItMay) {
     // The card's rim, in the units of the tile's rectangle.
     constexpr float kCardRim = 12;

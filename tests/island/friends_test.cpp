@@ -1,4 +1,6 @@
 #include <SDL.h>
+#include <sys/resource.h>
+#include <zlib.h>
 
 #include <nlohmann/json.hpp>
 
@@ -24,6 +26,7 @@
 #include "platform/server/cloud_record.h"
 #include "platform/server/cloud_save.h"
 #include "platform/server/island_envelope.h"
+#include "support/captured_log.h"
 
 namespace quintaro {
 namespace {
@@ -35,6 +38,35 @@ std::string PortraitBytes() {
     const std::filesystem::path file = App::DataFolder() / "portrait-test.png";
     ImageFiles::WritePng(*surface, file);
     return ReadFile(file).value();
+}
+
+/// A black-and-white PNG file of that size, one bit a pixel. With `whole` false only its header is sound.
+std::string LargePng(int side, bool whole) {
+    const auto number = [](uint32_t value) {
+        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    };
+    const auto chunk = [&](std::string_view kind, const std::string& data) {
+        std::string body = std::string(kind) + data;
+        const auto crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size());
+        return number(data.size()) + body + number(crc);
+    };
+    // Each row is a filter byte and the bits of its pixels.
+    const std::string rows(whole ? static_cast<size_t>(side) * (1 + (side + 7) / 8) : 64, '\0');
+    std::string packed(compressBound(rows.size()), '\0');
+    uLongf length = packed.size();
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &length, reinterpret_cast<const Bytef*>(rows.data()),
+              rows.size(), Z_BEST_COMPRESSION);
+    packed.resize(length);
+    const std::string header = number(side) + number(side) + std::string{1, 0, 0, 0, 0};
+    return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IDAT", packed) + chunk("IEND", "");
+}
+
+/// The most memory that the process has held, in bytes.
+size_t PeakResident() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<size_t>(usage.ru_maxrss) * 1024;
 }
 
 /// An envelope as the game packs one.
@@ -291,6 +323,36 @@ TEST_F(IslandFriends, AnInvitedNeighbourWalksOnTheIslandAfterARestartAndGoesWith
     EXPECT_FALSE(std::filesystem::exists(App::DataFolder() / "FBPlayerHead" / "picf-12_3.png"));
 }
 
+TEST_F(IslandFriends, AnInvitedFriendsPictureTooLargeIsMeasuredAndRefusedBeforeItIsDecoded) {
+    const std::pair<std::string, const char*> pictures[] = {
+        // A megabyte as a file, a gigabyte decoded.
+        {LargePng(16384, true), "it is 16384x16384, and no side may be longer than 2048"},
+        // Seventeen gigabytes, as its header claims.
+        {LargePng(65535, false), "it is 65535x65535, and no side may be longer than 2048"},
+        {"GIF89a" + std::string(64, '\0'), "it is no PNG or JPEG file"},
+    };
+    Arrive();
+    ASSERT_TRUE(FBFriendHelper::GenInvitePlayer({.mNPCIndex = 3}, PortraitBytes()));
+    for (const auto& [bytes, why] : pictures) {
+        SCOPED_TRACE(why);
+        ASSERT_TRUE(FBFriendHelper::GenInvitePlayer({.mFBID = "big"}, PortraitBytes()));
+        VIdideDao::Save();
+        ASSERT_TRUE(WriteFile(App::DataFolder() / "FBPlayerHead" / "picbig.png", bytes));
+
+        game.Restart();
+        const CapturedLog log;
+        const size_t before = PeakResident();
+        Arrive();
+        // As a picture that is lost: that friend is left out, and the neighbour walks on.
+        EXPECT_LT(PeakResident() - before, size_t{100} << 20);
+        EXPECT_THAT(log.Text(), testing::HasSubstr(std::string("A picture is not decoded: ") + why));
+        ASSERT_EQ(Invited().size(), 1u);
+        EXPECT_EQ(Invited()[0].mPicName, "pic3");
+        EXPECT_EQ(Avatars(), 1);
+        EXPECT_FALSE(FBFriendHelper::GenInvitePlayer({.mFBID = "again"}, bytes));
+    }
+}
+
 TEST_F(IslandFriends, NamesThatAreNotPlainNeverReachAPath) {
     Arrive();
     const std::filesystem::path outside = App::DataFolder() / "x.png";
@@ -418,8 +480,9 @@ TEST_F(IslandFriends, AFriendsPictureAndLevelArriveAndInvitingWritesThatPictureW
     const Picture saved = Picture::FromImageBytes(*bytes);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved.ToPng(), *bytes);
-    const SurfacePtr original = ImageFiles::Decode(host.mTexData.ToPng());
-    const SurfacePtr written = ImageFiles::Decode(*bytes);
+    constexpr int kAnySide = 4096;
+    const SurfacePtr original = ImageFiles::Decode(host.mTexData.ToPng(), kAnySide);
+    const SurfacePtr written = ImageFiles::Decode(*bytes, kAnySide);
     ASSERT_TRUE(original && written);
     ASSERT_EQ(written->w, original->w);
     ASSERT_EQ(written->h, original->h);
@@ -662,7 +725,10 @@ TEST_F(IslandFriends, AFriendsIslandFarOffTheMapAndCrowdedWithCharactersShowsOnl
 TEST_F(IslandFriends, TheSameIslandRestoredFromTheCloudAsOurOwnOpensWithItsSeaInEveryLaterRun) {
     DataServer server;
     server.Serve(game);
-    server.SetRecord("local-player", WriteCloudRecord({.LastLevel = 40, .IslandData = Packed(HostileIsland())}));
+    // It has seen the player's level: no theme is due to it.
+    nlohmann::json island = nlohmann::json::parse(HostileIsland());
+    island["lv"] = 40;
+    server.SetRecord("local-player", WriteCloudRecord({.LastLevel = 40, .IslandData = Packed(island.dump())}));
     game.StartServices();
     LF_SDKAgent::Instance().InitSDK();
     LF_SDKServerHelper::Instance().Init();
