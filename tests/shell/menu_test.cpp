@@ -1,6 +1,7 @@
 #include <set>
 
 #include "core/tasks/task_manager.h"
+#include "core/text/language_util.h"
 #include "core/tuning/vals.h"
 #include "map/map_test.h"
 #include "shell/progress_rows.h"
@@ -49,6 +50,33 @@ TEST(Menu, TheQuitQuestionBlocksTheBoardAndTheBackKeyClosesIt) {
     game.Back();
     game.Wait(0.5);
     EXPECT_FALSE(game.FindButton("QuitButton")) << "a won level cannot be given up";
+}
+
+TEST(Menu, TheQuitQuestionSaysALifeIsLostOnlyWhenOneIsAtStake) {
+    struct Case {
+        const char* locale;
+        bool swapped;
+        const char* question;
+    };
+    for (const Case& c : {Case{"en", false, "Leave the level? You will not lose a life."},
+                          Case{"en", true, "Leave the level? You will lose a life."},
+                          Case{"de", false, "Level verlassen? Du\u00a0verlierst kein Leben."},
+                          Case{"ja", false, "レベルをやめますか？ライフは減りません。"},
+                          Case{"ja", true, "レベルをやめますか？ライフが1つ減ります。"}}) {
+        SCOPED_TRACE(fmt::format("{} {}", c.locale, c.swapped ? "after a swap" : "before the first swap"));
+        Play play(Level{});
+        LanguageUtil::instance().SetLanguageType(LanguageUtil::LanguageOfLocale(c.locale));
+        if (c.swapped) play.PassTurn();
+        EXPECT_EQ(getHeartUse(), c.swapped);
+        play.game().PressWhenReady("Menu");
+        play.game().PressWhenReady("Quit");
+        ASSERT_TRUE(play.game().WaitUntil([&] { return play.game().FindButton("QuitButton").has_value(); }, 3));
+        play.game().Wait(0.5);
+        const Ref<Object> question = FindObject("Text_Describe");
+        EXPECT_EQ(question->Get<Text>()->text(), c.question);
+        EXPECT_EQ(play.game().Unseen(question), std::nullopt);
+    }
+    LanguageUtil::instance().SetLanguageType(LanguageType::English);
 }
 
 TEST(Menu, QuittingListsTheLossesDropsTheCountersAndLeavesTheLifeAtStake) {
