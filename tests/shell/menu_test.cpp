@@ -140,15 +140,18 @@ namespace {
 
 using MapMenu = MapTest;
 
-TEST_F(MapMenu, ALevelsStartPopupClosesTheFanOverTheMap) {
+TEST_F(MapMenu, APopupClosesTheFanOverTheMap) {
     HaveSeenTheDaysVipOffer();
     Arrive(33);
     game.Wait(1);
     struct Case {
         const char* name;
+        const char* opener;
         bool throughTheLanguageSheet;
     };
-    for (const Case& c : {Case{"straight", false}, Case{"after the language sheet", true}}) {
+    for (const Case& c : {Case{"a level's start popup", "Level33", false},
+                          Case{"a level's start popup after the language sheet", "Level33", true},
+                          Case{"the free coins", "GoldAds", false}, Case{"the VIP offer", "SpecialOffer", false}}) {
         SCOPED_TRACE(c.name);
         game.PressWhenReady("Menu");
         game.Wait(1);
@@ -160,9 +163,9 @@ TEST_F(MapMenu, ALevelsStartPopupClosesTheFanOverTheMap) {
             game.PressWhenReady("Button_Close");
             game.Wait(1);
         }
-        game.PressWhenReady("Level33");
+        game.PressWhenReady(c.opener);
         game.Wait(1.5);
-        ASSERT_TRUE(game.FindButton("Play")) << "the start popup is open";
+        ASSERT_TRUE(game.FindButton("Button_Close")) << "the popup is open";
         game.PressWhenReady("Button_Close");
         game.Wait(1.5);
         EXPECT_FALSE(game.FindButton("Music")) << "the fan has closed";
