@@ -39,6 +39,11 @@ struct GameOptions {
     bool softwareRenderer = false;
 };
 
+/// How a run of the game ends: killed after its last frame, or quit in good order.
+enum class RunEnd { Kill, Quit };
+/// The name of a test for each way of ending.
+std::string NameOf(RunEnd end);
+
 /// A button that a tap would reach.
 struct ReachableButton {
     std::string name;
@@ -69,6 +74,8 @@ public:
     void Restart(uint64_t seed);
     /// Like `Restart`, but as if the process had been killed after the last frame.
     void Kill();
+    /// Kills or quits, as `end` says.
+    void End(RunEnd end) { end == RunEnd::Kill ? Kill() : Restart(); }
     bool quitAsked() const { return run_->quitAsked(); }
 
     void Step(int frames = 1);
