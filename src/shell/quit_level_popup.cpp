@@ -24,6 +24,8 @@ constexpr float kFirstLineHeight = 500;
 constexpr float kNextLineHeight = 340;
 constexpr int kLastAdvertFreeLevel = 10;
 constexpr char kNothingStakedQuestion[] = "Quit_Text_Free";
+/// Over what else is lost, without the "too" of a lost life.
+constexpr char kNothingStakedLosses[] = "Quit_Tips_Free";
 constexpr char kNothingStakedIcon[] = "ui/icons/door";
 
 ProgressRows Losses() {
@@ -55,6 +57,7 @@ void ExitLevelManager::Bind(Binder& bind) {
     bind.Field("question", _question);
     bind.Field("icon", _icon);
     bind.Field("losses", losses_);
+    bind.Field("lossesHeading", _lossesHeading);
     bind.Field("loseItemsGo", loseItemsGo);
     bind.Action("ui_btnExit", &ExitLevelManager::ui_btnExit);
     bind.Action("ui_btnClose", &ExitLevelManager::ui_btnClose);
@@ -67,6 +70,7 @@ void ExitLevelManager::Awake() {
     // Before the first move no life is staked, and leaving costs none: the question says so.
     if (!M_GameData::getHeartUse()) {
         _question->Get<LanguageUITxt>()->SetKey(kNothingStakedQuestion);
+        _lossesHeading->Get<LanguageUITxt>()->SetKey(kNothingStakedLosses);
         _icon->picture = Picture(kNothingStakedIcon);
     }
     ListLosses();

@@ -57,14 +57,16 @@ TEST(Menu, TheQuitQuestionSaysALifeIsLostOnlyWhenOneIsAtStake) {
         const char* locale;
         bool swapped;
         const char* question;
+        const char* lossesHeading;
     };
-    for (const Case& c : {Case{"en", false, "Leave the level? You will not lose a life."},
-                          Case{"en", true, "Leave the level? You will lose a life."},
-                          Case{"de", false, "Level verlassen? Du\u00a0verlierst kein Leben."},
-                          Case{"ja", false, "レベルをやめますか？ライフは減りません。"},
-                          Case{"ja", true, "レベルをやめますか？ライフが1つ減ります。"}}) {
+    for (const Case& c : {Case{"en", false, "Leave the level? You will not lose a life.", "You will lose these:"},
+                          Case{"en", true, "Leave the level? You will lose a life.", "You will lose these too:"},
+                          Case{"de", false, "Level verlassen? Du\u00a0verlierst kein Leben.", "Das verlierst du:"},
+                          Case{"ja", false, "レベルをやめますか？ライフは減りません。", "これが失われます："},
+                          Case{"ja", true, "レベルをやめますか？ライフが1つ減ります。", "これも失われます："}}) {
         SCOPED_TRACE(fmt::format("{} {}", c.locale, c.swapped ? "after a swap" : "before the first swap"));
-        Play play(Level{});
+        // The streak is staked as the level opens, and listed among the losses.
+        LastMove play([] { JoinStreak(2); }, LastMove::Text().Moves(5));
         LanguageUtil::instance().SetLanguageType(LanguageUtil::LanguageOfLocale(c.locale));
         if (c.swapped) play.PassTurn();
         EXPECT_EQ(getHeartUse(), c.swapped);
@@ -72,9 +74,11 @@ TEST(Menu, TheQuitQuestionSaysALifeIsLostOnlyWhenOneIsAtStake) {
         play.game().PressWhenReady("Quit");
         ASSERT_TRUE(play.game().WaitUntil([&] { return play.game().FindButton("QuitButton").has_value(); }, 3));
         play.game().Wait(0.5);
-        const Ref<Object> question = FindObject("Text_Describe");
+        const Ref<Object> question = FindObject("Text_Describe"), heading = FindObject("Heading");
         EXPECT_EQ(question->Get<Text>()->text(), c.question);
         EXPECT_EQ(play.game().Unseen(question), std::nullopt);
+        EXPECT_EQ(heading->Get<Text>()->text(), c.lossesHeading);
+        EXPECT_EQ(play.game().Unseen(heading), std::nullopt);
     }
     LanguageUtil::instance().SetLanguageType(LanguageType::English);
 }
