@@ -14,7 +14,8 @@ enum class VerticalAlign { Top, Middle, Bottom };
 
 struct TextLayout;
 
-/// Heavy, outlined text in its object's rectangle, shrunk until it fits. A width or height of 0 sets no limit.
+/// Heavy, outlined text in its object's rectangle, shrunk until it fits. A line that does not wrap, and is too wide
+/// even at the smallest size, is cut with an ellipsis at a size that reads. A width or height of 0 sets no limit.
 /// Fields: "text", "size" and the public members below.
 class Text final : public Graphic {
 public:
@@ -47,7 +48,8 @@ public:
     float lineSpacing = 1.25f;
 
 private:
-    TextLayout LayoutAt(float size) const;
+    /// With `cut`, a line that is wider than the rectangle ends in an ellipsis.
+    TextLayout LayoutAt(float size, bool cut = false) const;
     bool FitsAt(const TextLayout& layout) const;
     const TextLayout& FittedLayout() const;
 
