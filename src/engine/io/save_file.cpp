@@ -238,10 +238,12 @@ std::string SaveFile::Write(const PrefStore::Values& values, const std::set<std:
             return error.what();
         }
     }
+    full_ = false;
     if (unmade_ && MakeNew()) unmade_ = false;
     if (!unmade_ && Run("BEGIN IMMEDIATE") && prepare() && std::ranges::all_of(changed, writeKey) && Run("COMMIT"))
         return "";
     std::string problem = sqlite3_errmsg(database_.get());
+    full_ = IsDiskFull(sqlite3_errcode(database_.get()));
     put.reset();
     drop.reset();
     Run("ROLLBACK");
