@@ -148,7 +148,9 @@ TEST(Drawing, CutsALineTooLongForItsBoxWithAnEllipsisAtASizeThatReads) {
     const Ref<Text> name = Instantiate(Template("Name"))->Get<Text>();
     for (const std::string& text : {std::string(65536, 'W'), "\u05e9\u05dc\u05d5\u05dd " + std::string(100, 'b')}) {
         name->SetText(text);
-        EXPECT_EQ(name->FittedSize(), 30);
+        // A little over half the size, where a name still reads.
+        EXPECT_GT(name->FittedSize(), 33);
+        EXPECT_LE(name->FittedSize(), 36);
         EXPECT_TRUE(name->Fits());
         ASSERT_EQ(name->Lines().size(), 1u);
         const std::string line = name->Lines().front();

@@ -30,8 +30,8 @@ namespace {
 constexpr float kBaselineDrop = 0.365f;
 constexpr float kShrinkStep = 0.95f;
 constexpr float kSmallestShare = 0.2f;
-/// A line that is too long even at the smallest size is cut at this share of the size, which still reads.
-constexpr float kCutShare = 0.5f;
+/// A line that does not wrap shrinks no further than this share of its size, which still reads, and is cut there.
+constexpr float kCutShare = 0.6f;
 constexpr char32_t kEllipsis = 0x2026;
 constexpr char32_t kFirstIdeograph = 0x2e80;
 /// Characters that no line begins with: closing marks, small kana, and the particle を, which always ends the phrase
@@ -170,9 +170,9 @@ const TextLayout& Text::FittedLayout() const {
     if (layout_ && layout_->key == key) return *layout_;
 
     TextLayout layout = LayoutAt(fontSize);
-    while (!FitsAt(layout) && layout.fontSize > fontSize * kSmallestShare)
-        layout = LayoutAt(layout.fontSize * kShrinkStep);
-    if (!FitsAt(layout) && !wrap) layout = LayoutAt(fontSize * kCutShare, true);
+    const float smallest = fontSize * (wrap ? kSmallestShare : kCutShare);
+    while (!FitsAt(layout) && layout.fontSize > smallest) layout = LayoutAt(layout.fontSize * kShrinkStep);
+    if (!FitsAt(layout) && !wrap) layout = LayoutAt(layout.fontSize, true);
     layout.key = key;
     layout_ = std::make_shared<const TextLayout>(std::move(layout));
     return *layout_;

@@ -14,8 +14,8 @@ enum class VerticalAlign { Top, Middle, Bottom };
 
 struct TextLayout;
 
-/// Heavy, outlined text in its object's rectangle, shrunk until it fits. A line that does not wrap, and is too wide
-/// even at the smallest size, is cut with an ellipsis at a size that reads. A width or height of 0 sets no limit.
+/// Heavy, outlined text in its object's rectangle, shrunk until it fits. Text that does not wrap shrinks only to a
+/// size that reads, and a line still too wide is cut there with an ellipsis. A width or height of 0 sets no limit.
 /// Fields: "text", "size" and the public members below.
 class Text final : public Graphic {
 public:
@@ -30,7 +30,8 @@ public:
     Vec2 PreferredSize() const;
     /// The font size at which the text is drawn: `fontSize`, or smaller where that would overflow the rectangle.
     float FittedSize() const;
-    /// Whether the text fits its rectangle at `FittedSize`, which stops shrinking at a fifth of `fontSize`.
+    /// Whether the text fits its rectangle at `FittedSize`, which stops shrinking at a fifth of `fontSize` where it
+    /// wraps.
     bool Fits() const;
     /// The lines as drawn at `FittedSize`.
     std::vector<std::string> Lines() const;
