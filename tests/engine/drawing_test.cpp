@@ -131,9 +131,15 @@ TEST(Drawing, LaysRightToLeftTextOutInDrawingOrderWithArabicLettersJoined) {
         // Beh, yeh, teh: first, middle, last.
         {U"\u0628\u064a\u062a", U"\ufe96\ufef4\ufe91"},
         {U"\u05e9\u05dc\u05d5\u05dd", U"\u05dd\u05d5\u05dc\u05e9"},
-        {U"Amy \u05e9\u05dc\u05d5\u05dd 12", U"Amy \u05dd\u05d5\u05dc\u05e9 12"},
+        // A number after right-to-left words reads with them.
+        {U"Amy \u05e9\u05dc\u05d5\u05dd 12", U"Amy 12 \u05dd\u05d5\u05dc\u05e9"},
         {U"\u05e9\u05dc\u05d5\u05dd Amy Bo!", U"!Amy Bo \u05dd\u05d5\u05dc\u05e9"},
         {U"Bo \U0001f600\ufe0f", U"Bo \U0001f600"},
+        // Numbers keep their order amid right-to-left words, Arabic's own digits too, and in a line that reads from the
+        // left the words around a number read on from the right past it.
+        {U"\u05d0 12 \u0661\u0662", U"\u0661\u0662 12 \u05d0"},
+        {U"Lv \u05e9\u05dc\u05d5\u05dd 3.5 \u05d0\u05d1", U"Lv \u05d1\u05d0 3.5 \u05dd\u05d5\u05dc\u05e9"},
+        {U"Amy 12", U"Amy 12"},
         {U"Dmitri", U"Dmitri"},
     };
     for (const auto& [text, drawn] : cases) EXPECT_EQ(InDrawingOrder(JoinLetters(text)), drawn) << EncodeUtf8(text);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <vector>
 
 namespace quintaro {
 namespace {
@@ -51,17 +52,36 @@ bool IsUnseen(char32_t character) {
            (character >= 0x2060 && character <= 0x2064) || (character >= 0xe0100 && character <= 0xe01ef);
 }
 
-bool IsRightToLeft(char32_t character) {
-    return (character >= 0x590 && character <= 0x8ff) || (character >= 0xfb1d && character <= 0xfdff) ||
-           (character >= 0xfe70 && character <= 0xfeff);
+/// Arabic's own digits, which like all digits are written from the left.
+bool IsArabicDigit(char32_t character) {
+    return (character >= 0x660 && character <= 0x669) || (character >= 0x6f0 && character <= 0x6f9);
 }
 
-/// Latin, Cyrillic and the like, and digits, which keep their order within a line that reads from the right.
+bool IsRightToLeft(char32_t character) {
+    return (character >= 0x590 && character <= 0x8ff && !IsArabicDigit(character)) ||
+           (character >= 0xfb1d && character <= 0xfdff) || (character >= 0xfe70 && character <= 0xfeff);
+}
+
+bool IsDigit(char32_t character) {
+    return (character >= '0' && character <= '9') || IsArabicDigit(character);
+}
+
+/// Latin, Cyrillic and the like.
 bool IsLeftToRight(char32_t character) {
-    if (character < 0x80) return std::isalnum(static_cast<int>(character));
+    if (character < 0x80) return std::isalpha(static_cast<int>(character));
     // Punctuation, symbols and emoji take the way of the text around them.
     const bool symbol = (character >= 0x2000 && character < 0x3000) || character >= 0x1f000;
-    return !IsRightToLeft(character) && !symbol && (character >= 0xc0 && (character < 0x590 || character >= 0x900));
+    return !IsRightToLeft(character) && !IsDigit(character) && !symbol &&
+           (character >= 0xc0 && (character < 0x590 || character >= 0x900));
+}
+
+/// How a character takes part in the order of a line.
+enum class Way { Left, Right, Number, Neutral };
+
+Way WayOf(char32_t character) {
+    if (IsRightToLeft(character)) return Way::Right;
+    if (IsLeftToRight(character)) return Way::Left;
+    return IsDigit(character) ? Way::Number : Way::Neutral;
 }
 
 /// The alef that lam takes into one sign, and the first of that sign's two forms (alone, last).
@@ -116,25 +136,59 @@ std::u32string JoinLetters(std::u32string_view text) {
     return joined;
 }
 
+// The usual rules for text of both ways, for a line without embedding marks: each character gets a depth (even
+// from the left, odd from the right), and the runs at each depth and deeper are turned round, deepest first.
 std::u32string InDrawingOrder(std::u32string_view line) {
-    const auto first = std::ranges::find_if(line, [](char32_t c) { return IsRightToLeft(c) || IsLeftToRight(c); });
-    const bool fromRight = first != line.end() && IsRightToLeft(*first);
-    // The runs that go against the line's own way, with what lies between two of their letters.
-    const auto against = [&](char32_t character) {
-        return fromRight ? IsLeftToRight(character) : IsRightToLeft(character);
+    const size_t count = line.size();
+    std::vector<Way> ways(count);
+    std::ranges::transform(line, ways.begin(), WayOf);
+    const auto first = std::ranges::find_if(ways, [](Way way) { return way == Way::Left || way == Way::Right; });
+    const Way own = first != ways.end() ? *first : Way::Left;
+    if (own == Way::Left && std::ranges::find(ways, Way::Right) == ways.end()) return std::u32string(line);
+    // A number after a left-to-right letter reads as one of its words.
+    for (Way last = own; Way & way : ways) {
+        if (way == Way::Number && last == Way::Left) way = Way::Left;
+        if (way == Way::Left || way == Way::Right) last = way;
+    }
+    // A number counts as right-to-left for the neutrals beside it, which take the way of both sides where they agree
+    // and the line's own elsewhere; a point or comma between two digits belongs to the number.
+    const auto side = [&](ptrdiff_t at) {
+        if (at < 0 || at >= std::ssize(ways)) return own;
+        return ways[at] == Way::Number ? Way::Right : ways[at];
     };
-    std::u32string ordered(line);
-    if (fromRight) std::ranges::reverse(ordered);
-    for (size_t begin = 0; begin < ordered.size(); ++begin) {
-        if (!against(ordered[begin])) continue;
-        size_t end = begin + 1, lastOwn = begin;
-        for (; end < ordered.size() &&
-               (against(ordered[end]) || !(fromRight ? IsRightToLeft(ordered[end]) : IsLeftToRight(ordered[end])));
-             ++end) {
-            if (against(ordered[end])) lastOwn = end;
+    for (size_t begin = 0; begin < count;) {
+        if (ways[begin] != Way::Neutral) {
+            ++begin;
+            continue;
         }
-        std::reverse(ordered.begin() + begin, ordered.begin() + lastOwn + 1);
-        begin = lastOwn;
+        size_t end = begin;
+        while (end < count && ways[end] == Way::Neutral) ++end;
+        const bool inNumber = end == begin + 1 && begin > 0 && end < count && ways[begin - 1] == Way::Number &&
+                              ways[end] == Way::Number && (line[begin] == '.' || line[begin] == ',');
+        const Way before = side(static_cast<ptrdiff_t>(begin) - 1), after = side(static_cast<ptrdiff_t>(end));
+        const Way taken = inNumber ? Way::Number : before == after ? before : own;
+        std::fill(ways.begin() + begin, ways.begin() + end, taken);
+        begin = end;
+    }
+    const int base = own == Way::Right ? 1 : 0;
+    std::vector<int> depths(count);
+    std::ranges::transform(ways, depths.begin(), [&](Way way) {
+        if (way == Way::Number) return 2;
+        return way == Way::Right ? 1 : base == 1 ? 2 : 0;
+    });
+    std::u32string ordered(line);
+    for (int depth = *std::ranges::max_element(depths); depth >= 1; --depth) {
+        for (size_t begin = 0; begin < count;) {
+            if (depths[begin] < depth) {
+                ++begin;
+                continue;
+            }
+            size_t end = begin;
+            while (end < count && depths[end] >= depth) ++end;
+            std::reverse(ordered.begin() + begin, ordered.begin() + end);
+            std::reverse(depths.begin() + begin, depths.begin() + end);
+            begin = end;
+        }
     }
     return ordered;
 }
