@@ -219,8 +219,8 @@ void MapTileBtt::PlaceIcon() {
     const float lines = std::max<float>(1, SizeOf(aliasTxt->Lines()));
     const float nameTop = name->localPosition().y + name->rect().max.y;
     const float size = aliasTxt->FittedSize();
-    const float nameBottom = nameTop - ((lines - 1) * aliasTxt->lineSpacing + 1) * size -
-                             (aliasTxt->outlineWidth + aliasTxt->shadow) * size;
+    const float nameBottom =
+        nameTop - ((lines - 1) * aliasTxt->lineSpacing + 1) * size - (aliasTxt->outlineWidth + aliasTxt->shadow) * size;
     const float plateTop = countRoot->localPosition().y + countRoot->rect().max.y;
     const float top = nameBottom - kGap, bottom = plateTop + kGap;
     if (top <= bottom) return;
