@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/island/island_store.h"
+#include "core/island/wish_list.h"
 #include "core/save/game_data.h"
 #include "core/skins/skin_config.h"
 #include "platform/codecs/compression.h"
@@ -323,6 +324,71 @@ TEST(CloudSave, ARecordWithCountsThatNoPlayReachesRestoresNothing) {
     ASSERT_EQ(device.Decide(), SyncServerData);
     ASSERT_TRUE(device.Restore());
     EXPECT_EQ(GetPlayerGold(), 100'000'000);
+}
+
+/// An island that claims more than play makes of the levels won below `reached`: every theme opened, all the money
+/// an int holds, and an open wish to buy as good as done many times over.
+BHArchiveEntity IslandBeyondItsLevels(int reached) {
+    BHArchiveEntity island;
+    island.lv = island.themeFlagCheckLv = 2147483647;
+    island.money = 2147483647;
+    const auto& rows = WishListUtil::instance().datas();
+    const auto buy = std::ranges::find_if(
+        rows, [&](const WishListObjects& row) { return !row.IsPlace() && row.UnlockLevel <= reached; });
+    if (buy == rows.end()) throw std::logic_error("no wish to buy opens so early");
+    island.wishList.mNewestID = island.wishList.mItem1.mID = buy->ID;
+    island.wishList.mItem1.mProcess = 2147483647;
+    island.wishList.mItem2 = {.mID = 3, .mProcess = 2147483647, .mShowHead = 9};
+    // An item of no layer, a marker of no state, a neighbour who is none and a picture larger than any.
+    island.tileBag.list.push_back({.name = "well", .type = static_cast<MapTileType>(7), .count = 1});
+    island.tileBag.list.push_back(
+        {.name = "well", .type = MapTileType::Building, .count = 1, .IsShowNew = static_cast<NewMarker>(9)});
+    island.fbPlayers.list.push_back({.mNPCIndex = 9, .mResname = "FBPlayer1", .mPicName = "pic9"});
+    return island;
+}
+
+TEST(CloudSave, AnIslandIsKeptToWhatTheLevelsWonMakeFromTheCloudAndFromTheSave) {
+    // Forty levels won, which open the first wish to buy.
+    constexpr int kReached = 41;
+    const BHArchiveEntity hostile = IslandBeyondItsLevels(kReached);
+    const auto expectWithinPlay = [&](const BHArchiveEntity& island) {
+        EXPECT_EQ(island.lv, kReached);
+        EXPECT_LE(island.themeFlagCheckLv, kReached);
+        EXPECT_EQ(island.money, VIdideDao::MostMoneyBelow(kReached));
+        EXPECT_LT(island.money, 100'000) << "forty levels pay a few thousand";
+        const WishListObjects* row = WishListUtil::instance().GetData(hostile.wishList.mItem1.mID);
+        EXPECT_EQ(island.wishList.mItem1.mProcess, row->TargetRequire);
+        EXPECT_EQ(island.wishList.mItem2, WishListItemEntity{});
+        EXPECT_EQ(std::ranges::count(island.tileBag.list, "well", &TileEntity::name), 1);
+        const auto well = std::ranges::find(island.tileBag.list, "well", &TileEntity::name);
+        ASSERT_NE(well, island.tileBag.list.end());
+        EXPECT_EQ(well->type, MapTileType::Building);
+        EXPECT_LE(well->IsShowNew, NewMarker::Cleared);
+        EXPECT_TRUE(island.fbPlayers.list.empty());
+    };
+    for (const bool fromTheCloud : {true, false}) {
+        SCOPED_TRACE(fromTheCloud ? "from the cloud" : "from the save");
+        DataServer server;
+        Device device(server);
+        if (fromTheCloud) {
+            const std::string packed = ToBase64(CompressGZip::Compress(ToUtf16(hostile.ToJson())));
+            server.SetRecord(kPlayer, RecordAt(kReached, 0, Envelope(3, packed)));
+            ASSERT_EQ(device.Decide(), SyncServerData);
+            ASSERT_TRUE(device.Restore());
+        } else {
+            setLastLevel(kReached);
+            Prefs().SetString(VIdideDao::DATA_KEY, hostile.ToJson());
+            device.Restart();
+        }
+        device.Step();
+        expectWithinPlay(VIdideData::Data());
+        // A boost of the wish goes no further than its target either.
+        WishListLogic& wishes = WishListLogic::instance();
+        const WishListTrayData& tray = *wishes.datas().front();
+        ASSERT_TRUE(tray.mConfig);
+        wishes.MissionBoost(tray.mConfig->TargetName, tray.mConfig->condition, 2147483647);
+        EXPECT_EQ(tray.mSave->mProcess, tray.mConfig->TargetRequire);
+    }
 }
 
 TEST(CloudSave, OnlyTheSkinsOfTheCatalogueThatARecordNamesBecomeOwned) {
