@@ -1,5 +1,6 @@
 #include "platform/server/cloud_save.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -8,6 +9,7 @@
 #include "core/island/wish_list.h"
 #include "core/save/game_data.h"
 #include "core/skins/skin_config.h"
+#include "core/text/language_util.h"
 #include "platform/codecs/compression.h"
 #include "platform/codecs/text_codecs.h"
 #include "platform/data_server.h"
@@ -247,6 +249,46 @@ TEST(CloudSave, ARestoreThatCannotSucceedChangesNothingAndTheLogQuotesLittleOfIt
     }
 }
 
+void LogInAtTheTitle(Game& game);
+
+TEST(CloudSave, ARecordRefusedAfterThePlayerChoseItSaysSoInEveryLanguageAndKeepsTheProgressHere) {
+    for (int language = 0; language < kLanguageCount; ++language) {
+        const auto type = static_cast<LanguageType>(language);
+        SCOPED_TRACE(EnumName(type));
+        DataServer server;
+        // A record that reads, with an island that cannot be unpacked.
+        server.SetRecord(kPlayer, RecordAt(25, 640, Envelope(3, "AAAA")));
+        Game game;
+        server.Serve(game);
+        setLastLevel(7);
+        SetPlayerGold(70);
+        LanguageUtil::instance().SetLanguageType(type);
+        LogInAtTheTitle(game);
+        game.PressWhenReady("Yes");
+        // Past the note that the login succeeded, which stands over every popup for a while.
+        game.Wait(4);
+        const std::string said = LanguageUtil::instance().DirectGetByKey("sync_refused");
+        EXPECT_TRUE(game.Shows(said));
+        for (const Ref<Text> text : game.ShownTexts()) {
+            if (text->text() == said) {
+                EXPECT_TRUE(IsReadable(*text)) << said;
+                EXPECT_EQ(game.Unseen(text->object()), std::nullopt) << said;
+            }
+        }
+        EXPECT_FALSE(game.FindButton("Yes"));
+        EXPECT_EQ(getLastLevel(), 7);
+        EXPECT_EQ(GetPlayerGold(), 70);
+        // It stays until the player has read it.
+        game.Wait(10);
+        EXPECT_TRUE(game.Shows(said));
+        game.PressWhenReady("Ok");
+        game.Wait(2);
+        EXPECT_FALSE(game.Shows(said));
+        EXPECT_TRUE(game.FindButton("Play"));
+        EXPECT_EQ(getLastLevel(), 7);
+    }
+}
+
 void LogInAtTheTitle(Game& game) {
     SetIsPrivacyProvided(true);
     game.Start();
@@ -307,14 +349,30 @@ TEST(CloudSave, ARecordWithCountsThatNoPlayReachesRestoresNothing) {
         return record.dump();
     };
     const std::pair<const char*, nlohmann::json> beyond[] = {
-        {"PlayerGold", -2147483648},   {"PlayerGold", 100'000'001},   {"ToolHammer", 2147483647},
-        {"ToolFlyBroom", -2147483648}, {"ToolMagicCap", -1},          {"GoldenPigCoinNum", "2147483647"},
-        {"GoldenPigCoinNum", "-5"},    {"ChapterReward", 2147483647}, {"TatagumTips", -1},
+        {"PlayerGold", -2147483648},
+        {"PlayerGold", 100'000'001},
+        {"ToolHammer", 2147483647},
+        {"ToolFlyBroom", -2147483648},
+        {"ToolMagicCap", -1},
+        {"GoldenPigCoinNum", "2147483647"},
+        {"GoldenPigCoinNum", "-5"},
+        {"ChapterReward", 2147483647},
+        {"TatagumTips", -1},
+        // Values of another kind than the game writes.
+        {"IsGoldPigBuy", "maybe"},
+        {"GoldenPigCoinNum", "many"},
+        {"OwnSkins", 5},
+        {"Allisland", nlohmann::json::array()},
+        {"LevelStars", 3},
+        {"LastLevel", "50"},
     };
     for (const auto& [key, value] : beyond) {
         SCOPED_TRACE(fmt::format("{} {}", key, value.dump()));
         server.SetRecord(kPlayer, recordWith(key, value));
+        const CapturedLog log;
         EXPECT_EQ(device.Decide(), KeyCurrentData) << "the server's copy cannot be read";
+        // The reason names what broke it.
+        EXPECT_THAT(log.Text(), testing::HasSubstr(fmt::format("A player record cannot be read: \"{}\": ", key)));
         const PrefStore::Values before = Prefs().values();
         EXPECT_FALSE(device.Restore());
         EXPECT_TRUE(Prefs().values() == before);
