@@ -27,6 +27,7 @@
 #include "platform/loopback_server.h"
 #include "platform/native/products.h"
 #include "support/bot.h"
+#include "support/expected_errors.h"
 #include "support/phone.h"
 #include "support/setting.h"
 #include "support/soak_process.h"
@@ -640,6 +641,33 @@ int CountOf(const std::string& text, std::string_view part) {
     return count;
 }
 
+// Every run of the driver has its log read when it has gone, however it went: ended, killed, or killed while the save
+// opened, and the status of one that ended says so too.
+TEST(Survival, AnErrorLineInAnyRunOfTheDriverCountsAgainstTheTest) {
+    const TemporaryFolder folder;
+    folder.Write("assets/LevelRes/Maps/5.txt", "LMT 0/20 oops");
+    const std::vector<std::string> options{"--assets", (folder.path() / "assets").string()};
+    // The level is refused, with an error line that names it.
+    {
+        DriveProcess ended(folder.path() / "data", options);
+        EXPECT_THROW(ended.Ask("level 5"), std::exception);
+        EXPECT_EQ(ended.Finish(), 1);
+        EXPECT_THAT(ended.log(), HasSubstr("lines were logged at error level"));
+    }
+    ExpectLoggedErrors("the driver reported a fault");
+    {
+        DriveProcess killed(folder.path() / "data", options);
+        EXPECT_THROW(killed.Ask("level 5"), std::exception);
+    }
+    ExpectLoggedErrors("the driver reported a fault");
+    {
+        DriveProcess provoked(folder.path() / "data", options);
+        provoked.AllowErrorsNaming("level 5");
+        EXPECT_THROW(provoked.Ask("level 5"), std::exception);
+    }
+    EXPECT_EQ(Errors::Count(), 0) << Errors::Messages().front();
+}
+
 TEST(Survival, PlaysOnThroughAFullDiskAndKeepsWhatItCommitted) {
     enum class Filled { BeforeStart, DuringPlay, BeforeTheFirstStart };
     for (const Filled when : {Filled::BeforeStart, Filled::DuringPlay, Filled::BeforeTheFirstStart}) {
@@ -653,6 +681,7 @@ TEST(Survival, PlaysOnThroughAFullDiskAndKeepsWhatItCommitted) {
         }
         if (when != Filled::DuringPlay) disk.Fill();
         DriveProcess game(disk.data(), {});
+        game.AllowErrorsNaming("cannot write the save");
         const int committed = ReadSaved(game, keys::LastLevel);
         game.Ask("start");
         if (when == Filled::DuringPlay) disk.Fill();
@@ -670,6 +699,7 @@ TEST(Survival, PlaysOnThroughAFullDiskAndKeepsWhatItCommitted) {
         PlayOn(game);
         game.Kill();
         DriveProcess after(disk.data(), {});
+        after.AllowErrorsNaming("cannot write the save");
         EXPECT_EQ(ReadSaved(after, keys::LastLevel, 0), reached + 1);
 
         // A kill while the disk is full loses only what could not be written.
@@ -678,6 +708,7 @@ TEST(Survival, PlaysOnThroughAFullDiskAndKeepsWhatItCommitted) {
         after.Kill();
         disk.Empty();
         DriveProcess last(disk.data(), {});
+        last.AllowErrorsNaming("cannot write the save");
         EXPECT_EQ(ReadSaved(last, keys::LastLevel, 0), reached + 1);
         PlayOn(last);
         ExpectClean(last);

@@ -726,7 +726,10 @@ TEST_F(IslandFriends, AFriendsIslandFarOffTheMapAndCrowdedWithCharactersShowsOnl
 TEST_F(IslandFriends, TheSameIslandRestoredFromTheCloudAsOurOwnOpensWithItsSeaInEveryLaterRun) {
     DataServer server;
     server.Serve(game);
-    server.SetRecord("local-player", WriteCloudRecord({.LastLevel = 40, .IslandData = Packed(HostileIsland())}));
+    // It has seen the player's level: no theme is due to it.
+    nlohmann::json island = nlohmann::json::parse(HostileIsland());
+    island["lv"] = 40;
+    server.SetRecord("local-player", WriteCloudRecord({.LastLevel = 40, .IslandData = Packed(island.dump())}));
     game.StartServices();
     LF_SDKAgent::Instance().InitSDK();
     LF_SDKServerHelper::Instance().Init();
@@ -822,6 +825,107 @@ TEST_F(IslandFriends, AFriendsIslandOfAnyShapeWithinTheCapsCostsNoMoreThanTheLar
         EXPECT_LE(island->fbPlayers.list.size(), static_cast<size_t>(kMostGuests)) << shape;
         EXPECT_LE(island->tileBag.list.size(), 2 * LargestIsland().tileBag.list.size()) << shape;
     }
+}
+
+}  // namespace
+}  // namespace quintaro
+
+namespace quintaro {
+namespace {
+
+/// A friend's Visit with a data server that cannot give the island: each way it fails, the tap is answered.
+TEST_F(IslandFriends, AVisitThatCannotFetchTheIslandShowsTheWaitAndThenSaysSo) {
+    using Fault = LoopbackServer::Reply::Fault;
+    struct Case {
+        const char* name;
+        std::optional<LoopbackServer::Reply> reply;
+        /// The server has gone before the game starts: each request is refused.
+        bool gone = false;
+    };
+    const Case cases[] = {
+        {"refused", std::nullopt, true},
+        {"cut off", LoopbackServer::Reply{.fault = Fault::CutOff}},
+        {"failing", LoopbackServer::Reply{.body = "busy", .status = 503}},
+        {"silent", LoopbackServer::Reply{.fault = Fault::NeverAnswers}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (&c != cases) game.Restart();
+        auto server = std::make_unique<DataServer>();
+        server->Serve(game);
+        if (c.gone) server.reset();
+        Arrive();
+        OpenListSignedIn({{"cy", "Cy"}});
+        AwaitQuietNetwork(game);
+        if (server) server->AlwaysReply(c.reply);
+        const std::string notice = LanguageUtil::instance().DirectGetByKey("fb_friend_nodata");
+        ASSERT_FALSE(notice.empty());
+
+        game.Tap(Game::PixelOf(Row("Cy")->object()->Child("Visit")));
+        // From the tap on, the player sees the wait or the notice; at most a moment passes between them.
+        constexpr int kMostBlankFrames = 15;
+        int blank = 0;
+        bool waited = false, told = false;
+        for (int frame = 0; frame < 12 * 60 && !told; ++frame) {
+            const Ref<NetWorkWaitCanvas> wait = NetWorkWaitCanvas::instance;
+            const bool waiting = wait && game.Seen(wait->object()->Find("Spinner"));
+            told = MsgTipCanvas::instance && MsgTipCanvas::instance->msgTxt->text() == notice &&
+                   game.Seen(MsgTipCanvas::instance->msgTxt->object());
+            waited |= waiting;
+            blank += !waiting && !told;
+            game.Step();
+        }
+        EXPECT_TRUE(waited) << "the wait shows while the game asks";
+        EXPECT_TRUE(told) << "a notice says the island could not be fetched";
+        EXPECT_LE(blank, kMostBlankFrames);
+        game.Wait(2);
+        EXPECT_FALSE(NetWorkWaitCanvas::instance->object()->activeSelf());
+        EXPECT_FALSE(PreviewModeLogic::instance().isPreviewMode());
+        EXPECT_TRUE(game.FindButton("Visit")) << "the list takes taps again";
+        EXPECT_EQ(Errors::Count(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace quintaro
+
+namespace quintaro {
+namespace {
+
+TEST_F(IslandFriends, ThePanelsTitleNamesWhatItLists) {
+    Arrive();
+    const auto title = [] { return FBFriendManager::instance->mTitle->text(); };
+    const auto expectTitle = [&](const char* key, std::string_view when) {
+        for (const LanguageType language : {LanguageType::English, LanguageType::Russian, LanguageType::Japanese}) {
+            LanguageUtil::instance().SetLanguageType(language);
+            game.Step();
+            EXPECT_EQ(title()->text(), LanguageUtil::instance().DirectGetByKey(key))
+                << when << " " << EnumName(language);
+            EXPECT_EQ(game.Unseen(title()->object()), std::nullopt) << when << " " << EnumName(language);
+        }
+        LanguageUtil::instance().SetLanguageType(LanguageType::English);
+    };
+    // Only the neighbours, once signed in without friends.
+    StandIn::Instance().InitSocial();
+    StandIn::Instance().script.friends = {};
+    game.Press("Look");
+    game.Wait(1);
+    game.Press("Button");
+    game.Wait(1);
+    ASSERT_EQ(FBFriendManager::instance->rows(), 3);
+    expectTitle("fb_friends_title", "with the neighbours");
+    EXPECT_EQ(title()->text(), "Neighbours");
+    game.Press("Button_Close");
+    game.Wait(1);
+
+    // Friends come with them.
+    StandIn::Instance().script.friends = {{"amy", "Amy"}};
+    FBFriendLogic::instance().GetFriends();
+    game.Press("Look");
+    game.Wait(1);
+    ASSERT_EQ(FBFriendManager::instance->rows(), 4);
+    expectTitle("fb_friends_neighbours_title", "with a friend");
+    EXPECT_EQ(title()->text(), "Friends & Neighbours");
 }
 
 }  // namespace

@@ -35,6 +35,14 @@ std::string NameOf(const Object* object) {
 }  // namespace
 
 std::optional<std::string> Game::Unseen(Ref<Object> target) const {
+    return UnseenWith(target, kLeastUncoveredShare);
+}
+
+std::optional<std::string> Game::NotSeenWhole(Ref<Object> target) const {
+    return UnseenWith(target, 1);
+}
+
+std::optional<std::string> Game::UnseenWith(Ref<Object> target, float leastUncoveredShare) const {
     if (!target) return "it does not exist";
     if (!target->active()) return fmt::format("\"{}\" is not active", target->name);
     DrawList list;
@@ -84,9 +92,11 @@ std::optional<std::string> Game::Unseen(Ref<Object> target) const {
             }
         }
     }
-    if (sampled > 0 && sampled - hidden < kLeastUncoveredShare * sampled) {
+    if (sampled > 0 && sampled - hidden < leastUncoveredShare * sampled) {
         const auto most = std::ranges::max_element(hiders, {}, [](const auto& entry) { return entry.second; });
-        return fmt::format("\"{}\" lies mostly under \"{}\"", target->name, NameOf(most->first));
+        return fmt::format("\"{}\" lies {} under \"{}\"", target->name,
+                           hidden * 2 > sampled ? "mostly" : fmt::format("{} of {} sampled points", hidden, sampled),
+                           NameOf(most->first));
     }
     return std::nullopt;
 }

@@ -80,7 +80,7 @@ public:
         if (descriptor < 0) Fail("cannot write to the data folder {}: {}", folder.string(), std::strerror(refusal));
         if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return std::unique_ptr<FolderLock>(new FolderLock(descriptor));
         close(descriptor);
-        Fail("another copy of the game is using the data folder {}", folder.string());
+        throw FolderInUse(fmt::format("another copy of the game is using the data folder {}", folder.string()));
     }
     ~FolderLock() { close(descriptor_); }
 

@@ -4,12 +4,19 @@
 #include <memory>
 #include <set>
 
+#include "engine/base/errors.h"
 #include "engine/io/prefs.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace quintaro {
+
+/// Another copy of the game holds the data folder.
+class FolderInUse : public GameError {
+public:
+    using GameError::GameError;
+};
 
 /// "save.db" in the data folder, held by one process at a time.
 class SaveFile {
