@@ -212,18 +212,6 @@ TEST_F(IslandBar, EveryItemsNameFitsItsTileAtFullSizeInEveryLanguageBreakingWher
         game.Press(name);
         game.Step();
     };
-    // What the frame draws of a name, in the units of the tiles' rectangles.
-    const auto drawnBox = [](Ref<Object> name) {
-        DrawList list;
-        list.TraceObjects(true);
-        list.Build(Screen::PixelsPerUnit());
-        std::optional<Rect> box;
-        for (const DrawList::Traced& quad : list.traced()) {
-            if (!quad.object || (quad.object != name.get() && !quad.object->IsUnder(*name))) continue;
-            box = box ? Rect{glm::min(box->min, quad.box.min), glm::max(box->max, quad.box.max)} : quad.box;
-        }
-        return box;
-    };
     for (const LanguageType language : EnumValues<LanguageType>()) {
         LanguageUtil::instance().SetLanguageType(language);
         for (int tab = 0; tab < SizeOf(MapToolCanvas::instance->tabs()); ++tab) {
@@ -240,13 +228,13 @@ TEST_F(IslandBar, EveryItemsNameFitsItsTileAtFullSizeInEveryLanguageBreakingWher
                 for (const Ref<MapTileBtt>& button : panel->shown()) {
                     // A name in the row's window stays on its card, clear of the card's rims and of the picture.
                     if (!game.Seen(button->aliasTxt->object()) || !seen.insert(button->ItemName()).second) continue;
-                    if (const std::optional<Rect> drawn = drawnBox(button->aliasTxt->object())) {
+                    if (const std::optional<Rect> drawn = Game::DrawnBox(button->aliasTxt->object())) {
                         const std::string place = fmt::format("{} in {}", button->ItemName(), EnumName(language));
                         const Rect card = button->object()->worldRect();
                         EXPECT_LE(drawn->max.y, card.max.y - kCardRim) << place;
                         EXPECT_GE(drawn->min.x, card.min.x + kCardRim) << place;
                         EXPECT_LE(drawn->max.x, card.max.x - kCardRim) << place;
-                        const std::optional<Rect> picture = drawnBox(button->icon->object());
+                        const std::optional<Rect> picture = Game::DrawnBox(button->icon->object());
                         ASSERT_TRUE(picture) << place;
                         EXPECT_GT(drawn->min.y, picture->max.y) << place << ": the picture covers the name";
                     }

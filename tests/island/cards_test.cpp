@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 
-#include "engine/render/draw_list.h"
 #include "island/drawing/grid_tips.h"
 #include "island/panels/buy_canvas.h"
 #include "island/panels/tiles_panel.h"
@@ -38,15 +37,7 @@ protected:
     }
 
     /// Whether the frame draws anything of the object.
-    static bool Drawn(Ref<Object> object) {
-        if (!object || !object->active()) return false;
-        DrawList list;
-        list.TraceObjects(true);
-        list.Build(Screen::PixelsPerUnit());
-        return std::ranges::any_of(list.traced(), [&](const DrawList::Traced& quad) {
-            return quad.alpha > 0 && quad.object && (quad.object == object.get() || quad.object->IsUnder(*object));
-        });
-    }
+    static bool Drawn(Ref<Object> object) { return object && object->active() && Game::DrawnBox(object); }
 
     /// Every card drawn as its own item alone: name, picture, count, the choice only on the brush's card and the
     /// new mark only where the bag still calls the item new.

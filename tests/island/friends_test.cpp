@@ -672,7 +672,8 @@ TEST_F(IslandFriends, TheListTheRefusalsAndTheVisitReadInEveryLanguage) {
             for (const Ref<Text> text : game.ShownTexts()) EXPECT_TRUE(IsReadable(*text)) << text->text();
         };
         allReadable();
-        for (const char* refusal : {"fb_friend_limitplayer", "fb_friend_waitnet", "fb_friend_fail"}) {
+        for (const char* refusal :
+             {"fb_friend_limitplayer", "fb_friend_waitnet", "fb_friend_fail", "fb_friend_nodata"}) {
             CommonMsgTipExtend::ShowTip(LanguageUtil::instance().DirectGetByKey(refusal));
             game.Wait(0.5);
             allReadable();
@@ -864,13 +865,14 @@ TEST_F(IslandFriends, AVisitThatCannotFetchTheIslandShowsTheWaitAndThenSaysSo) {
         game.Tap(Game::PixelOf(Row("Cy")->object()->Child("Visit")));
         // From the tap on, the player sees the wait or the notice; at most a moment passes between them.
         constexpr int kMostBlankFrames = 15;
-        int blank = 0;
+        int blank = 0, emptyBanners = 0;
         bool waited = false, told = false;
         for (int frame = 0; frame < 12 * 60 && !told; ++frame) {
             const Ref<NetWorkWaitCanvas> wait = NetWorkWaitCanvas::instance;
             const bool waiting = wait && game.Seen(wait->object()->Find("Spinner"));
-            told = MsgTipCanvas::instance && MsgTipCanvas::instance->msgTxt->text() == notice &&
-                   game.Seen(MsgTipCanvas::instance->msgTxt->object());
+            const Ref<MsgTipCanvas> banner = MsgTipCanvas::instance;
+            told = banner && banner->msgTxt->text() == notice && game.Seen(banner->msgTxt->object());
+            emptyBanners += banner && banner->msgTxt->text() != notice && game.Seen(banner->banner);
             waited |= waiting;
             blank += !waiting && !told;
             game.Step();
@@ -878,6 +880,7 @@ TEST_F(IslandFriends, AVisitThatCannotFetchTheIslandShowsTheWaitAndThenSaysSo) {
         EXPECT_TRUE(waited) << "the wait shows while the game asks";
         EXPECT_TRUE(told) << "a notice says the island could not be fetched";
         EXPECT_LE(blank, kMostBlankFrames);
+        EXPECT_EQ(emptyBanners, 0) << "the banner comes with its words";
         game.Wait(2);
         EXPECT_FALSE(NetWorkWaitCanvas::instance->object()->activeSelf());
         EXPECT_FALSE(PreviewModeLogic::instance().isPreviewMode());

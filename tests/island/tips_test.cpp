@@ -2,7 +2,6 @@
 
 #include "core/text/language_util.h"
 #include "engine/render/camera.h"
-#include "engine/render/draw_list.h"
 #include "island/panels/tool_canvas.h"
 #include "island/tools/brush.h"
 #include "island/tools/tile_brushes.h"
@@ -13,20 +12,6 @@ namespace {
 
 /// The least height, in window pixels, of a line of a tip's words that a player reads without leaning in.
 constexpr float kLeastLinePixels = 14;
-
-/// What the frame draws of an object and all under it, in view units; nothing when it draws nothing.
-std::optional<Rect> DrawnBox(Ref<Object> object, bool* cut = nullptr) {
-    DrawList list;
-    list.TraceObjects(true);
-    list.Build(Screen::PixelsPerUnit());
-    std::optional<Rect> box;
-    for (const DrawList::Traced& quad : list.traced()) {
-        if (!quad.object || (quad.object != object.get() && !quad.object->IsUnder(*object))) continue;
-        if (cut && quad.shownShare < 0.999f) *cut = true;
-        box = box ? Rect{glm::min(box->min, quad.box.min), glm::max(box->max, quad.box.max)} : quad.box;
-    }
-    return box;
-}
 
 /// The refusals of the editors, where the island meets the sides of a small window.
 class IslandTips : public IslandTest {
@@ -53,20 +38,20 @@ protected:
         ASSERT_EQ(shown.size(), 1u) << place;
         const Ref<WordTipShow> tip = shown.front();
         bool cut = false;
-        const std::optional<Rect> box = DrawnBox(tip->object(), &cut);
+        const std::optional<Rect> box = Game::DrawnBox(tip->object(), &cut);
         ASSERT_TRUE(box) << place;
         EXPECT_FALSE(cut) << place << ": the tip runs past the window's edge";
-        const std::optional<Rect> tools = DrawnBox(MapToolCanvas::instance->object()->Find("Tools"));
+        const std::optional<Rect> tools = Game::DrawnBox(MapToolCanvas::instance->object()->Find("Tools"));
         ASSERT_TRUE(tools);
         EXPECT_FALSE(box->Overlaps(*tools)) << place << ": the tip lies under the tool column";
         const Ref<Text> words = tip->msgTxt;
         EXPECT_TRUE(IsReadable(*words)) << place;
-        const std::optional<Rect> drawn = DrawnBox(words->object());
+        const std::optional<Rect> drawn = Game::DrawnBox(words->object());
         ASSERT_TRUE(drawn) << place;
         const float linePixels = drawn->size().y * Screen::PixelsPerUnit() / SizeOf(words->Lines());
         EXPECT_GE(linePixels, kLeastLinePixels) << place << ": " << words->text();
         EXPECT_TRUE(box->Contains(drawn->min) && box->Contains(drawn->max)) << place;
-        const std::optional<Rect> back = DrawnBox(tip->bg);
+        const std::optional<Rect> back = Game::DrawnBox(tip->bg);
         ASSERT_TRUE(back);
         EXPECT_TRUE(back->Contains(drawn->min) && back->Contains(drawn->max))
             << place << ": words off their plate: " << words->text();

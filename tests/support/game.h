@@ -120,6 +120,9 @@ public:
     /// read at a glance, a mark beside a label).
     std::optional<std::string> NotSeenWhole(Ref<Object> object) const;
     bool Seen(Ref<Object> object) const { return !Unseen(object); }
+    /// The box that the frame draws of the object and of all below it in the tree, in view units and cut to the view
+    /// and the clips; nothing when it draws nothing. `cut` is set when some of it lies outside them.
+    static std::optional<Rect> DrawnBox(Ref<Object> object, bool* cut = nullptr);
 
     Display& display();
     void Shot(const std::filesystem::path& file);

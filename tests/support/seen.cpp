@@ -101,4 +101,17 @@ std::optional<std::string> Game::UnseenWith(Ref<Object> target, float leastUncov
     return std::nullopt;
 }
 
+std::optional<Rect> Game::DrawnBox(Ref<Object> object, bool* cut) {
+    DrawList list;
+    list.TraceObjects(true);
+    list.Build(Screen::PixelsPerUnit());
+    std::optional<Rect> box;
+    for (const DrawList::Traced& quad : list.traced()) {
+        if (quad.alpha <= 0 || !IsWithin(quad.object, object.get())) continue;
+        if (cut && quad.shownShare < 0.999f) *cut = true;
+        box = box ? Rect{glm::min(box->min, quad.box.min), glm::max(box->max, quad.box.max)} : quad.box;
+    }
+    return box;
+}
+
 }  // namespace quintaro
