@@ -100,7 +100,7 @@ TEST_F(ChallengePopup, AsShippedThePopupClosesAtOnceAndTheArrivalGoesOn) {
     BeginDay();
     StartChallenge();
     SetIsChallengeUnFullPopupReadyShow(true);
-    State().isOpenMonthlyActivityCalendarPopup = true;
+    SetIsShowMonthlyActivityCalendar(true);
     Arrive(kFurthest);
     // The calendar after it shows that the arrival went on.
     EXPECT_TRUE(game.WaitUntil([] { return bool(ActivityManage::Instance->MonthlyActivityOpenObj()); }, 5));
