@@ -9,6 +9,7 @@
 
 #include "app/options.h"
 #include "engine/engine.h"
+#include "engine/io/save_file.h"
 #include "engine/render/image_files.h"
 
 namespace quintaro {
@@ -23,7 +24,11 @@ constexpr auto kFrameLength = std::chrono::nanoseconds(std::chrono::seconds(1)) 
 constexpr int kMostFramesToCatchUp = 8;
 /// A screen that refreshes a little early must not cost a frame.
 constexpr auto kEarliness = std::chrono::milliseconds(2);
+/// While nobody watches the window, the game goes on in naps of a few frames.
 constexpr auto kMinimisedNap = kFrameLength * (kMostFramesToCatchUp - 2);
+/// How often a window without the focus is drawn: enough to look alive beside the one the player uses. Such a frame
+/// draws all that changed since the last, at the title most of the view, at a cost of some 40 ms of processor time.
+constexpr auto kUnfocusedFrameGap = std::chrono::seconds(1);
 constexpr float kShareOfDesktop = 0.9f;
 constexpr int kUsualHeight = 960;
 /// The loading thread's nice value while the window opens beside it.
@@ -49,9 +54,19 @@ void GiveWayToTheWindow() {
     if (setpriority(PRIO_PROCESS, 0, kLoadingNice) != 0) Log::Warning("the loading thread keeps its priority");
 }
 
+/// The icon is drawn at this size whatever its file says, as a file under the assets may claim any.
+constexpr int kIconSide = 128;
+
+/// Waits until the player has read it. Its words are the same in every language, as the texts of the player's
+/// language come from the save, which may be what could not be read.
+void ShowMessage(Uint32 kind, const std::string& message, SDL_Window* window) {
+    SDL_ShowSimpleMessageBox(kind, kTitle, message.c_str(), window);
+}
+
 void SetIcon(SDL_Window* window) {
     const auto file = Resources::Locate("icon.svg");
-    const SurfacePtr icon = file ? ImageFiles::Read(*file) : SurfacePtr(nullptr, SDL_FreeSurface);
+    const SurfacePtr icon =
+        file ? ImageFiles::ReadSvg(*file, kIconSide, kIconSide) : SurfacePtr(nullptr, SDL_FreeSurface);
     if (!icon) return Log::Warning("the window's icon cannot be read");
     SDL_SetWindowIcon(window, icon.get());
 }
@@ -86,7 +101,15 @@ void GameWindow::ReportDamagedSave() {
     if (copy.empty()) return;
     const std::string message =
         "Your saved game could not be read, so a new one begins.\nThe old file has been kept as\n" + copy.string();
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kTitle, message.c_str(), display_->window());
+    ShowMessage(SDL_MESSAGEBOX_WARNING, message, display_->window());
+}
+
+void GameWindow::ShowRefusal(const std::exception& error) {
+    const bool inUse = dynamic_cast<const FolderInUse*>(&error);
+    ShowMessage(SDL_MESSAGEBOX_ERROR,
+                inUse ? fmt::format("{} is already open.\nSwitch to its window to play on.", kTitle)
+                      : fmt::format("{} cannot start:\n{}", kTitle, error.what()),
+                nullptr);
 }
 
 void GameWindow::Run() {
@@ -100,16 +123,21 @@ void GameWindow::RunFrame() {
         if (!Audio::OpenDevice()) Log::Warning("there is no sound device, so the game plays silently");
         SetIcon(display_->window());
     }
-    std::this_thread::sleep_until(nextFrameDue_ + (minimised_ ? kMinimisedNap : -kEarliness));
+    std::this_thread::sleep_until(nextFrameDue_ + (minimised_ || unfocused_ ? kMinimisedNap : -kEarliness));
     TakeEvents();
     const auto now = Clock::now();
     nextFrameDue_ = std::max(nextFrameDue_, now - kMostFramesToCatchUp * kFrameLength);
     for (; nextFrameDue_ <= now + kEarliness && !run_->quitAsked(); nextFrameDue_ += kFrameLength) run_->Step();
     ReportSaveTrouble();
-    if (minimised_) return;
+    if (!DrawsThisFrame(now)) return;
     display_->Draw();
     display_->Present();
+    lastDrawn_ = now;
     shownFrame_ = true;
+}
+
+bool GameWindow::DrawsThisFrame(Clock::time_point now) {
+    return !minimised_ && (!unfocused_ || now - lastDrawn_ >= kUnfocusedFrameGap);
 }
 
 void GameWindow::TakeEvents() {
@@ -152,10 +180,16 @@ void GameWindow::Take(const SDL_Event& event) {
 
 void GameWindow::TakeWindowEvent(int kind) {
     if (kind == SDL_WINDOWEVENT_SIZE_CHANGED) FollowSize();
-    // The window shows the kept picture again where it was covered.
-    if (kind == SDL_WINDOWEVENT_EXPOSED) display_->ShowAgain();
-    if (kind == SDL_WINDOWEVENT_FOCUS_GAINED || kind == SDL_WINDOWEVENT_FOCUS_LOST)
-        App::OnFocus()(kind == SDL_WINDOWEVENT_FOCUS_GAINED);
+    // The window shows the kept picture again where it was covered, at once even while it has no focus.
+    if (kind == SDL_WINDOWEVENT_EXPOSED) {
+        display_->ShowAgain();
+        lastDrawn_ = {};
+    }
+    if (kind == SDL_WINDOWEVENT_FOCUS_GAINED || kind == SDL_WINDOWEVENT_FOCUS_LOST) {
+        // The music plays on as the player set it: only the drawing waits.
+        unfocused_ = kind == SDL_WINDOWEVENT_FOCUS_LOST;
+        App::OnFocus()(!unfocused_);
+    }
     const bool minimised = SDL_GetWindowFlags(display_->window()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
     if (std::exchange(minimised_, minimised) == minimised) return;
     App::OnPause()(minimised);

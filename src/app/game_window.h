@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <exception>
 #include <optional>
 
 #include "engine/render/display.h"
@@ -23,6 +24,10 @@ public:
 
     const Display& display() const { return *display_; }
 
+    /// Tells the player in a box why the game cannot start, as started from the desktop nobody reads the standard
+    /// error. Without a display there is no box, and the standard error is all there is.
+    static void ShowRefusal(const std::exception& error);
+
 private:
     void OpenWindowAndTitle(RunOptions options);
     void ReportDamagedSave();
@@ -31,6 +36,8 @@ private:
     void TakeWindowEvent(int kind);
     void FollowSize();
     void ReportSaveTrouble();
+    /// Whether this frame is to be drawn: not while minimised or hidden, and only now and then while unwatched.
+    bool DrawsThisFrame(std::chrono::steady_clock::time_point now);
 
     std::optional<Display> display_;
     std::optional<EngineRun> run_;
@@ -39,6 +46,9 @@ private:
     float pixelsPerPoint_ = 1;
     Vec2 pointer_;
     bool minimised_ = false;
+    /// Another window has the focus, and may well cover this one.
+    bool unfocused_ = false;
+    std::chrono::steady_clock::time_point lastDrawn_;
     bool saveFailing_ = false;
     bool shownFrame_ = false;
     bool soundOpened_ = false;

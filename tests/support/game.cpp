@@ -148,6 +148,10 @@ void Game::Restart(uint64_t seed) {
     Restart();
 }
 
+std::string NameOf(RunEnd end) {
+    return end == RunEnd::Kill ? "Killed" : "Quit";
+}
+
 void Game::Kill() {
     run_->Abandon();
     Restart();

@@ -21,7 +21,7 @@ struct Measure {
 const Measure kMeasures[] = {{"bot", MeasureBotPlay},         {"frames", MeasureDrawnFrames},
                              {"start", MeasureStartUp},       {"loads", MeasureSceneLoads},
                              {"memory", MeasurePeakMemory},   {"growth", MeasureGrowth},
-                             {"minimised", MeasureMinimised}, {"untouched", MeasureUntouched},
+                             {"unwatched", MeasureUnwatched}, {"untouched", MeasureUntouched},
                              {"paths", MeasurePathSearch},    {"island", MeasureIslandFrames}};
 
 bool PrintRows(const Measure& measure) try {

@@ -27,7 +27,7 @@ Rows MeasureStartUp();
 Rows MeasureSceneLoads();
 Rows MeasurePeakMemory();
 Rows MeasureGrowth();
-Rows MeasureMinimised();
+Rows MeasureUnwatched();
 Rows MeasureUntouched();
 Rows MeasureIslandFrames();
 Rows MeasurePathSearch();

@@ -1,5 +1,6 @@
 #include "scenarios.h"
 
+#include "app/game_window.h"
 #include "core/effects/pool_master.h"
 #include "core/island/map_config.h"
 #include "engine/render/display.h"
@@ -100,6 +101,27 @@ void RunDrawnFrame(Game& game) {
     game.Step();
     game.display().Draw();
     AwaitDrawing(game.display().renderer());
+}
+
+void RunFor(GameWindow& window, double seconds) {
+    for (const Stopwatch watch; watch.Elapsed() < seconds * 1000;) window.RunFrame();
+}
+
+void Click(GameWindow& window, std::string_view name) {
+    std::optional<Vec2> pixel;
+    WalkScene(WalkFor::Pointer, [&](Object& object, const Placement& placement) {
+        if (object.name == name) pixel = Screen::ViewToPixel(placement.flat()(object.rect().centre()));
+    });
+    if (!pixel) Fail("there is no {} to click in {}", name, Scenes::Current());
+    Input::Post({Input::Event::Kind::Down, *pixel});
+    window.RunFrame();
+    Input::Post({Input::Event::Kind::Up, *pixel});
+}
+
+double BareWindowCores(double seconds) {
+    return (RunProgram(kBareWindowProgram, {fmt::format("{}", seconds)}).processorMilliseconds -
+            RunProgram(kBareWindowProgram).processorMilliseconds) /
+           (seconds * 1000);
 }
 
 }  // namespace quintaro::bench

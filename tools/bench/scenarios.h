@@ -5,6 +5,10 @@
 #include "core/island/archive.h"
 #include "support/board_driver.h"
 
+namespace quintaro {
+class GameWindow;
+}
+
 namespace quintaro::bench {
 
 /// Has the bot play the level of that number, with the rules seeded by `seed`, to its won or lost popup.
@@ -28,5 +32,12 @@ void SoundToADeviceThatNeverBlocks();
 
 /// Steps the game once and draws that frame to the end.
 void RunDrawnFrame(Game& game);
+
+/// Runs the window's own frames, as its loop does, for as long on the clock.
+void RunFor(GameWindow& window, double seconds);
+/// Taps the middle of the object of that name, through the window's own input, as a player's click does.
+void Click(GameWindow& window, std::string_view name);
+/// The processor time of `quintaro-bare-window` left alone for so long, less its start, in cores.
+double BareWindowCores(double seconds);
 
 }  // namespace quintaro::bench

@@ -18,22 +18,6 @@ constexpr double kMostSoundPercent = 5;
 /// SDL's name for the thread that mixes for the first sound device it opens.
 constexpr const char* kSoundThread = "SDLAudioP";
 
-void RunFor(GameWindow& window, double seconds) {
-    for (const Stopwatch watch; watch.Elapsed() < seconds * 1000;) window.RunFrame();
-}
-
-/// Taps the middle of the object of that name, through the window's own input, as a player's click does.
-void Click(GameWindow& window, std::string_view name) {
-    std::optional<Vec2> pixel;
-    WalkScene(WalkFor::Pointer, [&](Object& object, const Placement& placement) {
-        if (object.name == name) pixel = Screen::ViewToPixel(placement.flat()(object.rect().centre()));
-    });
-    if (!pixel) Fail("there is no {} to click in {}", name, Scenes::Current());
-    Input::Post({Input::Event::Kind::Down, *pixel});
-    window.RunFrame();
-    Input::Post({Input::Event::Kind::Up, *pixel});
-}
-
 struct Untouched {
     double cores = 0;
     int64_t frames = 0;
@@ -64,10 +48,7 @@ Row UntouchedRow(std::string_view screen, const Untouched& measured, double floo
 }  // namespace
 
 Rows MeasureUntouched() {
-    // The bare window left alone as long, less its start.
-    const double floor = (RunProgram(kBareWindowProgram, {fmt::format("{}", kSecondsAlone)}).processorMilliseconds -
-                          RunProgram(kBareWindowProgram).processorMilliseconds) /
-                         (kSecondsAlone * 1000);
+    const double floor = BareWindowCores(kSecondsAlone);
     SoundToADeviceThatNeverBlocks();
     const TemporaryFolder data;
     GameWindow window({.dataFolder = data.path(), .windowWidth = kWidth, .windowHeight = kHeight});

@@ -233,15 +233,22 @@ void MapToolCanvas::OnToolbarShow() {
 }
 
 void MapToolCanvas::OnThemeSelect() {
-    const int level = M_GameData::getLastLevel();
+    // The tabs lock by the island's level: the one chosen is never locked, whatever the two levels say.
+    const int level = std::min(M_GameData::getLastLevel(), Own().lv);
     int n = 0;
     while (n < SizeOf(Themes()) && Themes()[n].lv <= level) ++n;
     n = std::max(n, 1);
+    tilesPanel->ShowTheme(n - 1, tabs_[n]);
+    // A theme lists nothing until some of its items are had or for sale: build mode opens on the last theme whose
+    // list the player can use.
+    while (n > 1 && tilesPanel->shown().empty()) {
+        --n;
+        tilesPanel->ShowTheme(n - 1, tabs_[n]);
+    }
     tabs_[n]->Select();
     _nowSelectBtt = tabs_[n];
     mIndex = n - 1;
     M_Functions::State().ThemeIndex = n;
-    tilesPanel->ShowTheme(n - 1, tabs_[n]);
     temeTitleTxt->SetText(LanguageConstKey::GetThemeAlias(n));
 }
 
