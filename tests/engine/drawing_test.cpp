@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "support/game.h"
 #include "support/play.h"
+#include "support/shot.h"
 #include "support/temporary_folder.h"
 
 namespace quintaro {
@@ -150,43 +151,10 @@ TEST(Drawing, BreaksALongWordOnlyAtItsSoftHyphensWhichShowOnlyWhereALineEnds) {
     EXPECT_LT(label->FittedSize(), label->fontSize * 0.9f) << "and shrinks to fit";
 }
 
-/// A shot of the screen, as ARGB rows from the top.
-struct Shot {
-    int width = 0;
-    int height = 0;
-    std::vector<uint32_t> pixels;
-
-    uint32_t at(int x, int y) const { return pixels[x + y * width]; }
-};
-
-Shot TakeShot(Game& game) {
-    const TemporaryFolder folder;
-    game.Shot(folder.path() / "shot.png");
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> shot(IMG_Load((folder.path() / "shot.png").c_str()),
-                                                                        SDL_FreeSurface);
-    EXPECT_TRUE(shot);
-    if (!shot) return {};
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> argb(
-        SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
-    Shot taken{argb->w, argb->h};
-    for (int y = 0; y < argb->h; ++y) {
-        const auto* row = static_cast<const uint32_t*>(argb->pixels) + y * argb->pitch / 4;
-        taken.pixels.insert(taken.pixels.end(), row, row + argb->w);
-    }
-    return taken;
-}
-
 /// The colour in the middle of a shot of the screen, as ARGB.
 uint32_t MiddleOfShot(Game& game) {
     const Shot shot = TakeShot(game);
     return shot.pixels.empty() ? 0 : shot.at(shot.width / 2, shot.height / 2);
-}
-
-int LargestChannelGap(uint32_t a, uint32_t b) {
-    int gap = 0;
-    for (int shift = 0; shift < 32; shift += 8)
-        gap = std::max(gap, std::abs(int(a >> shift & 0xff) - int(b >> shift & 0xff)));
-    return gap;
 }
 
 double AreaDrawn() {
