@@ -232,3 +232,32 @@ TEST_F(StartPopupOnTheMap, TheGiftsGuideIsDoneOnceTheGiftItPointsAtIsOpened) {
 
 }  // namespace
 }  // namespace quintaro
+
+namespace quintaro {
+namespace {
+
+TEST(StartPopupGuide, CoversNothingThatThePopupShowsAtEitherSizeInEveryLanguage) {
+    const int level = Vals::Inst()._giftAdsLevel;
+    for (const int width : {540, 720}) {
+        for (const char* locale : {"en", "de", "ja"}) {
+            SCOPED_TRACE(fmt::format("{}x960 in {}", width, locale));
+            Game game({.width = width, .height = 960, .locale = locale});
+            MapTest::ArriveIn(game, level);
+            M_GameData::SetShowVipTimeInDay(M_Functions::GetTodaysDate());
+            game.Wait(1);
+            game.PressWhenReady(fmt::format("Level{}", level));
+            ASSERT_TRUE(game.WaitUntil([] { return bool(FindObject("GuideText")); }, 5));
+            game.Wait(1.5);
+            // The bubble reads whole, and so does all that the popup shows: its title and stars, the gift with the
+            // boosters it may give and its tip, and Play.
+            const Ref<Object> bubble = FindObject("GuideText");
+            EXPECT_EQ(game.NotSeenWhole(bubble), std::nullopt);
+            for (const char* part : {"Title", "Stars_lighting", "Gift", "Tiers", "Tips", "Play"}) {
+                EXPECT_EQ(game.NotSeenWhole(FindObject(part)), std::nullopt) << part;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quintaro

@@ -169,12 +169,13 @@ void PreLevelGift::showGift() {
         delayCall(this, kFirstGiftPause, [this] { _aniGift->timeScale = 1; });
     }
     if (M_GameData::HasGiftAdsGuided()) return;
-    // At the left of the gift, its bubble over the stars: the title, the gift and Play stay in view and within reach,
-    // and the tap on Play that closes the bubble also plays.
-    const Vec2 besideTheGift{-500, 380};
-    GuideManager_Map::ShowAt(besideTheGift, Words(LanguageText::Guide_Booster_Ads), [] {
-        M_GameData::SetHasGiftAdsGuided(true);
-    })->LetTapsThrough();
+    // Below the popup, where it covers nothing the player reads on it: the stars, the gift, its tiers and tip, Play.
+    // The tap on Play that closes the bubble also plays.
+    const Vec2 belowThePopup{-508, -960};
+    GuideManager_Map::ShowAt(
+        belowThePopup, Words(LanguageText::Guide_Booster_Ads), [] { M_GameData::SetHasGiftAdsGuided(true); },
+        GuideManager_Map::Bubble::Right)
+        ->LetTapsThrough();
 }
 
 bool PreLevelGift::RefuseWhileVideoIsDue() const {
