@@ -261,3 +261,38 @@ TEST(StartPopupGuide, CoversNothingThatThePopupShowsAtEitherSizeInEveryLanguage)
 
 }  // namespace
 }  // namespace quintaro
+
+namespace quintaro {
+namespace {
+
+TEST(StartPopupGuide, WaitsForAStartPopupWithoutTheWinStreaksStripWhichStandsWhereItWould) {
+    static constexpr int kLevel = 30;
+    Game game({.width = 540, .height = 960});
+    MapTest::ArriveIn(game, kLevel);
+    M_GameData::SetShowVipTimeInDay(M_Functions::GetTodaysDate());
+    const auto open = [&game] {
+        game.Wait(1);
+        // The offers that the day brings are closed first.
+        while (!game.FindButton(fmt::format("Level{}", kLevel)) && game.FindButton("Button_Close")) {
+            game.Press("Button_Close");
+            game.Wait(1.5);
+        }
+        game.PressWhenReady(fmt::format("Level{}", kLevel));
+        game.Wait(4);
+    };
+    JoinStreak(1);
+    open();
+    EXPECT_EQ(game.NotSeenWhole(FindObject("Strip")), std::nullopt);
+    EXPECT_FALSE(game.Shows("Open this gift"));
+    game.Press("Button_Close");
+    EXPECT_FALSE(M_GameData::HasGiftAdsGuided());
+
+    // Once the streak is over, the next start popup has the guide.
+    M_GameData::SetIsInActivityEnergy(false);
+    M_GameData::SetActivityEnergyIndex(static_cast<int>(ActivityEnergyName::None));
+    open();
+    EXPECT_TRUE(game.Shows("Open this gift"));
+}
+
+}  // namespace
+}  // namespace quintaro

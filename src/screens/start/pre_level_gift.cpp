@@ -14,6 +14,7 @@
 #include "platform/rewarded_video.h"
 #include "platform/while_alive.h"
 #include "screens/screen_parts.h"
+#include "screens/streak_strip.h"
 #include "toolkit/fades.h"
 #include "toolkit/screen_basics.h"
 #include "toolkit/shop_requests.h"
@@ -168,9 +169,10 @@ void PreLevelGift::showGift() {
         _aniGift->timeScale = 0;
         delayCall(this, kFirstGiftPause, [this] { _aniGift->timeScale = 1; });
     }
-    if (M_GameData::HasGiftAdsGuided()) return;
     // Below the popup, where it covers nothing the player reads on it: the stars, the gift, its tiers and tip, Play.
-    // The tap on Play that closes the bubble also plays.
+    // The win streak's strip stands there when it is due, and then the guide waits for a start popup without it. The
+    // tap on Play that closes the bubble also plays.
+    if (M_GameData::HasGiftAdsGuided() || PopupCanvas_Start_Bottom::IsDue()) return;
     const Vec2 belowThePopup{-508, -960};
     GuideManager_Map::ShowAt(
         belowThePopup, Words(LanguageText::Guide_Booster_Ads), [] { M_GameData::SetHasGiftAdsGuided(true); },
