@@ -439,7 +439,9 @@ void Display::DropUnusedTextures() {
     ++framesBuilt_;
     std::erase_if(textures_, [this](const auto& entry) {
         const int64_t lastDrawn = entry.second.lastDrawn;
-        const bool unused = framesBuilt_ - lastDrawn > kFramesUntilUnused ||
+        // A page made while the game runs that has let its pixels go holds nothing to draw.
+        const bool emptied = entry.first->resource.empty() && entry.first->pixels.empty();
+        const bool unused = framesBuilt_ - lastDrawn > kFramesUntilUnused || emptied ||
                             (lastDrawn < sceneSince_ && framesBuilt_ - sceneSince_ == kFramesUntilSceneShown);
         if (unused && entry.second.texture) SDL_DestroyTexture(entry.second.texture);
         return unused;
