@@ -627,7 +627,7 @@ TEST(Drawing, TheGlyphsOfTextsShownLongAgoGiveTheirRoomBackOnceTheyNeedASecondPa
 
     // Made again from the texts of the next frame, into the first page.
     for (int frame = 0; frame <= kFramesBetweenStarts; ++frame) TrimGlyphs();
-    EXPECT_TRUE(second->pixels.empty());
+    EXPECT_EQ(second->pixels.capacity(), 0u) << "its room given back";
     const Glyph& again = GlyphOf('A', 40, 0);
     EXPECT_EQ(again.page, first);
     EXPECT_EQ(again.area.min.x, 0) << "from the page's start";

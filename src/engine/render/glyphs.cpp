@@ -175,7 +175,7 @@ public:
         usedPages_ = 0;
         framesSinceStart_ = 0;
         for (size_t page = 1; page < pages_.size(); ++page) {
-            pages_[page].pixels = {};
+            pages_[page].pixels = std::vector<uint32_t>();
             ++pages_[page].version;
         }
     }
