@@ -1,9 +1,18 @@
 // The programs as a user meets them on the command line.
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
+#include "app/options.h"
 #include "support/game.h"
 
 namespace quintaro {
@@ -18,15 +27,70 @@ struct Outcome {
     std::string log;
 };
 
-/// Runs a shell command in the folder of the programs.
+/// Runs a shell command in the folder of the programs. The display of the desktop that runs the tests is out of its
+/// reach, so that a message box of the game cannot wait there for a click.
 Outcome RunCommand(const std::string& command, const std::string& input = "") {
     const TemporaryFolder folder;
     folder.Write("in", input);
     const std::string programs = std::filesystem::read_symlink("/proc/self/exe").parent_path(), files = folder.path();
-    const int status =
-        std::system(fmt::format("cd '{0}' && {2} <'{1}/in' >'{1}/out' 2>'{1}/log'", programs, files, command).c_str());
+    const int status = std::system(fmt::format("cd '{0}' && unset DISPLAY WAYLAND_DISPLAY && {2} <'{1}/in' >'{1}/out' "
+                                               "2>'{1}/log'",
+                                               programs, files, command)
+                                       .c_str());
     return {WEXITSTATUS(status), ReadFile(folder.path() / "out").value(), ReadFile(folder.path() / "log").value()};
 }
+
+/// Waits up to `limit` for `ready` to answer something.
+template <class Check>
+auto WaitFor(Check&& ready, std::chrono::seconds limit) {
+    const auto end = std::chrono::steady_clock::now() + limit;
+    for (;; std::this_thread::sleep_for(std::chrono::milliseconds(50))) {
+        auto answer = ready();
+        if (answer || std::chrono::steady_clock::now() > end) return answer;
+    }
+}
+
+/// An X server of the test's own, on a display number that no other one uses.
+class VirtualDisplay {
+public:
+    VirtualDisplay() {
+        std::system(fmt::format("Xvfb -displayfd 3 -nolisten tcp -screen 0 800x600x24 3>'{0}/display' >'{0}/log' 2>&1 "
+                                "& echo $! >'{0}/pid'",
+                                folder_.path().string())
+                        .c_str());
+        pid_ = ParseInt(Trim(ReadFile(folder_.path() / "pid").value_or(""))).value_or(0);
+        const auto number = WaitFor(
+            [&] {
+                const std::string text = ReadFile(folder_.path() / "display").value_or("");
+                return text.ends_with('\n') ? ParseInt(Trim(text)) : std::nullopt;
+            },
+            std::chrono::seconds(20));
+        if (number) name_ = fmt::format(":{}", *number);
+    }
+    ~VirtualDisplay() {
+        if (pid_ > 0) kill(pid_, SIGTERM);
+    }
+
+    /// Empty when the server did not start.
+    const std::string& name() const { return name_; }
+    std::string log() const { return ReadFile(folder_.path() / "log").value_or(""); }
+
+    /// The id of a window with that title, among the root's children; nothing while there is none.
+    std::optional<std::string> FindWindow(const std::string& title) const {
+        const Outcome tree = RunCommand(fmt::format("DISPLAY={} xwininfo -root -children", name_));
+        for (const std::string_view line : Split(tree.output, '\n')) {
+            const std::string_view trimmed = Trim(line);
+            if (trimmed.find(fmt::format(" \"{}\": ", title)) != std::string_view::npos)
+                return std::string(trimmed.substr(0, trimmed.find(' ')));
+        }
+        return std::nullopt;
+    }
+
+private:
+    TemporaryFolder folder_;
+    int pid_ = 0;
+    std::string name_;
+};
 
 std::vector<Json> Drive(const std::string& options, const std::string& commands) {
     const Outcome outcome = RunCommand("./quintaro-drive " + options, commands);
@@ -54,6 +118,7 @@ TEST(Programs, RefuseBadInputWithAMessageThatNamesIt) {
          1},
         {"SDL_VIDEODRIVER=dummy ./quintaro --data-dir ''", "the data folder has no name", 2},
         {"./quintaro-drive --data-dir ''", "the data folder has no name", std::nullopt},
+        {"SDL_VIDEODRIVER=dummy ./quintaro --assets /nowhere", "the assets folder /nowhere does not exist", 2},
         {"./quintaro-drive --assets /nowhere", "/nowhere", std::nullopt},
         {"./quintaro-drive --clock noon", "\"noon\"", std::nullopt},
     };
@@ -69,6 +134,108 @@ TEST(Programs, RefuseBadInputWithAMessageThatNamesIt) {
     const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
     for (const char* file : {"save.lock", "save.db", "stand-in-login.txt"}) EXPECT_FALSE(fs::exists(programs / file));
     EXPECT_EQ(RunCommand("./quintaro --version").status, 0);
+}
+
+// Started from the desktop, nobody sees the standard error: the player reads why in a box, which waits for a key.
+TEST(Programs, AStartThatTheGameRefusesIsShownInABox) {
+    const VirtualDisplay display;
+    ASSERT_NE(display.name(), "") << display.log();
+    const Game running;
+    // Another program holds the save in the midst of its own change.
+    const TemporaryFolder locked;
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open((locked.path() / "save.db").c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "CREATE TABLE a(b); BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const TemporaryFolder folder, pipe;
+    fs::create_directory(folder.path() / "save.db");
+    ASSERT_EQ(mkfifo((pipe.path() / "save.db").c_str(), 0644), 0);
+
+    const std::pair<fs::path, std::string> cases[] = {
+        {running.options().dataFolder, "another copy of the game is using the data folder"},
+        {locked.path(), "database is locked"},
+        {folder.path(), "cannot read the save"},
+        {pipe.path(), "cannot open the save"},
+    };
+    for (const auto& [data, message] : cases) {
+        SCOPED_TRACE(data.string());
+        const TemporaryFolder run;
+        RunCommand(
+            fmt::format("{{ DISPLAY={0} SDL_VIDEODRIVER=dummy ./quintaro --data-dir '{1}' --size 180x320 "
+                        "2>'{2}/log'; echo $? >'{2}/status'; }} & ",
+                        display.name(), data.string(), run.path().string()));
+        const auto box = WaitFor([&] { return display.FindWindow("Quintaro"); }, std::chrono::seconds(30));
+        ASSERT_TRUE(box) << ReadFile(run.path() / "log").value_or("");
+        // The game waits for the player to read it.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_FALSE(fs::exists(run.path() / "status"));
+        RunCommand(fmt::format("DISPLAY={} xdotool key --window {} Return", display.name(), *box));
+        const auto status = WaitFor([&] { return ReadFile(run.path() / "status"); }, std::chrono::seconds(10));
+        EXPECT_EQ(status, "1\n");
+        EXPECT_THAT(ReadFile(run.path() / "log").value_or(""), HasSubstr(message));
+        EXPECT_EQ(display.FindWindow("Quintaro"), std::nullopt);
+    }
+    sqlite3_close(holder);
+}
+
+// Without a home the save would land in whatever folder the game was started from.
+TEST(Programs, WithoutHomeTheSaveGoesToTheUsersHomeOrTheGameRefusesToStart) {
+    const char* home = std::getenv("HOME");
+    const std::optional<std::string> kept = home ? std::optional<std::string>(home) : std::nullopt;
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const std::optional<std::string> keptData = data ? std::optional<std::string>(data) : std::nullopt;
+    unsetenv("XDG_DATA_HOME");
+    const passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
+    for (const char* value : {"", "relative/home"}) {
+        setenv("HOME", value, 1);
+        EXPECT_EQ(DefaultDataFolder(), fs::path(user->pw_dir) / ".local/share/quintaro") << value;
+    }
+    unsetenv("HOME");
+    EXPECT_EQ(DefaultDataFolder(), fs::path(user->pw_dir) / ".local/share/quintaro");
+    if (kept) setenv("HOME", kept->c_str(), 1);
+    if (keptData) setenv("XDG_DATA_HOME", keptData->c_str(), 1);
+
+    // A user whom the user database does not know has no home at all.
+    if (geteuid() != 0) GTEST_SKIP() << "becoming a user whom the system does not know needs root";
+    const TemporaryFolder working;
+    fs::permissions(working.path(), fs::perms::all);
+    const Outcome outcome = RunCommand(
+        fmt::format("cd '{}' && env -u HOME -u XDG_DATA_HOME SDL_VIDEODRIVER=dummy setpriv --reuid 54321 --regid 54321 "
+                    "--clear-groups \"$OLDPWD/quintaro\" --size 180x320",
+                    working.path().string()));
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.log, HasSubstr("there is no home folder to keep the save in"));
+    EXPECT_TRUE(fs::is_empty(working.path()));
+}
+
+// The package manager is asked for nothing that is there, so that a build runs while another program holds its lock.
+TEST(Programs, ThePackageStepInstallsOnlyWhatIsMissing) {
+    const fs::path source = fs::read_symlink(fs::read_symlink("/proc/self/exe").parent_path() / "assets").parent_path();
+    const TemporaryFolder tools;
+    const std::string calls = tools.path() / "calls";
+    tools.Write("dpkg-query", R"(#!/bin/sh
+for package; do :; done
+case " $STATES " in
+    *" $package="*) state=${STATES#*$package=}; printf %s "${state%% *}" ;;
+    *) printf installed ;;
+esac
+)");
+    tools.Write("apt-get", fmt::format("#!/bin/sh\necho \"$*\" >>'{}'\n", calls));
+    tools.Write("sudo", "#!/bin/sh\nexec \"$@\"\n");
+    for (const char* tool : {"dpkg-query", "apt-get", "sudo"})
+        fs::permissions(tools.path() / tool, fs::perms::owner_all);
+    const std::pair<std::string, std::string> cases[] = {
+        {"g++=triggers-awaited cmake=triggers-pending", ""},
+        {"g++=triggers-awaited ninja-build=unpacked mold=half-configured xvfb=not-installed libgtest-dev=config-files",
+         "update -qq\ninstall -y -qq --no-install-recommends ninja-build mold libgtest-dev xvfb\n"},
+    };
+    for (const auto& [states, expected] : cases) {
+        fs::remove(calls);
+        const Outcome outcome = RunCommand(fmt::format("PATH='{}':\"$PATH\" STATES='{}' '{}'", tools.path().string(),
+                                                       states, (source / "scripts/install-packages").string()));
+        EXPECT_EQ(outcome.status, 0) << outcome.log;
+        EXPECT_EQ(ReadFile(calls).value_or(""), expected) << states;
+    }
 }
 
 TEST(Programs, ANewPlayersFirstLevelLogsNothingWhereNothingIsWrong) {

@@ -23,11 +23,15 @@
 #include "core/save/solo_event.h"
 #include "core/save/win_streak.h"
 #include "core/util/wall_clock.h"
+#include "engine/io/resources.h"
+#include "platform/loopback_server.h"
 #include "platform/native/products.h"
 #include "support/bot.h"
+#include "support/expected_errors.h"
 #include "support/phone.h"
 #include "support/setting.h"
 #include "support/soak_process.h"
+#include "support/temporary_folder.h"
 
 namespace quintaro {
 namespace {
@@ -602,10 +606,11 @@ TEST(Survival, TheBotPlaysOnFromEverySave) {
 /// A small filesystem of its own, which the test can fill and empty.
 class SmallDisk {
 public:
-    SmallDisk() {
+    explicit SmallDisk(int megabytes = 2) {
         if (geteuid() != 0) {
             problem_ = "mounting a small filesystem needs root";
-        } else if (mount("tmpfs", folder_.path().c_str(), "tmpfs", 0, "size=2m") != 0) {
+        } else if (mount("tmpfs", folder_.path().c_str(), "tmpfs", 0, fmt::format("size={}m", megabytes).c_str()) !=
+                   0) {
             problem_ = fmt::format("cannot mount a small filesystem: {}", std::strerror(errno));
         }
     }
@@ -636,6 +641,33 @@ int CountOf(const std::string& text, std::string_view part) {
     return count;
 }
 
+// Every run of the driver has its log read when it has gone, however it went: ended, killed, or killed while the save
+// opened, and the status of one that ended says so too.
+TEST(Survival, AnErrorLineInAnyRunOfTheDriverCountsAgainstTheTest) {
+    const TemporaryFolder folder;
+    folder.Write("assets/LevelRes/Maps/5.txt", "LMT 0/20 oops");
+    const std::vector<std::string> options{"--assets", (folder.path() / "assets").string()};
+    // The level is refused, with an error line that names it.
+    {
+        DriveProcess ended(folder.path() / "data", options);
+        EXPECT_THROW(ended.Ask("level 5"), std::exception);
+        EXPECT_EQ(ended.Finish(), 1);
+        EXPECT_THAT(ended.log(), HasSubstr("lines were logged at error level"));
+    }
+    ExpectLoggedErrors("the driver reported a fault");
+    {
+        DriveProcess killed(folder.path() / "data", options);
+        EXPECT_THROW(killed.Ask("level 5"), std::exception);
+    }
+    ExpectLoggedErrors("the driver reported a fault");
+    {
+        DriveProcess provoked(folder.path() / "data", options);
+        provoked.AllowErrorsNaming("level 5");
+        EXPECT_THROW(provoked.Ask("level 5"), std::exception);
+    }
+    EXPECT_EQ(Errors::Count(), 0) << Errors::Messages().front();
+}
+
 TEST(Survival, PlaysOnThroughAFullDiskAndKeepsWhatItCommitted) {
     enum class Filled { BeforeStart, DuringPlay, BeforeTheFirstStart };
     for (const Filled when : {Filled::BeforeStart, Filled::DuringPlay, Filled::BeforeTheFirstStart}) {
@@ -649,6 +681,7 @@ TEST(Survival, PlaysOnThroughAFullDiskAndKeepsWhatItCommitted) {
         }
         if (when != Filled::DuringPlay) disk.Fill();
         DriveProcess game(disk.data(), {});
+        game.AllowErrorsNaming("cannot write the save");
         const int committed = ReadSaved(game, keys::LastLevel);
         game.Ask("start");
         if (when == Filled::DuringPlay) disk.Fill();
@@ -666,6 +699,7 @@ TEST(Survival, PlaysOnThroughAFullDiskAndKeepsWhatItCommitted) {
         PlayOn(game);
         game.Kill();
         DriveProcess after(disk.data(), {});
+        after.AllowErrorsNaming("cannot write the save");
         EXPECT_EQ(ReadSaved(after, keys::LastLevel, 0), reached + 1);
 
         // A kill while the disk is full loses only what could not be written.
@@ -674,6 +708,7 @@ TEST(Survival, PlaysOnThroughAFullDiskAndKeepsWhatItCommitted) {
         after.Kill();
         disk.Empty();
         DriveProcess last(disk.data(), {});
+        last.AllowErrorsNaming("cannot write the save");
         EXPECT_EQ(ReadSaved(last, keys::LastLevel, 0), reached + 1);
         PlayOn(last);
         ExpectClean(last);
@@ -681,6 +716,63 @@ TEST(Survival, PlaysOnThroughAFullDiskAndKeepsWhatItCommitted) {
         for (const DriveProcess* run : {&game, &after, &last})
             EXPECT_EQ(FindReportedFault(run->log(), "cannot write the save"), "");
     }
+}
+
+/// The bytes of the files in a folder and below it.
+std::uintmax_t FolderBytes(const fs::path& folder) {
+    std::uintmax_t bytes = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) bytes += entry.file_size();
+    }
+    return bytes;
+}
+
+TEST(Survival, DownloadsLeaveTheSaveItsRoomAndGiveItBackWhenTheDiskIsFull) {
+    constexpr int kDiskMegabytes = 16;
+    const SmallDisk disk(kDiskMegabytes);
+    if (!disk.problem().empty()) GTEST_SKIP() << disk.problem();
+    // A content server whose list, within what the game may keep, asks for more than the disk holds.
+    constexpr int kFiles = 20;
+    const std::string file(1 << 20, 'x');
+    std::string list;
+    for (int i = 0; i < kFiles; ++i) list += fmt::format("fill-{}.txt,v1,{}\n", i, file.size());
+    const LoopbackServer server([&](const LoopbackServer::Request& request) {
+        return LoopbackServer::Reply{request.path.ends_with("fileInfo.txt") ? list : file};
+    });
+    const TemporaryFolder assets;
+    ASSERT_TRUE(
+        WriteFile(assets.path() / "HUpdateSetting.json",
+                  fmt::format(R"({{"version": "1", "serverUrl": "{}", "fileKey": "kalunerD"}})", server.url())));
+    const fs::path content = disk.data() / "HUpdate";
+
+    DriveProcess game(disk.data(), {"--assets", assets.path().string()});
+    game.Ask("start");
+    for (const char* button : {"Accept", "Guest"}) {
+        game.Ask("wait 3");
+        PressIfShown(game, button);
+    }
+    for (int second = 0; second < 60 && game.log().find("The content update failed") == std::string::npos; ++second)
+        game.Ask("wait 1");
+    EXPECT_THAT(game.log(), HasSubstr("which the save needs to go on"));
+    EXPECT_GT(FolderBytes(content), 0u);
+    EXPECT_GE(fs::space(disk.data()).available, std::uintmax_t{2} << 20);
+    PlayOn(game);
+    const int won = ReadSaved(game, keys::LastLevel);
+
+    // Filled by something else, the disk takes the save's room; the content, which can be fetched again, gives it.
+    disk.Fill();
+    PlayOn(game);
+    EXPECT_EQ(ReadSaved(game, keys::LastLevel), won + 1);
+    EXPECT_THAT(game.log(), HasSubstr("the downloaded content"));
+    EXPECT_FALSE(fs::exists(content));
+    ExpectClean(game);
+    game.Kill();
+    disk.Empty();
+
+    DriveProcess after(disk.data(), {});
+    EXPECT_EQ(ReadSaved(after, keys::LastLevel, 0), won + 1);
+    ExpectClean(after);
+    EXPECT_EQ(after.Finish(), 0);
 }
 
 /// Another user than the one who made the save: nobody, where this process is root and may become them.

@@ -9,6 +9,7 @@
 
 #include "app/options.h"
 #include "engine/engine.h"
+#include "engine/io/save_file.h"
 #include "engine/render/image_files.h"
 
 namespace quintaro {
@@ -53,9 +54,19 @@ void GiveWayToTheWindow() {
     if (setpriority(PRIO_PROCESS, 0, kLoadingNice) != 0) Log::Warning("the loading thread keeps its priority");
 }
 
+/// The icon is drawn at this size whatever its file says, as a file under the assets may claim any.
+constexpr int kIconSide = 128;
+
+/// Waits until the player has read it. Its words are the same in every language, as the texts of the player's
+/// language come from the save, which may be what could not be read.
+void ShowMessage(Uint32 kind, const std::string& message, SDL_Window* window) {
+    SDL_ShowSimpleMessageBox(kind, kTitle, message.c_str(), window);
+}
+
 void SetIcon(SDL_Window* window) {
     const auto file = Resources::Locate("icon.svg");
-    const SurfacePtr icon = file ? ImageFiles::Read(*file) : SurfacePtr(nullptr, SDL_FreeSurface);
+    const SurfacePtr icon =
+        file ? ImageFiles::ReadSvg(*file, kIconSide, kIconSide) : SurfacePtr(nullptr, SDL_FreeSurface);
     if (!icon) return Log::Warning("the window's icon cannot be read");
     SDL_SetWindowIcon(window, icon.get());
 }
@@ -90,7 +101,15 @@ void GameWindow::ReportDamagedSave() {
     if (copy.empty()) return;
     const std::string message =
         "Your saved game could not be read, so a new one begins.\nThe old file has been kept as\n" + copy.string();
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, kTitle, message.c_str(), display_->window());
+    ShowMessage(SDL_MESSAGEBOX_WARNING, message, display_->window());
+}
+
+void GameWindow::ShowRefusal(const std::exception& error) {
+    const bool inUse = dynamic_cast<const FolderInUse*>(&error);
+    ShowMessage(SDL_MESSAGEBOX_ERROR,
+                inUse ? fmt::format("{} is already open.\nSwitch to its window to play on.", kTitle)
+                      : fmt::format("{} cannot start:\n{}", kTitle, error.what()),
+                nullptr);
 }
 
 void GameWindow::Run() {

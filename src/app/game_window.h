@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <exception>
 #include <optional>
 
 #include "engine/render/display.h"
@@ -22,6 +23,10 @@ public:
     void RunFrame();
 
     const Display& display() const { return *display_; }
+
+    /// Tells the player in a box why the game cannot start, as started from the desktop nobody reads the standard
+    /// error. Without a display there is no box, and the standard error is all there is.
+    static void ShowRefusal(const std::exception& error);
 
 private:
     void OpenWindowAndTitle(RunOptions options);

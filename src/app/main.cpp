@@ -3,6 +3,7 @@
 
 #include "app/game_window.h"
 #include "app/options.h"
+#include "engine/base/errors.h"
 #include "engine/scene/app.h"
 
 int main(int argc, char** argv) {
@@ -18,7 +19,8 @@ int main(int argc, char** argv) {
         ->option_text("DIR")
         ->check(RefuseUnnamedFolder);
     command.add_option("--assets", options.assetFolders, "Files there take the place of built-in ones")
-        ->option_text("DIR");
+        ->option_text("DIR")
+        ->check(RefuseMissingFolder);
     command.add_option("--size", "The window's size in pixels")
         ->option_text("WxH")
         ->check([&](const std::string& text) { return ReadWindowSize(text, options); });
@@ -32,9 +34,11 @@ int main(int argc, char** argv) {
     }
 
     try {
+        if (options.dataFolder.empty()) Fail("there is no home folder to keep the save in: name one with --data-dir");
         GameWindow(std::move(options)).Run();
     } catch (const std::exception& error) {
         fmt::print(stderr, "quintaro: {}\n", error.what());
+        GameWindow::ShowRefusal(error);
         return 1;
     }
 }

@@ -1,5 +1,8 @@
 #include "app/options.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "engine/base/strings.h"
@@ -13,6 +16,13 @@ constexpr int kLargestSide = 8192;
 std::string Environment(const char* name) {
     const char* value = std::getenv(name);
     return value ? value : "";
+}
+
+/// HOME, or where it is unset, empty or relative the one that the user database gives; empty when neither has one.
+std::filesystem::path HomeFolder() {
+    if (const std::filesystem::path home = Environment("HOME"); home.is_absolute()) return home;
+    const passwd* user = getpwuid(getuid());
+    return user && user->pw_dir ? user->pw_dir : "";
 }
 
 }  // namespace
@@ -33,9 +43,16 @@ std::string RefuseUnnamedFolder(const std::string& text) {
     return text.empty() ? "the data folder has no name" : "";
 }
 
+std::string RefuseMissingFolder(const std::string& text) {
+    std::error_code unread;
+    return std::filesystem::is_directory(text, unread) ? "" : fmt::format("the assets folder {} does not exist", text);
+}
+
 std::filesystem::path DefaultDataFolder() {
     const std::filesystem::path chosen = Environment("XDG_DATA_HOME");
-    return (chosen.is_absolute() ? chosen : std::filesystem::path(Environment("HOME")) / ".local/share") / "quintaro";
+    if (chosen.is_absolute()) return chosen / "quintaro";
+    const std::filesystem::path home = HomeFolder();
+    return home.is_absolute() ? home / ".local/share/quintaro" : "";
 }
 
 std::string SystemLocale() {

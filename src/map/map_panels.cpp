@@ -55,12 +55,14 @@ void MapPanels::Build() {
     DressInTheme(*backGround);
 
     // The content is as much taller than the view as the map is long, and its origin lies `offsetLength` low at the
-    // start.
+    // start. It reaches back by the opening's lead, so that the first panel opens where any other does: held at the
+    // front, its first level would lie at the foot of the screen, under the map's buttons.
     Object& content = *_scrollRect->content;
     const float view = _scrollRect->object()->size().y;
     const float travel = std::max(SizeOf(panels) - 1 - kOpeningLead, 0.0f) * spacing;
-    content.sizeDelta.y = view + travel;
-    content.pivot.y = (view / 2 - offsetLength) / (view + travel);
+    const float lead = kOpeningLead * spacing;
+    content.sizeDelta.y = view + travel + lead;
+    content.pivot.y = (view / 2 - offsetLength + lead) / (view + travel + lead);
 
     lockCloud_->SetLocalPosition(Vec2(0, offsetLength + travel + Map_LockCloud::kRestingLead));
     lockCloud_->SetActive(chapter + 1 == SizeOf(levelCounts));

@@ -50,7 +50,8 @@ bool HeadInMap::RefershWishListStatus() {
             if (tray->mConfig) SetWishListProGressRateCount(ThemeProgress().total, ThemeProgress().total);
             continue;
         }
-        RoleHeadTargetBubble->SetActive(true);
+        // Between wishes, while the next waits for its level, there is no progress to show.
+        RoleHeadTargetBubble->SetActive(tray->mConfig.has_value());
         if (!tray->mConfig) {
             CompleteWishListProGressRateCount();
             continue;

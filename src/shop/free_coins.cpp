@@ -48,6 +48,7 @@ void FreeCoinManager::Bind(Binder& bind) {
     bind.Field("m_CdTimer", m_CdTimer);
     bind.Field("m_ParticalEffect", m_ParticalEffect);
     bind.Field("m_RewardImg", m_RewardImg);
+    bind.Field("m_PrizeTime", m_PrizeTime);
     bind.Action("video", &FreeCoinManager::AdsButtonClick);
     bind.Action("prize", &FreeCoinManager::RewardButtonClick);
     bind.Action("close", &FreeCoinManager::CloseButtonClick);
@@ -68,6 +69,7 @@ void FreeCoinManager::UpdateUIInfo() {
     m_CdButton->SetActive(!ready);
     const int count = GetGoldAdsCount();
     m_ProgressText->SetText(fmt::format("{}/{}", count, m_AdsMaxCount));
+    m_PrizeTime->SetText(M_Functions::UnlimitedTime(kPrizeMinutes));
     m_ProgressBar->SetSize({barWidth_ * static_cast<float>(count) / m_AdsMaxCount, m_ProgressBar->size().y});
 
     const bool prizeDue = count >= m_AdsMaxCount && !HasGoldAdsPrizeGot();

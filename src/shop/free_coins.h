@@ -31,6 +31,8 @@ private:
     Ref<Object> m_AdsButton, m_CdButton;
     Ref<Text> m_CdTimer;
     Ref<Object> m_ParticalEffect, m_RewardImg;
+    /// The span of unlimited lives that the prize gives.
+    Ref<Text> m_PrizeTime;
 
     float barWidth_ = 0;
     bool prizeShaking_ = false;

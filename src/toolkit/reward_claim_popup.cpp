@@ -3,6 +3,7 @@
 #include "core/effects/pool_master.h"
 #include "core/sound/audio_names.h"
 #include "core/sound/level_sounds.h"
+#include "core/util/formatting.h"
 #include "core/util/wall_clock.h"
 #include "engine/engine.h"
 
@@ -74,8 +75,7 @@ Vec2 RewardClaimPopup::PlaceOf(int index, int count) {
 }
 
 std::string RewardClaimPopup::LabelOf(const RewardClaimItemData& reward) {
-    if (IsDuration(reward.type))
-        return fmt::format("{:.7g}h", reward.number * double{kSecondsPerMinute} / kSecondsPerHour);
+    if (IsDuration(reward.type)) return M_Functions::UnlimitedTime(reward.number);
     if (reward.type == NoAds || (reward.type >= Item_0 && reward.type <= Item_5)) return "";
     return fmt::format("x{}", reward.number);
 }

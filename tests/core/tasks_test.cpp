@@ -58,7 +58,7 @@ TEST_F(Tasks, DailyTasksAreDrawnOnceADayAndASlotWithoutCandidatesStaysEmpty) {
     tasks.AddDataForce(Collect_Item_R, 30);
     const LF_Task task = tasks.GetTasks(LF_TaskType::Daily_Normal).at(0);
     EXPECT_EQ(task.State, LF_Task_State::ClaimReady);
-    EXPECT_EQ(task.RewardList.at(0).Describe, "1.5h");
+    EXPECT_EQ(task.RewardList.at(0).Describe, "90 min");
     EXPECT_EQ(task.RewardList.at(1).Type, LF_Task_ReqwardType::Reward_Tool_FlyBroom);
     tasks.SetTaskComplete(task.ID, true);
     game.MoveClock(-kSecondsPerDay);

@@ -144,6 +144,80 @@ TEST_F(WishList, EachRewardIsGrantedOnceAndTheLastMarksTheListDoneInTheSameSave)
     EXPECT_EQ(Logic().ShownProgress().total, 0);
 }
 
+constexpr char kRowsByLevel[] = R"([
+  {"ID": 2, "UnlockLevel": 1, "condition": 0, "TargetName": "palm", "TargetRequire": 1, "RewardName": "well",
+   "RewardNumber": 1, "ThemeID": 1},
+  {"ID": 3, "UnlockLevel": 40, "condition": 0, "TargetName": "palm", "TargetRequire": 1, "RewardName": "well",
+   "RewardNumber": 1, "ThemeID": 2},
+  {"ID": 4, "UnlockLevel": 40, "condition": 0, "TargetName": "palm", "TargetRequire": 1, "RewardName": "well",
+   "RewardNumber": 1, "ThemeID": 2}
+])";
+
+TEST_F(WishList, AWishDoneBeforeTheNextOpensLeavesTheListWaitingAcrossARestartUntilItsLevel) {
+    Table(kRowsByLevel);
+    M_GameData::setLastLevel(10);
+    Logic().MissionBoost("palm", 0, 1);
+    ASSERT_TRUE(Logic().GrantCurrentReward());
+    EXPECT_EQ(Record().mNewestID, 2) << "not done: wishes 3 and 4 are left";
+    EXPECT_TRUE(WishListLogic::Waiting());
+    ASSERT_TRUE(WishListLogic::NextWish());
+    EXPECT_EQ(WishListLogic::NextWish()->UnlockLevel, 40);
+    EXPECT_EQ(Logic().CurrentRow(), nullptr);
+    EXPECT_FALSE(Logic().GrantCurrentReward()) << "granted once";
+
+    game.Restart();
+    M_GameData::setLastLevel(39);
+    Logic().UpdateAllItems();
+    EXPECT_TRUE(WishListLogic::Waiting());
+    EXPECT_FALSE(Logic().IsCompleteWishList());
+    M_GameData::setLastLevel(40);
+    Logic().UpdateAllItems();
+    EXPECT_FALSE(WishListLogic::Waiting());
+    ASSERT_TRUE(Logic().CurrentRow());
+    EXPECT_EQ(Logic().CurrentRow()->ID, 3);
+    EXPECT_TRUE(Logic().HasNewMission());
+    EXPECT_EQ(BHTileDao::GetLeftCount("well", Building), 1);
+
+    // Done means the last row is done.
+    for (const int id : {3, 4}) {
+        Logic().MissionBoost("palm", 0, 1);
+        EXPECT_TRUE(Logic().GrantCurrentReward()) << id;
+    }
+    EXPECT_EQ(Record().mNewestID, WishListLogic::CompleteAllMisson);
+    EXPECT_FALSE(WishListLogic::Waiting());
+}
+
+TEST_F(WishList, AListMarkedDoneBeforeItsLastRowGoesOnAfterTheWishDoneLast) {
+    struct Case {
+        int slot;
+        int level;
+        int newest;
+    };
+    constexpr int kDone = WishListLogic::CompleteAllMisson;
+    const Case cases[] = {
+        {.slot = 2, .level = 10, .newest = 2},
+        {.slot = 2, .level = 50, .newest = 3},
+        // The slot no longer says which wish came true: the first one did.
+        {.slot = 0, .level = 10, .newest = 2},
+        {.slot = 0, .level = 50, .newest = kDone},
+        {.slot = 4, .level = 50, .newest = kDone},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(fmt::format("slot {} at level {}", test.slot, test.level));
+        game.Restart();
+        Table(kRowsByLevel);
+        M_GameData::keys::LastLevel.Set(test.level);
+        BHArchiveEntity saved = VIdideData::Data();
+        saved.wishList = {.mNewestID = kDone, .mItem1 = {.mID = test.slot, .mProcess = 1}};
+        VIdideDao::SetData(saved.ToJson());
+        Logic();
+        EXPECT_EQ(Record().mNewestID, test.newest);
+        EXPECT_FALSE(Logic().IsCompleteWishList()) << "nothing is granted twice";
+        game.Step();
+        EXPECT_EQ(VIdideDao::LoadData()->wishList.mNewestID, test.newest);
+    }
+}
+
 TEST_F(WishList, AnUnknownSavedMissionStartsTheListAgain) {
     Table(kThreeRows);
     M_GameData::setLastLevel(10);

@@ -22,7 +22,10 @@ TEST(TemplateFiles, ExtendChangeAndRepeatOneAnother) {
 }
 
 TEST(TemplateFiles, MistakesAreNamedWithFileAndPlace) {
-    const std::pair<const char*, const char*> cases[] = {
+    // Deep enough to exhaust the stack of anything that goes down a tree one call a level.
+    constexpr int kDeep = 30'000;
+    const std::string deep = R"({"pos": )" + std::string(kDeep, '[') + std::string(kDeep, ']') + "}";
+    const std::pair<std::string, const char*> cases[] = {
         {R"({"children": [{"name": "A", "Text": {"txet": ""}}]})", "Bad > A.Text.txet: unknown field"},
         {R"({"Imgae": {}})", "Bad.Imgae: neither a property nor a registered component"},
         {R"({"Sprite": {"picture": "ui/none"}})", "Bad.Sprite.picture: there is no picture \"ui/none\""},
@@ -32,6 +35,8 @@ TEST(TemplateFiles, MistakesAreNamedWithFileAndPlace) {
         {R"({"pos": "here"})", "Bad.pos: expected a list"},
         {R"({"extends": "Bad"})", "extends itself"},
         {R"({"pos": [1, )", "Bad.json: "},
+        {deep,
+         "Bad.json: [json.exception.parse_error.101] parse error: objects and lists are nested more than 128 deep"},
     };
     for (const auto& [text, message] : cases) {
         Game game;

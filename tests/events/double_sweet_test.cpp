@@ -210,11 +210,11 @@ TEST_F(DoubleSweet, TooFewLaunchesCloseThePopupWhenTheRunEndsAndTheChainGoesOn) 
     M_Functions::State().m_bShowJokerActivity = true;
     Arrive(kFurthest);
     ASSERT_TRUE(Opens());
-    EXPECT_NE(GoldChestTimerInDay(), M_Functions::GetTodaysDate()) << "the chain waits for the popup";
+    EXPECT_TRUE(M_Functions::State().m_bShowJokerActivity) << "the chain waits for the popup";
     EXPECT_TRUE(game.WaitUntil([] { return !Popup(); }, 6));
     EXPECT_FALSE(IsInDoubleSweetActivityTime());
     game.Wait(1);
-    EXPECT_EQ(GoldChestTimerInDay(), M_Functions::GetTodaysDate());
+    EXPECT_FALSE(M_Functions::State().m_bShowJokerActivity);
 }
 
 }  // namespace

@@ -84,6 +84,8 @@ TEST_F(EventMap, TheCollectionButtonsDrawTheirBarsAsFarAsTheyAreFilled) {
         EXPECT_TRUE(game.FindButton(button->name));
         EXPECT_EQ(game.Unseen(button->Find("Visual/Bar/Fill")), std::nullopt);
         EXPECT_EQ(game.Unseen(button->Find("Visual/Bar")), std::nullopt);
+        // Read at a glance: no part of the bar lies under the countdown.
+        EXPECT_EQ(game.NotSeenWhole(button->Find("Visual/Bar")), std::nullopt);
     }
     // A button of another kind draws no bar.
     EXPECT_FALSE(

@@ -9,6 +9,7 @@
 #include "events/event_popup_test.h"
 #include "events/kinds/event_kind.h"
 #include "events/kinds/joker/joker_popup.h"
+#include "events/kinds/lily_sale/lily_sale_popup.h"
 #include "events/kinds/total_wins/total_wins_popup.h"
 #include "events/manager/daily_draw.h"
 #include "events/popups/reward_tips.h"
@@ -202,6 +203,61 @@ TEST_F(EventPopupTest, AJokerDrawnOnArrivalStartsItsDayWhenTheArrivalEnds) {
     EXPECT_EQ(GoldChestTimerInDay(), M_Functions::GetTodaysDate());
     EXPECT_EQ(GoldChestStartLevel(), kDrawnAt + 1);
 }
+
+/// The joker drawn on an arrival whose chain is held up by Lily's sale, which runs and opens its popup first.
+class JokerDrawnBehindAPopup : public EventPopupTest, public testing::WithParamInterface<RunEnd> {
+protected:
+    static constexpr int kDrawnAt = 110;
+
+    void SetUp() override {
+        std::string config = kOnlyTheJoker;
+        // The sale runs and counts among the day's events, so the day draws two to draw the joker beside it.
+        Replace(config, R"("activityRefreshCount": [1])", R"("activityRefreshCount": [2])");
+        Replace(config, R"("name": "LilySale", "power": 1, "unlockLevel": 999)",
+                R"("name": "LilySale", "power": 1, "unlockLevel": 1)");
+        game.AddAsset("LevelRes/Activity_Config.json", config);
+        game.StartServices();
+        SetDailyBonusClaimed();
+        HaveSeenTheDaysVipOffer();
+        keys::LastLevel.Set(kDrawnAt);
+        RefreshLilySale(M_Functions::GetTodaysDate());
+        dayDrawn = false;
+    }
+
+    static void Replace(std::string& text, std::string_view from, std::string_view to) {
+        const std::size_t at = text.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        text.replace(at, from.size(), to);
+    }
+};
+
+TEST_P(JokerDrawnBehindAPopup, AGameEndedBeforeTheArrivalEndsKeepsTheDaysChests) {
+    const auto sent = RecordReports();
+    Arrive(kDrawnAt);
+    ASSERT_TRUE(game.WaitUntil([] { return static_cast<bool>(PopupOf<ActivityLilySale>()); }, 5));
+    EXPECT_EQ(GetRefreshActivityDay(), M_Functions::GetTodaysDate()) << "the day was drawn";
+    EXPECT_FALSE(ActivityManage::Instance->IsButtonOpen(ButtonTypeOf(ActivityName::Joker)))
+        << "the button waits for the end of the arrival";
+
+    EXPECT_EQ(std::ranges::count(*sent, "Activity:Joker:Start"), 1);
+
+    game.End(GetParam());
+    const auto sentAfter = RecordReports();
+    HaveSeenTheDaysVipOffer();
+    Arrive(kDrawnAt);
+    game.Wait(3);
+    EXPECT_EQ(GoldChestTimerInDay(), M_Functions::GetTodaysDate());
+    EXPECT_EQ(GoldChestStartLevel(), kDrawnAt + 1) << "the chests of the draw, not drawn again";
+    EXPECT_EQ(std::ranges::count(*sentAfter, "Activity:Joker:Start"), 0) << "started once";
+    // The player opens the day's chests from the joker's button.
+    game.PressWhenReady("Joker");
+    ASSERT_TRUE(game.WaitUntil([] { return static_cast<bool>(PopupOf<ActivityJoker>()); }, 3));
+    game.Wait(1);
+    EXPECT_TRUE(game.Shows(fmt::format("{}", GoldChestLevels()[0])));
+}
+
+INSTANTIATE_TEST_SUITE_P(, JokerDrawnBehindAPopup, testing::Values(RunEnd::Kill, RunEnd::Quit),
+                         [](const auto& info) { return NameOf(info.param); });
 
 }  // namespace
 }  // namespace quintaro

@@ -7,6 +7,8 @@
 #include "events/event_popup_test.h"
 #include "events/kinds/event_kind.h"
 #include "events/kinds/valentine/valentine_popup.h"
+#include "screens/won/progress_panel.h"
+#include "support/screens.h"
 #include "toolkit/reward_claim_popup.h"
 
 namespace quintaro {
@@ -28,10 +30,13 @@ protected:
     static bool Taken(int prize) { return GetValentineDayPrize(prize); }
     static float BarWidth() { return Popup()->object()->FindDeep("Bar")->Child("Fill")->size().x; }
 
-    /// What the panel of gains lists for a furthest level won now.
+    /// What the panel of gains lists for a furthest level won now, which the record of the win then counts.
     static bool WinGivesAHeart() {
+        const EventKind& kind = *FindEventKind(ActivityName::ValentineDay);
         std::vector<EventLine> lines;
-        FindEventKind(ActivityName::ValentineDay)->gainLines(lines);
+        kind.gainLines(lines);
+        LevelWin win{.level = getMapLevel(), .isNewLevel = true};
+        kind.onWon(win);
         return !lines.empty();
     }
 
@@ -100,7 +105,7 @@ TEST_F(Valentine, APrizeIsTakenOnceWhenItsHeartsAreReachedAndTheChainStaysPut) {
     game.PressWhenReady("Button_Close");
     game.Wait(2);
     EXPECT_FALSE(Popup());
-    EXPECT_FALSE(State().m_bIsAutoOpenValentineUI);
+    EXPECT_FALSE(IsValentineDayPopupReadyShow());
 
     // A prize taken just before a close is still shown.
     SetValentineDayProgress(7);
@@ -147,7 +152,7 @@ TEST_F(Valentine, TheThirdPrizeGivesAHammerAndGiftsWithoutCoinsAndTheLastThreeIt
 
 TEST_F(Valentine, AfterAHeartTheArrivalOpensItAndTheBarGrowsByOne) {
     SetValentineDayProgress(1);
-    State().m_bIsAutoOpenValentineUI = true;
+    SetIsValentineDayPopupReadyShow(true);
     Arrive(kFurthest);
     ASSERT_TRUE(game.WaitUntil([] { return static_cast<bool>(Popup()); }, 5));
     EXPECT_TRUE(Popup()->openedByItself());
@@ -161,7 +166,7 @@ TEST_F(Valentine, AfterAHeartTheArrivalOpensItAndTheBarGrowsByOne) {
     game.PressWhenReady("Button_Close");
     game.Wait(2);
     EXPECT_FALSE(Popup());
-    EXPECT_FALSE(State().m_bIsAutoOpenValentineUI);
+    EXPECT_FALSE(IsValentineDayPopupReadyShow());
 }
 
 TEST_F(Valentine, NoHeartOutsideItsWeekOrBelowItsLevelAndNoPrizeBeyondTheFourth) {
@@ -193,7 +198,7 @@ TEST_F(Valentine, OnlyThePopupThatOpenedByItselfHandsTheArrivalChainOn) {
         SetValentineDayProgress(1);
         // What the end of the chain does shows whether it ran on: after the popup, or before the button's.
         M_Functions::State().m_bShowJokerActivity = true;
-        State().m_bIsAutoOpenValentineUI = byItself;  // as after a heart
+        SetIsValentineDayPopupReadyShow(byItself);  // as after a heart
         Arrive(kFurthest);
         if (!byItself) {
             game.Wait(2);
@@ -214,6 +219,57 @@ TEST_F(Valentine, OnlyThePopupThatOpenedByItselfHandsTheArrivalChainOn) {
         HaveSeenTheDaysVipOffer();
     }
 }
+
+/// The furthest level, one move from its win, in the valentine week; the map after it is the full one.
+class ValentineWinEnded : public testing::TestWithParam<RunEnd> {
+protected:
+    ValentineWinEnded() { play.game().MoveClock(*ParseClock("2020-02-10T12:00:00") - Time::LocalSeconds()); }
+
+    Play play{LastMove::Text(), {.number = LastMove::kLevel}};
+};
+
+TEST_P(ValentineWinEnded, AGameEndedWhileThePanelTellsOfTheHeartHasNotCountedIt) {
+    Game& game = play.game();
+    ASSERT_GT(GetValentineDayTimeLeftInSeconds(), 0);
+    play.StartSwap({2, 1}, {2, 0});
+    // What is saved at the end of a frame is what a kill then leaves: the heart counts only with the win.
+    const auto heartWithTheWin = [] {
+        EXPECT_EQ(GetValentineDayProgress(), getLastLevel() > LastMove::kLevel ? 1 : 0);
+        return static_cast<bool>(FindComponent<Victory_Level>());
+    };
+    ASSERT_TRUE(game.WaitUntil(heartWithTheWin, 10));
+    game.End(GetParam());
+    EXPECT_EQ(getLastLevel(), LastMove::kLevel) << "the level is still to win";
+    EXPECT_EQ(GetValentineDayProgress(), 0) << "and its heart with it";
+}
+
+TEST_P(ValentineWinEnded, AHeartWonBeforeTheGameEndedOpensItsPopupOnTheNextArrival) {
+    Game& game = play.game();
+    play.Swap({2, 1}, {2, 0});
+    ASSERT_TRUE(Offers(game, "Egg1"));
+    ASSERT_EQ(GetValentineDayProgress(), 1);
+    game.End(GetParam());
+    SetDailyBonusClaimed();
+    SetShowVipTimeInDay(M_Functions::GetTodaysDate());
+    MapTest::ArriveIn(game, getLastLevel());
+    const auto popup = [] { return FindComponent<ActivityValentineDay>(); };
+    ASSERT_TRUE(game.WaitUntil([&] { return static_cast<bool>(popup()); }, 5));
+    EXPECT_TRUE(popup()->openedByItself());
+    game.Wait(4);
+    EXPECT_NEAR(popup()->object()->FindDeep("Bar")->Child("Fill")->size().x, 1075 / 9.0f, 1) << "the new heart";
+    game.PressWhenReady("Button_Close");
+    game.Wait(2);
+    EXPECT_FALSE(IsValentineDayPopupReadyShow());
+    EXPECT_EQ(GetValentineDayProgress(), 1);
+
+    game.Restart();
+    MapTest::ArriveIn(game, getLastLevel());
+    game.Wait(3);
+    EXPECT_FALSE(popup()) << "shown once";
+}
+
+INSTANTIATE_TEST_SUITE_P(, ValentineWinEnded, testing::Values(RunEnd::Kill, RunEnd::Quit),
+                         [](const auto& info) { return NameOf(info.param); });
 
 }  // namespace
 }  // namespace quintaro

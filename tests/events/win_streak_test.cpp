@@ -10,6 +10,9 @@
 #include "events/map/special_button.h"
 #include "map/arrival_chain.h"
 #include "screens/start/start_popup.h"
+#include "support/bot.h"
+#include "support/level_builder.h"
+#include "support/player.h"
 #include "support/screens.h"
 
 namespace quintaro {
@@ -306,6 +309,49 @@ TEST_F(WinStreakArrival, TheButtonShowsHowFarTheStreakHasCome) {
         } else {
             EXPECT_NEAR(button->Child("Visual/Wins/Bar/Fill")->size().x, c.bar * 206, 0.5) << c.wins;
         }
+    }
+}
+
+TEST_F(WinStreakArrival, AWonLevelShowsOnTheButtonOnceTheMapIsBack) {
+    // The furthest level is won by its one move.
+    game.AddAsset(fmt::format("LevelRes/Maps/{}.txt", kFurthest),
+                  Level().Goal(Red, 3).Moves(1).Stars(1, 2, 3).Pieces({"G B R", "R R Y"}).Text());
+    struct Case {
+        ActivityEnergyName kind;
+        const char* shown;
+    };
+    for (const Case& c : {Case{ActivityEnergyName::OneWin, "Visual/Streak/Marks/Mark1"},
+                          Case{ActivityEnergyName::TotalWin, "Visual/Wins/Bar/Fill"}}) {
+        SCOPED_TRACE(c.shown);
+        BeginDay();
+        HaveSeenTheDaysVipOffer();
+        JoinStreak(0);
+        SetActivityEnergyIndex(static_cast<int>(c.kind));
+        SetActivityEnergyOneWinCurLv(0);
+        SetActivityEnergyTotalWinCurLv(0);
+        SetShowCurrentActivityFirstOfDay("EnergyActivity" + std::to_string(static_cast<int>(c.kind)));
+        Arrive(kFurthest);
+        game.Wait(2);
+        BoardDriver driver(game);
+        FindWayIntoLevel(driver);
+        Bot(driver).PlayLevel();
+        ASSERT_EQ(driver.Result(), LevelResult::Won);
+        PlayOnToTheMap(game);
+        HaveSeenTheDaysVipOffer();
+        // The step flies onto the button, and the button shows it, with the streak's popup never opened; what
+        // else the arrival opens is closed as a player would.
+        const auto unseen = [this, &c] {
+            const Ref<Map_SpecialButton> button = ActivityManage::Instance->Button(SpecialBtnType::MainActivity);
+            if (!button->object()->active()) return std::optional<std::string>("the button is hidden");
+            return game.Unseen(button->object()->Find(c.shown));
+        };
+        for (int look = 0; look < 10 && unseen(); ++look) {
+            if (game.FindButton("Button_Close")) game.Press("Button_Close");
+            game.Wait(1);
+        }
+        EXPECT_EQ(unseen(), std::nullopt);
+        EXPECT_FALSE(ActivityManage::Instance->PopupOf(ActivityName::OneWin) ||
+                     ActivityManage::Instance->PopupOf(ActivityName::TotalWin));
     }
 }
 

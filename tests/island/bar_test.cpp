@@ -162,8 +162,48 @@ TEST_F(IslandBar, TheTabsScrollToTheThemeThatTheIslandReachesAndFitInTheirWindow
     }
 }
 
+TEST_F(IslandBar, BuildModeOpensOnAThemeThatListsItemsAfterAWinThatTheIslandHasNotSeen) {
+    // Level 44 was won and the game closed before the island heard of it: its own level is still behind.
+    game.StartServices();
+    Own().lv = 2;
+    VIdideDao::Save();
+    M_GameData::keys::LastLevel.Set(45);
+    game.Restart();
+
+    Home(45);
+    EnterBuildMode();
+    const Ref<MapToolCanvas> canvas = MapToolCanvas::instance;
+    EXPECT_EQ(Own().lv, 45);
+    const Ref<MapToolBarBtt> chosen = MapToolBarBtt::_selectedBtt;
+    ASSERT_TRUE(chosen);
+    EXPECT_FALSE(chosen->isLocked());
+    EXPECT_EQ(game.Unseen(chosen->activeRoot), std::nullopt) << "the tab shows that it is chosen";
+    EXPECT_TRUE(game.Shows(LanguageConstKey::GetThemeAlias(chosen->index())));
+    ASSERT_FALSE(canvas->tilesPanel->shown().empty()) << "its list has items";
+    EXPECT_EQ(game.Unseen(canvas->tilesPanel->shown().front()->object()), std::nullopt);
+    EXPECT_NE(game.Unseen(canvas->tabs()[2]->lockRoot), std::nullopt) << "the beach has opened";
+    EXPECT_EQ(game.Unseen(canvas->tabs()[3]->lockRoot), std::nullopt);
+    // The first tab is drawn whole inside the bar.
+    const Rect window = canvas->tabsView->object()->worldRect();
+    const Rect first = canvas->FeatureBtt()->object()->worldRect();
+    EXPECT_GE(first.min.x, window.min.x - 1);
+    EXPECT_EQ(game.Unseen(canvas->FeatureBtt()->object()), std::nullopt);
+
+    // So it is when build mode opens again after a tab was chosen.
+    game.Press("Tab1");
+    game.Wait(0.5f);
+    LeaveBuildMode();
+    EnterBuildMode();
+    for (int tab = 0; tab < 2; ++tab) {
+        SCOPED_TRACE(tab);
+        const Ref<Object> shown = canvas->tabs()[tab]->object();
+        EXPECT_EQ(game.Unseen(shown), std::nullopt);
+        EXPECT_GE(shown->worldRect().min.x, canvas->tabsView->object()->worldRect().min.x - 1);
+    }
+}
+
 TEST_F(IslandBar, EveryItemsNameFitsItsTileAtFullSizeInEveryLanguageBreakingWhereItMay) {
-    // The card's rim at the top, in the units of the tile's rectangle.
+    // The card's rim, in the units of the tile's rectangle.
     constexpr float kCardRim = 12;
     Home(60);
     Own().lv = MapConfig::instance().themeSet.list.back().lv * 2;  // every theme lists all of its items
@@ -171,6 +211,7 @@ TEST_F(IslandBar, EveryItemsNameFitsItsTileAtFullSizeInEveryLanguageBreakingWher
     game.Wait(1);
     const Ref<MTTilesPanel> panel = MTTilesPanel::instance;
     const Rect tabs = MapToolCanvas::instance->tabsView->object()->worldRect();
+    const Rect row = panel->object()->worldRect();
     const auto pressTab = [&](int tab) {
         const std::string name = fmt::format("Tab{}", tab);
         // The row of tabs is wider than its window: the player drags it to the far end for the last ones.
@@ -183,39 +224,44 @@ TEST_F(IslandBar, EveryItemsNameFitsItsTileAtFullSizeInEveryLanguageBreakingWher
         game.Press(name);
         game.Step();
     };
-    // What the frame draws of a name, in the units of the tiles' rectangles.
-    const auto drawnBox = [](Ref<Object> name) {
-        DrawList list;
-        list.TraceObjects(true);
-        list.Build(Screen::PixelsPerUnit());
-        std::optional<Rect> box;
-        for (const DrawList::Traced& quad : list.traced()) {
-            if (!quad.object || (quad.object != name.get() && !quad.object->IsUnder(*name))) continue;
-            box = box ? Rect{glm::min(box->min, quad.box.min), glm::max(box->max, quad.box.max)} : quad.box;
-        }
-        return box;
-    };
     for (const LanguageType language : EnumValues<LanguageType>()) {
         LanguageUtil::instance().SetLanguageType(language);
         for (int tab = 0; tab < SizeOf(MapToolCanvas::instance->tabs()); ++tab) {
             pressTab(tab);
             ASSERT_FALSE(panel->shown().empty());
-            for (const Ref<MapTileBtt>& button : panel->shown()) {
-                // A name in the row's window stays on its card, clear of the card's rim at the top.
-                if (const std::optional<Rect> drawn = drawnBox(button->aliasTxt->object())) {
-                    EXPECT_LE(drawn->max.y, button->object()->worldRect().max.y - kCardRim)
-                        << button->ItemName() << " in " << EnumName(language);
+            // The player drags the row along to see the cards beyond its window.
+            std::set<std::string> seen;
+            for (int drag = 0; drag < 4 && SizeOf(seen) < SizeOf(panel->shown()); ++drag) {
+                if (drag > 0) {
+                    game.Drag(Game::PixelOfWorld(row.centre() + Vec2(row.size().x / 3, 0)),
+                              Game::PixelOfWorld(row.centre() - Vec2(row.size().x / 3, 0)), 12);
+                    game.Wait(1);
                 }
-                const Ref<Text> name = button->aliasTxt;
-                const std::string place = fmt::format("{} in {} at {}", button->ItemName(), EnumName(language),
-                                                      name->FittedSize() / name->fontSize);
-                EXPECT_TRUE(IsReadable(*name)) << place;
-                // Among its neighbours, a name breaks between its words and at its soft hyphens rather than shrink.
-                EXPECT_EQ(name->FittedSize(), name->fontSize) << place << ": " << name->text();
-                if (language == LanguageType::Japanese) {
-                    EXPECT_FALSE(BreaksInsideAJapaneseWord(*name)) << place << ": " << name->text();
+                for (const Ref<MapTileBtt>& button : panel->shown()) {
+                    // A name in the row's window stays on its card, clear of the card's rims and of the picture.
+                    if (!game.Seen(button->aliasTxt->object()) || !seen.insert(button->ItemName()).second) continue;
+                    if (const std::optional<Rect> drawn = Game::DrawnBox(button->aliasTxt->object())) {
+                        const std::string place = fmt::format("{} in {}", button->ItemName(), EnumName(language));
+                        const Rect card = button->object()->worldRect();
+                        EXPECT_LE(drawn->max.y, card.max.y - kCardRim) << place;
+                        EXPECT_GE(drawn->min.x, card.min.x + kCardRim) << place;
+                        EXPECT_LE(drawn->max.x, card.max.x - kCardRim) << place;
+                        const std::optional<Rect> picture = Game::DrawnBox(button->icon->object());
+                        ASSERT_TRUE(picture) << place;
+                        EXPECT_GT(drawn->min.y, picture->max.y) << place << ": the picture covers the name";
+                    }
+                    const Ref<Text> name = button->aliasTxt;
+                    const std::string place = fmt::format("{} in {} at {}", button->ItemName(), EnumName(language),
+                                                          name->FittedSize() / name->fontSize);
+                    EXPECT_TRUE(IsReadable(*name)) << place;
+                    // Among its neighbours, a name breaks between its words and at its soft hyphens rather than shrink.
+                    EXPECT_EQ(name->FittedSize(), name->fontSize) << place << ": " << name->text();
+                    if (language == LanguageType::Japanese) {
+                        EXPECT_FALSE(BreaksInsideAJapaneseWord(*name)) << place << ": " << name->text();
+                    }
                 }
             }
+            EXPECT_EQ(SizeOf(seen), SizeOf(panel->shown())) << "tab " << tab << " in " << EnumName(language);
         }
     }
 

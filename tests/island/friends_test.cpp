@@ -1,4 +1,6 @@
 #include <SDL.h>
+#include <sys/resource.h>
+#include <zlib.h>
 
 #include <nlohmann/json.hpp>
 
@@ -24,6 +26,7 @@
 #include "platform/server/cloud_record.h"
 #include "platform/server/cloud_save.h"
 #include "platform/server/island_envelope.h"
+#include "support/captured_log.h"
 
 namespace quintaro {
 namespace {
@@ -35,6 +38,35 @@ std::string PortraitBytes() {
     const std::filesystem::path file = App::DataFolder() / "portrait-test.png";
     ImageFiles::WritePng(*surface, file);
     return ReadFile(file).value();
+}
+
+/// A black-and-white PNG file of that size, one bit a pixel. With `whole` false only its header is sound.
+std::string LargePng(int side, bool whole) {
+    const auto number = [](uint32_t value) {
+        return std::string{static_cast<char>(value >> 24), static_cast<char>(value >> 16),
+                           static_cast<char>(value >> 8), static_cast<char>(value)};
+    };
+    const auto chunk = [&](std::string_view kind, const std::string& data) {
+        std::string body = std::string(kind) + data;
+        const auto crc = crc32(0, reinterpret_cast<const Bytef*>(body.data()), body.size());
+        return number(data.size()) + body + number(crc);
+    };
+    // Each row is a filter byte and the bits of its pixels.
+    const std::string rows(whole ? static_cast<size_t>(side) * (1 + (side + 7) / 8) : 64, '\0');
+    std::string packed(compressBound(rows.size()), '\0');
+    uLongf length = packed.size();
+    compress2(reinterpret_cast<Bytef*>(packed.data()), &length, reinterpret_cast<const Bytef*>(rows.data()),
+              rows.size(), Z_BEST_COMPRESSION);
+    packed.resize(length);
+    const std::string header = number(side) + number(side) + std::string{1, 0, 0, 0, 0};
+    return "\x89PNG\r\n\x1a\n" + chunk("IHDR", header) + chunk("IDAT", packed) + chunk("IEND", "");
+}
+
+/// The most memory that the process has held, in bytes.
+size_t PeakResident() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<size_t>(usage.ru_maxrss) * 1024;
 }
 
 /// An envelope as the game packs one.
@@ -291,6 +323,36 @@ TEST_F(IslandFriends, AnInvitedNeighbourWalksOnTheIslandAfterARestartAndGoesWith
     EXPECT_FALSE(std::filesystem::exists(App::DataFolder() / "FBPlayerHead" / "picf-12_3.png"));
 }
 
+TEST_F(IslandFriends, AnInvitedFriendsPictureTooLargeIsMeasuredAndRefusedBeforeItIsDecoded) {
+    const std::pair<std::string, const char*> pictures[] = {
+        // A megabyte as a file, a gigabyte decoded.
+        {LargePng(16384, true), "it is 16384x16384, and no side may be longer than 2048"},
+        // Seventeen gigabytes, as its header claims.
+        {LargePng(65535, false), "it is 65535x65535, and no side may be longer than 2048"},
+        {"GIF89a" + std::string(64, '\0'), "it is no PNG or JPEG file"},
+    };
+    Arrive();
+    ASSERT_TRUE(FBFriendHelper::GenInvitePlayer({.mNPCIndex = 3}, PortraitBytes()));
+    for (const auto& [bytes, why] : pictures) {
+        SCOPED_TRACE(why);
+        ASSERT_TRUE(FBFriendHelper::GenInvitePlayer({.mFBID = "big"}, PortraitBytes()));
+        VIdideDao::Save();
+        ASSERT_TRUE(WriteFile(App::DataFolder() / "FBPlayerHead" / "picbig.png", bytes));
+
+        game.Restart();
+        const CapturedLog log;
+        const size_t before = PeakResident();
+        Arrive();
+        // As a picture that is lost: that friend is left out, and the neighbour walks on.
+        EXPECT_LT(PeakResident() - before, size_t{100} << 20);
+        EXPECT_THAT(log.Text(), testing::HasSubstr(std::string("A picture is not decoded: ") + why));
+        ASSERT_EQ(Invited().size(), 1u);
+        EXPECT_EQ(Invited()[0].mPicName, "pic3");
+        EXPECT_EQ(Avatars(), 1);
+        EXPECT_FALSE(FBFriendHelper::GenInvitePlayer({.mFBID = "again"}, bytes));
+    }
+}
+
 TEST_F(IslandFriends, NamesThatAreNotPlainNeverReachAPath) {
     Arrive();
     const std::filesystem::path outside = App::DataFolder() / "x.png";
@@ -418,8 +480,9 @@ TEST_F(IslandFriends, AFriendsPictureAndLevelArriveAndInvitingWritesThatPictureW
     const Picture saved = Picture::FromImageBytes(*bytes);
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved.ToPng(), *bytes);
-    const SurfacePtr original = ImageFiles::Decode(host.mTexData.ToPng());
-    const SurfacePtr written = ImageFiles::Decode(*bytes);
+    constexpr int kAnySide = 4096;
+    const SurfacePtr original = ImageFiles::Decode(host.mTexData.ToPng(), kAnySide);
+    const SurfacePtr written = ImageFiles::Decode(*bytes, kAnySide);
     ASSERT_TRUE(original && written);
     ASSERT_EQ(written->w, original->w);
     ASSERT_EQ(written->h, original->h);
@@ -607,7 +670,8 @@ TEST_F(IslandFriends, TheListTheRefusalsAndTheVisitReadInEveryLanguage) {
             for (const Ref<Text> text : game.ShownTexts()) EXPECT_TRUE(IsReadable(*text)) << text->text();
         };
         allReadable();
-        for (const char* refusal : {"fb_friend_limitplayer", "fb_friend_waitnet", "fb_friend_fail"}) {
+        for (const char* refusal :
+             {"fb_friend_limitplayer", "fb_friend_waitnet", "fb_friend_fail", "fb_friend_nodata"}) {
             CommonMsgTipExtend::ShowTip(LanguageUtil::instance().DirectGetByKey(refusal));
             game.Wait(0.5);
             allReadable();
@@ -661,7 +725,10 @@ TEST_F(IslandFriends, AFriendsIslandFarOffTheMapAndCrowdedWithCharactersShowsOnl
 TEST_F(IslandFriends, TheSameIslandRestoredFromTheCloudAsOurOwnOpensWithItsSeaInEveryLaterRun) {
     DataServer server;
     server.Serve(game);
-    server.SetRecord("local-player", WriteCloudRecord({.LastLevel = 40, .IslandData = Packed(HostileIsland())}));
+    // It has seen the player's level: no theme is due to it.
+    nlohmann::json island = nlohmann::json::parse(HostileIsland());
+    island["lv"] = 40;
+    server.SetRecord("local-player", WriteCloudRecord({.LastLevel = 40, .IslandData = Packed(island.dump())}));
     game.StartServices();
     LF_SDKAgent::Instance().InitSDK();
     LF_SDKServerHelper::Instance().Init();
@@ -756,6 +823,109 @@ TEST_F(IslandFriends, AFriendsIslandOfAnyShapeWithinTheCapsCostsNoMoreThanTheLar
         EXPECT_LE(island->fbPlayers.list.size(), static_cast<size_t>(kMostGuests)) << shape;
         EXPECT_LE(island->tileBag.list.size(), 2 * LargestIsland().tileBag.list.size()) << shape;
     }
+}
+
+}  // namespace
+}  // namespace quintaro
+
+namespace quintaro {
+namespace {
+
+/// A friend's Visit with a data server that cannot give the island: each way it fails, the tap is answered.
+TEST_F(IslandFriends, AVisitThatCannotFetchTheIslandShowsTheWaitAndThenSaysSo) {
+    using Fault = LoopbackServer::Reply::Fault;
+    struct Case {
+        const char* name;
+        std::optional<LoopbackServer::Reply> reply;
+        /// The server has gone before the game starts: each request is refused.
+        bool gone = false;
+    };
+    const Case cases[] = {
+        {"refused", std::nullopt, true},
+        {"cut off", LoopbackServer::Reply{.fault = Fault::CutOff}},
+        {"failing", LoopbackServer::Reply{.body = "busy", .status = 503}},
+        {"silent", LoopbackServer::Reply{.fault = Fault::NeverAnswers}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (&c != cases) game.Restart();
+        auto server = std::make_unique<DataServer>();
+        server->Serve(game);
+        if (c.gone) server.reset();
+        Arrive();
+        OpenListSignedIn({{"cy", "Cy"}});
+        AwaitQuietNetwork(game);
+        if (server) server->AlwaysReply(c.reply);
+        const std::string notice = LanguageUtil::instance().DirectGetByKey("fb_friend_nodata");
+        ASSERT_FALSE(notice.empty());
+
+        game.Tap(Game::PixelOf(Row("Cy")->object()->Child("Visit")));
+        // From the tap on, the player sees the wait or the notice; at most a moment passes between them.
+        constexpr int kMostBlankFrames = 15;
+        int blank = 0, emptyBanners = 0;
+        bool waited = false, told = false;
+        for (int frame = 0; frame < 12 * 60 && !told; ++frame) {
+            const Ref<NetWorkWaitCanvas> wait = NetWorkWaitCanvas::instance;
+            const bool waiting = wait && game.Seen(wait->object()->Find("Spinner"));
+            const Ref<MsgTipCanvas> banner = MsgTipCanvas::instance;
+            told = banner && banner->msgTxt->text() == notice && game.Seen(banner->msgTxt->object());
+            emptyBanners += banner && banner->msgTxt->text() != notice && game.Seen(banner->banner);
+            waited |= waiting;
+            blank += !waiting && !told;
+            game.Step();
+        }
+        EXPECT_TRUE(waited) << "the wait shows while the game asks";
+        EXPECT_TRUE(told) << "a notice says the island could not be fetched";
+        EXPECT_LE(blank, kMostBlankFrames);
+        EXPECT_EQ(emptyBanners, 0) << "the banner comes with its words";
+        game.Wait(2);
+        EXPECT_FALSE(NetWorkWaitCanvas::instance->object()->activeSelf());
+        EXPECT_FALSE(PreviewModeLogic::instance().isPreviewMode());
+        EXPECT_TRUE(game.FindButton("Visit")) << "the list takes taps again";
+        EXPECT_EQ(Errors::Count(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace quintaro
+
+namespace quintaro {
+namespace {
+
+TEST_F(IslandFriends, ThePanelsTitleNamesWhatItLists) {
+    Arrive();
+    const auto title = [] { return FBFriendManager::instance->mTitle->text(); };
+    const auto expectTitle = [&](const char* key, std::string_view when) {
+        for (const LanguageType language : {LanguageType::English, LanguageType::Russian, LanguageType::Japanese}) {
+            LanguageUtil::instance().SetLanguageType(language);
+            game.Step();
+            EXPECT_EQ(title()->text(), LanguageUtil::instance().DirectGetByKey(key))
+                << when << " " << EnumName(language);
+            EXPECT_EQ(game.Unseen(title()->object()), std::nullopt) << when << " " << EnumName(language);
+        }
+        LanguageUtil::instance().SetLanguageType(LanguageType::English);
+    };
+    // Only the neighbours, once signed in without friends.
+    StandIn::Instance().InitSocial();
+    StandIn::Instance().script.friends = {};
+    game.Press("Look");
+    game.Wait(1);
+    game.Press("Button");
+    game.Wait(1);
+    ASSERT_EQ(FBFriendManager::instance->rows(), 3);
+    expectTitle("fb_friends_title", "with the neighbours");
+    EXPECT_EQ(title()->text(), "Neighbours");
+    game.Press("Button_Close");
+    game.Wait(1);
+
+    // Friends come with them.
+    StandIn::Instance().script.friends = {{"amy", "Amy"}};
+    FBFriendLogic::instance().GetFriends();
+    game.Press("Look");
+    game.Wait(1);
+    ASSERT_EQ(FBFriendManager::instance->rows(), 4);
+    expectTitle("fb_friends_neighbours_title", "with a friend");
+    EXPECT_EQ(title()->text(), "Friends & Neighbours");
 }
 
 }  // namespace

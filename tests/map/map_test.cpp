@@ -4,6 +4,7 @@
 #include "core/island/island_store.h"
 
 #include "core/island/wish_list.h"
+#include "core/save/daily_rewards.h"
 #include "core/tuning/vals.h"
 #include "engine/base/enum_names.h"
 #include "engine/motion/skeleton.h"
@@ -12,6 +13,9 @@
 #include "map/decorations/chapter_panel.h"
 #include "map/top_bar.h"
 #include "screens/start/start_popup.h"
+#include "support/bot.h"
+#include "support/level_builder.h"
+#include "support/player.h"
 
 namespace quintaro {
 namespace {
@@ -167,6 +171,34 @@ TEST_F(WorldMap, EndsATemporaryVipAndShowsTheBuildHintOnce) {
 }
 
 using TopBar = MapTest;
+
+TEST(WorldMapOpening, BringsTheLevelJustOpenedToWhereNothingCoversIt) {
+    // A chapter's first level and its second.
+    for (const int won : {150, 151}) {
+        for (const int width : {540, 720}) {
+            SCOPED_TRACE(fmt::format("after level {} at {}x960", won, width));
+            Game game({.width = width, .height = 960});
+            // The level is won by its one move.
+            game.AddAsset(fmt::format("LevelRes/Maps/{}.txt", won),
+                          Level().Goal(Red, 3).Moves(1).Stars(1, 2, 3).Pieces({"G B R", "R R Y"}).Text());
+            MapTest::ArriveIn(game, won);
+            SetShowVipTimeInDay(M_Functions::GetTodaysDate());
+            SetDailyBonusClaimed();
+            BoardDriver driver(game);
+            FindWayIntoLevel(driver);
+            Bot(driver).PlayLevel();
+            ASSERT_EQ(driver.Result(), LevelResult::Won);
+            PlayOnToTheMap(game);
+            // Once revealed, the level's button is seen whole: under neither the map's controls nor its drawer.
+            ASSERT_TRUE(game.WaitUntil([] { return !getIsOpenNewLevel(); }, 10));
+            game.Wait(2);
+            // The start popup that the reveal offers is closed, as a player looking at the map would.
+            if (StartPopups() > 0) game.PressWhenReady("Button_Close");
+            game.Wait(1);
+            EXPECT_EQ(game.NotSeenWhole(FindObject(fmt::format("Level{}", won + 1))), std::nullopt);
+        }
+    }
+}
 
 TEST_F(TopBar, GivesEveryKindOfProgressFlightItsOwnPlacesToLand) {
     Arrive(30);

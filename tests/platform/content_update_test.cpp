@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <numeric>
@@ -13,6 +14,7 @@
 #include "platform/content/hot_update_info.h"
 #include "platform/content/updater.h"
 #include "platform/loopback_server.h"
+#include "support/captured_log.h"
 #include "support/game.h"
 #include "support/level_builder.h"
 
@@ -21,6 +23,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Reply = LoopbackServer::Reply;
+using testing::HasSubstr;
 using enum HUpdateState;
 
 class ContentUpdate : public testing::Test {
@@ -157,6 +160,83 @@ TEST_F(ContentUpdate, OnlyALevelThatCanBePlayedReplacesABuiltInOneOrExtendsTheMa
     game.Wait(3);
     EXPECT_EQ(Scenes::Current(), "LevelScene");
     EXPECT_TRUE(LevelManager::Instance->isPlayable());
+}
+
+TEST_F(ContentUpdate, ControlBytesOfADownloadReachTheLogEscaped) {
+    // One sets the terminal's title, one clears its screen, one is a C1 control written in UTF-8.
+    const std::string hostile =
+        "\x1b]0;owned\x07\x1b[2J\xc2\x9b"
+        "31m";
+    Publish("fileInfo.txt", {"13.txt,v1,9"});
+    Publish("13.txt", {hostile + "\n" + hostile});
+    EXPECT_EQ(Update().state, Complete);
+    game.StartServices();
+
+    const CapturedLog log;
+    EXPECT_EQ(LevelText(13), BuiltInLevelText(13).value());
+    EXPECT_THAT(log.Text(), HasSubstr(R"(\x1b]0;owned\x07\x1b[2J\u009b31m)"));
+    EXPECT_EQ(log.Text().find_first_of("\x1b\x07"), std::string::npos);
+    EXPECT_EQ(log.Text().find("\xc2\x9b"), std::string::npos);
+}
+
+/// The bytes of the files in a folder and below it.
+std::uintmax_t FolderBytes(const fs::path& folder) {
+    std::uintmax_t bytes = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) bytes += entry.file_size();
+    }
+    return bytes;
+}
+
+TEST_F(ContentUpdate, AListThatAsksForMoreThanTheGameCanUseIsRefusedWhole) {
+    const auto listOf = [](int files, int length) {
+        std::string list;
+        for (int i = 0; i < files; ++i) list += fmt::format("{}.txt,v1,{}\n", i + 1, length);
+        return list;
+    };
+    const std::pair<std::string, std::string> lists[] = {
+        {listOf(300, 1 << 20),
+         "the list asks for 314572800 bytes, more than the 67108864 that the game's content can reach"},
+        {listOf(20'000, 0), "the list names 20000 files, more than the 10100 that the game can use"},
+    };
+    for (const auto& [list, why] : lists) {
+        Publish("fileInfo.txt", {list});
+        const CapturedLog log;
+        // As the game starts it.
+        HotUpdateInfo& holder = HotUpdateInfo::Instance();
+        holder.BeginUpdate();
+        AwaitNetwork(game, [&] { return holder.track->state == Error || holder.track->state == Complete; });
+        game.Step(3);
+        EXPECT_EQ(holder.track->error, "拉取服务器配置文件信息出错：" + why);
+        EXPECT_TRUE(holder.track->updateFiles.empty());
+        // Outside data that is refused is no fault of the game.
+        EXPECT_THAT(log.Text(), HasSubstr("warning The content update failed: " + holder.track->error));
+        EXPECT_EQ(Errors::Count(), 0);
+    }
+    EXPECT_EQ(server.Requests().size(), std::size(lists));
+    EXPECT_FALSE(fs::exists(App::DataFolder() / "HUpdate/1"));
+}
+
+TEST_F(ContentUpdate, AServerThatSendsMoreThanItsListSaysFillsNoMoreThanTheBound) {
+    constexpr std::uintmax_t kBound = std::uintmax_t{64} << 20;
+    const std::string megabyte(1 << 20, 'x');
+    // Each file is said to be a byte long, and is a megabyte; the second list names other files.
+    for (const char* prefix : {"a", "b"}) {
+        std::string list;
+        for (int i = 0; i < 70; ++i) {
+            const std::string name = fmt::format("{}{}.bin", prefix, i);
+            list += name + ",v1,1\n";
+            Publish(name, {megabyte});
+        }
+        Publish("fileInfo.txt", {list});
+        const HUpdateTrackData update = Update();
+        EXPECT_EQ(update.state, Error) << prefix;
+        EXPECT_THAT(update.error, HasSubstr("the content has reached the 67108864 bytes")) << prefix;
+        EXPECT_LE(FolderBytes(App::DataFolder()), kBound + (1 << 20)) << "beside the save";
+        EXPECT_LE(FolderBytes(App::DataFolder() / "HUpdate"), kBound) << prefix;
+        RecordProperty(prefix, std::to_string(FolderBytes(App::DataFolder() / "HUpdate")));
+    }
+    EXPECT_EQ(server.Requests("b0.bin").size(), 0u);
 }
 
 TEST_F(ContentUpdate, ABadListEndsInAnErrorAndWritesNothing) {

@@ -3,6 +3,7 @@
 #include "core/tuning/vals.h"
 #include "map/map_test.h"
 #include "support/phone.h"
+#include "support/player.h"
 #include "support/screens.h"
 
 namespace quintaro {
@@ -174,6 +175,12 @@ namespace {
 
 using StartPopupOnTheMap = MapTest;
 
+/// Taps the start popup's gift, a little above its foot, where the player's finger goes.
+void TapTheGift(Game& game) {
+    game.Tap(Game::PixelOfWorld(Vec2(FindObject("Gift")->position()) + Vec2(0, 150)));
+    game.Wait(0.7);
+}
+
 TEST_F(StartPopupOnTheMap, TheGiftsGuideLeavesPlayInViewAndTheFirstTapOnItPlays) {
     HaveSeenTheDaysVipOffer();
     Arrive(Vals::Inst()._giftAdsLevel);
@@ -186,6 +193,41 @@ TEST_F(StartPopupOnTheMap, TheGiftsGuideLeavesPlayInViewAndTheFirstTapOnItPlays)
     game.Tap(Game::PixelOf(play));
     EXPECT_TRUE(ArrivesAt(game, "LevelScene"));
     EXPECT_TRUE(HasGiftAdsGuided());
+}
+
+TEST_F(StartPopupOnTheMap, TheGiftsGuideIsDoneOnceTheGiftItPointsAtIsOpened) {
+    // The video is watched to its end at once, or on the sheet that a real one puts up.
+    for (const StandIn::Answer answer : {StandIn::Answer::Accept, StandIn::Answer::Ask}) {
+        SCOPED_TRACE(answer == StandIn::Answer::Ask ? "on the sheet" : "at once");
+        game.Restart();
+        game.StartServices();
+        AnswerVideos(answer);
+        SetHasGiftAdsGuided(false);
+        HaveSeenTheDaysVipOffer();
+        const int level = Vals::Inst()._giftAdsLevel;
+        Arrive(level);
+        game.Wait(1);
+        game.PressWhenReady(fmt::format("Level{}", level));
+        ASSERT_TRUE(game.WaitUntil([this] { return game.Shows("Open this gift"); }, 5));
+        game.Wait(1.5);
+        // The player does what it says: the gift's video is watched, and the gift opens.
+        TapTheGift(game);
+        ASSERT_TRUE(game.WaitUntil([] { return GetPreGiftAdsCount() > 0 || GetFreeBoosterStarts() > 0; }, 10));
+        game.Wait(2);
+        EXPECT_TRUE(HasGiftAdsGuided());
+        // Into the level and back: the next start popup has no guide.
+        BoardDriver driver(game);
+        FindWayIntoLevel(driver);
+        game.Restart();
+        game.StartServices();
+        HaveSeenTheDaysVipOffer();
+        Arrive(level + 1);
+        game.Wait(1);
+        game.PressWhenReady(fmt::format("Level{}", level + 1));
+        ASSERT_TRUE(game.WaitUntil([this] { return game.FindButton("Play").has_value(); }, 5));
+        game.Wait(3);
+        EXPECT_FALSE(game.Shows("Open this gift"));
+    }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "core/util/formatting.h"
 #include "map/map_test.h"
 #include "support/screens.h"
 
@@ -72,6 +73,27 @@ TEST_F(FreeCoins, ASkippedOrFailedVideoPaysNothingAndTheButtonWaitsForItsLevel) 
     Arrive(9);
     game.Wait(1);
     EXPECT_FALSE(game.FindButton("GoldAds"));
+}
+
+TEST(FreeCoinsPrize, ItsUnlimitedLivesReadAsATimeInEveryLanguage) {
+    struct Case {
+        const char* locale;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"en", "30 min"}, Case{"de", "30 Min."}, Case{"ja", "30分"}, Case{"ru", "30 мин"}}) {
+        SCOPED_TRACE(c.locale);
+        Game game({.width = 540, .height = 960, .locale = c.locale});
+        game.StartServices();
+        SetShowVipTimeInDay(M_Functions::GetTodaysDate());
+        MapTest::ArriveIn(game, 30);
+        game.PressWhenReady("GoldAds");
+        game.Wait(1);
+        const Ref<Object> time = FindObject("FreeCoin(Clone)")->FindDeep("Prize")->Child("Time");
+        EXPECT_EQ(time->Get<Text>()->text(), c.shown);
+        EXPECT_EQ(game.Unseen(time), std::nullopt);
+        EXPECT_EQ(M_Functions::UnlimitedTime(15), "15" + std::string(c.shown).substr(2));
+        EXPECT_EQ(M_Functions::UnlimitedTime(120).find("2"), 0) << "whole hours are written in hours";
+    }
 }
 
 }  // namespace

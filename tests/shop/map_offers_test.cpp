@@ -4,6 +4,7 @@
 #include "map/top_bar.h"
 #include "shop/daily/daily_bonus_claim.h"
 #include "shop/offers/once_more.h"
+#include "shop/offers/special_offer.h"
 #include "support/screens.h"
 #include "support/setting.h"
 #include "toolkit/screen_basics.h"
@@ -244,7 +245,7 @@ TEST_F(MapOffers, TheOnceMorePackGivesItsRewardsOnceForAVideo) {
         [&called] { ++called; });
     EXPECT_TRUE(MapsManager::_inst->bIsInAdsPackGift);
     game.Wait(1);
-    EXPECT_TRUE(game.Shows("x0.5"));
+    EXPECT_TRUE(game.Shows("30 min"));
     const int rockets = getToolCount(M_Tool_Type::FlyBroom);
     game.Press("Video");
     ASSERT_TRUE(game.WaitUntil([&] { return GetPlayerGold() == 50; }, 3));
@@ -351,6 +352,30 @@ TEST(VipPanels, TheMembershipsPanelNamesEachPerkAtTheSizeOfTheOthersInEveryLangu
             }
         }
         EXPECT_EQ(Errors::Count(), 0);
+    }
+}
+
+TEST(VipPanels, TheOffersTermsStandInsideItsFrameAtEveryShape) {
+    for (const int width : {540, 720}) {
+        for (const char* locale : {"en", "de", "ja"}) {
+            SCOPED_TRACE(fmt::format("{} at {}x960", locale, width));
+            Game game({.width = width, .height = 960, .locale = locale});
+            game.StartServices();
+            SetShowVipTimeInDay(M_Functions::GetTodaysDate());
+            MapTest::ArriveIn(game, Vals::Inst()._VIPStartLevel + 5);
+            game.PressWhenReady("SpecialOffer");
+            game.Wait(2);
+            const Ref<Object> offer = FindComponent<SpecialOfferManager>()->object();
+            const Ref<Object> terms = offer->FindDeep("Tip");
+            EXPECT_EQ(game.NotSeenWhole(terms), std::nullopt);
+            const Rect frame = offer->Find("Scaler/Scaler")->worldRect(), strip = terms->worldRect();
+            EXPECT_EQ(frame.Intersection(strip), strip) << "the terms lie outside the frame, over the map";
+            // Nor over the links beside them.
+            for (const char* link : {"Terms", "Privacy"}) {
+                EXPECT_EQ(game.NotSeenWhole(offer->FindDeep(link)), std::nullopt) << link;
+                EXPECT_FALSE(offer->FindDeep(link)->worldRect().Intersection(strip).size().y > 0) << link;
+            }
+        }
     }
 }
 

@@ -39,6 +39,11 @@ struct GameOptions {
     bool softwareRenderer = false;
 };
 
+/// How a run of the game ends: killed after its last frame, or quit in good order.
+enum class RunEnd { Kill, Quit };
+/// The name of a test for each way of ending.
+std::string NameOf(RunEnd end);
+
 /// A button that a tap would reach.
 struct ReachableButton {
     std::string name;
@@ -69,6 +74,8 @@ public:
     void Restart(uint64_t seed);
     /// Like `Restart`, but as if the process had been killed after the last frame.
     void Kill();
+    /// Kills or quits, as `end` says.
+    void End(RunEnd end) { end == RunEnd::Kill ? Kill() : Restart(); }
     bool quitAsked() const { return run_->quitAsked(); }
 
     void Step(int frames = 1);
@@ -109,13 +116,20 @@ public:
     /// that quads of it or of what lies below it in the tree are drawn, at a size that can be read, mostly inside the
     /// view, and not mostly under quads that other objects draw later (a popup, a marker, a dimmed backdrop).
     std::optional<std::string> Unseen(Ref<Object> object) const;
+    /// The same, but stricter: seen whole, with no part of it under what other objects draw later (a bar that must
+    /// read at a glance, a mark beside a label).
+    std::optional<std::string> NotSeenWhole(Ref<Object> object) const;
     bool Seen(Ref<Object> object) const { return !Unseen(object); }
+    /// The box that the frame draws of the object and of all below it in the tree, in view units and cut to the view
+    /// and the clips; nothing when it draws nothing. `cut` is set when some of it lies outside them.
+    static std::optional<Rect> DrawnBox(Ref<Object> object, bool* cut = nullptr);
 
     Display& display();
     void Shot(const std::filesystem::path& file);
 
 private:
     void BeginRun();
+    std::optional<std::string> UnseenWith(Ref<Object> object, float leastUncoveredShare) const;
     /// All of them when the name is empty.
     std::vector<ReachableButton> ButtonsNamed(std::string_view name) const;
 

@@ -121,6 +121,16 @@ void VisitEvents(BoardDriver& driver, std::span<const std::string_view> buttons,
     }
 }
 
+void PlayOnToTheMap(Game& game) {
+    constexpr std::string_view kWaysToTheMap[] = {"Egg1", "Next", "Button_Close"};
+    for (int tries = 0; tries < kMostLooks; ++tries) {
+        if (Scenes::Current() == "MapSence" && !LoadingManager::Instance) return;
+        PressFirstOf(game, kWaysToTheMap);
+        game.Wait(kSecondsBetweenLooks);
+    }
+    Fail("the map does not come back from {}; texts: {}", Scenes::Current(), fmt::join(game.Texts(), " | "));
+}
+
 void FindWayIntoLevel(BoardDriver& driver, const std::function<void()>& look) {
     Game& game = driver.game();
     for (int tries = 0; tries < kMostLooks; ++tries) {

@@ -13,6 +13,10 @@ namespace quintaro {
 /// before each look at the screen.
 void FindWayIntoLevel(BoardDriver& driver, const std::function<void()>& look = {});
 
+/// From the won popup, presses on as a player does (an egg, Next, a close) until the map is back. Throws an error
+/// that describes the screen when it does not come back.
+void PlayOnToTheMap(Game& game);
+
 /// On the map, opens the popup behind each of the map's event buttons that stands in `buttons`, in that order, and
 /// takes what it offers: a claim, a gift's box and pack, an egg, a watering. It closes each popup but that of the last
 /// button, when it offers Play, which `FindWayIntoLevel` then plays from. `look` runs at each look.

@@ -35,6 +35,14 @@ std::string NameOf(const Object* object) {
 }  // namespace
 
 std::optional<std::string> Game::Unseen(Ref<Object> target) const {
+    return UnseenWith(target, kLeastUncoveredShare);
+}
+
+std::optional<std::string> Game::NotSeenWhole(Ref<Object> target) const {
+    return UnseenWith(target, 1);
+}
+
+std::optional<std::string> Game::UnseenWith(Ref<Object> target, float leastUncoveredShare) const {
     if (!target) return "it does not exist";
     if (!target->active()) return fmt::format("\"{}\" is not active", target->name);
     DrawList list;
@@ -84,11 +92,26 @@ std::optional<std::string> Game::Unseen(Ref<Object> target) const {
             }
         }
     }
-    if (sampled > 0 && sampled - hidden < kLeastUncoveredShare * sampled) {
+    if (sampled > 0 && sampled - hidden < leastUncoveredShare * sampled) {
         const auto most = std::ranges::max_element(hiders, {}, [](const auto& entry) { return entry.second; });
-        return fmt::format("\"{}\" lies mostly under \"{}\"", target->name, NameOf(most->first));
+        return fmt::format("\"{}\" lies {} under \"{}\"", target->name,
+                           hidden * 2 > sampled ? "mostly" : fmt::format("{} of {} sampled points", hidden, sampled),
+                           NameOf(most->first));
     }
     return std::nullopt;
+}
+
+std::optional<Rect> Game::DrawnBox(Ref<Object> object, bool* cut) {
+    DrawList list;
+    list.TraceObjects(true);
+    list.Build(Screen::PixelsPerUnit());
+    std::optional<Rect> box;
+    for (const DrawList::Traced& quad : list.traced()) {
+        if (quad.alpha <= 0 || !IsWithin(quad.object, object.get())) continue;
+        if (cut && quad.shownShare < 0.999f) *cut = true;
+        box = box ? Rect{glm::min(box->min, quad.box.min), glm::max(box->max, quad.box.max)} : quad.box;
+    }
+    return box;
 }
 
 }  // namespace quintaro

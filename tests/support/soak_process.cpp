@@ -69,6 +69,13 @@ DriveProcess::~DriveProcess() {
     if (pid_ > 0) Kill();
     if (input_ >= 0) close(input_);
     if (output_ >= 0) close(output_);
+    CountFaults();
+}
+
+void DriveProcess::CountFaults() {
+    if (std::exchange(counted_, true)) return;
+    const std::string fault = FindReportedFault(log(), allowedError_);
+    if (!fault.empty()) Errors::Report(fmt::format("the driver reported a fault: {}", fault));
 }
 
 void DriveProcess::Send(std::string_view command) {
@@ -103,6 +110,7 @@ void DriveProcess::Kill() {
     if (pid_ <= 0) return;
     kill(pid_, SIGKILL);
     waitpid(std::exchange(pid_, -1), nullptr, 0);
+    CountFaults();
 }
 
 int DriveProcess::Finish() {
@@ -110,6 +118,7 @@ int DriveProcess::Finish() {
     close(std::exchange(input_, -1));
     int status = 0;
     waitpid(std::exchange(pid_, -1), &status, 0);
+    CountFaults();
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 

@@ -16,7 +16,9 @@
 namespace quintaro {
 
 /// The driver program in a process of its own, on a data folder that outlives it, so that it can be killed as a
-/// player's machine may kill the game. Its log, with any sanitizer reports, goes to a file elsewhere.
+/// player's machine may kill the game. Its log, with any sanitizer reports, goes to a file elsewhere. When it has
+/// gone, whether it ended or was killed, a sanitizer report or an error line in its log is counted as an error of
+/// the test's own.
 class DriveProcess {
 public:
     /// A `user` other than this process's runs it as that user, which takes root.
@@ -25,6 +27,9 @@ public:
     DriveProcess(const DriveProcess&) = delete;
     /// Kills it if it still runs.
     ~DriveProcess();
+
+    /// Error lines that hold `part` are the ones that the test provokes, and checks itself.
+    void AllowErrorsNaming(std::string part) { allowedError_ = std::move(part); }
 
     /// Sends a command and waits for its answer. Throws when the program has gone or the answer is not "ok".
     Json Ask(std::string_view command);
@@ -40,6 +45,8 @@ public:
 
 private:
     std::string ReadLine();
+    /// Once, when it has gone.
+    void CountFaults();
 
     pid_t pid_ = -1;
     int input_ = -1;
@@ -47,6 +54,8 @@ private:
     std::string unread_;
     TemporaryFolder logFolder_;
     std::filesystem::path logFile_;
+    std::string allowedError_;
+    bool counted_ = false;
 };
 
 /// What a sanitizer reported in a log, or the first error the game logged other than one that holds

@@ -18,8 +18,8 @@ TEST(RewardPopup, LaysOutAnArchAndLabelsEachKind) {
     EXPECT_EQ(RewardClaimPopup::PlaceOf(3, 4), Vec2(450, 165));
 
     const std::pair<RewardClaimItemData, const char*> labels[] = {{{Gold, 100}, "x100"},
-                                                                  {{FreeHeart, 30}, "0.5h"},
-                                                                  {{FreeRocket, 120}, "2h"},
+                                                                  {{FreeHeart, 30}, "30 min"},
+                                                                  {{FreeRocket, 120}, "2 h"},
                                                                   {{Item_3, 1}, ""},
                                                                   {{NoAds, 1}, ""}};
     for (const auto& [reward, label] : labels) EXPECT_EQ(RewardClaimPopup::LabelOf(reward), label);

@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
         ->option_text("DIR")
         ->check(RefuseUnnamedFolder);
     command.add_option("--assets", options.assetFolder, "Files there take the place of built-in ones")
-        ->option_text("DIR");
+        ->option_text("DIR")
+        ->check(RefuseMissingFolder);
     command.add_option("--seed", options.seed, "Seeds the rules")->option_text("N");
     command.add_option("--clock", options.clock, "The local time at the start")->option_text(options.clock);
     command.add_option("--size", "The screen's size in pixels")
@@ -31,6 +32,11 @@ int main(int argc, char** argv) {
         Driver driver(game);
         for (std::string line; std::getline(std::cin, line);) {
             if (!Trim(line).empty()) std::cout << driver.Answer(line) << std::endl;
+        }
+        // A script that gives it commands learns of a fault from the status too.
+        if (Errors::Count() > 0) {
+            fmt::print(stderr, "quintaro-drive: {} lines were logged at error level\n", Errors::Count());
+            return 1;
         }
     } catch (const std::exception& error) {
         fmt::print(stderr, "quintaro-drive: {}\n", error.what());

@@ -21,13 +21,15 @@ namespace {
 
 constexpr SavedText kSavedIsland{VIdideDao::DATA_KEY};
 
-void GrantOpenedThemes(BHArchiveEntity& archive) {
+/// True when the island has caught up with levels won since it was last checked.
+bool GrantOpenedThemes(BHArchiveEntity& archive) {
     const int reached = M_GameData::getLastLevel();
-    if (archive.lv >= reached) return;
+    if (archive.lv >= reached) return false;
     for (const ThemeSetDomain& theme : MapConfig::instance().themeSet.list) {
         if (theme.lv > archive.lv && theme.lv <= reached) theme.AddToData(archive);
     }
     archive.lv = reached;
+    return true;
 }
 
 BHArchiveEntity NewIsland() {
@@ -94,12 +96,15 @@ void VIdideData::ReLoad() {
     std::optional<BHArchiveEntity> saved = VIdideDao::LoadData();
     if (const std::string text = kSavedIsland.Get(); !saved && !text.empty()) KeepDamaged(text);
     _data = saved ? std::move(*saved) : NewIsland();
-    changed_ = false;
+    // The island is read at its first use in a run, which may follow the scene loads that check it: a level won
+    // just before the game closed opens its theme before any screen shows the island.
+    changed_ = GrantOpenedThemes(_data);
     onReplaced();
 }
 
 void VIdideData::ReLoadFromNet(BHArchiveEntity entity) {
     _data = std::move(entity);
+    if (GrantOpenedThemes(_data)) changed_ = true;
     onReplaced();
 }
 

@@ -110,10 +110,12 @@ WishListLogic::WishListLogic() {
 
 void WishListLogic::Init() {
     WishListEntity& record = WishRecord();
+    ResumeAnEndTooEarly(record);
     mWLTDList.assign(1, WishListTrayData{.mIndex = 0, .mSave = &record.mItem1});
     WishListTrayData& tray = mWLTDList.front();
-    tray.mSave->mID = record.mNewestID;
-    if (const WishListObjects* row = WishListUtil::instance().GetData(record.mNewestID)) {
+    // An empty slot after a wish that was granted waits for the next wish's level.
+    if (!Waiting()) tray.mSave->mID = record.mNewestID;
+    if (const WishListObjects* row = CurrentRow()) {
         tray.mConfig = *row;
         if (row->IsPlace() && tray.mSave->mProcess < row->TargetRequire) tray.mSave->mProcess = PlaceCount(*row);
     } else {
@@ -146,8 +148,41 @@ bool WishListLogic::HasNewMission() {
 }
 
 bool WishListLogic::IsCompleteWishList() const {
-    const WishListObjects* row = WishListUtil::instance().GetData(WishRecord().mNewestID);
+    const WishListObjects* row = CurrentRow();
     return row && mWLTDList.front().mSave->mProcess >= row->TargetRequire;
+}
+
+bool WishListLogic::Waiting() {
+    const WishListEntity& record = WishRecord();
+    return record.mItem1.mID == 0 && WishListUtil::instance().GetData(record.mNewestID);
+}
+
+const WishListObjects* WishListLogic::NextWish() {
+    if (!Waiting()) return nullptr;
+    const int newest = WishRecord().mNewestID;
+    const WishListObjects* next = nullptr;
+    // Every later wish is locked, and the first that the player's level opens is taken.
+    for (const WishListObjects& row : WishListUtil::instance().datas()) {
+        if (row.ID > newest && (!next || row.UnlockLevel < next->UnlockLevel))
+            next = WishListUtil::instance().GetData(row.ID);
+    }
+    return next;
+}
+
+void WishListLogic::ResumeAnEndTooEarly(WishListEntity& record) {
+    const std::vector<WishListObjects> rows = WishListUtil::instance().datas();
+    if (record.mNewestID != CompleteAllMisson || rows.empty()) return;
+    const WishListObjects* done = WishListUtil::instance().GetData(record.mItem1.mID);
+    if (!done) {
+        // The slot no longer says which wish came true last. The list cannot have ended before its last wish was
+        // offered, and the first wish is the one that came true for certain.
+        if (M_GameData::getLastLevel() >= rows.back().UnlockLevel) return;
+        done = &rows.front();
+    }
+    if (done->ID >= rows.back().ID) return;
+    Log::Info("The wish list was marked done after wish {}, before its last: it goes on", done->ID);
+    record.mNewestID = done->ID;
+    record.mItem1 = {};
 }
 
 void WishListLogic::UpdateAllItems() {
@@ -157,6 +192,8 @@ void WishListLogic::UpdateAllItems() {
         record.mNewestID = 0;
     }
     FindAndSetNowItem();
+    // A table that lost the wishes after the one granted has nothing left to wait for.
+    if (Waiting() && !NextWish()) record.mNewestID = CompleteAllMisson;
 }
 
 void WishListLogic::FindAndSetNowItem() {
@@ -237,7 +274,7 @@ void WishListLogic::testCompelteAll() {
 }
 
 const WishListObjects* WishListLogic::CurrentRow() const {
-    return WishListUtil::instance().GetData(WishRecord().mNewestID);
+    return Waiting() ? nullptr : WishListUtil::instance().GetData(WishRecord().mNewestID);
 }
 
 WishProgress WishListLogic::ShownProgress() const {
@@ -254,6 +291,10 @@ bool WishListLogic::GrantCurrentReward() {
     BHTileDao::AddTileWithoutType(row.RewardName, row.RewardNumber);
     if (const std::optional<WishListTrayData> next = CompelteOneMission()) {
         RefershWishList(*next->mConfig);
+    } else if (std::ranges::any_of(WishListUtil::instance().datas(),
+                                   [&](const auto& later) { return later.ID > row.ID; })) {
+        // The next wish waits for its level, and the list with it.
+        Reset(mWLTDList.front());
     } else {
         WishRecord().mNewestID = CompleteAllMisson;
     }

@@ -97,13 +97,20 @@ public:
     /// Raised when a change of the island or of a bag moved the current mission's progress.
     Signal<> onProgressChanged;
 
-    /// The row of `mNewestID`, or null.
+    /// The row of `mNewestID`, or null, also while the list waits.
     const WishListObjects* CurrentRow() const;
+    /// Whether the last wish taken has been granted and the next one waits for its level: the slot is empty while
+    /// `mNewestID` still names that wish.
+    static bool Waiting();
+    /// The wish that the list waits for, which the player's level brings at its `UnlockLevel`; null when it does not
+    /// wait.
+    static const WishListObjects* NextWish();
     /// The current mission's progress: the theme count for a theme mission, the saved one otherwise; 0 of 0 without
     /// one.
     WishProgress ShownProgress() const;
-    /// Grants the reward of the current mission when it is complete and takes the next one, or marks the list done,
-    /// in the same save: a reward is granted once whenever the game stops. False when nothing was due.
+    /// Grants the reward of the current mission when it is complete and takes the next one, or waits for the level
+    /// that opens it, or marks the list done after its last row, in the same save: a reward is granted once whenever
+    /// the game stops. False when nothing was due.
     bool GrantCurrentReward();
     /// The item of that name: by the kind that the bag gives it, else the first building, road, ground or grass.
     static const MapItemInfo* TargetItem(const std::string& name);
@@ -116,6 +123,9 @@ public:
     static int PlaceCount(const WishListObjects& row);
 
 private:
+    /// A list that was marked done while wishes were left that the player had not been offered takes up again after
+    /// the wish that came true last.
+    static void ResumeAnEndTooEarly(WishListEntity& record);
     /// Gives the tray the first unlocked mission after `newest`; true when it took one.
     bool Select(WishListTrayData& tray, int newest);
 

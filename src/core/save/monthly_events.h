@@ -33,6 +33,7 @@ inline constexpr SavedInt DoubleSweetMonthEndTime{"DoubleSweetMonthEndTime", 202
 inline constexpr SavedInt ValentineDayProgress{"ValentineDayProgress"};
 inline constexpr SavedFlag ValentineDayPrize{"ValentineDayPrize_"};
 inline constexpr SavedInt ValentineDayFreeToolTime{"ValentineDayFreeToolTime"};
+inline constexpr SavedFlag IsValentineDayPopupReadyShow{"IsValentineDayPopupReadyShow"};
 }  // namespace keys
 
 /// Reads month 13 as January of the next year.
@@ -205,6 +206,13 @@ inline bool GetValentineDayPrize(int prize) {
 }
 inline void SetValentineDayPrize(int prize) {
     keys::ValentineDayPrize[prize].Set(true);
+}
+/// A won level counted a heart that the valentine popup has yet to show: it opens by itself on arriving at the map.
+inline bool IsValentineDayPopupReadyShow() {
+    return keys::IsValentineDayPopupReadyShow.Get();
+}
+inline void SetIsValentineDayPopupReadyShow(bool value) {
+    keys::IsValentineDayPopupReadyShow.Set(value);
 }
 /// The level starts left that come with free pre-level boosters: an event's prize, the VIP's daily bonus and a
 /// purchase give them.

@@ -26,8 +26,8 @@ struct RunState {
     bool isOpenMonthlyActivityCalendarPopup = false;
     bool bCanShowChallengeUnFullLevel = false;
     bool bNeedShowDoubleSweetUI = false;
+    /// The panel of a won level's gains gave a heart, which the record of the win counts.
     bool m_bGotValentineDayHeart = false;
-    bool m_bIsAutoOpenValentineUI = false;
     /// False when the offer is to be shown on arrival at the map.
     bool isAlreadyShowNovice = true;
     bool isAlreadyShowWeekly = true;

@@ -7,6 +7,7 @@
 #include "core/save/event_rules.h"
 #include "core/save/progress.h"
 #include "core/save/run_state.h"
+#include "core/save/signals.h"
 #include "core/save/solo_event.h"
 #include "core/tuning/map_sources.h"
 #include "core/tuning/vals.h"
@@ -33,9 +34,14 @@ void SetLilySaleCanBuyCount(int count) {
     keys::LilySaleCanBuyCount.Set(count);
 }
 
+void StartJoker(int day) {
+    SetGoldChestTimerInDay(day);
+    ReportActivityStart(EnumName(ActivityName::Joker));
+}
+
 void RefreshJoker() {
-    SetGoldChestTimerInDay(M_Functions::GetTodaysDate());
-    AnnounceActivity(ActivityName::Joker);
+    StartJoker(M_Functions::GetTodaysDate());
+    Signals().activityStarted(ActivityName::Joker);
 }
 
 bool CheckGoldChestReady() {

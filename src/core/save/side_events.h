@@ -35,6 +35,9 @@ inline int LilySaleCanBuyCount() {
 }
 void SetLilySaleCanBuyCount(int count);
 
+/// Starts the joker's day of gold chests on `day` and reports it, without showing its button yet.
+void StartJoker(int day);
+/// Starts it today and shows its button.
 void RefreshJoker();
 inline int GoldChestTimerInDay() {
     return keys::GoldChestTimerInDay.Get();

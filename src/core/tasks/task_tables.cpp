@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 #include <set>
 
+#include "core/util/formatting.h"
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
@@ -177,7 +178,7 @@ LF_Task_Reward TaskTables::RewardOf(int id, int count) {
         if (id < ids.first || id > ids.last) continue;
         reward.Type =
             static_cast<LF_Task_ReqwardType>(static_cast<int>(ids.type) + (ids.isBooster ? id - ids.first : 0));
-        if (ids.isMinutes) reward.Describe = fmt::format("{:.7g}h", count / 60.0);
+        if (ids.isMinutes) reward.Describe = M_Functions::UnlimitedTime(count);
         return reward;
     }
     Log::Warning("The task reward {} names nothing to pay", id);

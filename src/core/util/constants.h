@@ -52,7 +52,7 @@ struct SharedState {
     bool isHardLevel = false;
     bool isShopOpen = false;
     bool IsScreenshotMod = false;
-    /// The draw or the developers' panel picked the joker: the end of the arrival chain starts its gold chests.
+    /// The draw started the joker's day on this arrival: the end of the arrival chain shows its button.
     bool m_bShowJokerActivity = false;
     int ThemeIndex = 0;
     /// The chance, in percent, of each extra power that magic grass adds.

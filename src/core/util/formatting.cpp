@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/text/language_manager.h"
+#include "core/text/language_util.h"
 #include "core/util/wall_clock.h"
 
 namespace quintaro::M_Functions {
@@ -34,6 +35,13 @@ std::string GetTimerInHMS(std::int64_t seconds) {
     if (seconds < kSecondsPerDay) return HoursMinutesSeconds(seconds);
     const std::int64_t days = (seconds / kSecondsPerHour + kHoursPerDay - 1) / kHoursPerDay;
     return fmt::format("{} {}", days, LanguageManager::GetGameText(LanguageText::Time_Days));
+}
+
+std::string UnlimitedTime(int minutes) {
+    constexpr int kMinutesPerHour = kSecondsPerHour / kSecondsPerMinute;
+    const bool hours = minutes > 0 && minutes % kMinutesPerHour == 0;
+    const std::string unit = LanguageUtil::instance().DirectGetByKey(hours ? "Time_Hours" : "Time_Minutes");
+    return LanguageUtil::ReplaceParam(unit, "n", std::to_string(hours ? minutes / kMinutesPerHour : minutes));
 }
 
 std::string IntToShortString(int number) {

@@ -16,6 +16,9 @@ std::string IntToTimeType_Hour(std::int64_t seconds);
 std::string IntToTimeType_Minute(std::int64_t seconds);
 /// Days from one day up, "HH:MM:SS" from one hour up, else "MM:SS"; empty when the time is over.
 std::string GetTimerInHMS(std::int64_t seconds);
+/// A span of unlimited lives or boosters, given in minutes, as the player's language writes a time: "15 min", "2 h".
+/// Whole hours are written in hours, any other span in minutes. Every screen that shows such a span writes it so.
+std::string UnlimitedTime(int minutes);
 /// 9999 gives "9999", 12345 "12K", 10000000 "10M".
 std::string IntToShortString(int number);
 

@@ -67,7 +67,7 @@ void TestUI::StartActivity(const ActivityInfo& info) {
         case DeliciousCandy: return RefreshDeliciousCandy(today);
         case LuckyEggs: return RefreshLuckyEggs(today);
         case CandyBoom: return RefreshCandyBoom(today);
-        case Joker: M_Functions::State().m_bShowJokerActivity = true; return;
+        case Joker: return RefreshJoker();
         case LilySale: return RefreshLilySale(today);
         case ChallengeUnFullLevel: return RefreshChallengeUnFullActivity(today);
         // The monthly kinds start afresh, and each kind that has a map button of its own shows it.

@@ -20,6 +20,39 @@ spdlog::logger& Logger() {
     return *logger;
 }
 
+/// Outside text reaches the log in many messages, and a terminal that shows the log would obey its control bytes
+/// (ESC and OSC sequences set a title, clear the screen, write links): each is written as an escape instead, and a
+/// message stays one line. Control characters of C1, which UTF-8 writes as two bytes, are escaped as well.
+std::string Escaped(const std::string& message) {
+    const auto control = [&](size_t at) {
+        const auto byte = static_cast<unsigned char>(message[at]);
+        if (byte < 0x20 || byte == 0x7f) return 1;
+        const bool c1 = byte == 0xc2 && at + 1 < message.size() &&
+                        static_cast<unsigned char>(message[at + 1]) >= 0x80 &&
+                        static_cast<unsigned char>(message[at + 1]) <= 0x9f;
+        return c1 ? 2 : 0;
+    };
+    std::string escaped;
+    escaped.reserve(message.size());
+    for (size_t at = 0; at < message.size(); ++at) {
+        const int length = control(at);
+        if (length == 0) {
+            escaped += message[at];
+        } else if (message[at] == '\n') {
+            escaped += "\\n";
+        } else if (message[at] == '\t') {
+            escaped += "\\t";
+        } else if (message[at] == '\r') {
+            escaped += "\\r";
+        } else if (length == 1) {
+            escaped += fmt::format("\\x{:02x}", static_cast<unsigned char>(message[at]));
+        } else {
+            escaped += fmt::format("\\u{:04x}", static_cast<unsigned char>(message[++at]));
+        }
+    }
+    return escaped;
+}
+
 }  // namespace
 
 void SetLevel(Level least) {
@@ -34,7 +67,7 @@ void Write(Level level, const std::string& message) {
     if (level == Level::Error) Errors::Record(message);
     if (!Shows(level)) return;
     constexpr std::array kLevels{spdlog::level::debug, spdlog::level::info, spdlog::level::warn, spdlog::level::err};
-    Logger().log(kLevels[static_cast<int>(level)], message);
+    Logger().log(kLevels[static_cast<int>(level)], Escaped(message));
 }
 
 }  // namespace quintaro::Log

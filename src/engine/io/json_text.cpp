@@ -9,6 +9,9 @@
 namespace quintaro {
 namespace {
 
+/// The library's number for a text that is not JSON: to a caller, one nested too deeply is no more than that.
+constexpr int kTooDeepError = 101;
+
 /// Takes the reader's events and keeps the values of every open object and list on one stack, with the open
 /// objects' names on another, until the object or list closes. Given a shape, it keeps only what the shape does, and
 /// reads past the rest without building it.
@@ -79,6 +82,8 @@ public:
     }
 
     Json Take() { return std::move(result_); }
+    /// The reading stopped at an object or list deeper than any that the game reads.
+    bool tooDeep() const { return tooDeep_; }
 
 private:
     struct Open {
@@ -106,6 +111,11 @@ private:
         if (Skips()) {
             ++skipped_;
             return true;
+        }
+        // What is read past is never built, however deep it goes.
+        if (open_.size() >= kMostJsonDepth) {
+            tooDeep_ = true;
+            return false;
         }
         if (!Fits(kind)) return false;
         Open open{values_.size(), names_.size(), next_, kind == JsonShape::Kind::List};
@@ -160,6 +170,7 @@ private:
     /// How deep the reading lies within a value that is left out, and whether the next value is one.
     size_t skipped_ = 0;
     bool skipNext_ = false;
+    bool tooDeep_ = false;
 };
 
 /// Whether a number in the text is longer than any that a shaped reading keeps: the library would first convert all
@@ -187,8 +198,12 @@ bool HasLongNumber(std::string_view text) {
 
 Json Parse(std::string_view text, bool throws) {
     TreeBuilder builder(throws);
-    if (!Json::sax_parse(text, &builder)) return Json(Json::value_t::discarded);
-    return builder.Take();
+    if (Json::sax_parse(text, &builder)) return builder.Take();
+    if (throws && builder.tooDeep()) {
+        throw Json::parse_error::create(
+            kTooDeepError, 0, fmt::format("objects and lists are nested more than {} deep", kMostJsonDepth), nullptr);
+    }
+    return Json(Json::value_t::discarded);
 }
 
 }  // namespace

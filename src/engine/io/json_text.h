@@ -10,9 +10,14 @@
 
 namespace quintaro {
 
+/// Objects and lists nested deeper than this are no JSON that the game reads: its own files reach 15, and what reads
+/// a tree may go down it one call a level.
+inline constexpr size_t kMostJsonDepth = 128;
+
 /// Reads JSON text as `Json::parse` does, to the same tree and with the same errors, in under half its time: each
 /// object and list is made whole when it closes, with room for all its members at once, where the library's own
 /// reader grows every one of them member by member. A member named twice keeps its first place and its last value.
+/// A text nested deeper than `kMostJsonDepth` is refused with a parse error, as one that is not JSON is.
 Json ParseJson(std::string_view text);
 /// The same, but a text that is not JSON gives a discarded value instead of an error.
 Json ParseJsonOrDiscarded(std::string_view text);

@@ -71,7 +71,10 @@ void PrefStore::Commit() {
 void PrefStore::Flush() {
     // While failing, a try with nothing to write still finds out whether writing works again.
     if (changed_.empty() && !failing_) return;
-    const std::string problem = file_ ? file_->Write(values_, changed_) : "";
+    std::string problem = file_ ? file_->Write(values_, changed_) : "";
+    for (auto giver = roomGivers_.begin(); !problem.empty() && file_->full() && giver != roomGivers_.end(); ++giver) {
+        if ((*giver)()) problem = file_->Write(values_, changed_);
+    }
     if (!problem.empty() && !failing_) Log::Error("cannot write the save, and will keep trying: {}", problem);
     if (problem.empty() && failing_) Log::Info("the save has been written again");
     failing_ = !problem.empty();

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace quintaro {
 
@@ -43,6 +45,10 @@ public:
     void Commit();
     /// Like `Commit`, without waiting for the next try.
     void Flush();
+    /// Called, first added first, when a write fails for want of room: each frees what the game can do without
+    /// (content that can be fetched again; progress cannot) and answers whether it freed any. After each that did,
+    /// the write is tried again at once.
+    void AddRoomGiver(std::function<bool()> giver) { roomGivers_.push_back(std::move(giver)); }
 
     /// Where a damaged save was put when it was opened; empty when it was sound.
     const std::filesystem::path& damagedCopy() const { return damagedCopy_; }
@@ -59,6 +65,7 @@ private:
     bool failing_ = false;
     std::string trouble_;
     int commitsUntilRetry_ = 0;
+    std::vector<std::function<bool()>> roomGivers_;
 };
 
 PrefStore& Prefs();

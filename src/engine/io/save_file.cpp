@@ -80,7 +80,7 @@ public:
         if (descriptor < 0) Fail("cannot write to the data folder {}: {}", folder.string(), std::strerror(refusal));
         if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return std::unique_ptr<FolderLock>(new FolderLock(descriptor));
         close(descriptor);
-        Fail("another copy of the game is using the data folder {}", folder.string());
+        throw FolderInUse(fmt::format("another copy of the game is using the data folder {}", folder.string()));
     }
     ~FolderLock() { close(descriptor_); }
 
@@ -238,10 +238,12 @@ std::string SaveFile::Write(const PrefStore::Values& values, const std::set<std:
             return error.what();
         }
     }
+    full_ = false;
     if (unmade_ && MakeNew()) unmade_ = false;
     if (!unmade_ && Run("BEGIN IMMEDIATE") && prepare() && std::ranges::all_of(changed, writeKey) && Run("COMMIT"))
         return "";
     std::string problem = sqlite3_errmsg(database_.get());
+    full_ = IsDiskFull(sqlite3_errcode(database_.get()));
     put.reset();
     drop.reset();
     Run("ROLLBACK");

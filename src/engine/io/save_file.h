@@ -4,12 +4,19 @@
 #include <memory>
 #include <set>
 
+#include "engine/base/errors.h"
 #include "engine/io/prefs.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace quintaro {
+
+/// Another copy of the game holds the data folder.
+class FolderInUse : public GameError {
+public:
+    using GameError::GameError;
+};
 
 /// "save.db" in the data folder, held by one process at a time.
 class SaveFile {
@@ -24,6 +31,8 @@ public:
     std::string Write(const PrefStore::Values& values, const std::set<std::string, std::less<>>& changed);
 
     const std::filesystem::path& damagedCopy() const { return damagedCopy_; }
+    /// The last write failed for want of room.
+    bool full() const { return full_; }
     /// Not yet opened for writing, as the file or its folder was read-only.
     bool readOnly() const { return readOnly_; }
     /// In plain words, why the game may not write here; empty when it may, and only a full disk can stop it.
@@ -57,6 +66,7 @@ private:
     /// Found on a full disk, and not yet set up for the game's writes.
     bool unmade_ = false;
     bool readOnly_ = false;
+    bool full_ = false;
 };
 
 }  // namespace quintaro

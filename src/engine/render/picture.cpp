@@ -85,8 +85,8 @@ bool Picture::Exists(std::string_view name) {
 
 Picture Picture::FromImageBytes(std::string_view bytes) {
     using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-    const SurfacePtr loaded = ImageFiles::Decode(bytes);
-    if (!loaded || std::max(loaded->w, loaded->h) > kLargestDecodedSide) return {};
+    const SurfacePtr loaded = ImageFiles::Decode(bytes, kLargestDecodedSide);
+    if (!loaded) return {};
     const Surface argb(SDL_ConvertSurfaceFormat(loaded.get(), kPagePixelFormat, 0), SDL_FreeSurface);
     if (!argb) return {};
 

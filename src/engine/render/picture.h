@@ -19,7 +19,8 @@ public:
     explicit Picture(std::string_view name);
 
     static bool Exists(std::string_view name);
-    /// Decodes a PNG or JPEG file's bytes, one unit a pixel; empty when they are no picture.
+    /// Decodes a PNG or JPEG file's bytes, one unit a pixel; empty when they are no picture, or when their header
+    /// gives a side longer than 2,048 pixels, which is found before anything is decoded.
     static Picture FromImageBytes(std::string_view bytes);
 
     explicit operator bool() const { return info_ != nullptr; }

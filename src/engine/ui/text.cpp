@@ -42,10 +42,44 @@ float WidthOf(std::u32string_view characters) {
     return width;
 }
 
-bool CanBreakBetween(char32_t before, char32_t after) {
-    if (kNeverFirst.find(after) != kNeverFirst.npos) return false;
-    return before == ' ' || before == '-' || before == kSoftHyphen || before >= kFirstIdeograph ||
-           after >= kFirstIdeograph;
+bool IsHiragana(char32_t c) {
+    return c >= 0x3040 && c <= 0x309f;
+}
+bool IsKatakana(char32_t c) {
+    return (c >= 0x30a0 && c <= 0x30ff) || (c >= 0x31f0 && c <= 0x31ff) || (c >= 0xff66 && c <= 0xff9f);
+}
+bool IsAsciiWordCharacter(char32_t c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+/// Marks that a line may end after, though the script around them runs on without spaces.
+constexpr std::u32string_view kBreakAfter = U"、。，．！？：；）」』…";
+/// Opening marks: a line may begin with them, but never ends with one.
+constexpr std::u32string_view kNeverLast = U"（「『(";
+
+bool IsKanji(char32_t c) {
+    return (c >= 0x3400 && c <= 0x9fff) || (c >= 0xf900 && c <= 0xfaff);
+}
+/// The particles that end a phrase when they follow a word written in kanji or katakana, as in グミの|しげみ.
+constexpr std::u32string_view kParticles = U"のをにはがでとへもや";
+
+/// Whether a line may end before the character at `at`. Latin and Cyrillic break at spaces and hyphens. Chinese breaks
+/// between any two characters. Japanese, which a text with kana is, breaks between phrases and words: where a run of
+/// hiragana (the particles and endings that close a phrase) gives way to the next word, after a particle that follows
+/// a word, where kanji and katakana meet, and after its marks; never inside a run of katakana or kanji, nor between a
+/// word and its ending. A number keeps the counter that follows it.
+bool CanBreakBefore(std::u32string_view text, size_t at, bool japanese) {
+    const char32_t before = text[at - 1], after = text[at];
+    if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
+    if (before == ' ' || before == '-' || before == kSoftHyphen) return true;
+    if (IsAsciiWordCharacter(before) && after >= kFirstIdeograph) return false;
+    if (!japanese) return before >= kFirstIdeograph || after >= kFirstIdeograph;
+    if (kBreakAfter.find(before) != kBreakAfter.npos || kNeverLast.find(after) != kNeverLast.npos) return true;
+    if (IsHiragana(before)) {
+        const bool particleAfterAWord = at >= 2 && kParticles.find(before) != kParticles.npos &&
+                                        (IsKanji(text[at - 2]) || IsKatakana(text[at - 2]));
+        return !IsHiragana(after) || particleAfterAWord;
+    }
+    return (IsKanji(before) && IsKatakana(after)) || (IsKatakana(before) && IsKanji(after));
 }
 
 /// The characters of a line as drawn: its soft hyphens dropped, but for one that ends it.
@@ -60,6 +94,7 @@ std::u32string Shown(std::u32string_view line) {
 /// A word that is longer than `room` stays whole, unless soft hyphens break it.
 TextLayout BreakLines(std::u32string_view text, float room) {
     TextLayout layout;
+    const bool japanese = std::ranges::any_of(text, [](char32_t c) { return IsHiragana(c) || IsKatakana(c); });
     const auto trimmed = [&](size_t begin, size_t end) {
         while (end > begin && text[end - 1] == ' ') --end;
         return Shown(text.substr(begin, end - begin));
@@ -71,7 +106,7 @@ TextLayout BreakLines(std::u32string_view text, float room) {
     };
     for (size_t begin = 0, lastBreak = 0, at = 0; at <= text.size(); ++at) {
         const bool forced = at == text.size() || text[at] == '\n';
-        if (!forced && (at == begin || !CanBreakBetween(text[at - 1], text[at]))) continue;
+        if (!forced && (at == begin || !CanBreakBefore(text, at, japanese))) continue;
         if (lastBreak > begin && WidthOf(trimmed(begin, at)) > room)
             addLine(trimmed(std::exchange(begin, lastBreak), lastBreak));
         lastBreak = at;

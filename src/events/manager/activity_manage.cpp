@@ -155,29 +155,27 @@ void ActivityManage::ChangeActivityEnergyButtonState(bool open) {
     const bool ended = !kind || (kind->streak && kind->streak->finished && kind->streak->finished());
     if (!open || ended || !kind->popup) return SetButtonOpen(SpecialBtnType::MainActivity, false);
     SetButtonOpen(SpecialBtnType::MainActivity, true);
+    const Ref<Map_SpecialButton> button = Button(SpecialBtnType::MainActivity);
+    button->InitData({}, kind->icon ? Picture(kind->icon) : Picture(), {}, SpecialBtnType::MainActivity, -1);
     // A step still to fly onto the button is shown as it was before the level.
-    int before = -1;
-    for (const AddFlyProcessData& flight : LF_TaskManager::GetInstance().addFlyProcessDatas()) {
-        if (flight._target != FlyTarget(LF_FlyItemType::MainActivity)) continue;
-        before = flight._startCount;
-        break;
-    }
-    Button(SpecialBtnType::MainActivity)
-        ->InitData({}, kind->icon ? Picture(kind->icon) : Picture(), {}, SpecialBtnType::MainActivity, before);
+    button->ShowProgress();
 }
 
 void ActivityManage::FlightLanded(FlyTarget target) {
     // A kind's flight lands on the kind's button, and the win streak's on its own.
     const EventKind* kind = FindKindWithFlight(target);
-    if (!kind || !kind->button) {
-        if (target == FlyTarget(LF_FlyItemType::MainActivity)) Bounce(SpecialBtnType::MainActivity);
-        return;
+    const bool ownButton = kind && kind->button;
+    if (!ownButton && target != FlyTarget(LF_FlyItemType::MainActivity)) return;
+    const SpecialBtnType type = ownButton ? kind->button->type : SpecialBtnType::MainActivity;
+    if (!IsButtonOpen(type)) return;
+    const Ref<Map_SpecialButton> button = buttons_[type];
+    // What the flight brought shows on the button as it lands: the kind's own way, or drawn afresh from the save.
+    if (ownButton && kind->button->landed) {
+        kind->button->landed(*button);
+    } else {
+        button->ShowProgress();
     }
-    const EventKind::MapButton& own = *kind->button;
-    if (own.landed) {
-        if (const Ref<Map_SpecialButton> button = Button(own.type)) own.landed(*button);
-    }
-    if (own.bounces) Bounce(own.type);
+    if (!ownButton || kind->button->bounces) Bounce(type);
 }
 
 void ActivityManage::Bounce(SpecialBtnType type) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/codecs/strict_json.h"
 #include "platform/server/data_client.h"
 
 namespace quintaro::DataNet::ActivityDao {
@@ -52,9 +53,9 @@ void Read(const OnRecord<Record>& callback, int code, const ReplyText& text) {
     if (code != DataNetResult::SUCCESS || !text) return callback(code, std::nullopt);
     try {
         Record record;
-        from_json(json::parse(*text), record);
+        from_json(ParseOutsideJson(*text), record);
         callback(code, record);
-    } catch (const json::exception&) {
+    } catch (const std::exception&) {
         callback(DataNetResult::FAILED, std::nullopt);
     }
 }
@@ -64,14 +65,14 @@ void ReadUsers(const OnUsers& callback, int code, const ReplyText& text) {
     if (code != DataNetResult::SUCCESS || !text) return callback(code, std::nullopt);
     try {
         std::vector<ActivityGroupUserData> users;
-        const json reply = json::parse(*text);
+        const json reply = ParseOutsideJson(*text);
         for (const json& user : reply.at("list")) {
             ActivityGroupUserData read;
             from_json(user, read);
             users.push_back(std::move(read));
         }
         callback(code, users);
-    } catch (const json::exception&) {
+    } catch (const std::exception&) {
         callback(DataNetResult::FAILED, std::nullopt);
     }
 }

@@ -83,13 +83,28 @@ void Map_SpecialButton::InitData(const Picture& bg, const Picture& icon, const P
     SafeSetImg(iconImg, icon);
     SafeSetImg(timeBgImg, timeBg);
     specialBtnType = type;
-    ShowBarFor(type, tempCur);
-    if (type == SpecialBtnType::MainActivity) UpdateProcessData(tempCur);
-    ShowSlotsFor(type);
-    ShowMarksFor(type);
+    ShowProgress(type, tempCur);
     countdown_.Stop();
     counting_ = CountsDown(type);
     if (counting_ && object()->active()) countdown_ = StartRoutine(CountDown(type));
+}
+
+void Map_SpecialButton::ShowProgress() {
+    // The win streak's step still to fly is shown as it was before the level.
+    int before = -1;
+    for (const AddFlyProcessData& flight : LF_TaskManager::GetInstance().addFlyProcessDatas()) {
+        if (flight._target != FlyTarget(LF_FlyItemType::MainActivity)) continue;
+        before = flight._startCount;
+        break;
+    }
+    ShowProgress(specialBtnType, specialBtnType == SpecialBtnType::MainActivity ? before : -1);
+}
+
+void Map_SpecialButton::ShowProgress(SpecialBtnType type, int tempCur) {
+    ShowBarFor(type);
+    if (type == SpecialBtnType::MainActivity) UpdateProcessData(tempCur);
+    ShowSlotsFor(type);
+    ShowMarksFor(type);
 }
 
 void Map_SpecialButton::UpdateProcessData(int tempCurVal) {
@@ -107,7 +122,7 @@ void Map_SpecialButton::OnEnable() {
     countdown_ = StartRoutine(CountDown(specialBtnType));
 }
 
-void Map_SpecialButton::ShowBarFor(SpecialBtnType type, int) {
+void Map_SpecialButton::ShowBarFor(SpecialBtnType type) {
     const EventKind* kind = FindKindWithButton(type);
     const bool shown = kind && kind->button->bar;
     // The bar is the fill's frame: shown with it, or the fill has nothing to be drawn in.

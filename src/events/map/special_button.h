@@ -20,6 +20,10 @@ public:
     /// Pictures that are empty leave the template's own. `tempCur` is the progress to show before a flight lands, or
     /// -1.
     void InitData(const Picture& bg, const Picture& icon, const Picture& timeBg, SpecialBtnType type, int tempCur);
+    /// Draws the progress of the button's kind as the save holds it, less what its queued flights still bring: the
+    /// bar, the marks and the slots, with the countdown left running. A flight that lands calls it, so that the
+    /// button shows what the flight brought.
+    void ShowProgress();
     /// The bar's fill, clamped to 0 to 1: at once, or over a quarter of a second.
     void setProgress(float rate);
     void AddProgress(float rate);
@@ -40,7 +44,8 @@ public:
 private:
     void Click();
     Routine CountDown(SpecialBtnType type);
-    void ShowBarFor(SpecialBtnType type, int tempCur);
+    void ShowProgress(SpecialBtnType type, int tempCur);
+    void ShowBarFor(SpecialBtnType type);
     void ShowSlotsFor(SpecialBtnType type);
     void ShowMarksFor(SpecialBtnType type);
 

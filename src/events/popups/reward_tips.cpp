@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/util/formatting.h"
 #include "core/util/time_locks.h"
 #include "engine/base/lists.h"
 #include "engine/engine.h"
@@ -45,7 +46,9 @@ void Popup_RewardTips::Init(std::vector<ActivityReward> rewards, Vec3 position) 
         if (type < SizeOf(m_kRewardIconSpriteArray)) m_kItemIconArray[slot]->picture = m_kRewardIconSpriteArray[type];
         const bool booster = type >= 1 && type <= 3;
         m_kItemIconArray[slot]->object()->SetScale(booster ? Vec3(kBoosterScale, kBoosterScale, 0) : Vec3(1));
-        m_kItemCountArray[slot]->SetText(std::to_string(reward.number));
+        m_kItemCountArray[slot]->SetText(reward.type == ActivityRewardType::FreeHeart
+                                             ? M_Functions::UnlimitedTime(reward.number)
+                                             : std::to_string(reward.number));
     }
     // The bubble stands at the point at half size, then rises, kept inside the screen's width.
     const Vec2 target = Vec2(m_kContentTrans->parent()->WorldToLocal(position));

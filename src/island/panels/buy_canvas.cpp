@@ -78,8 +78,10 @@ void MapItemBuyCanvas::Show(const std::string& itemName, MapTileType tileType, C
     const std::string size = tileType == MapTileType::Ground || tileType == MapTileType::Road
                                  ? "1X1"
                                  : std::to_string(item->size.x) + "X" + std::to_string(item->size.y);
-    sizeTxt->SetText(StringExtend::LocalLanguage(LanguageConstKey::TILE_SIZE) + ":" + size);
-    typeTxt->SetText(StringExtend::LocalLanguage(LanguageConstKey::TILETYPE_LABEL) + ":" +
+    // A label and its value, apart as a sentence writes them.
+    constexpr char kAfterLabel[] = ": ";
+    sizeTxt->SetText(StringExtend::LocalLanguage(LanguageConstKey::TILE_SIZE) + kAfterLabel + size);
+    typeTxt->SetText(StringExtend::LocalLanguage(LanguageConstKey::TILETYPE_LABEL) + kAfterLabel +
                      StringExtend::LocalLanguage(TypeKey(tileType)));
     _cost = item->cost;
     icon->picture = item->iconSet.sprite;

@@ -22,7 +22,7 @@ namespace {
 /// The side of a square photo whose corners stay inside the round frame's ring.
 constexpr float kPhotoSide = 112;
 
-/// The message of a refused invitation.
+/// The message of a refused invitation or visit.
 void ShowRefusal(const char* key) {
     CommonMsgTipExtend::ShowTip(LanguageUtil::instance().DirectGetByKey(key));
 }
@@ -108,8 +108,9 @@ void FBFriendTray::VisitBtnClick() {
 
 void FBFriendTray::GetDataCallback(const std::optional<GameData>& record) {
     NetWorkWaitCanvas::Instance()->Hide();
+    if (!record) return ShowRefusal("fb_friend_nodata");
     FBFriendData* host = Friend();
-    if (!record || !host) return;
+    if (!host) return;
     FBFriendLogic::TakeRecord(*host, *record);
     UpdateInfo();
     ToVisitPlayerIsland();
@@ -158,6 +159,7 @@ void FBFriendManager::Bind(Binder& bind) {
     bind.Field("fbfriendCopy", fbfriendCopy);
     bind.Field("mFBButton", mFBButton);
     bind.Field("mContextRoot", mContextRoot);
+    bind.Field("mTitle", mTitle);
     bind.Field("_useFB", _useFB);
     bind.Action("login", &FBFriendManager::FacebookButtonClick);
     bind.Action("close", &FBFriendManager::Close);
@@ -186,6 +188,9 @@ void FBFriendManager::Refresh() {
     mFBButton->SetActive(_useFB && !logic.isLoginFacebook() && !logic.isWaiting());
     CreateFriendList();
     UpdateAllItems();
+    const bool friends =
+        std::ranges::any_of(mFriendItems, [](const Ref<FBFriendTray>& row) { return row->mData.mNPCIndex == 0; });
+    mTitle->SetKey(friends ? "fb_friends_neighbours_title" : "fb_friends_title");
 }
 
 void FBFriendManager::CreateFriendList() {

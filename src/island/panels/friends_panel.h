@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/text/localised_label.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -47,7 +48,7 @@ private:
 };
 
 /// The friends list: a login button while the player is signed out, else a row for each host.
-/// Fields: "fbfriendCopy" (the row), "mFBButton", "mContextRoot", "_useFB".
+/// Fields: "fbfriendCopy" (the row), "mFBButton", "mContextRoot", "mTitle", "_useFB".
 class FBFriendManager final : public AFloatCanvas {
 public:
     static inline Ref<FBFriendManager> instance;
@@ -68,6 +69,8 @@ public:
 
     Template fbfriendCopy;
     Ref<Object> mFBButton, mContextRoot;
+    /// Names what the list holds: the neighbours alone, or friends with them.
+    Ref<LanguageUITxt> mTitle;
     /// Whether the login button may be offered at all.
     bool _useFB = true;
     /// The bar button that opened the list.

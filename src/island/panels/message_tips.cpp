@@ -25,7 +25,9 @@ void MsgTipCanvas::OnEnable() {
 void MsgTipCanvas::Show(std::string msg) {
     object()->SetActive(true);
     _msgList.push_back(std::move(msg));
-    if (!_showing) StartRoutine(ShowRoutine());
+    if (_showing) return;
+    banner->alpha = 0;  // until the routine puts the words on it, the next frame
+    StartRoutine(ShowRoutine());
 }
 
 Routine MsgTipCanvas::ShowRoutine() {

@@ -119,8 +119,12 @@ void MapTileBtt::Bind(Binder& bind) {
     bind.Action("reverse", &MapTileBtt::ReverseBuild);
 }
 
+void MapTileBtt::Awake() {
+    iconRest_ = icon->object()->anchoredPosition();
+}
+
 void MapTileBtt::Start() {
-    if (_selectedBtt != Ref<MapTileBtt>(this)) HighLight(false);
+    if (!IsBrush()) HighLight(false);
 }
 
 void MapTileBtt::Update() {
@@ -132,7 +136,17 @@ void MapTileBtt::Update() {
 }
 
 void MapTileBtt::Set(const MapItemInfo& item) {
+    if (item_ == &item) return;
     item_ = &item;
+    // A clip that played for the card's last item would go on moving this one's picture.
+    iconAni->Stop();
+    icon->object()->SetAnchoredPosition(iconRest_);
+    icon->object()->SetAngle(0);
+}
+
+void MapTileBtt::DropChoice() {
+    _selectedBtt = nullptr;
+    _selectedItem = nullptr;
 }
 
 void MapTileBtt::ShowBg(Look look) {
@@ -158,7 +172,9 @@ void MapTileBtt::Refresh() {
     const auto [hi, lo] =
         keepsSize ? std::pair(item_->iconSet.sizeRange.y, item_->iconSet.sizeRange.x) : IconLimits(*item_);
     SetNativeSize(*icon, hi, lo);
-    const bool brush = _selectedBtt == Ref<MapTileBtt>(this);
+    PlaceIcon();
+    const bool brush = IsBrush();
+    if (brush) _selectedBtt = this;
     const bool feature = item_->type == MapTileType::Role || (item_->type == MapTileType::Building && item_->feature);
     if (!feature) {
         const int left = BHTileDao::GetLeftCount(item_->name, item_->type);
@@ -166,7 +182,7 @@ void MapTileBtt::Refresh() {
             ShowBg(Look::Normal);
             countTxt->SetNumber(left);
         } else {
-            if (brush) _selectedBtt = nullptr;
+            if (brush) DropChoice();
             ShowBg(Look::Buy);
             _cost = item_->cost;
             costTxt->SetNumber(_cost);
@@ -178,17 +194,43 @@ void MapTileBtt::Refresh() {
     } else if (item_->type == MapTileType::Role ? RoleLayer::HasPutRole(item_->name) : HasPutBuilding()) {
         ShowBg(Look::HasPut);
         countRoot->SetActive(false);
-        if (brush) _selectedBtt = nullptr;
+        if (brush) DropChoice();
     } else {
         ShowBg(Look::Normal);
         countTxt->SetText("1");
     }
-    const Ref<MapTileBtt> selected = _selectedBtt;
-    const bool looksSelected = selected && selected->aliasTxt->text() == aliasTxt->text();
-    root->SetLocalPosition({0, looksSelected ? kSelectY : 0, 0});
-    selectBg->SetActive(looksSelected);
-    ReverseButton->SetActive(looksSelected && item_->type == MapTileType::Building);
+    const bool chosen = IsBrush();
+    tween::Kill(root);
+    root->SetLocalPosition({0, chosen ? kSelectY : 0, 0});
+    selectBg->SetActive(chosen);
+    ReverseButton->SetActive(chosen && item_->type == MapTileType::Building);
     icon->colour = _isLock ? Colour(0.45f, 0.45f, 0.5f, 1) : kWhite;
+    const bool mirrored = item_->type == MapTileType::Building && TemplateIsReverse(item_->name);
+    icon->object()->SetScale({mirrored ? -1 : 1, 1, 1});
+    // The special buildings and the characters are one of a kind: they are never news in the bag.
+    const NewMarker mark = Own().tileBag.IsTileShowNew(item_->name, item_->type);
+    SetNewFlagShow(!feature && (mark == NewMarker::New || mark == NewMarker::Shown));
+}
+
+void MapTileBtt::PlaceIcon() {
+    // Room kept between the picture and the name's lines or the plate, beyond the lines' outlines and shadows.
+    constexpr float kGap = 8;
+    const Ref<Object> name = aliasTxt->object();
+    const float lines = std::max<float>(1, SizeOf(aliasTxt->Lines()));
+    const float nameTop = name->localPosition().y + name->rect().max.y;
+    const float size = aliasTxt->FittedSize();
+    const float nameBottom =
+        nameTop - ((lines - 1) * aliasTxt->lineSpacing + 1) * size - (aliasTxt->outlineWidth + aliasTxt->shadow) * size;
+    const float plateTop = countRoot->localPosition().y + countRoot->rect().max.y;
+    const float top = nameBottom - kGap, bottom = plateTop + kGap;
+    if (top <= bottom) return;
+    const Ref<Object> picture = icon->object();
+    if (const float height = picture->size().y; height > top - bottom)
+        picture->SetSize(picture->size() * ((top - bottom) / height));
+    // The card's clips move the picture from where it rests: the rest is set by its anchor.
+    const Rect card = root->rect();
+    const float rest = ((top + bottom) / 2 - card.min.y) / card.size().y;
+    picture->anchorMin.y = picture->anchorMax.y = rest;
 }
 
 void MapTileBtt::SetNewFlagShow(bool isShow) {
@@ -202,7 +244,7 @@ bool MapTileBtt::IsNewFlagShow() const {
 void MapTileBtt::Click() {
     if (MapGridTipManager::instance) MapGridTipManager::instance->HideTip();
     if (_isLock) return;
-    if (_selectedBtt == Ref<MapTileBtt>(this)) return Select(false);
+    if (IsBrush()) return Select(false);
     Select(true);
     if (onSelectEvent) onSelectEvent(this);
 }
@@ -210,8 +252,8 @@ void MapTileBtt::Click() {
 void MapTileBtt::Select(bool value) {
     const Ref<MapBuildRoot> root = MapBuildRoot::Instance;
     if (!value) {
-        if (_selectedBtt != Ref<MapTileBtt>(this)) return;
-        _selectedBtt = nullptr;
+        if (!IsBrush()) return;
+        DropChoice();
         HighLight(false);
         switch (item_->type) {
             case MapTileType::Ground: GroundBrush::Instance->EnableEdit(false); break;
@@ -225,8 +267,8 @@ void MapTileBtt::Select(bool value) {
     }
     if (const Ref<MapTileBtt> other = _selectedBtt; other && other != Ref<MapTileBtt>(this)) {
         other->HighLight(false);
-        _selectedBtt = nullptr;
     }
+    DropChoice();
     const MapTileType type = item_->type;
     const bool feature = type == MapTileType::Building && item_->feature;
     const bool noneLeft = type != MapTileType::Role && !feature && BHTileDao::GetLeftCount(item_->name, type) == 0;
@@ -268,13 +310,14 @@ void MapTileBtt::Select(bool value) {
         }
     }
     _selectedBtt = this;
+    _selectedItem = item_;
     HighLight(true);
     iconAni->Play("iconShow");
 }
 
 void MapTileBtt::CancelNowSelectedBtt() {
     const Ref<MapTileBtt> selected = _selectedBtt;
-    _selectedBtt = nullptr;
+    DropChoice();
     if (selected) selected->HighLight(false);
 }
 
@@ -293,10 +336,11 @@ void MapTileBtt::FinishBuy() {
 }
 
 void MapTileBtt::ReverseBuild() {
-    const bool mirrored = icon->object()->scale().x == 1;
-    icon->object()->SetScale({mirrored ? -1 : 1, 1, 1});
     const Ref<MapBuildingManager> buildings = MapBuildRoot::Instance->building;
-    if (buildings->itemPre) SetTemplateIsReverse(buildings->itemPre->name, mirrored);
+    if (!buildings->itemPre) return;
+    SetTemplateIsReverse(buildings->itemPre->name, !TemplateIsReverse(buildings->itemPre->name));
+    const bool mirrored = TemplateIsReverse(item_->name);
+    icon->object()->SetScale({mirrored ? -1 : 1, 1, 1});
 }
 
 void MTTilesPanel::Bind(Binder& bind) {
@@ -350,6 +394,8 @@ void MTTilesPanel::ClearAll() {
         if (Own().tileBag.IsTileShowNew(button->ItemName(), button->tileType()) == NewMarker::Shown)
             _waittoclear.emplace_back(button->ItemName(), button->tileType());
         button->object()->SetActive(false);
+        // The brush keeps its item; the card listed next for it takes the part of the chosen card.
+        if (button == MapTileBtt::_selectedBtt) MapTileBtt::_selectedBtt = nullptr;
         _pool.push_back(button);
     }
     _nowBtts.clear();
@@ -387,7 +433,7 @@ std::pair<int, int> MTTilesPanel::CountsOf(int index) {
     return {unlocked, SizeOf(theme.items)};
 }
 
-void MTTilesPanel::ListTheme(int index, bool marks) {
+void MTTilesPanel::ListTheme(int index, bool tabMarks) {
     const auto& themes = MapConfig::instance().themeSet.list;
     if (index < 0 || index >= SizeOf(themes)) return;
     const bool open = IsFullyOpen(index);
@@ -398,14 +444,9 @@ void MTTilesPanel::ListTheme(int index, bool marks) {
         if (!open && !(unlocked && BHTileDao::GetLeftCount(grant.name, grant.type) > 0)) continue;
         const MapItemInfo* item = MapConfig::instance().GetItemByName(grant.name);
         if (!item) continue;
-        const Ref<MapTileBtt> button = Add(*item);
-        if (!marks) continue;
-        const NewMarker state = Own().tileBag.IsTileShowNew(grant.name, grant.type);
-        const bool isNew = state == NewMarker::New || state == NewMarker::Shown;
-        button->SetNewFlagShow(isNew);
-        anyNew |= isNew;
+        anyNew |= Add(*item)->IsNewFlagShow();
     }
-    if (marks && anyNew && MapToolCanvas::instance) MapToolCanvas::instance->ShowSelectedTabMarks(true);
+    if (tabMarks && anyNew && MapToolCanvas::instance) MapToolCanvas::instance->ShowSelectedTabMarks(true);
 }
 
 void MTTilesPanel::ShowTheme(int index, Ref<MapToolBarBtt> maptool) {
@@ -444,9 +485,7 @@ void MTTilesPanel::ShowFeatureAll(Ref<MapToolBarBtt> maptool) {
     int open = 0;
     for (const auto* list : {&features, &roles}) {
         for (const MapItemInfo* item : *list) {
-            const Ref<MapTileBtt> button = Add(*item);
-            button->SetNewFlagShow(false);
-            open += !button->isLock();
+            open += !Add(*item)->isLock();
         }
     }
     if (maptool) maptool->SetUsedCount(open, SizeOf(_nowBtts));

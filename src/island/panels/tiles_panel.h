@@ -17,15 +17,23 @@ class MapToolBarBtt;
 /// tap on an item of which none is left opens the buy panel.
 class MapTileBtt final : public Component {
 public:
+    /// The card of the brush's item. The list is made again from pooled cards at each change of the map, so the
+    /// brush is known by its item: whichever card is listed for that item takes this part.
     static inline Ref<MapTileBtt> _selectedBtt;
+    static inline const MapItemInfo* _selectedItem = nullptr;
 
     void Bind(Binder& bind) override;
+    void Awake() override;
     void Start() override;
     void Update() override;
 
+    /// Gives the card an item; a card that showed another one before starts from its resting look.
     void Set(const MapItemInfo& item);
     void Init() { Refresh(); }
+    /// Draws the whole card from its item alone: picture, name, count or price or lock, new mark and choice.
     void Refresh();
+    /// Whether this card's item is the brush.
+    bool IsBrush() const { return item_ && item_ == _selectedItem; }
     void Click();
     void Select(bool value);
     static void CancelNowSelectedBtt();
@@ -55,8 +63,13 @@ public:
 private:
     enum class Look { Normal, Buy, Lock, HasPut };
     void ShowBg(Look look);
+    /// The brush stays with its editor, but no card shows it chosen.
+    static void DropChoice();
+    /// Puts the picture in the room between the name's lines and the plate under it, shrunk where it is taller.
+    void PlaceIcon();
 
     const MapItemInfo* item_ = nullptr;
+    Vec2 iconRest_{};
     bool _isLock = false;
     int _cost = 0;
 };
@@ -98,7 +111,7 @@ public:
 private:
     Ref<MapTileBtt> Add(const MapItemInfo& item);
     void OnTileBttSelect(Ref<MapTileBtt> btt);
-    void ListTheme(int index, bool marks);
+    void ListTheme(int index, bool tabMarks);
     Routine NewThemeEffects();
 
     std::vector<Ref<MapTileBtt>> _pool;

@@ -206,8 +206,12 @@ void MapToolCanvas::OnEnable() {
 }
 
 void MapToolCanvas::InitToolBar() {
+    // The old tabs go at the end of the frame: out of the row's layout at once, so that the new ones take their places
+    // and the row scrolls to them rather than past the old ones.
     for (const Ref<MapToolBarBtt>& tab : tabs_) {
-        if (tab) Destroy(tab->object());
+        if (!tab) continue;
+        tab->object()->SetActive(false);
+        Destroy(tab->object());
     }
     tabs_.clear();
     for (int i = 0; i <= SizeOf(Themes()); ++i) {
@@ -228,20 +232,27 @@ void MapToolCanvas::OnToolbarShow() {
     const Ref<MapToolBarBtt> tab = tabs_[std::min(i, SizeOf(Themes()) - 1) + 1];
     // The tabs take their places at the end of this frame.
     delayCallFrames(this, 0, [this, tab] {
-        if (tab) tween::LocalMoveX(tabsView->content, tabsView->OffsetCentring(tab->object()), kToolbarSeconds);
+        if (tab) tween::LocalMoveX(tabsView->content, tabsView->OffsetShowingFromStart(tab->object()), kToolbarSeconds);
     });
 }
 
 void MapToolCanvas::OnThemeSelect() {
-    const int level = M_GameData::getLastLevel();
+    // The tabs lock by the island's level: the one chosen is never locked, whatever the two levels say.
+    const int level = std::min(M_GameData::getLastLevel(), Own().lv);
     int n = 0;
     while (n < SizeOf(Themes()) && Themes()[n].lv <= level) ++n;
     n = std::max(n, 1);
+    tilesPanel->ShowTheme(n - 1, tabs_[n]);
+    // A theme lists nothing until some of its items are had or for sale: build mode opens on the last theme whose
+    // list the player can use.
+    while (n > 1 && tilesPanel->shown().empty()) {
+        --n;
+        tilesPanel->ShowTheme(n - 1, tabs_[n]);
+    }
     tabs_[n]->Select();
     _nowSelectBtt = tabs_[n];
     mIndex = n - 1;
     M_Functions::State().ThemeIndex = n;
-    tilesPanel->ShowTheme(n - 1, tabs_[n]);
     temeTitleTxt->SetText(LanguageConstKey::GetThemeAlias(n));
 }
 

@@ -85,6 +85,8 @@ void WishListBtt::Bind(Binder& bind) {
     bind.Field("mFlagObj", mFlagObj);
     bind.Field("mFlagText", mFlagText);
     bind.Field("mNewFlagObj", mNewFlagObj);
+    bind.Field("mNextLevelObj", mNextLevelObj);
+    bind.Field("mNextLevelText", mNextLevelText);
     bind.Action("click", &WishListBtt::Click);
 }
 
@@ -119,6 +121,9 @@ void WishListBtt::RefreshDatas(bool isInit, bool isShowNew) {
     mFlagObj->SetActive(complete > 0);
     if (isShowNew) mNewFlagObj->SetActive(logic.HasNewMission());
     if (mFlagObj->activeSelf() && mNewFlagObj->activeSelf()) mNewFlagObj->SetActive(false);
+    const WishListObjects* next = WishListLogic::NextWish();
+    mNextLevelObj->SetActive(next != nullptr);
+    if (next) mNextLevelText->SetText("Lv." + std::to_string(next->UnlockLevel));
 }
 
 void WishListBtt::AddCompelteID(const WishListObjects& row, bool tip) {
@@ -169,6 +174,7 @@ void WishListManager::Bind(Binder& bind) {
     bind.Field("RewardCountText", RewardCountText);
     bind.Field("CompleteText", CompleteText);
     bind.Field("mEmptyText", mEmptyText);
+    bind.Field("mNextWishText", mNextWishText);
     bind.Field("RewardBubble", RewardBubble);
     bind.Field("RewardBubbleImage", RewardBubbleImage);
     bind.Field("RewardIconAndCount", RewardIconAndCount);
@@ -212,6 +218,7 @@ void WishListManager::Awake() {
 
 void WishListManager::Show(Ref<WishListBtt> button) {
     CompleteText->object()->SetActive(false);
+    mNextWishText->object()->SetActive(false);
     mWLBtt = button;
     AFloatCanvas::Show();
     for (const Ref<Particles>& effect :
@@ -253,6 +260,7 @@ void WishListManager::Init() {
     const WishListObjects* row = logic.CurrentRow();
     if (row) SetWishListInfo(*row);
     mEmptyText->object()->SetActive(!row);
+    if (WishListLogic::Waiting()) return WaitingLook();
     if (!SetExampleBackGround(row)) return CompleteLook();
 
     sway_.Stop();
@@ -360,6 +368,22 @@ void WishListManager::CompleteLook() {
     tween::Scale(ProgressEndImage, kEndImageDoneScale, kEndImageMoveSeconds);
 }
 
+void WishListManager::WaitingLook() {
+    const WishListObjects* next = WishListLogic::NextWish();
+    if (!next) return;
+    ShowWishParts(false);
+    ProgressEffect->SetActive(false);
+    tween::Kill(ProgressEndImage);
+    ProgressEndImage->SetScale(0);
+    mEmptyText->object()->SetActive(false);
+    // The one who will wish stands in the picture of the wish's theme and says when it comes.
+    SetExampleBackGround(next);
+    SkillMan->object()->SetActive(true);
+    mNextWishText->object()->SetActive(true);
+    mNextWishText->SetText(
+        LanguageUtil::ReplaceParam(Said("WishList_NextAtLevel"), "level", std::to_string(next->UnlockLevel)));
+}
+
 void WishListManager::ShowWishParts(bool shown) {
     for (const Ref<Object>& part :
          {RewardBubble, TargetDescriptionText->object(), TargetProgress->object(), TargetProgressBack,
@@ -453,6 +477,7 @@ Routine WishListManager::CompleteAnimationPlay() {
     if (!next) {
         if (HeadInMap::Instance) HeadInMap::Instance->RefershWishListStatus();
         if (mWLBtt) mWLBtt->DisableNumberFlag();
+        if (WishListLogic::Waiting()) co_return WaitingLook();
         SetExampleBackGround(nullptr);
         CompleteLook();
         co_return;

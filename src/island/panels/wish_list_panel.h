@@ -12,8 +12,9 @@
 namespace quintaro {
 
 /// The wish button of the island's bar. Its badges: how many wishes are complete, and that a new wish has come; they
-/// follow the wish list's progress also while build mode hides the bar.
-/// Fields: "mdefultIcon", "mselectIcon", "mFlagObj", "mFlagText", "mNewFlagObj".
+/// follow the wish list's progress also while build mode hides the bar. While the list waits for the next wish's
+/// level, a plate under it names that level.
+/// Fields: "mdefultIcon", "mselectIcon", "mFlagObj", "mFlagText", "mNewFlagObj", "mNextLevelObj", "mNextLevelText".
 class WishListBtt final : public Component, public IMainUISelectBtn {
 public:
     static inline Ref<WishListBtt> instance;
@@ -29,8 +30,8 @@ public:
     void Select() override;
     void CancelSelect() override;
 
-    Ref<Object> mdefultIcon, mselectIcon, mFlagObj, mNewFlagObj;
-    Ref<Text> mFlagText;
+    Ref<Object> mdefultIcon, mselectIcon, mFlagObj, mNewFlagObj, mNextLevelObj;
+    Ref<Text> mFlagText, mNextLevelText;
     std::set<int> mCompelteID;
 };
 
@@ -57,12 +58,15 @@ public:
     /// Whether a theme is shown; otherwise the all-done picture.
     bool SetExampleBackGround(const WishListObjects* row);
     void CompleteLook();
+    /// Between a wish that came true and the next, whose level has not been reached: the theme of the wish to come,
+    /// and the level that brings it.
+    void WaitingLook();
     /// The progress of the current theme wish, for the top bar.
     static int GetTargetProgressCurrentCount();
     static int GetTargetProgressTotalCount();
 
     Ref<Image> TargetIcon, TargetProgress, RewardIcon, ExampleBackGround, RewardBubbleImage;
-    Ref<Text> TargetDescriptionText, TargetCountText, RewardCountText, CompleteText, mEmptyText;
+    Ref<Text> TargetDescriptionText, TargetCountText, RewardCountText, CompleteText, mEmptyText, mNextWishText;
     Ref<Object> RewardBubble, RewardIconAndCount, ProgressEffect, ProgressEndImage, BoomTransform, Fish;
     /// The track the bar fills, which goes and comes with it.
     Ref<Object> TargetProgressBack;

@@ -7,7 +7,8 @@
 
 namespace quintaro {
 
-/// The red character with one thing to say, over any screen. The next tap closes it.
+/// The red character with one thing to say, over any screen. The next tap closes it: `closed` runs as it is tapped,
+/// before it fades out.
 class GuideManager_Map : public Component {
 public:
     /// `heroPos` 0 is the bottom centre, 1 bottom right, 2 top left, 3 and above top right.

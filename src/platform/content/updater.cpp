@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <map>
 
+#include "core/save/progress.h"
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/base/time.h"
+#include "engine/io/prefs.h"
 #include "engine/io/resources.h"
 #include "engine/net/http.h"
+#include "engine/scene/app.h"
 #include "platform/codecs/bytes.h"
 #include "platform/codecs/form.h"
 #include "platform/content/content_files.h"
@@ -21,6 +24,13 @@ using namespace InfoFileUtil;
 
 /// Content is level text. The limit keeps enciphering and writing a file within a frame or two.
 constexpr std::int64_t kMaxFileBytes = 1 << 20;
+/// A list asks for no more than the game can use: a file for each level that the map can hold, and its tables.
+constexpr std::size_t kMostFiles = M_GameData::kLastWorldLevel + 100;
+/// All that the game's own content could reach, a few megabytes today, with a wide margin. A list that asks for
+/// more is refused whole, and no more than this is ever kept, whatever the server sends.
+constexpr std::int64_t kMostContentBytes = std::int64_t{64} << 20;
+/// Beyond the room that the save takes, which a write may need twice over, a download leaves this much free.
+constexpr std::int64_t kRoomMargin = std::int64_t{2} << 20;
 /// A download that brings nothing for this long has failed.
 constexpr double kSilenceSeconds = 30;
 
@@ -50,6 +60,27 @@ std::map<std::string, std::string> LocalCodes() {
         codes[file.name] = file.code;
     }
     return codes;
+}
+
+/// The bytes of the files in a folder and below it; 0 for none.
+std::int64_t FolderBytes(const fs::path& folder) {
+    std::error_code error;
+    std::int64_t bytes = 0;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (entry->is_regular_file(error)) bytes += static_cast<std::int64_t>(entry->file_size(error));
+    }
+    return bytes;
+}
+
+/// What the save needs to go on: room to write it once more, besides what it takes, and a margin.
+std::int64_t RoomForTheSave() {
+    std::int64_t saved = 0;
+    for (const char* file : {"save.db", "save.db-wal"}) {
+        std::error_code error;
+        const auto size = fs::file_size(App::DataFolder() / file, error);
+        if (!error) saved += static_cast<std::int64_t>(size);
+    }
+    return 2 * saved + kRoomMargin;
 }
 
 /// One update, from the list to the last file.
@@ -96,24 +127,67 @@ private:
             return Abandon(kListError + std::string("the list names a file outside the content folder"));
         }
 
+        if (listed->size() > kMostFiles) {
+            return Abandon(fmt::format("{}the list names {} files, more than the {} that the game can use", kListError,
+                                       listed->size(), kMostFiles));
+        }
+        std::int64_t asked = 0;
+        for (const FileData& file : *listed) asked += std::clamp<std::int64_t>(file.length, 0, kMaxFileBytes);
+        if (asked > kMostContentBytes) {
+            return Abandon(
+                fmt::format("{}the list asks for {} bytes, more than the {} that the game's content can reach",
+                            kListError, asked, kMostContentBytes));
+        }
+
         const auto local = LocalCodes();
+        std::vector<FileData> taken;
         for (FileData file : *listed) {
             const auto known = local.find(file.name);
             if (known != local.end() && known->second == file.code) continue;
             file.length = std::clamp<std::int64_t>(file.length, 0, kMaxFileBytes);
+            taken.push_back(std::move(file));
+        }
+        // What the files that stay take counts against the bound: a server may name other files each time.
+        std::int64_t replaced = 0;
+        for (const FileData& file : taken) {
+            std::error_code error;
+            const auto size = fs::file_size(GetPersistentDataPath(file.name), error);
+            if (!error) replaced += static_cast<std::int64_t>(size);
+        }
+        room_ = kMostContentBytes - (FolderBytes(VersionFolder()) - replaced);
+        for (FileData& file : taken) {
             track_.totalSize += file.length;
             track_.updateFiles.push_back(std::move(file));
             track_.state = HUpdateState::Updating;
         }
     }
 
+    /// Why the next file may not be fetched; empty when it may.
+    std::string NoRoom() const {
+        if (room_ <= 0) {
+            return fmt::format("the content has reached the {} bytes that the game's content can reach",
+                               kMostContentBytes);
+        }
+        std::error_code error;
+        const fs::space_info disk = fs::space(App::DataFolder(), error);
+        if (error) return {};
+        if (static_cast<std::int64_t>(disk.available) < RoomForTheSave() + kMaxFileBytes) {
+            return fmt::format("the disk has {} bytes free, which the save needs to go on", disk.available);
+        }
+        return {};
+    }
+
     Routine Fetch(int index) {
         const FileData& file = track_.updateFiles.at(index);
         track_.updatingIndex = index;
-        co_await Download(file.name);
+        if (const std::string why = NoRoom(); !why.empty()) {
+            co_return Abandon(fmt::format("加载服务器文件{}出错:{}", file.name, why));
+        }
+        co_await Download(file.name, std::min(kMaxFileBytes, room_));
         if (!error_.empty()) co_return Abandon(fmt::format("加载服务器文件{}出错:{}", file.name, error_));
         ShowProgress(1);
         doneBytes_ += file.length;
+        room_ -= static_cast<std::int64_t>(body_.size());
         Store(file.name);
     }
 
@@ -128,10 +202,10 @@ private:
     }
 
     /// Fills `body_` and `error_`.
-    Routine Download(std::string name) {
+    Routine Download(std::string name, std::int64_t most = kMaxFileBytes) {
         HttpRequest request;
         request.url = fmt::format("{}/{}/{}", serverPath_, HUpdateSetting::instance().version, EncodeUrlPath(name));
-        request.maxReplyBytes = kMaxFileBytes;
+        request.maxReplyBytes = static_cast<std::size_t>(most);
         const HttpCall call(std::move(request));
 
         std::size_t received = 0;
@@ -155,9 +229,35 @@ private:
     HUpdateTrackData& track_;
     std::string serverPath_;
     std::int64_t doneBytes_ = 0;
+    /// How many more bytes the content may take.
+    std::int64_t room_ = kMostContentBytes;
     std::string body_;
     std::string error_;
 };
+
+/// Progress comes before content: on a full disk the downloaded content, which can be fetched again, makes room for
+/// the save. The next update fetches it anew, once there is room.
+bool GiveBackContent() {
+    const fs::path folder = App::DataFolder() / LOCAL_DIRECTORY;
+    std::error_code error;
+    if (!fs::exists(folder, error)) return false;
+    HUpdater::instance().StopUpdate();
+    const std::int64_t bytes = FolderBytes(folder);
+    fs::remove_all(folder, error);
+    if (error) {
+        Log::Warning("The disk is full, and the downloaded content cannot be deleted to make room: {}",
+                     error.message());
+        return false;
+    }
+    Log::Warning("The disk is full: the downloaded content, {} bytes, is deleted to make room for the save", bytes);
+    return true;
+}
+
+void GiveBackContentOnAFullDisk() {
+    Prefs().AddRoomGiver(GiveBackContent);
+}
+
+REGISTER_STARTUP(GiveBackContentOnAFullDisk);
 
 Routine RunUpdate(std::shared_ptr<HUpdateTrackData> track, std::string serverPath) {
     Update update(*track, std::move(serverPath));

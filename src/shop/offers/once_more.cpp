@@ -5,6 +5,7 @@
 #include "core/sound/level_sounds.h"
 #include "core/tuning/vals.h"
 #include "core/util/analytics_names.h"
+#include "core/util/formatting.h"
 #include "core/util/time_locks.h"
 #include "engine/engine.h"
 #include "map/maps_manager.h"
@@ -24,7 +25,6 @@ using namespace M_GameData;
 
 constexpr float kCallBackSeconds = 0.6f;
 constexpr float kClaimSeconds = 0.5f;
-constexpr int kMinutesPerHour = 60;
 const std::array<Vec2, 3> kThreePlaces{Vec2(0, 250), Vec2(-270, -130), Vec2(270, -130)};
 const std::array<Vec2, 2> kTwoPlaces{Vec2(-250, 0), Vec2(250, 0)};
 
@@ -73,7 +73,7 @@ void PopupOnceMore::InitPack(int kind, bool goldChest, std::vector<ActivityRewar
 
 std::string PopupOnceMore::LabelOf(const ActivityReward& reward) {
     if (reward.type != ActivityRewardType::FreeHeart) return fmt::format("x{}", reward.number);
-    return fmt::format("x{}", static_cast<double>(reward.number) / kMinutesPerHour);
+    return M_Functions::UnlimitedTime(reward.number);
 }
 
 RewardClaimItemType PopupOnceMore::_giftType2RewardClaimType(ActivityRewardType kind) {

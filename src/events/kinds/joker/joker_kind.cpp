@@ -5,6 +5,7 @@
 #include "core/util/constants.h"
 #include "engine/scene/app.h"
 #include "events/kinds/event_kind.h"
+#include "events/manager/activity_manage.h"
 #include "map/arrival_chain.h"
 
 // The joker's day of gold chests: a popup from its map button only, which the day's end closes.
@@ -36,16 +37,19 @@ EventKind::DrawPlace DrawPlace(const ActivityInfo& info, int last, int) {
                                                                          : EventKind::DrawPlace::None;
 }
 
-/// A day that drew the joker refreshes its gold chests at the end of the arrival chain.
-void RefreshAtArrivalEnd() {
+/// The button of a day drawn on this arrival shows at the end of the arrival chain.
+void ShowAtArrivalEnd() {
     ArrivalChain::AtEnd([] {
-        if (std::exchange(M_Functions::State().m_bShowJokerActivity, false)) M_GameData::RefreshJoker();
+        if (!std::exchange(M_Functions::State().m_bShowJokerActivity, false) || !ActivityManage::Instance) return;
+        if (Refresh().shown) ActivityManage::Instance->SetButtonOpen(ButtonTypeOf(ActivityName::Joker), true);
     });
 }
-REGISTER_STARTUP(RefreshAtArrivalEnd);
+REGISTER_STARTUP(ShowAtArrivalEnd);
 
-/// The gold chests start at the end of the arrival chain.
-void StartOnDraw(const ActivityInfo&, int) {
+/// The day of gold chests is saved with the draw, so that a game closed before the arrival ends still has it; only
+/// its button waits for the end of the arrival.
+void StartOnDraw(const ActivityInfo&, int today) {
+    M_GameData::StartJoker(today);
     M_Functions::State().m_bShowJokerActivity = true;
 }
 

@@ -93,7 +93,7 @@ void ActivityValentineDay::Bind(Binder& bind) {
 
 void ActivityValentineDay::InitPopupBase() {
     ActivityPopupBase::InitPopupBase();
-    autoOpened_ = State().m_bIsAutoOpenValentineUI;
+    autoOpened_ = IsValentineDayPopupReadyShow();
     UpdatePrizeBtn();
     const int hearts = GetValentineDayProgress();
     m_ProgressTxt->SetText(fmt::format("{}/{}", hearts, m_ValentineDayTotalHeart));
@@ -217,7 +217,7 @@ void ActivityValentineDay::ClosePopupBase() {
     ReturnEffects();
     ActivityPopupBase::ClosePopupBase();
     if (autoOpened_) EventArrival::Continue(ArrivalStep::ActivityValentineDayShowEnd);
-    State().m_bIsAutoOpenValentineUI = false;
+    SetIsValentineDayPopupReadyShow(false);
 }
 
 }  // namespace quintaro

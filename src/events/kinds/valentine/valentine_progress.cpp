@@ -32,24 +32,27 @@ void GainLines(std::vector<EventLine>& lines) {
         return;
     }
     misses = 0;
-    SetValentineDayProgress(hearts + 1);
+    // Counted as the win is recorded: a game ended while the panel shows has not won the level, which then gives its
+    // heart when it is won.
     State().m_bGotValentineDayHeart = true;
-    State().m_bIsAutoOpenValentineUI = true;
     lines.push_back({"valentine", "SweetHeart"});
 }
 
+/// The heart is counted with the win, and its popup is saved as due, so that a game ended before the map still shows
+/// it on the next arrival.
 void OnWon(LevelWin&) {
-    if (GetValentineDayTimeLeftInSeconds() > 0 && std::exchange(State().m_bGotValentineDayHeart, false)) {
-        EventFlights::QueueStep(FlyTarget::Of(ActivityName::ValentineDay), GetValentineDayProgress(), true);
-    }
+    if (!std::exchange(State().m_bGotValentineDayHeart, false) || GetValentineDayTimeLeftInSeconds() <= 0) return;
+    SetValentineDayProgress(GetValentineDayProgress() + 1);
+    SetIsValentineDayPopupReadyShow(true);
+    EventFlights::QueueStep(FlyTarget::Of(ActivityName::ValentineDay), GetValentineDayProgress(), true);
 }
 
-/// After the novice and weekly offers on arriving at the map: when the last won level gave a heart.
+/// After the novice and weekly offers on arriving at the map: when a won level gave a heart that it has not shown.
 ArrivalOutcome ShowPopup(const ArrivalCall&, ArrivalNext) {
-    if (!State().m_bIsAutoOpenValentineUI || !ActivityManage::Instance) return ArrivalOutcome::PassOn();
+    if (!IsValentineDayPopupReadyShow() || !ActivityManage::Instance) return ArrivalOutcome::PassOn();
     ActivityManage::Instance->OpenKindPopup(ActivityName::ValentineDay, false);
     if (!ActivityManage::Instance->PopupOf(ActivityName::ValentineDay)) {
-        State().m_bIsAutoOpenValentineUI = false;
+        SetIsValentineDayPopupReadyShow(false);
         return ArrivalOutcome::PassOn();
     }
     return ArrivalOutcome::Opened();

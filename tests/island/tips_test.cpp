@@ -1,0 +1,98 @@
+#include <fmt/format.h>
+
+#include "core/text/language_util.h"
+#include "engine/render/camera.h"
+#include "island/panels/tool_canvas.h"
+#include "island/tools/brush.h"
+#include "island/tools/tile_brushes.h"
+#include "island_fixture.h"
+
+namespace quintaro {
+namespace {
+
+/// The least height, in window pixels, of a line of a tip's words that a player reads without leaning in.
+constexpr float kLeastLinePixels = 14;
+
+/// The refusals of the editors, where the island meets the sides of a small window.
+class IslandTips : public IslandTest {
+protected:
+    void SetUp() override {
+        Arrive(45);
+        CloseGreetings();
+    }
+    void TearDown() override { LanguageUtil::instance().SetLanguageType(LanguageType::English); }
+
+    static std::vector<Ref<WordTipShow>> ShownTips() {
+        std::vector<Ref<WordTipShow>> shown;
+        const Ref<WordMsgTipManager> tips = WordMsgTipManager::instance;
+        for (const Ref<WordTipShow>& tip : tips->object()->GetAllInChildren<WordTipShow>()) {
+            if (tip->object()->active() && tip->object() != tips->tipPre) shown.push_back(tip);
+        }
+        return shown;
+    }
+
+    /// The tip shown now stands whole in the window, clear of the tool column, in words large enough to read.
+    void ExpectTipFits(std::string_view place) {
+        game.Wait(0.3f);  // the tip has popped up to its size
+        const std::vector<Ref<WordTipShow>> shown = ShownTips();
+        ASSERT_EQ(shown.size(), 1u) << place;
+        const Ref<WordTipShow> tip = shown.front();
+        bool cut = false;
+        const std::optional<Rect> box = Game::DrawnBox(tip->object(), &cut);
+        ASSERT_TRUE(box) << place;
+        EXPECT_FALSE(cut) << place << ": the tip runs past the window's edge";
+        const std::optional<Rect> tools = Game::DrawnBox(MapToolCanvas::instance->object()->Find("Tools"));
+        ASSERT_TRUE(tools);
+        EXPECT_FALSE(box->Overlaps(*tools)) << place << ": the tip lies under the tool column";
+        const Ref<Text> words = tip->msgTxt;
+        EXPECT_TRUE(IsReadable(*words)) << place;
+        const std::optional<Rect> drawn = Game::DrawnBox(words->object());
+        ASSERT_TRUE(drawn) << place;
+        const float linePixels = drawn->size().y * Screen::PixelsPerUnit() / SizeOf(words->Lines());
+        EXPECT_GE(linePixels, kLeastLinePixels) << place << ": " << words->text();
+        EXPECT_TRUE(box->Contains(drawn->min) && box->Contains(drawn->max)) << place;
+        const std::optional<Rect> back = Game::DrawnBox(tip->bg);
+        ASSERT_TRUE(back);
+        EXPECT_TRUE(back->Contains(drawn->min) && back->Contains(drawn->max))
+            << place << ": words off their plate: " << words->text();
+    }
+};
+
+TEST_F(IslandTips, ARefusalFitsTheWindowClearOfTheToolsInEveryLanguageAndTakesThePlaceOfTheOneShowing) {
+    // Roads at the island's left and right ends. A drag of the eraser from bare ground over them takes the ground
+    // and is refused at each road's cell.
+    constexpr int kRow = 38;
+    for (const int x : {25, 26, 27, 33, 34, 35}) BHMapDao::SetRoad({x, kRow}, "gravel_path", 4);
+    MapRoadManager::Instance->RefreshAll();
+    const auto dragOverTheRoads = [&](int fromX, int toX) {
+        BHMapDao::SetGround({fromX, kRow}, "meadow", 0);
+        MapGroundManager::Instance->RefreshAll();
+        DragCells({fromX, kRow}, {toX, kRow}, 30);
+    };
+    EnterBuildMode();
+    const Ref<QuikDelItemBtt> eraser = MapToolCanvas::instance->mDelBtn;
+    TapShown(eraser->object()->Find("Off"));
+    ASSERT_TRUE(eraser->active());
+    for (const Vec2& window : {Vec2(540, 960), Vec2(720, 960)}) {
+        Screen::SetWindowPixels(window);
+        game.Wait(0.5f);
+        for (const LanguageType language : EnumValues<LanguageType>()) {
+            LanguageUtil::instance().SetLanguageType(language);
+            for (const auto& [fromX, toX] : {std::pair(24, 27), std::pair(36, 33)}) {
+                const std::string place =
+                    fmt::format("{} at {}x{}, from x {}", EnumName(language), window.x, window.y, fromX);
+                dragOverTheRoads(fromX, toX);
+                ExpectTipFits(place);
+                const std::vector<Ref<WordTipShow>> shown = ShownTips();
+                if (shown.size() != 1) continue;
+                EXPECT_EQ(shown.front()->msgTxt->text(), StringExtend::LocalLanguage(LanguageConstKey::CANT_DEL_GROUND))
+                    << place;
+                game.Wait(1.5f);
+            }
+        }
+    }
+    EXPECT_EQ(Errors::Count(), 0);
+}
+
+}  // namespace
+}  // namespace quintaro
