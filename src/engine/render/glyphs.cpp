@@ -33,9 +33,10 @@ struct FaceFile {
     float emboldening;
 };
 
-/// In the order of `Font`.
+/// In the order of `Font`, and then the faces that only lend what the others lack.
 constexpr std::array kFaceFiles{FaceFile{"fonts/latin.otf", 0}, FaceFile{"fonts/cyrillic.ttf", 0.028f},
-                                FaceFile{"fonts/chinese.ttc", 0.016f}};
+                                FaceFile{"fonts/chinese.ttc", 0.016f}, FaceFile{"fonts/scripts.ttf", 0.01f},
+                                FaceFile{"fonts/emoji.ttf", 0.02f}};
 
 struct Choice {
     Font font = Font::Latin;
@@ -132,8 +133,9 @@ public:
     const Character& Describe(char32_t character) {
         const int preferred = static_cast<int>(character < 0x80 ? Font::Latin : Fonts::LanguageFont());
         const auto [entry, isNew] = characters_.try_emplace(character * kFaceFiles.size() + preferred);
-        for (const int face : {preferred, 0, 1, 2}) {
-            if (!isNew || !Ttf().GlyphIsProvided32(Open(face), character)) continue;
+        for (int tried = -1; isNew && tried < static_cast<int>(kFaceFiles.size()); ++tried) {
+            const int face = tried < 0 ? preferred : tried;
+            if (!Ttf().GlyphIsProvided32(Open(face), character)) continue;
             int advance = 0;
             Ttf().GlyphMetrics32(Sized(face, kMeasuringPixels), character, nullptr, nullptr, nullptr, nullptr,
                                  &advance);
