@@ -3,6 +3,7 @@
 #include "engine/base/strings.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/glyphs.h"
+#include "engine/ui/text_order.h"
 
 namespace quintaro {
 
@@ -29,6 +30,9 @@ namespace {
 constexpr float kBaselineDrop = 0.365f;
 constexpr float kShrinkStep = 0.95f;
 constexpr float kSmallestShare = 0.2f;
+/// A line that does not wrap shrinks no further than this share of its size, which still reads, and is cut there.
+constexpr float kCutShare = 0.6f;
+constexpr char32_t kEllipsis = 0x2026;
 constexpr char32_t kFirstIdeograph = 0x2e80;
 /// Characters that no line begins with: closing marks, small kana, and the particle を, which always ends the phrase
 /// before it.
@@ -107,7 +111,7 @@ TextLayout BreakLines(std::u32string_view text, float room) {
     for (size_t begin = 0, lastBreak = 0, at = 0; at <= text.size(); ++at) {
         const bool forced = at == text.size() || text[at] == '\n';
         if (!forced && (at == begin || !CanBreakBefore(text, at, japanese))) continue;
-        if (lastBreak > begin && WidthOf(trimmed(begin, at)) > room)
+        if (lastBreak > begin && room < INFINITY && WidthOf(trimmed(begin, at)) > room)
             addLine(trimmed(std::exchange(begin, lastBreak), lastBreak));
         lastBreak = at;
         if (forced) addLine(trimmed(std::exchange(begin, at + 1), at));
@@ -126,6 +130,25 @@ TextLayout BreakEvenly(std::u32string_view text, float room) {
         (BreakLines(text, middle).lines.size() > layout.lines.size() ? narrow : wide) = middle;
     }
     return BreakLines(text, wide);
+}
+
+/// Ends each line that is wider than `room` with an ellipsis where it reaches it.
+void CutLines(TextLayout& layout, float room) {
+    const float ellipsis = AdvanceOf(kEllipsis);
+    layout.width = 0;
+    for (TextLayout::Line& line : layout.lines) {
+        if (line.width > room) {
+            float width = 0;
+            size_t kept = 0;
+            while (kept < line.characters.size() && width + AdvanceOf(line.characters[kept]) + ellipsis <= room)
+                width += AdvanceOf(line.characters[kept++]);
+            while (kept > 0 && line.characters[kept - 1] == ' ') width -= AdvanceOf(line.characters[--kept]);
+            line.characters.resize(kept);
+            line.characters += kEllipsis;
+            line.width = width + ellipsis;
+        }
+        layout.width = std::max(layout.width, line.width);
+    }
 }
 
 float HeightOf(const TextLayout& layout, float lineSpacing) {
@@ -147,11 +170,15 @@ void Text::Bind(Binder& bind) {
     bind.Field("lineSpacing", lineSpacing);
 }
 
-TextLayout Text::LayoutAt(float size) const {
+TextLayout Text::LayoutAt(float size, bool cut) const {
     const float width = object()->size().x;
-    const float room = wrap && width > 0 ? width / size - 2 * outlineWidth : INFINITY;
-    const std::u32string characters = DecodeUtf8(text_);
-    TextLayout layout = align == Align::Centre ? BreakEvenly(characters, room) : BreakLines(characters, room);
+    const float room = width > 0 ? width / size - 2 * outlineWidth : INFINITY;
+    const std::u32string characters = JoinLetters(DecodeUtf8(text_));
+    TextLayout layout = !wrap                    ? BreakLines(characters, INFINITY)
+                        : align == Align::Centre ? BreakEvenly(characters, room)
+                                                 : BreakLines(characters, room);
+    if (cut) CutLines(layout, room);
+    for (TextLayout::Line& line : layout.lines) line.characters = InDrawingOrder(line.characters);
     layout.fontSize = size;
     return layout;
 }
@@ -178,8 +205,9 @@ const TextLayout& Text::FittedLayout() const {
     if (layout_ && layout_->key == key) return *layout_;
 
     TextLayout layout = LayoutAt(fontSize);
-    while (!FitsAt(layout) && layout.fontSize > fontSize * kSmallestShare)
-        layout = LayoutAt(layout.fontSize * kShrinkStep);
+    const float smallest = fontSize * (wrap ? kSmallestShare : kCutShare);
+    while (!FitsAt(layout) && layout.fontSize > smallest) layout = LayoutAt(layout.fontSize * kShrinkStep);
+    if (!FitsAt(layout) && !wrap) layout = LayoutAt(layout.fontSize, true);
     layout.key = key;
     layout_ = std::make_shared<const TextLayout>(std::move(layout));
     return *layout_;
