@@ -7,6 +7,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/fonts.h"
 #include "engine/render/frame_changes.h"
+#include "engine/render/glyphs.h"
 #include "engine/render/image_files.h"
 #include "engine/render/scene_walk.h"
 #include "engine/ui/image.h"
@@ -650,6 +651,40 @@ TEST(Drawing, TheSoftwareRendererShowsAPartOfAPictureLargerThanTheScreenAsItIs) 
         }
         EXPECT_GT(seen, 100);
     }
+}
+
+/// Large letters, outlined ever wider, until one lands on another page than the first; that page.
+const TexturePage* FillTheFirstGlyphPage(const TexturePage* first) {
+    constexpr float kPixels = 161;
+    for (float outline = 0; outline < 1; outline += 0.01f) {
+        for (char32_t letter = 'A'; letter <= 'Z'; ++letter) {
+            const TexturePage* page = GlyphOf(letter, kPixels, outline).page;
+            if (page != first) return page;
+        }
+    }
+    return nullptr;
+}
+
+TEST(Drawing, TheGlyphsOfTextsShownLongAgoGiveTheirRoomBackOnceTheyNeedASecondPage) {
+    constexpr int kFramesBetweenStarts = 600;
+    const Game game;
+    TrimGlyphs();
+    const TexturePage* first = GlyphOf('A', 40, 0).page;
+    const TexturePage* second = FillTheFirstGlyphPage(first);
+    ASSERT_TRUE(second);
+    ASSERT_FALSE(second->pixels.empty());
+
+    // Made again from the texts of the next frame, into the first page.
+    for (int frame = 0; frame <= kFramesBetweenStarts; ++frame) TrimGlyphs();
+    EXPECT_EQ(second->pixels.capacity(), 0u) << "its room given back";
+    const Glyph& again = GlyphOf('A', 40, 0);
+    EXPECT_EQ(again.page, first);
+    EXPECT_EQ(again.area.min.x, 0) << "from the page's start";
+
+    // Not more often, so that texts that need two pages are not made again in every frame.
+    ASSERT_EQ(FillTheFirstGlyphPage(first), second);
+    for (int frame = 0; frame < kFramesBetweenStarts / 2; ++frame) TrimGlyphs();
+    EXPECT_FALSE(second->pixels.empty());
 }
 
 }  // namespace
