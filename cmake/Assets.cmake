@@ -6,12 +6,16 @@ file(CREATE_LINK ${CMAKE_SOURCE_DIR}/assets ${CMAKE_BINARY_DIR}/assets SYMBOLIC)
 
 # Fonts.
 function(add_font name file)
-    find_file(FONT_${name} ${file} REQUIRED PATHS /usr/share/fonts PATH_SUFFIXES opentype/mplus truetype/comfortaa truetype/wqy)
+    find_file(FONT_${name} ${file} REQUIRED PATHS /usr/share/fonts PATH_SUFFIXES opentype/mplus truetype/comfortaa truetype/wqy
+        truetype/dejavu truetype/ancient-scripts)
     configure_file(${FONT_${name}} ${BAKED}/fonts/${name} COPYONLY)
 endfunction()
 add_font(latin.otf Mplus1-Black.otf)
 add_font(cyrillic.ttf Comfortaa-Bold.ttf)
 add_font(chinese.ttc wqy-microhei.ttc)
+# For names that players give themselves: Arabic, Hebrew and symbols, then emoji.
+add_font(scripts.ttf DejaVuSans-Bold.ttf)
+add_font(emoji.ttf Symbola_hint.ttf)
 
 # Pictures: each sheet is rendered on its own, and each folder of sheets packed into an atlas.
 pkg_check_modules(BAKE_LIBRARIES REQUIRED IMPORTED_TARGET librsvg-2.0 pugixml liblzf fmt)

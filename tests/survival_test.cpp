@@ -718,15 +718,6 @@ TEST(Survival, PlaysOnThroughAFullDiskAndKeepsWhatItCommitted) {
     }
 }
 
-/// The bytes of the files in a folder and below it.
-std::uintmax_t FolderBytes(const fs::path& folder) {
-    std::uintmax_t bytes = 0;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file()) bytes += entry.file_size();
-    }
-    return bytes;
-}
-
 TEST(Survival, DownloadsLeaveTheSaveItsRoomAndGiveItBackWhenTheDiskIsFull) {
     constexpr int kDiskMegabytes = 16;
     const SmallDisk disk(kDiskMegabytes);
@@ -754,7 +745,7 @@ TEST(Survival, DownloadsLeaveTheSaveItsRoomAndGiveItBackWhenTheDiskIsFull) {
     for (int second = 0; second < 60 && game.log().find("The content update failed") == std::string::npos; ++second)
         game.Ask("wait 1");
     EXPECT_THAT(game.log(), HasSubstr("which the save needs to go on"));
-    EXPECT_GT(FolderBytes(content), 0u);
+    EXPECT_GT(FolderBytes(content), 0);
     EXPECT_GE(fs::space(disk.data()).available, std::uintmax_t{2} << 20);
     PlayOn(game);
     const int won = ReadSaved(game, keys::LastLevel);

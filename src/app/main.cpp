@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <optional>
 #include <random>
 
 #include "app/game_window.h"
@@ -33,12 +34,19 @@ int main(int argc, char** argv) {
         return command.exit(error) == 0 ? 0 : kUsageError;
     }
 
+    std::optional<GameWindow> window;
     try {
         if (options.dataFolder.empty()) Fail("there is no home folder to keep the save in: name one with --data-dir");
-        GameWindow(std::move(options)).Run();
+        window.emplace(std::move(options));
     } catch (const std::exception& error) {
         fmt::print(stderr, "quintaro: {}\n", error.what());
         GameWindow::ShowRefusal(error);
+        return 1;
+    }
+    try {
+        window->Run();
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "quintaro: {}\n", error.what());
         return 1;
     }
 }

@@ -116,8 +116,6 @@ void MapsManager::OpenNextLevelPopup(int level) {
     // A popup takes a frame to cover the map, in which a second tap could open another.
     const auto open = startPopup_.As<PopupManager>();
     if (open && !open->HasEnded()) return;
-    // The settings' fan would stay open behind the popup and after it.
-    if (LevelMenu::Instance) LevelMenu::Instance->CheckButtonsHide(false, true);
     startPopup_ = PopupManager::Open(level, BottomActivityType::Start);
 }
 

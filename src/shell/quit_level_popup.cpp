@@ -3,6 +3,7 @@
 #include "core/events/level_events.h"
 #include "core/save/game_data.h"
 #include "core/tasks/task_manager.h"
+#include "core/text/localised_label.h"
 #include "core/tuning/config.h"
 #include "core/tuning/vals.h"
 #include "core/util/analytics_names.h"
@@ -22,6 +23,10 @@ namespace {
 constexpr float kFirstLineHeight = 500;
 constexpr float kNextLineHeight = 340;
 constexpr int kLastAdvertFreeLevel = 10;
+constexpr char kNothingStakedQuestion[] = "Quit_Text_Free";
+/// Over what else is lost, without the "too" of a lost life.
+constexpr char kNothingStakedLosses[] = "Quit_Tips_Free";
+constexpr char kNothingStakedIcon[] = "ui/icons/door";
 
 ProgressRows Losses() {
     std::vector<EventLine> lines;
@@ -49,7 +54,10 @@ void ExitLevelManager::LeaveForMap() {
 void ExitLevelManager::Bind(Binder& bind) {
     bind.Field("_out", _out);
     bind.Field("_bgRect", _bgRect);
+    bind.Field("question", _question);
+    bind.Field("icon", _icon);
     bind.Field("losses", losses_);
+    bind.Field("lossesHeading", _lossesHeading);
     bind.Field("loseItemsGo", loseItemsGo);
     bind.Action("ui_btnExit", &ExitLevelManager::ui_btnExit);
     bind.Action("ui_btnClose", &ExitLevelManager::ui_btnClose);
@@ -59,6 +67,12 @@ void ExitLevelManager::Bind(Binder& bind) {
 
 void ExitLevelManager::Awake() {
     if (BoosterBar::Instance) BoosterBar::Instance->PutBack();
+    // Before the first move no life is staked, and leaving costs none: the question says so.
+    if (!M_GameData::getHeartUse()) {
+        _question->Get<LanguageUITxt>()->SetKey(kNothingStakedQuestion);
+        _lossesHeading->Get<LanguageUITxt>()->SetKey(kNothingStakedLosses);
+        _icon->picture = Picture(kNothingStakedIcon);
+    }
     ListLosses();
 }
 

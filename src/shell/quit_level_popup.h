@@ -34,6 +34,9 @@ private:
 
     std::vector<Ref<TweenComponent>> _out;
     Ref<Object> _bgRect;
+    /// The question and its picture, which say whether a life is at stake.
+    Ref<Object> _question, _lossesHeading;
+    Ref<Image> _icon;
     Ref<Object> losses_;
     Ref<Object> loseItemsGo;
 

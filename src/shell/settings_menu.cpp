@@ -15,6 +15,7 @@
 #include "shell/quit_level_popup.h"
 #include "toolkit/loading_curtain.h"
 #include "toolkit/music.h"
+#include "toolkit/popup_curtain.h"
 #include "toolkit/screen_basics.h"
 
 namespace quintaro {
@@ -84,6 +85,8 @@ void MeunManager::Start() {
     }
     CheckButtonState();
     if (testTools_) testTools_->SetActive(M_Functions::IsTestMod());
+    // The fan would stay open behind a popup, and after it; in a level the booster bar that it hid comes back.
+    PerRun<PopupSignals>().opened.Connect(this, [this] { CheckButtonsHide(true, true); });
 }
 
 void MeunManager::Update() {

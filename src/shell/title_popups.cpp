@@ -54,8 +54,12 @@ void Popup_Privacy::PrivacyClick(bool accept) {
 
 void PopupCanvas_Sync::Bind(Binder& bind) {
     bind.Field("Text_Content", Text_Content);
+    bind.Field("yes", yes_);
+    bind.Field("no", no_);
+    bind.Field("ok", ok_);
     bind.Action("yes", &PopupCanvas_Sync::ClickButtonYES);
     bind.Action("no", &PopupCanvas_Sync::ClickButtonNO);
+    bind.Action("ok", &PopupCanvas_Sync::ClickButtonOK);
 }
 
 void PopupCanvas_Sync::Start() {
@@ -68,9 +72,22 @@ void PopupCanvas_Sync::ClickButtonYES() {
     PlayClick();
     // The record was fetched before this popup opened, so the answer comes at once and none can arrive late.
     LF_SDKServerHelper::Instance().SyncPlayerData([this](bool success) {
-        Text_Content->SetText(Words(success ? "sync_success" : "sync_fail"));
-        MoveOut(kSyncResultSeconds);
+        if (success) {
+            Text_Content->SetText(Words("sync_success"));
+            return MoveOut(kSyncResultSeconds);
+        }
+        // Nothing was changed, which the player must be able to read before the popup goes.
+        Text_Content->SetText(Words("sync_refused"));
+        yes_->SetActive(false);
+        no_->SetActive(false);
+        ok_->SetActive(true);
+        isEnd = true;
     });
+}
+
+void PopupCanvas_Sync::ClickButtonOK() {
+    PlayClick();
+    UIMovement::UI_MoveOut_Popup(object()->Child("Scaler"), true);
 }
 
 void PopupCanvas_Sync::ClickButtonNO() {

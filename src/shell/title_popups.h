@@ -34,9 +34,12 @@ public:
 private:
     void ClickButtonYES();
     void ClickButtonNO();
+    /// Closes the popup once the player has read that the server's progress was refused.
+    void ClickButtonOK();
     void MoveOut(float delay);
 
     Ref<Text> Text_Content;
+    Ref<Object> yes_, no_, ok_;
     bool isEnd = false;
 };
 

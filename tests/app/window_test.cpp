@@ -19,10 +19,16 @@ protected:
     static void SetUpTestSuite() {
         setenv("SDL_VIDEODRIVER", "offscreen", true);
         setenv("SDL_AUDIODRIVER", "dummy", true);
+        if (kSoftwareRendererAlways) {
+            for (const auto& [name, value] : kSoftwareRenderer) setenv(name, value, true);
+        }
     }
     static void TearDownTestSuite() {
         unsetenv("SDL_VIDEODRIVER");
         unsetenv("SDL_AUDIODRIVER");
+        if (kSoftwareRendererAlways) {
+            for (const auto& [name, value] : kSoftwareRenderer) unsetenv(name);
+        }
     }
 
     void SetUp() override {

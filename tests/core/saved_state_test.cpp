@@ -37,6 +37,7 @@ TEST_F(SavedState, KeepsItsKeysAndForms) {
                                      {"ActivityEndTimeStamp", "5000000000"},
                                      {"MonthlyActivityCalendar_Watering", 1},
                                      {"MonthlyActivityCalendar_Current", "Watering"},
+                                     {"IsMonthlyActivityCalendarReadyShow", 1},
                                      {"MonthlyActivityCalendarRefreshTime", 202403},
                                      {"MonthlyActivityRewad_2024031", 1},
                                      {"RoleOwnRoleSkinRoleRedpf1", 1},

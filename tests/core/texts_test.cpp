@@ -87,10 +87,34 @@ TEST_F(Texts, FitTheirLabelsInEveryLanguageWithoutShrinkingFarBelowTheirSize) {
                 label->Refresh();
                 EXPECT_TRUE(IsReadable(*text)) << path << ": " << label->key() << " in " << EnumName(language) << " at "
                                                << text->FittedSize() / text->fontSize;
+                // Nor does a line end inside a word, such as ロケット.
+                if (language == Japanese) {
+                    EXPECT_FALSE(BreaksInsideAJapaneseWord(*text))
+                        << path << ": " << label->key() << ": " << fmt::format("{}", fmt::join(text->Lines(), " / "));
+                }
             }
             text->SetText(shown);
         }
     }
+}
+
+TEST_F(Texts, EveryTutorialStepBreaksItsJapaneseBetweenWordsInItsBubble) {
+    LanguageUtil& texts = LanguageUtil::instance();
+    texts.SetLanguageType(Japanese);
+    const Ref<Object> bubble = Instantiate(Template("LevelRes/Tutorial/Speech"));
+    const Ref<Text> text = bubble->Child("Text")->Get<Text>();
+    int steps = 0;
+    for (const Json& row : Resources::ReadJson("LevelRes/Languages/Quintaro.json")) {
+        const std::string key = row.at("Key");
+        if (!key.starts_with("Guide_")) continue;
+        ++steps;
+        text->SetText(texts.GetGameText(key));
+        EXPECT_FALSE(BreaksInsideAJapaneseWord(*text))
+            << key << ": " << fmt::format("{}", fmt::join(text->Lines(), " / "));
+        EXPECT_TRUE(IsReadable(*text)) << key << " at " << text->FittedSize() / text->fontSize;
+    }
+    EXPECT_GT(steps, 50);
+    texts.SetLanguageType(English);
 }
 
 TEST_F(Texts, GiveEveryIslandItemANameOfItsOwn) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/island/island_store.h"
+#include "core/island/wish_list.h"
 #include "core/save/game_data.h"
 #include "core/save/signals.h"
 #include "core/tuning/vals.h"
@@ -148,7 +149,10 @@ TEST_F(TestPanel, ClearingTheDataWipesTheSaveAndTheIslandAndComesBackToAFreshMap
     SetPlayerGold(500);
     VIdideData::Data().wishList = {.mNewestID = 5, .mItem1 = {.mID = 5, .mProcess = 2}};
     PressInPanel("完成心愿");
-    EXPECT_EQ(VIdideDao::LoadData().value().wishList.mItem1.mProcess, 1001);
+    EXPECT_EQ(VIdideData::Data().wishList.mItem1.mProcess, 1001);
+    // Read back, the progress is no more than the wish asks for.
+    EXPECT_EQ(VIdideDao::LoadData().value().wishList.mItem1.mProcess,
+              WishListUtil::instance().GetData(5)->TargetRequire);
 
     PressInPanel("清数据");
     game.Wait(0.5);

@@ -5,13 +5,17 @@
 
 #include "engine/render/display.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/fonts.h"
 #include "engine/render/frame_changes.h"
+#include "engine/render/glyphs.h"
 #include "engine/render/image_files.h"
 #include "engine/render/scene_walk.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/text_order.h"
 #include "support/game.h"
 #include "support/play.h"
+#include "support/shot.h"
 #include "support/temporary_folder.h"
 
 namespace quintaro {
@@ -120,6 +124,53 @@ struct WrappingLabel {
     Ref<Text> label;
 };
 
+// Names that players give themselves come in any script: Arabic letters join and take the lam-alef sign, right-to-left
+// runs turn round for drawing, and marks that no face draws are left out.
+TEST(Drawing, LaysRightToLeftTextOutInDrawingOrderWithArabicLettersJoined) {
+    const std::pair<std::u32string, std::u32string> cases[] = {
+        // Seen, lam, alef, meem: seen begins a join, lam and alef become one sign, meem stands alone after alef.
+        {U"\u0633\u0644\u0627\u0645", U"\ufee1\ufefc\ufeb3"},
+        // Beh, yeh, teh: first, middle, last.
+        {U"\u0628\u064a\u062a", U"\ufe96\ufef4\ufe91"},
+        {U"\u05e9\u05dc\u05d5\u05dd", U"\u05dd\u05d5\u05dc\u05e9"},
+        // A number after right-to-left words reads with them.
+        {U"Amy \u05e9\u05dc\u05d5\u05dd 12", U"Amy 12 \u05dd\u05d5\u05dc\u05e9"},
+        {U"\u05e9\u05dc\u05d5\u05dd Amy Bo!", U"!Amy Bo \u05dd\u05d5\u05dc\u05e9"},
+        {U"Bo \U0001f600\ufe0f", U"Bo \U0001f600"},
+        // Numbers keep their order amid right-to-left words, Arabic's own digits too, and in a line that reads from the
+        // left the words around a number read on from the right past it.
+        {U"\u05d0 12 \u0661\u0662", U"\u0661\u0662 12 \u05d0"},
+        {U"Lv \u05e9\u05dc\u05d5\u05dd 3.5 \u05d0\u05d1", U"Lv \u05d1\u05d0 3.5 \u05dd\u05d5\u05dc\u05e9"},
+        {U"Amy 12", U"Amy 12"},
+        {U"Dmitri", U"Dmitri"},
+    };
+    for (const auto& [text, drawn] : cases) EXPECT_EQ(InDrawingOrder(JoinLetters(text)), drawn) << EncodeUtf8(text);
+    const Game game;
+    for (const char32_t character : {U'\u05e9', U'\ufefc', U'\ufeb3', U'\U0001f600', U'\u2026'})
+        EXPECT_TRUE(Fonts::HasGlyph(character)) << static_cast<uint32_t>(character);
+}
+
+TEST(Drawing, CutsALineTooLongForItsBoxWithAnEllipsisAtASizeThatReads) {
+    Game game;
+    game.AddAsset("Name.json", R"({"size": [600, 80], "Text": {"size": 60}})");
+    const Ref<Text> name = Instantiate(Template("Name"))->Get<Text>();
+    for (const std::string& text : {std::string(65536, 'W'), "\u05e9\u05dc\u05d5\u05dd " + std::string(100, 'b')}) {
+        name->SetText(text);
+        // A little over half the size, where a name still reads.
+        EXPECT_GT(name->FittedSize(), 33);
+        EXPECT_LE(name->FittedSize(), 36);
+        EXPECT_TRUE(name->Fits());
+        ASSERT_EQ(name->Lines().size(), 1u);
+        const std::string line = name->Lines().front();
+        // The end of the name gives way, which in a line that reads from the right is at the left.
+        EXPECT_TRUE(text[0] == 'W' ? line.ends_with("\u2026") : line.starts_with("\u2026")) << line;
+        EXPECT_GT(line.size(), 10u);
+    }
+    name->SetText("Amy");
+    EXPECT_EQ(name->FittedSize(), 60);
+    EXPECT_EQ(name->Lines(), std::vector<std::string>{"Amy"});
+}
+
 TEST(Drawing, KeepsWordsJoinedByANoBreakSpaceOnOneLine) {
     const WrappingLabel measure;
     const Ref<Text> label = measure.label;
@@ -150,43 +201,10 @@ TEST(Drawing, BreaksALongWordOnlyAtItsSoftHyphensWhichShowOnlyWhereALineEnds) {
     EXPECT_LT(label->FittedSize(), label->fontSize * 0.9f) << "and shrinks to fit";
 }
 
-/// A shot of the screen, as ARGB rows from the top.
-struct Shot {
-    int width = 0;
-    int height = 0;
-    std::vector<uint32_t> pixels;
-
-    uint32_t at(int x, int y) const { return pixels[x + y * width]; }
-};
-
-Shot TakeShot(Game& game) {
-    const TemporaryFolder folder;
-    game.Shot(folder.path() / "shot.png");
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> shot(IMG_Load((folder.path() / "shot.png").c_str()),
-                                                                        SDL_FreeSurface);
-    EXPECT_TRUE(shot);
-    if (!shot) return {};
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> argb(
-        SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
-    Shot taken{argb->w, argb->h};
-    for (int y = 0; y < argb->h; ++y) {
-        const auto* row = static_cast<const uint32_t*>(argb->pixels) + y * argb->pitch / 4;
-        taken.pixels.insert(taken.pixels.end(), row, row + argb->w);
-    }
-    return taken;
-}
-
 /// The colour in the middle of a shot of the screen, as ARGB.
 uint32_t MiddleOfShot(Game& game) {
     const Shot shot = TakeShot(game);
     return shot.pixels.empty() ? 0 : shot.at(shot.width / 2, shot.height / 2);
-}
-
-int LargestChannelGap(uint32_t a, uint32_t b) {
-    int gap = 0;
-    for (int shift = 0; shift < 32; shift += 8)
-        gap = std::max(gap, std::abs(int(a >> shift & 0xff) - int(b >> shift & 0xff)));
-    return gap;
 }
 
 double AreaDrawn() {
@@ -601,6 +619,40 @@ TEST(Drawing, TheSoftwareRendererShowsAPartOfAPictureLargerThanTheScreenAsItIs) 
         }
         EXPECT_GT(seen, 100);
     }
+}
+
+/// Large letters, outlined ever wider, until one lands on another page than the first; that page.
+const TexturePage* FillTheFirstGlyphPage(const TexturePage* first) {
+    constexpr float kPixels = 161;
+    for (float outline = 0; outline < 1; outline += 0.01f) {
+        for (char32_t letter = 'A'; letter <= 'Z'; ++letter) {
+            const TexturePage* page = GlyphOf(letter, kPixels, outline).page;
+            if (page != first) return page;
+        }
+    }
+    return nullptr;
+}
+
+TEST(Drawing, TheGlyphsOfTextsShownLongAgoGiveTheirRoomBackOnceTheyNeedASecondPage) {
+    constexpr int kFramesBetweenStarts = 600;
+    const Game game;
+    TrimGlyphs();
+    const TexturePage* first = GlyphOf('A', 40, 0).page;
+    const TexturePage* second = FillTheFirstGlyphPage(first);
+    ASSERT_TRUE(second);
+    ASSERT_FALSE(second->pixels.empty());
+
+    // Made again from the texts of the next frame, into the first page.
+    for (int frame = 0; frame <= kFramesBetweenStarts; ++frame) TrimGlyphs();
+    EXPECT_EQ(second->pixels.capacity(), 0u) << "its room given back";
+    const Glyph& again = GlyphOf('A', 40, 0);
+    EXPECT_EQ(again.page, first);
+    EXPECT_EQ(again.area.min.x, 0) << "from the page's start";
+
+    // Not more often, so that texts that need two pages are not made again in every frame.
+    ASSERT_EQ(FillTheFirstGlyphPage(first), second);
+    for (int frame = 0; frame < kFramesBetweenStarts / 2; ++frame) TrimGlyphs();
+    EXPECT_FALSE(second->pixels.empty());
 }
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST(Challenge, OnlyEarlierLevelsWithThreeStarsFillTheThreeSlots) {
     EXPECT_EQ(GetChallengeUnFullLevel(1), 48);
     EXPECT_EQ(GetChallengeUnFullLevel(2), 48);
     EXPECT_EQ(GetChallengeUnFullLevel(3), 12);
-    EXPECT_TRUE(State().bCanShowChallengeUnFullLevel) << "the full slots open the popup on arrival";
+    EXPECT_TRUE(IsChallengeUnFullPopupReadyShow()) << "the full slots open the popup on arrival";
     EXPECT_EQ(SizeOf(LF_TaskManager::GetInstance().addFlyProcessDatas()), 3) << "one flight onto the button a slot";
 }
 
@@ -84,7 +84,7 @@ protected:
         for (int slot = 1; slot <= SizeOf(levels); ++slot) SetChallengeUnFullLevel(slot, levels[slot - 1]);
         SetHasChallengeUnFullCount(SizeOf(levels));
         if (!levels.empty()) SetCurrentChallengeLevel(levels.back());
-        State().bCanShowChallengeUnFullLevel = true;
+        SetIsChallengeUnFullPopupReadyShow(true);
         Arrive(kFurthest);
         ASSERT_TRUE(game.WaitUntil([] { return bool(Popup()); }, 5));
     }
@@ -99,13 +99,13 @@ protected:
 TEST_F(ChallengePopup, AsShippedThePopupClosesAtOnceAndTheArrivalGoesOn) {
     BeginDay();
     StartChallenge();
-    State().bCanShowChallengeUnFullLevel = true;
-    State().isOpenMonthlyActivityCalendarPopup = true;
+    SetIsChallengeUnFullPopupReadyShow(true);
+    SetIsShowMonthlyActivityCalendar(true);
     Arrive(kFurthest);
     // The calendar after it shows that the arrival went on.
     EXPECT_TRUE(game.WaitUntil([] { return bool(ActivityManage::Instance->MonthlyActivityOpenObj()); }, 5));
     EXPECT_TRUE(game.WaitUntil([] { return !Popup(); }, 2));
-    EXPECT_FALSE(State().bCanShowChallengeUnFullLevel);
+    EXPECT_FALSE(IsChallengeUnFullPopupReadyShow());
 }
 
 TEST_F(ChallengePopup, TwoSlotsAskForMorePlayAndThreeClaimThePrizeOnce) {
@@ -208,6 +208,50 @@ TEST_F(ChallengePopup, ItsTextsFitInEveryLanguage) {
     }
     LanguageUtil::instance().SetLanguageType(LanguageType::English);
 }
+
+/// An earlier level, one move from a win with three stars, that fills the last of the three slots.
+class ChallengeLastSlotEnded : public testing::TestWithParam<RunEnd> {
+protected:
+    static constexpr int kFurthest = LastMove::kLevel + 20;
+
+    WithTimeLeft clock;
+    Play play{LastMove::Text(), {.number = LastMove::kLevel, .before = [] {
+                                     keys::LastLevel.Set(kFurthest);
+                                     StartChallenge();
+                                     for (const int level : {20, 31}) {
+                                         setLevelStar(level, 3);
+                                         ChallengeUnFull::FillSlot(level);
+                                     }
+                                 }}};
+};
+
+TEST_P(ChallengeLastSlotEnded, AGameEndedBeforeTheMapOpensThePopupOfTheFullSlotsOnTheNextArrival) {
+    Game& game = play.game();
+    // Its showing of the day is behind the player: only the full slots can open it.
+    SetShowCurrentActivityFirstOfDay("ChallengeUnFullLevel");
+    play.Swap({2, 1}, {2, 0});
+    ASSERT_TRUE(Offers(game, "Egg1"));
+    ASSERT_EQ(GetHasChallengeUnFullCount(), 3);
+    game.End(GetParam());
+    SetDailyBonusClaimed();
+    SetShowVipTimeInDay(M_Functions::GetTodaysDate());
+    MapTest::ArriveIn(game, kFurthest);
+    const auto popup = [] { return FindComponent<ActivityChallengeUnFullLevel>(); };
+    ASSERT_TRUE(game.WaitUntil([&] { return static_cast<bool>(popup()); }, 5));
+    game.Wait(1);
+    EXPECT_TRUE(game.Shows("Claim"));
+    EXPECT_FALSE(GetIsGetChallengePrize());
+    game.PressWhenReady("Button_Close");
+    game.Wait(2);
+
+    game.Restart();
+    MapTest::ArriveIn(game, kFurthest);
+    game.Wait(3);
+    EXPECT_FALSE(popup()) << "shown once";
+}
+
+INSTANTIATE_TEST_SUITE_P(, ChallengeLastSlotEnded, testing::Values(RunEnd::Kill, RunEnd::Quit),
+                         [](const auto& info) { return NameOf(info.param); });
 
 }  // namespace
 }  // namespace quintaro

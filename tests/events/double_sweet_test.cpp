@@ -29,7 +29,7 @@ TEST(DoubleSweetWindow, ADecemberWindowRunsIntoTheNewYearAndItsClosingEndsTheRun
     ResetDoubleSweetActivity();
     EXPECT_EQ(GetDoubleSweetLeftTimeOfMonthSeconds(), 26 * kSecondsPerHour) << "until 1 January";
     EXPECT_EQ(GetDoubleSweetLeftTimeInSeconds(), 2 * kSecondsPerDay) << "the run begins at the first question";
-    EXPECT_TRUE(State().bNeedShowDoubleSweetUI);
+    EXPECT_TRUE(IsDoubleSweetPopupReadyShow());
     SetDoubleSweetLaunchSkillTime(100);
 
     game.MoveClock(25 * kSecondsPerHour);
@@ -87,7 +87,7 @@ protected:
     static void EndTheRun(int launches) {
         SetDoubleSweetLaunchSkillTime(launches);
         SetDoubleSweetEndTimeStamp(M_Functions::GetTimeStampToInt64() - 60);
-        State().bNeedShowDoubleSweetUI = false;
+        SetIsDoubleSweetPopupReadyShow(false);
     }
     bool Opens() {
         return game.WaitUntil([] { return static_cast<bool>(Popup()); }, 5);
@@ -103,7 +103,7 @@ TEST_F(DoubleSweet, ARunBeginsOnArrivalAndATierReachedPlaysItsChangeOnce) {
     ASSERT_FALSE(Popup());
 
     SetDoubleSweetLaunchSkillTime(60);
-    ASSERT_TRUE(State().bNeedShowDoubleSweetUI);
+    ASSERT_TRUE(IsDoubleSweetPopupReadyShow());
     game.PressWhenReady("DoubleSweet");
     ASSERT_TRUE(Opens());
     game.Wait(0.3);
@@ -205,7 +205,7 @@ TEST_F(DoubleSweet, AtEveryFrameOfAClaimThePrizeIsEitherWholeOrStillWaiting) {
 TEST_F(DoubleSweet, TooFewLaunchesCloseThePopupWhenTheRunEndsAndTheChainGoesOn) {
     SetDoubleSweetEndTimeStamp(M_Functions::GetTimeStampToInt64() + 3);
     SetDoubleSweetLaunchSkillTime(39);
-    State().bNeedShowDoubleSweetUI = true;
+    SetIsDoubleSweetPopupReadyShow(true);
     // What the end of the chain does shows that it was reached.
     M_Functions::State().m_bShowJokerActivity = true;
     Arrive(kFurthest);
@@ -216,6 +216,57 @@ TEST_F(DoubleSweet, TooFewLaunchesCloseThePopupWhenTheRunEndsAndTheChainGoesOn) 
     game.Wait(1);
     EXPECT_FALSE(M_Functions::State().m_bShowJokerActivity);
 }
+
+/// The Double Sweet window open and its run going, on a map where nothing else is due.
+class DoubleSweetEnded : public DoubleSweet, public testing::WithParamInterface<RunEnd> {};
+
+TEST_P(DoubleSweetEnded, ARunBegunOrATierReachedBeforeTheGameEndedOpensThePopupOnTheNextArrival) {
+    const struct {
+        const char* name;
+        std::function<void()> step;
+        /// The figure's clip as the popup opens; none for a run without launches.
+        const char* clip;
+    } cases[] = {
+        // The map's button asks first, and the popup would have followed in the same arrival.
+        {"a run begun", [] { GetDoubleSweetLeftTimeInSeconds(); }, nullptr},
+        // The launch of the level that reaches the second tier.
+        {"a tier reached",
+         [] {
+             SetDoubleSweetLaunchSkillTime(59);
+             SetIsDoubleSweetPopupReadyShow(false);
+             int targets = 0;
+             FindEventKind(ActivityName::DoubleSweet)->skillLaunched(getLastLevel(), targets);
+         },
+         "1-2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetDoubleSweetActivity();
+        c.step();
+        game.Step();
+        game.End(GetParam());
+        HaveSeenTheDaysVipOffer();
+        Arrive(kFurthest);
+        ASSERT_TRUE(Opens());
+        game.Wait(0.3);
+        if (c.clip) {
+            EXPECT_EQ(FigureClip(), c.clip);
+        }
+        game.PressWhenReady("Button_Close");
+        game.Wait(2);
+        EXPECT_FALSE(IsDoubleSweetPopupReadyShow());
+        // Shown once.
+        game.Restart();
+        HaveSeenTheDaysVipOffer();
+        Arrive(kFurthest);
+        game.Wait(3);
+        EXPECT_FALSE(Popup());
+        game.Restart();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, DoubleSweetEnded, testing::Values(RunEnd::Kill, RunEnd::Quit),
+                         [](const auto& info) { return NameOf(info.param); });
 
 }  // namespace
 }  // namespace quintaro

@@ -7,6 +7,7 @@
 #include "core/tuning/vals.h"
 #include "core/util/constants.h"
 #include "events/event_popup_test.h"
+#include "events/joker_config.h"
 #include "events/kinds/event_kind.h"
 #include "events/kinds/joker/joker_popup.h"
 #include "events/kinds/lily_sale/lily_sale_popup.h"
@@ -157,27 +158,6 @@ TEST_F(Joker, AChestAheadKeepsItsPictureAndTheEndOfTheDayClosesThePopup) {
     EXPECT_EQ(GoldChestTimeLeft(), 0);
 }
 
-/// A configuration in which only the joker can be drawn.
-constexpr char kOnlyTheJoker[] = R"({"activityRefreshCount": [1], "activityRefreshCountPower": [1], "activityGroups": [
-  {"groupType": "Solo", "activityInfos": [
-    {"name": "Ice", "power": 1, "unlockLevel": 999, "duration": 24, "totalLevel": 3, "mapFloderName": "Ice", "mapGroupNum": 1},
-    {"name": "Pearl", "power": 1, "unlockLevel": 999, "duration": 48, "totalLevel": 8, "mapFloderName": "Pearl"},
-    {"name": "RichMan", "power": 1, "unlockLevel": 999, "duration": 48, "totalLevel": 22, "mapFloderName": "RichMan"}]},
-  {"groupType": "Energy", "activityInfos": [
-    {"name": "Empty", "power": 1, "unlockLevel": 1, "duration": 24, "bShowInMonth": false},
-    {"name": "OneWin", "power": 1, "unlockLevel": 999, "duration": 24, "totalLevel": 4},
-    {"name": "TotalWin", "power": 1, "unlockLevel": 999, "duration": 24, "totalLevel": 20}]},
-  {"groupType": "Linear", "activityInfos": [{"name": "DeliciousCandy", "power": 1, "unlockLevel": 999, "duration": 48}]},
-  {"groupType": "Stable", "activityInfos": [{"name": "LuckyEggs", "power": 1, "unlockLevel": 999, "duration": 48}]},
-  {"groupType": "Random", "activityInfos": [{"name": "CandyBoom", "power": 1, "unlockLevel": 999, "duration": 24}]},
-  {"groupType": "Other", "activityInfos": [{"name": "Joker", "power": 1, "unlockLevel": 1, "duration": 24},
-                                          {"name": "LilySale", "power": 1, "unlockLevel": 999, "duration": 24, "bShowInMonth": false}]},
-  {"groupType": "Totalize", "activityInfos": [
-    {"name": "ValentineDay", "power": 1, "unlockLevel": 999, "duration": 168, "bShowInMonth": false},
-    {"name": "Watering", "power": 1, "unlockLevel": 999, "duration": 720},
-    {"name": "Fertilizer", "power": 1, "unlockLevel": 999, "duration": 720},
-    {"name": "DoubleSweet", "power": 1, "unlockLevel": 999, "duration": 48}]}]})";
-
 TEST_F(EventPopupTest, AJokerDrawnOnArrivalStartsItsDayWhenTheArrivalEnds) {
     // Its chests stand in the chapter of the furthest level.
     constexpr int kDrawnAt = 110;
@@ -210,24 +190,13 @@ protected:
     static constexpr int kDrawnAt = 110;
 
     void SetUp() override {
-        std::string config = kOnlyTheJoker;
-        // The sale runs and counts among the day's events, so the day draws two to draw the joker beside it.
-        Replace(config, R"("activityRefreshCount": [1])", R"("activityRefreshCount": [2])");
-        Replace(config, R"("name": "LilySale", "power": 1, "unlockLevel": 999)",
-                R"("name": "LilySale", "power": 1, "unlockLevel": 1)");
-        game.AddAsset("LevelRes/Activity_Config.json", config);
+        game.AddAsset("LevelRes/Activity_Config.json", JokerBesideLilysSale());
         game.StartServices();
         SetDailyBonusClaimed();
         HaveSeenTheDaysVipOffer();
         keys::LastLevel.Set(kDrawnAt);
         RefreshLilySale(M_Functions::GetTodaysDate());
         dayDrawn = false;
-    }
-
-    static void Replace(std::string& text, std::string_view from, std::string_view to) {
-        const std::size_t at = text.find(from);
-        ASSERT_NE(at, std::string::npos) << from;
-        text.replace(at, from.size(), to);
     }
 };
 

@@ -6,8 +6,10 @@
 #include "core/tuning/vals.h"
 #include "engine/scene/app.h"
 #include "events/event_popup_test.h"
+#include "events/kinds/total_wins/total_wins_popup.h"
 #include "events/kinds/win_streak/win_streak_popup.h"
 #include "events/map/special_button.h"
+#include "events/popups/monthly_calendar.h"
 #include "map/arrival_chain.h"
 #include "screens/start/start_popup.h"
 #include "support/bot.h"
@@ -203,7 +205,7 @@ TEST_F(WinStreakArrival, AfterANewestLevelTheArrivalRevealsTheNewLevelAndEndsThe
         SetActivityEnergyOneWinCurLv(2);
         SetIsOpenActvivtyEnergyPopup(true);
         // Due on any other arrival: the calendar that follows the streak.
-        State().isOpenMonthlyActivityCalendarPopup = news == News::None;
+        SetIsShowMonthlyActivityCalendar(news == News::None);
         Arrive(kFurthest, news);
         game.Wait(4);
         EXPECT_FALSE(PopupOf<ActivityEnergyOneWin>());
@@ -354,6 +356,56 @@ TEST_F(WinStreakArrival, AWonLevelShowsOnTheButtonOnceTheMapIsBack) {
                      ActivityManage::Instance->PopupOf(ActivityName::TotalWin));
     }
 }
+
+/// A newest level, one move from its win, that a win-streak event counts; the map after it is the full one.
+class StreakWinEnded : public testing::TestWithParam<RunEnd> {
+protected:
+    static void Run(ActivityEnergyName kind, int wins) {
+        SetActivityEnergyIndex(static_cast<int>(kind));
+        SetIsInActivityEnergy(true);
+        SetActivityEnergyEndTimeStamp(M_Functions::GetTimeStampToInt64() + kSecondsPerDay);
+        // As the start popup's play leaves the streak: at stake.
+        if (kind == ActivityEnergyName::OneWin) SetActivityEnergyOneWinBefLv(wins);
+        if (kind == ActivityEnergyName::TotalWin) {
+            SetActivityEnergyTotalWinBefLv(wins);
+            SetActivityEnergyTotalWinCurLv(wins);
+        }
+    }
+
+    /// Wins the level, ends the game on the won popup and arrives at the map in the next run.
+    void WinAndEndOnTheWonPopup(Play& play) {
+        Game& game = play.game();
+        play.Swap({2, 1}, {2, 0});
+        ASSERT_TRUE(Offers(game, "Egg1"));
+        game.End(GetParam());
+        SetDailyBonusClaimed();
+        SetShowVipTimeInDay(M_Functions::GetTodaysDate());
+        SetIsFirstIntoActivityEnergy(false);
+        for (const int index : {1, 2}) SetShowCurrentActivityFirstOfDay("EnergyActivity" + std::to_string(index));
+        MapTest::ArriveIn(game, getLastLevel());
+    }
+};
+
+TEST_P(StreakWinEnded, ABoxOfTheTotalWinsReachedBeforeTheGameEndedWaitsInThePopupOnTheNextArrival) {
+    Play play(LastMove::Text(), {.number = LastMove::kLevel, .before = [] { Run(ActivityEnergyName::TotalWin, 7); }});
+    ASSERT_NO_FATAL_FAILURE(WinAndEndOnTheWonPopup(play));
+    EXPECT_EQ(GetActivityEnergyTotalWinCurLv(), 8);
+    EXPECT_TRUE(GetActivityEnergyTakePrize()) << "the box waits to be claimed";
+    EXPECT_TRUE(play.game().WaitUntil([] { return static_cast<bool>(FindComponent<ActivityEnergyTotalWin>()); }, 5));
+}
+
+TEST_P(StreakWinEnded, TheFourthWinInARowBeforeTheGameEndedOpensTheCalendarWithItsStampOnTheNextArrival) {
+    Play play(LastMove::Text(), {.number = LastMove::kLevel, .before = [] { Run(ActivityEnergyName::OneWin, 3); }});
+    const int stamps = MonthlyActivityCalendarStamp();
+    ASSERT_NO_FATAL_FAILURE(WinAndEndOnTheWonPopup(play));
+    EXPECT_EQ(GetActivityEnergyOneWinCurLv(), 4);
+    EXPECT_EQ(MonthlyActivityCalendarStamp(), stamps + 1);
+    EXPECT_TRUE(
+        play.game().WaitUntil([] { return static_cast<bool>(FindComponent<MonthlyActivityCalendarManager>()); }, 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(, StreakWinEnded, testing::Values(RunEnd::Kill, RunEnd::Quit),
+                         [](const auto& info) { return NameOf(info.param); });
 
 }  // namespace
 }  // namespace quintaro

@@ -188,6 +188,18 @@ TEST_F(IslandBar, BuildModeOpensOnAThemeThatListsItemsAfterAWinThatTheIslandHasN
     const Rect first = canvas->FeatureBtt()->object()->worldRect();
     EXPECT_GE(first.min.x, window.min.x - 1);
     EXPECT_EQ(game.Unseen(canvas->FeatureBtt()->object()), std::nullopt);
+
+    // So it is when build mode opens again after a tab was chosen.
+    game.Press("Tab1");
+    game.Wait(0.5f);
+    LeaveBuildMode();
+    EnterBuildMode();
+    for (int tab = 0; tab < 2; ++tab) {
+        SCOPED_TRACE(tab);
+        const Ref<Object> shown = canvas->tabs()[tab]->object();
+        EXPECT_EQ(game.Unseen(shown), std::nullopt);
+        EXPECT_GE(shown->worldRect().min.x, canvas->tabsView->object()->worldRect().min.x - 1);
+    }
 }
 
 TEST_F(IslandBar, EveryItemsNameFitsItsTileAtFullSizeInEveryLanguageBreakingWhereItMay) {

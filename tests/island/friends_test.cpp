@@ -112,7 +112,8 @@ std::string HostileIsland() {
 
 /// An upper bound of what the game can write as one island: ground, a road, a plant and a building on every cell,
 /// each with the longest name of its kind and the longest variant; every item in the bag, every character, as many
-/// guests as an island takes with the longest ids, and the newest items named.
+/// guests as an island takes with the longest ids, the newest items named, and the last level of the map reached with
+/// all the money that its levels pay.
 BHArchiveEntity LargestIsland() {
     const MapConfig& config = MapConfig::instance();
     const auto longest = [](const std::vector<MapItemInfo>& items) {
@@ -121,7 +122,8 @@ BHArchiveEntity LargestIsland() {
     constexpr int kLongestVariant = -2'147'483'647;
     BHArchiveEntity island;
     island.saveTime = "2026-12-30 23:59:59";
-    island.money = island.lv = island.themeFlagCheckLv = 1'000'000'000;
+    island.lv = island.themeFlagCheckLv = M_GameData::kLastWorldLevel;
+    island.money = VIdideDao::MostMoneyBelow(M_GameData::kLastWorldLevel);
     island.NewGetName.fill(longest(config.buildings));
     const std::pair<GridData*, const std::vector<MapItemInfo>*> layers[] = {{&island.map.ground, &config.groundTiles},
                                                                             {&island.map.road, &config.roadTiles},
@@ -768,6 +770,7 @@ TEST_F(IslandFriends, TheLargestIslandOfTheGamesOwnMakingReadsBackTheSameFromThe
     for (const FBPlayerEntity& guest : largest.fbPlayers.list)
         ASSERT_TRUE(WriteFile(App::DataFolder() / "FBPlayerHead" / (guest.mPicName + ".png"), PortraitBytes()));
     Own() = largest;
+    M_GameData::setLastLevel(M_GameData::kLastWorldLevel);
     const std::string text = VIdideDao::Save();
     EXPECT_LT(text.size(), BHArchiveEntity::kMostBytes);
     EXPECT_GT(text.size(), BHArchiveEntity::kMostBytes * 9 / 10)

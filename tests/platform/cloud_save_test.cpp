@@ -1,12 +1,15 @@
 #include "platform/server/cloud_save.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
 #include "core/island/island_store.h"
+#include "core/island/wish_list.h"
 #include "core/save/game_data.h"
 #include "core/skins/skin_config.h"
+#include "core/text/language_util.h"
 #include "platform/codecs/compression.h"
 #include "platform/codecs/text_codecs.h"
 #include "platform/data_server.h"
@@ -246,6 +249,61 @@ TEST(CloudSave, ARestoreThatCannotSucceedChangesNothingAndTheLogQuotesLittleOfIt
     }
 }
 
+void LogInAtTheTitle(Game& game);
+
+/// Whether a line of Japanese ends where a phrase does: after a mark or a particle, not inside a word such as
+/// 読み|取れない.
+bool EndsAPhrase(std::string_view line) {
+    for (const std::string_view end : {"、", "。", "！", "の", "を", "に", "は", "が", "で", "と", "へ", "も"})
+        if (line.ends_with(end)) return true;
+    return false;
+}
+
+TEST(CloudSave, ARecordRefusedAfterThePlayerChoseItSaysSoInEveryLanguageAndKeepsTheProgressHere) {
+    const GameOptions shapes[] = {{}, {.width = 540, .height = 960}, {.width = 720, .height = 960}};
+    for (int language = 0; language < kLanguageCount; ++language) {
+        for (const GameOptions& shape : shapes) {
+            const auto type = static_cast<LanguageType>(language);
+            SCOPED_TRACE(fmt::format("{} at {}x{}", EnumName(type), shape.width, shape.height));
+            DataServer server;
+            // A record that reads, with an island that cannot be unpacked.
+            server.SetRecord(kPlayer, RecordAt(25, 640, Envelope(3, "AAAA")));
+            Game game(shape);
+            server.Serve(game);
+            setLastLevel(7);
+            SetPlayerGold(70);
+            LanguageUtil::instance().SetLanguageType(type);
+            LogInAtTheTitle(game);
+            game.PressWhenReady("Yes");
+            // Past the note that the login succeeded, which stands over every popup for a while.
+            game.Wait(4);
+            const std::string said = LanguageUtil::instance().DirectGetByKey("sync_refused");
+            EXPECT_TRUE(game.Shows(said));
+            for (const Ref<Text> text : game.ShownTexts()) {
+                EXPECT_TRUE(IsReadable(*text)) << text->text();
+                if (text->text() == said) {
+                    EXPECT_EQ(game.NotSeenWhole(text->object()), std::nullopt) << said;
+                    const std::vector<std::string> lines = text->Lines();
+                    if (type != LanguageType::Japanese) continue;
+                    for (size_t line = 0; line + 1 < lines.size(); ++line)
+                        EXPECT_TRUE(EndsAPhrase(lines[line])) << lines[line] << " | " << lines[line + 1];
+                }
+            }
+            EXPECT_FALSE(game.FindButton("Yes"));
+            EXPECT_EQ(getLastLevel(), 7);
+            EXPECT_EQ(GetPlayerGold(), 70);
+            // It stays until the player has read it.
+            game.Wait(10);
+            EXPECT_TRUE(game.Shows(said));
+            game.PressWhenReady("Ok");
+            game.Wait(2);
+            EXPECT_FALSE(game.Shows(said));
+            EXPECT_TRUE(game.FindButton("Play"));
+            EXPECT_EQ(getLastLevel(), 7);
+        }
+    }
+}
+
 void LogInAtTheTitle(Game& game) {
     SetIsPrivacyProvided(true);
     game.Start();
@@ -306,14 +364,30 @@ TEST(CloudSave, ARecordWithCountsThatNoPlayReachesRestoresNothing) {
         return record.dump();
     };
     const std::pair<const char*, nlohmann::json> beyond[] = {
-        {"PlayerGold", -2147483648},   {"PlayerGold", 100'000'001},   {"ToolHammer", 2147483647},
-        {"ToolFlyBroom", -2147483648}, {"ToolMagicCap", -1},          {"GoldenPigCoinNum", "2147483647"},
-        {"GoldenPigCoinNum", "-5"},    {"ChapterReward", 2147483647}, {"TatagumTips", -1},
+        {"PlayerGold", -2147483648},
+        {"PlayerGold", 100'000'001},
+        {"ToolHammer", 2147483647},
+        {"ToolFlyBroom", -2147483648},
+        {"ToolMagicCap", -1},
+        {"GoldenPigCoinNum", "2147483647"},
+        {"GoldenPigCoinNum", "-5"},
+        {"ChapterReward", 2147483647},
+        {"TatagumTips", -1},
+        // Values of another kind than the game writes.
+        {"IsGoldPigBuy", "maybe"},
+        {"GoldenPigCoinNum", "many"},
+        {"OwnSkins", 5},
+        {"Allisland", nlohmann::json::array()},
+        {"LevelStars", 3},
+        {"LastLevel", "50"},
     };
     for (const auto& [key, value] : beyond) {
         SCOPED_TRACE(fmt::format("{} {}", key, value.dump()));
         server.SetRecord(kPlayer, recordWith(key, value));
+        const CapturedLog log;
         EXPECT_EQ(device.Decide(), KeyCurrentData) << "the server's copy cannot be read";
+        // The reason names what broke it.
+        EXPECT_THAT(log.Text(), testing::HasSubstr(fmt::format("A player record cannot be read: \"{}\": ", key)));
         const PrefStore::Values before = Prefs().values();
         EXPECT_FALSE(device.Restore());
         EXPECT_TRUE(Prefs().values() == before);
@@ -323,6 +397,71 @@ TEST(CloudSave, ARecordWithCountsThatNoPlayReachesRestoresNothing) {
     ASSERT_EQ(device.Decide(), SyncServerData);
     ASSERT_TRUE(device.Restore());
     EXPECT_EQ(GetPlayerGold(), 100'000'000);
+}
+
+/// An island that claims more than play makes of the levels won below `reached`: every theme opened, all the money
+/// an int holds, and an open wish to buy as good as done many times over.
+BHArchiveEntity IslandBeyondItsLevels(int reached) {
+    BHArchiveEntity island;
+    island.lv = island.themeFlagCheckLv = 2147483647;
+    island.money = 2147483647;
+    const auto& rows = WishListUtil::instance().datas();
+    const auto buy = std::ranges::find_if(
+        rows, [&](const WishListObjects& row) { return !row.IsPlace() && row.UnlockLevel <= reached; });
+    if (buy == rows.end()) throw std::logic_error("no wish to buy opens so early");
+    island.wishList.mNewestID = island.wishList.mItem1.mID = buy->ID;
+    island.wishList.mItem1.mProcess = 2147483647;
+    island.wishList.mItem2 = {.mID = 3, .mProcess = 2147483647, .mShowHead = 9};
+    // An item of no layer, a marker of no state, a neighbour who is none and a picture larger than any.
+    island.tileBag.list.push_back({.name = "well", .type = static_cast<MapTileType>(7), .count = 1});
+    island.tileBag.list.push_back(
+        {.name = "well", .type = MapTileType::Building, .count = 1, .IsShowNew = static_cast<NewMarker>(9)});
+    island.fbPlayers.list.push_back({.mNPCIndex = 9, .mResname = "FBPlayer1", .mPicName = "pic9"});
+    return island;
+}
+
+TEST(CloudSave, AnIslandIsKeptToWhatTheLevelsWonMakeFromTheCloudAndFromTheSave) {
+    // Forty levels won, which open the first wish to buy.
+    constexpr int kReached = 41;
+    const BHArchiveEntity hostile = IslandBeyondItsLevels(kReached);
+    const auto expectWithinPlay = [&](const BHArchiveEntity& island) {
+        EXPECT_EQ(island.lv, kReached);
+        EXPECT_LE(island.themeFlagCheckLv, kReached);
+        EXPECT_EQ(island.money, VIdideDao::MostMoneyBelow(kReached));
+        EXPECT_LT(island.money, 100'000) << "forty levels pay a few thousand";
+        const WishListObjects* row = WishListUtil::instance().GetData(hostile.wishList.mItem1.mID);
+        EXPECT_EQ(island.wishList.mItem1.mProcess, row->TargetRequire);
+        EXPECT_EQ(island.wishList.mItem2, WishListItemEntity{});
+        EXPECT_EQ(std::ranges::count(island.tileBag.list, "well", &TileEntity::name), 1);
+        const auto well = std::ranges::find(island.tileBag.list, "well", &TileEntity::name);
+        ASSERT_NE(well, island.tileBag.list.end());
+        EXPECT_EQ(well->type, MapTileType::Building);
+        EXPECT_LE(well->IsShowNew, NewMarker::Cleared);
+        EXPECT_TRUE(island.fbPlayers.list.empty());
+    };
+    for (const bool fromTheCloud : {true, false}) {
+        SCOPED_TRACE(fromTheCloud ? "from the cloud" : "from the save");
+        DataServer server;
+        Device device(server);
+        if (fromTheCloud) {
+            const std::string packed = ToBase64(CompressGZip::Compress(ToUtf16(hostile.ToJson())));
+            server.SetRecord(kPlayer, RecordAt(kReached, 0, Envelope(3, packed)));
+            ASSERT_EQ(device.Decide(), SyncServerData);
+            ASSERT_TRUE(device.Restore());
+        } else {
+            setLastLevel(kReached);
+            Prefs().SetString(VIdideDao::DATA_KEY, hostile.ToJson());
+            device.Restart();
+        }
+        device.Step();
+        expectWithinPlay(VIdideData::Data());
+        // A boost of the wish goes no further than its target either.
+        WishListLogic& wishes = WishListLogic::instance();
+        const WishListTrayData& tray = *wishes.datas().front();
+        ASSERT_TRUE(tray.mConfig);
+        wishes.MissionBoost(tray.mConfig->TargetName, tray.mConfig->condition, 2147483647);
+        EXPECT_EQ(tray.mSave->mProcess, tray.mConfig->TargetRequire);
+    }
 }
 
 TEST(CloudSave, OnlyTheSkinsOfTheCatalogueThatARecordNamesBecomeOwned) {

@@ -179,15 +179,6 @@ TEST_F(ContentUpdate, ControlBytesOfADownloadReachTheLogEscaped) {
     EXPECT_EQ(log.Text().find("\xc2\x9b"), std::string::npos);
 }
 
-/// The bytes of the files in a folder and below it.
-std::uintmax_t FolderBytes(const fs::path& folder) {
-    std::uintmax_t bytes = 0;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-        if (entry.is_regular_file()) bytes += entry.file_size();
-    }
-    return bytes;
-}
-
 TEST_F(ContentUpdate, AListThatAsksForMoreThanTheGameCanUseIsRefusedWhole) {
     const auto listOf = [](int files, int length) {
         std::string list;
@@ -218,7 +209,7 @@ TEST_F(ContentUpdate, AListThatAsksForMoreThanTheGameCanUseIsRefusedWhole) {
 }
 
 TEST_F(ContentUpdate, AServerThatSendsMoreThanItsListSaysFillsNoMoreThanTheBound) {
-    constexpr std::uintmax_t kBound = std::uintmax_t{64} << 20;
+    constexpr std::int64_t kBound = std::int64_t{64} << 20;
     const std::string megabyte(1 << 20, 'x');
     // Each file is said to be a byte long, and is a megabyte; the second list names other files.
     for (const char* prefix : {"a", "b"}) {

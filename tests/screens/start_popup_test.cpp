@@ -3,6 +3,7 @@
 #include "core/tuning/vals.h"
 #include "map/map_test.h"
 #include "support/phone.h"
+#include "support/player.h"
 #include "support/screens.h"
 
 namespace quintaro {
@@ -174,6 +175,12 @@ namespace {
 
 using StartPopupOnTheMap = MapTest;
 
+/// Taps the start popup's gift, a little above its foot, where the player's finger goes.
+void TapTheGift(Game& game) {
+    game.Tap(Game::PixelOfWorld(Vec2(FindObject("Gift")->position()) + Vec2(0, 150)));
+    game.Wait(0.7);
+}
+
 TEST_F(StartPopupOnTheMap, TheGiftsGuideLeavesPlayInViewAndTheFirstTapOnItPlays) {
     HaveSeenTheDaysVipOffer();
     Arrive(Vals::Inst()._giftAdsLevel);
@@ -186,6 +193,105 @@ TEST_F(StartPopupOnTheMap, TheGiftsGuideLeavesPlayInViewAndTheFirstTapOnItPlays)
     game.Tap(Game::PixelOf(play));
     EXPECT_TRUE(ArrivesAt(game, "LevelScene"));
     EXPECT_TRUE(HasGiftAdsGuided());
+}
+
+TEST_F(StartPopupOnTheMap, TheGiftsGuideIsDoneOnceTheGiftItPointsAtIsOpened) {
+    // The video is watched to its end at once, or on the sheet that a real one puts up.
+    for (const StandIn::Answer answer : {StandIn::Answer::Accept, StandIn::Answer::Ask}) {
+        SCOPED_TRACE(answer == StandIn::Answer::Ask ? "on the sheet" : "at once");
+        game.Restart();
+        game.StartServices();
+        AnswerVideos(answer);
+        SetHasGiftAdsGuided(false);
+        HaveSeenTheDaysVipOffer();
+        const int level = Vals::Inst()._giftAdsLevel;
+        Arrive(level);
+        game.Wait(1);
+        game.PressWhenReady(fmt::format("Level{}", level));
+        ASSERT_TRUE(game.WaitUntil([this] { return game.Shows("Open this gift"); }, 5));
+        game.Wait(1.5);
+        // The player does what it says: the gift's video is watched, and the gift opens.
+        TapTheGift(game);
+        ASSERT_TRUE(game.WaitUntil([] { return GetPreGiftAdsCount() > 0 || GetFreeBoosterStarts() > 0; }, 10));
+        game.Wait(2);
+        EXPECT_TRUE(HasGiftAdsGuided());
+        // Into the level and back: the next start popup has no guide.
+        BoardDriver driver(game);
+        FindWayIntoLevel(driver);
+        game.Restart();
+        game.StartServices();
+        HaveSeenTheDaysVipOffer();
+        Arrive(level + 1);
+        game.Wait(1);
+        game.PressWhenReady(fmt::format("Level{}", level + 1));
+        ASSERT_TRUE(game.WaitUntil([this] { return game.FindButton("Play").has_value(); }, 5));
+        game.Wait(3);
+        EXPECT_FALSE(game.Shows("Open this gift"));
+    }
+}
+
+}  // namespace
+}  // namespace quintaro
+
+namespace quintaro {
+namespace {
+
+TEST(StartPopupGuide, CoversNothingThatThePopupShowsAtEitherSizeInEveryLanguage) {
+    const int level = Vals::Inst()._giftAdsLevel;
+    for (const int width : {540, 720}) {
+        for (const char* locale : {"en", "de", "ja"}) {
+            SCOPED_TRACE(fmt::format("{}x960 in {}", width, locale));
+            Game game({.width = width, .height = 960, .locale = locale});
+            MapTest::ArriveIn(game, level);
+            M_GameData::SetShowVipTimeInDay(M_Functions::GetTodaysDate());
+            game.Wait(1);
+            game.PressWhenReady(fmt::format("Level{}", level));
+            ASSERT_TRUE(game.WaitUntil([] { return bool(FindObject("GuideText")); }, 5));
+            game.Wait(1.5);
+            // The bubble reads whole, and so does all that the popup shows: its title and stars, the gift with the
+            // boosters it may give and its tip, and Play.
+            const Ref<Object> bubble = FindObject("GuideText");
+            EXPECT_EQ(game.NotSeenWhole(bubble), std::nullopt);
+            for (const char* part : {"Title", "Stars_lighting", "Gift", "Tiers", "Tips", "Play"}) {
+                EXPECT_EQ(game.NotSeenWhole(FindObject(part)), std::nullopt) << part;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quintaro
+
+namespace quintaro {
+namespace {
+
+TEST(StartPopupGuide, WaitsForAStartPopupWithoutTheWinStreaksStripWhichStandsWhereItWould) {
+    static constexpr int kLevel = 30;
+    Game game({.width = 540, .height = 960});
+    MapTest::ArriveIn(game, kLevel);
+    M_GameData::SetShowVipTimeInDay(M_Functions::GetTodaysDate());
+    const auto open = [&game] {
+        game.Wait(1);
+        // The offers that the day brings are closed first.
+        while (!game.FindButton(fmt::format("Level{}", kLevel)) && game.FindButton("Button_Close")) {
+            game.Press("Button_Close");
+            game.Wait(1.5);
+        }
+        game.PressWhenReady(fmt::format("Level{}", kLevel));
+        game.Wait(4);
+    };
+    JoinStreak(1);
+    open();
+    EXPECT_EQ(game.NotSeenWhole(FindObject("Strip")), std::nullopt);
+    EXPECT_FALSE(game.Shows("Open this gift"));
+    game.Press("Button_Close");
+    EXPECT_FALSE(M_GameData::HasGiftAdsGuided());
+
+    // Once the streak is over, the next start popup has the guide.
+    M_GameData::SetIsInActivityEnergy(false);
+    M_GameData::SetActivityEnergyIndex(static_cast<int>(ActivityEnergyName::None));
+    open();
+    EXPECT_TRUE(game.Shows("Open this gift"));
 }
 
 }  // namespace

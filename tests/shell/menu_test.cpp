@@ -1,6 +1,7 @@
 #include <set>
 
 #include "core/tasks/task_manager.h"
+#include "core/text/language_util.h"
 #include "core/tuning/vals.h"
 #include "map/map_test.h"
 #include "shell/progress_rows.h"
@@ -49,6 +50,37 @@ TEST(Menu, TheQuitQuestionBlocksTheBoardAndTheBackKeyClosesIt) {
     game.Back();
     game.Wait(0.5);
     EXPECT_FALSE(game.FindButton("QuitButton")) << "a won level cannot be given up";
+}
+
+TEST(Menu, TheQuitQuestionSaysALifeIsLostOnlyWhenOneIsAtStake) {
+    struct Case {
+        const char* locale;
+        bool swapped;
+        const char* question;
+        const char* lossesHeading;
+    };
+    for (const Case& c : {Case{"en", false, "Leave the level? You will not lose a life.", "You will lose these:"},
+                          Case{"en", true, "Leave the level? You will lose a life.", "You will lose these too:"},
+                          Case{"de", false, "Level verlassen? Du\u00a0verlierst kein Leben.", "Das verlierst du:"},
+                          Case{"ja", false, "レベルをやめますか？ライフは減りません。", "これが失われます："},
+                          Case{"ja", true, "レベルをやめますか？ライフが1つ減ります。", "これも失われます："}}) {
+        SCOPED_TRACE(fmt::format("{} {}", c.locale, c.swapped ? "after a swap" : "before the first swap"));
+        // The streak is staked as the level opens, and listed among the losses.
+        LastMove play([] { JoinStreak(2); }, LastMove::Text().Moves(5));
+        LanguageUtil::instance().SetLanguageType(LanguageUtil::LanguageOfLocale(c.locale));
+        if (c.swapped) play.PassTurn();
+        EXPECT_EQ(getHeartUse(), c.swapped);
+        play.game().PressWhenReady("Menu");
+        play.game().PressWhenReady("Quit");
+        ASSERT_TRUE(play.game().WaitUntil([&] { return play.game().FindButton("QuitButton").has_value(); }, 3));
+        play.game().Wait(0.5);
+        const Ref<Object> question = FindObject("Text_Describe"), heading = FindObject("Heading");
+        EXPECT_EQ(question->Get<Text>()->text(), c.question);
+        EXPECT_EQ(play.game().Unseen(question), std::nullopt);
+        EXPECT_EQ(heading->Get<Text>()->text(), c.lossesHeading);
+        EXPECT_EQ(play.game().Unseen(heading), std::nullopt);
+    }
+    LanguageUtil::instance().SetLanguageType(LanguageType::English);
 }
 
 TEST(Menu, QuittingListsTheLossesDropsTheCountersAndLeavesTheLifeAtStake) {
@@ -112,15 +144,18 @@ namespace {
 
 using MapMenu = MapTest;
 
-TEST_F(MapMenu, ALevelsStartPopupClosesTheFanOverTheMap) {
+TEST_F(MapMenu, APopupClosesTheFanOverTheMap) {
     HaveSeenTheDaysVipOffer();
     Arrive(33);
     game.Wait(1);
     struct Case {
         const char* name;
+        const char* opener;
         bool throughTheLanguageSheet;
     };
-    for (const Case& c : {Case{"straight", false}, Case{"after the language sheet", true}}) {
+    for (const Case& c : {Case{"a level's start popup", "Level33", false},
+                          Case{"a level's start popup after the language sheet", "Level33", true},
+                          Case{"the free coins", "GoldAds", false}, Case{"the VIP offer", "SpecialOffer", false}}) {
         SCOPED_TRACE(c.name);
         game.PressWhenReady("Menu");
         game.Wait(1);
@@ -132,9 +167,9 @@ TEST_F(MapMenu, ALevelsStartPopupClosesTheFanOverTheMap) {
             game.PressWhenReady("Button_Close");
             game.Wait(1);
         }
-        game.PressWhenReady("Level33");
+        game.PressWhenReady(c.opener);
         game.Wait(1.5);
-        ASSERT_TRUE(game.FindButton("Play")) << "the start popup is open";
+        ASSERT_TRUE(game.FindButton("Button_Close")) << "the popup is open";
         game.PressWhenReady("Button_Close");
         game.Wait(1.5);
         EXPECT_FALSE(game.FindButton("Music")) << "the fan has closed";

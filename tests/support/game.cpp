@@ -12,14 +12,11 @@
 #include "engine/net/http.h"
 #include "engine/render/display.h"
 #include "engine/scene/world.h"
+#include "support/desktop.h"
 #include "support/setting.h"
 
 namespace quintaro {
 namespace {
-
-/// What makes SDL draw with its software renderer.
-constexpr std::array<std::pair<const char*, const char*>, 2> kSoftwareRenderer{
-    {{"SDL_RENDER_DRIVER", "software"}, {"SDL_FRAMEBUFFER_ACCELERATION", "0"}}};
 
 using Kind = Input::Event::Kind;
 
@@ -307,15 +304,9 @@ int Game::ObjectCount() const {
 
 Display& Game::display() {
     if (display_) return *display_;
-#ifdef __SANITIZE_ADDRESS__
-    // OpenGL drivers leak, so the sanitized build tries the software renderer instead, for every display it makes.
-    constexpr bool kSoftwareAlways = true;
-#else
-    constexpr bool kSoftwareAlways = false;
-#endif
     // The renderer is chosen as the display is made.
     std::vector<std::pair<const char*, std::optional<std::string>>> before;
-    if (kSoftwareAlways || options_.softwareRenderer) {
+    if (kSoftwareRendererAlways || options_.softwareRenderer) {
         for (const auto& [name, value] : kSoftwareRenderer) {
             const char* was = std::getenv(name);
             before.emplace_back(name, was ? std::optional<std::string>(was) : std::nullopt);
@@ -323,7 +314,7 @@ Display& Game::display() {
         }
     }
     display_ = std::make_unique<Display>(Display::Kind::Offscreen, "", options_.width, options_.height);
-    if (!kSoftwareAlways) {
+    if (!kSoftwareRendererAlways) {
         for (const auto& [name, value] : before) value ? setenv(name, value->c_str(), 1) : unsetenv(name);
     }
     return *display_;

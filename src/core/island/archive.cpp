@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/island/map_config.h"
+#include "core/island/wish_list.h"
 #include "engine/io/json_text.h"
 
 namespace quintaro {
@@ -18,6 +19,10 @@ constexpr std::size_t kMostName = 64;
 
 /// The most of one item that play can give: ten times every level of the game at the largest reward of an egg.
 constexpr int kMostOwned = 100'000;
+/// The built-in neighbours, numbered from 1; a friend has 0.
+constexpr int kNeighbours = 3;
+/// No picture of a guest is decoded with a longer side.
+constexpr int kMostPictureSide = 2048;
 
 /// An element of a list as its record; nothing when it is not one.
 template <Record T>
@@ -72,7 +77,8 @@ struct KeepItemsOnce {
         const MapConfig& config = MapConfig::instance();
         const size_t items =
             config.groundTiles.size() + config.roadTiles.size() + config.grasses.size() + config.buildings.size();
-        return seen.size() < 2 * items && seen.emplace(tile.name, tile.type).second;
+        const bool placeable = tile.type >= MapTileType::Ground && tile.type <= MapTileType::Building;
+        return placeable && seen.size() < 2 * items && seen.emplace(tile.name, tile.type).second;
     }
 };
 
@@ -88,16 +94,31 @@ struct KeepRolesOnce {
 struct KeepSafeGuests {
     using State = int;
     bool operator()(const FBPlayerEntity& guest, State& kept) const {
-        if (!guest.IsSafe() || kept == kMostGuests) return false;
+        if (!guest.IsSafe() || guest.mNPCIndex < 0 || guest.mNPCIndex > kNeighbours || kept == kMostGuests)
+            return false;
         ++kept;
         return true;
     }
 };
 
-/// Keeps each count of the bag between none and what play can give. What comes more than once, or that the game
-/// does not know, was left out as the archive was read (see `Shape`).
+/// Keeps each count of the bag between none and what play can give, each marker among those the game sets, a wish's
+/// progress between none and its row's target, and the size of a guest's picture within what a picture may have.
+/// What comes more than once, or that the game does not know, was left out as the archive was read (see `Shape`).
 void KeepToWhatPlayMakes(BHArchiveEntity& archive) {
-    for (TileEntity& tile : archive.tileBag.list) tile.count = std::clamp(tile.count, 0, kMostOwned);
+    for (TileEntity& tile : archive.tileBag.list) {
+        tile.count = std::clamp(tile.count, 0, kMostOwned);
+        tile.IsShowNew = std::clamp(tile.IsShowNew, NewMarker::Never, NewMarker::Cleared);
+    }
+    // Only the first slot carries a wish; the others are saved empty.
+    WishListEntity& wishes = archive.wishList;
+    const WishListObjects* row = WishListUtil::instance().GetData(wishes.mItem1.mID);
+    wishes.mItem1.mProcess = row ? std::clamp(wishes.mItem1.mProcess, 0, std::max(row->TargetRequire, 0)) : 0;
+    wishes.mItem1.mShowHead = std::clamp(wishes.mItem1.mShowHead, 0, 1);
+    wishes.mItem2 = wishes.mItem3 = {};
+    for (FBPlayerEntity& guest : archive.fbPlayers.list) {
+        guest.mPicWidth = std::clamp(guest.mPicWidth, 0, kMostPictureSide);
+        guest.mPicHeight = std::clamp(guest.mPicHeight, 0, kMostPictureSide);
+    }
 }
 
 }  // namespace

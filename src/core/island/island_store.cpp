@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <limits>
 #include <utility>
 
 #include "core/island/island_access.h"
@@ -115,7 +116,9 @@ BHArchiveEntity& VIdideData::Shown() {
 namespace VIdideDao {
 
 std::optional<BHArchiveEntity> LoadData() {
-    return BHArchiveEntity::FromJson(kSavedIsland.Get());
+    std::optional<BHArchiveEntity> archive = BHArchiveEntity::FromJson(kSavedIsland.Get());
+    if (archive) KeepToLevelsWon(*archive, M_GameData::getLastLevel());
+    return archive;
 }
 
 void MarkChanged() {
@@ -151,8 +154,13 @@ void SetThemeFlagCheckLv(int level) {
     VIdideData::Data().themeFlagCheckLv = level;
 }
 
+namespace {
+
+constexpr int kThemeBonus = 1000;
+
+}  // namespace
+
 int OnWin(int level, int stars) {
-    constexpr int kThemeBonus = 1000;
     const int reached = M_GameData::getLastLevel();
     if (reached != level + 1 || VIdideData::Data().lv >= reached) return 0;
 
@@ -161,6 +169,22 @@ int OnWin(int level, int stars) {
     const auto openedThemes = static_cast<int>(std::ranges::count(config.themeSet.list, reached, &ThemeSetDomain::lv));
     const std::array byStars{0, money.star1, money.star2, money.star3};
     return money.baseAdd + openedThemes * kThemeBonus + Common_Expand::getVal(byStars, stars, 0);
+}
+
+int MostMoneyBelow(int reached) {
+    const MapConfig& config = MapConfig::instance();
+    const WinMoneyAddSetting& money = config.winMoneySet;
+    const int64_t perLevel = money.baseAdd + std::max({0, money.star1, money.star2, money.star3});
+    const auto themes = std::ranges::count_if(
+        config.themeSet.list, [&](const ThemeSetDomain& theme) { return theme.lv > 1 && theme.lv <= reached; });
+    const int64_t most = std::max(0, reached - 1) * std::max<int64_t>(0, perLevel) + themes * int64_t{kThemeBonus};
+    return static_cast<int>(std::min<int64_t>(most, std::numeric_limits<int>::max()));
+}
+
+void KeepToLevelsWon(BHArchiveEntity& archive, int reached) {
+    archive.lv = std::clamp(archive.lv, -1, reached);
+    archive.themeFlagCheckLv = std::clamp(archive.themeFlagCheckLv, 0, std::max(archive.lv, 0));
+    archive.money = std::clamp(archive.money, 0, MostMoneyBelow(reached));
 }
 
 }  // namespace VIdideDao

@@ -69,6 +69,11 @@ void CheckNewThemeUnLock();
 void SetThemeFlagCheckLv(int level);
 /// The island money that winning that level is worth: 0 unless it was the newest. It is logged, never credited.
 int OnWin(int level, int stars);
+/// The most island money that winning every level below `reached` can pay, each with three stars.
+int MostMoneyBelow(int reached);
+/// Keeps what an island from the store or the cloud says of the levels won to what winning up to `reached` makes:
+/// its level and the level of its theme flags no higher, its money no more than those levels pay.
+void KeepToLevelsWon(BHArchiveEntity& archive, int reached);
 
 }  // namespace VIdideDao
 }  // namespace quintaro

@@ -247,7 +247,9 @@ bool WishListLogic::MissionBoost(const std::string& name, int condition, int cou
     bool changed = false;
     for (WishListTrayData& tray : mWLTDList) {
         if (!tray.mConfig || tray.mConfig->TargetName != name || tray.mConfig->condition != condition) continue;
-        tray.mSave->mProcess += count;
+        // Progress goes no further than the wish's target, however much a boost brings.
+        tray.mSave->mProcess = static_cast<int>(
+            std::clamp<int64_t>(int64_t{tray.mSave->mProcess} + count, 0, std::max(tray.mConfig->TargetRequire, 0)));
         changed = true;
     }
     if (changed) VIdideDao::MarkChanged();

@@ -1,7 +1,6 @@
 #include "core/save/calendar.h"
 
 #include "core/save/progress.h"
-#include "core/save/run_state.h"
 #include "core/tuning/map_sources.h"
 #include "core/util/wall_clock.h"
 
@@ -63,14 +62,6 @@ bool CanShowMonthlyActivityCalendarBtn() {
 
 bool IsNewShowMonthlyActivityCalendarBtn() {
     return getIsOpenNewLevel() && getLastLevel() == CalendarLevel();
-}
-
-bool GetIsShowMonthlyActivityCalendar() {
-    return State().isOpenMonthlyActivityCalendarPopup;
-}
-
-void SetIsShowMonthlyActivityCalendar(bool show) {
-    State().isOpenMonthlyActivityCalendarPopup = show;
 }
 
 bool CanShowCurrentActivityFirstOfDay(std::int64_t secondsLeft, std::string_view eventName) {

@@ -15,6 +15,7 @@ inline constexpr SavedDay ShowActivityUIFirst{"ShowActivityUIFirst"};
 inline constexpr SavedText MonthlyActivityCalendarCurrent{"MonthlyActivityCalendar_Current"};
 inline constexpr SavedInt MonthlyActivityCalendarStamp{"MonthlyActivityCalendarStamp"};
 inline constexpr SavedInt MonthlyActivityCalendarRefreshTime{"MonthlyActivityCalendarRefreshTime"};
+inline constexpr SavedFlag IsMonthlyActivityCalendarReadyShow{"IsMonthlyActivityCalendarReadyShow"};
 }  // namespace keys
 
 inline bool IsActivityHaveFinished(ActivityName kind) {
@@ -60,8 +61,14 @@ bool CheckAndClearState();
 bool CanShowMonthlyActivityCalendarBtn();
 /// Whether the level about to be revealed is the one that opens the calendar.
 bool IsNewShowMonthlyActivityCalendarBtn();
-bool GetIsShowMonthlyActivityCalendar();
-void SetIsShowMonthlyActivityCalendar(bool show);
+/// A kind was finished since the calendar last opened: it opens by itself on arriving at the map. Saved, so that a
+/// game ended before the map still shows the new stamp.
+inline bool GetIsShowMonthlyActivityCalendar() {
+    return keys::IsMonthlyActivityCalendarReadyShow.Get();
+}
+inline void SetIsShowMonthlyActivityCalendar(bool show) {
+    keys::IsMonthlyActivityCalendarReadyShow.Set(show);
+}
 
 /// Whether a running event's popup has yet to be shown today.
 bool CanShowCurrentActivityFirstOfDay(std::int64_t secondsLeft, std::string_view eventName);

@@ -5,7 +5,6 @@
 
 #include "core/save/calendar.h"
 #include "core/save/event_rules.h"
-#include "core/save/run_state.h"
 #include "core/save/solo_event.h"
 #include "core/util/wall_clock.h"
 #include "engine/base/lists.h"
@@ -114,7 +113,7 @@ int GetFertilizerTimeLeftInSeconds() {
 }
 
 void ResetDoubleSweetActivity() {
-    State().bNeedShowDoubleSweetUI = false;
+    SetIsDoubleSweetPopupReadyShow(false);
     SetDoubleSweetEndTimeStamp(0);
     SetDoubleSweetHaveGetPrize(false);
     SetDoubleSweetStage(0);
@@ -129,7 +128,7 @@ int GetDoubleSweetLeftTimeOfMonthSeconds() {
 int GetDoubleSweetLeftTimeInSeconds() {
     if (GetDoubleSweetLeftTimeOfMonthSeconds() == 0) return 0;
     if (DoubleSweetEndTimeStamp() == 0) {
-        State().bNeedShowDoubleSweetUI = true;
+        SetIsDoubleSweetPopupReadyShow(true);
         SetDoubleSweetHaveGetPrize(false);
         SetDoubleSweetEndTimeStamp(M_Functions::GetTimeStampToInt64() + kDoubleSweetSeconds);
         ReportActivityStart(EnumName(ActivityName::DoubleSweet));
@@ -155,7 +154,7 @@ bool CanReceiveDoubleSweetReward() {
 }
 
 void SetDoubleSweetLaunchSkillTime(int launches) {
-    if (Contains(m_NeedSkillTimes, launches)) State().bNeedShowDoubleSweetUI = true;
+    if (Contains(m_NeedSkillTimes, launches)) SetIsDoubleSweetPopupReadyShow(true);
     keys::DoubleSweetLaunchSkillTime.Set(launches);
 }
 

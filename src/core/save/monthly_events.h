@@ -28,6 +28,7 @@ inline constexpr SavedStamp DoubleSweetEndTimeStamp{"DoubleSweetEndTimeStamp"};
 inline constexpr SavedFlag DoubleSweetHaveGetPrize{"DoubleSweetHaveGetPrize"};
 inline constexpr SavedInt DoubleSweetStage{"DoubleSweetStage"};
 inline constexpr SavedInt DoubleSweetLaunchSkillTime{"DoubleSweetLaunchSkillTime"};
+inline constexpr SavedFlag IsDoubleSweetPopupReadyShow{"IsDoubleSweetPopupReadyShow"};
 inline constexpr SavedInt DoubleSweetMonthStartTime{"DoubleSweetMonthStartTime", 202006};
 inline constexpr SavedInt DoubleSweetMonthEndTime{"DoubleSweetMonthEndTime", 202007};
 inline constexpr SavedInt ValentineDayProgress{"ValentineDayProgress"};
@@ -178,6 +179,13 @@ inline int DoubleSweetLaunchSkillTime() {
     return keys::DoubleSweetLaunchSkillTime.Get();
 }
 void SetDoubleSweetLaunchSkillTime(int launches);
+/// A run began or a tier was reached that the popup has yet to show: it opens by itself on arriving at the map.
+inline bool IsDoubleSweetPopupReadyShow() {
+    return keys::IsDoubleSweetPopupReadyShow.Get();
+}
+inline void SetIsDoubleSweetPopupReadyShow(bool value) {
+    keys::IsDoubleSweetPopupReadyShow.Set(value);
+}
 inline int DoubleSweetMonthStartTime() {
     return keys::DoubleSweetMonthStartTime.Get();
 }

@@ -23,9 +23,6 @@ struct RunState {
     /// Set once a level has been opened in this run.
     bool CanDailyBonusShow = false;
     bool isOpenActvivtyEnergyPopup = false;
-    bool isOpenMonthlyActivityCalendarPopup = false;
-    bool bCanShowChallengeUnFullLevel = false;
-    bool bNeedShowDoubleSweetUI = false;
     /// The panel of a won level's gains gave a heart, which the record of the win counts.
     bool m_bGotValentineDayHeart = false;
     /// False when the offer is to be shown on arrival at the map.

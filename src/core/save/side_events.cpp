@@ -6,7 +6,6 @@
 #include "core/save/chapters.h"
 #include "core/save/event_rules.h"
 #include "core/save/progress.h"
-#include "core/save/run_state.h"
 #include "core/save/signals.h"
 #include "core/save/solo_event.h"
 #include "core/tuning/map_sources.h"
@@ -90,7 +89,7 @@ void RefreshChallengeUnFullActivity(int day) {
 }
 
 void SetHasChallengeUnFullCount(int count) {
-    if (count == m_ChallengeCount) State().bCanShowChallengeUnFullLevel = true;
+    if (count == m_ChallengeCount) SetIsChallengeUnFullPopupReadyShow(true);
     keys::HasChallengeUnFullCount.Set(count);
 }
 

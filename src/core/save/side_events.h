@@ -19,6 +19,7 @@ inline constexpr SavedInt ChallengeUnFullLevel{"ChallengeUnFullLevel_"};
 inline constexpr SavedInt CurrentChallengeLevel{"CurrentChallengeLevel"};
 inline constexpr SavedInt HasChallengeUnFullCount{"HasChallengeUnFullCount"};
 inline constexpr SavedFlag ChallengeUnFullLevelPrizeGet{"ChallengeUnFullLevelPrizeGet"};
+inline constexpr SavedFlag IsChallengeUnFullPopupReadyShow{"IsChallengeUnFullPopupReadyShow"};
 }  // namespace keys
 
 void RefreshLilySale(int day);
@@ -96,7 +97,15 @@ inline void SetCurrentChallengeLevel(int value) {
 inline int GetHasChallengeUnFullCount() {
     return keys::HasChallengeUnFullCount.Get();
 }
+/// Filling the last slot also makes the popup due.
 void SetHasChallengeUnFullCount(int count);
+/// The slots were filled since the popup last opened on arrival: it opens by itself on arriving at the map.
+inline bool IsChallengeUnFullPopupReadyShow() {
+    return keys::IsChallengeUnFullPopupReadyShow.Get();
+}
+inline void SetIsChallengeUnFullPopupReadyShow(bool value) {
+    keys::IsChallengeUnFullPopupReadyShow.Set(value);
+}
 inline bool GetIsGetChallengePrize() {
     return keys::ChallengeUnFullLevelPrizeGet.Get();
 }

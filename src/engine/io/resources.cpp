@@ -106,6 +106,15 @@ std::optional<std::string> ReadFile(const fs::path& file) {
     return bytes;
 }
 
+std::int64_t FolderBytes(const fs::path& folder) {
+    std::error_code error;
+    std::int64_t bytes = 0;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (entry->is_regular_file(error)) bytes += static_cast<std::int64_t>(entry->file_size(error));
+    }
+    return bytes;
+}
+
 bool WriteFile(const fs::path& file, std::string_view bytes) {
     std::error_code error;
     fs::create_directories(file.parent_path(), error);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -34,5 +35,7 @@ std::vector<std::string> List(std::string_view folder, std::string_view suffix, 
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 /// Creates the folders on the way and replaces the file in one step, so that it is never half written.
 [[nodiscard]] bool WriteFile(const std::filesystem::path& file, std::string_view bytes);
+/// The bytes of the files in a folder and below it; 0 for a folder that is not there.
+std::int64_t FolderBytes(const std::filesystem::path& folder);
 
 }  // namespace quintaro

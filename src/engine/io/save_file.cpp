@@ -216,6 +216,7 @@ void SaveFile::MoveAside() {
 }
 
 std::string SaveFile::Write(const PrefStore::Values& values, const std::set<std::string, std::less<>>& changed) {
+    full_ = false;
     // Prepared only once the table is sure to be there.
     Statement put, drop;
     const auto writeKey = [&](const std::string& key) {
@@ -238,7 +239,6 @@ std::string SaveFile::Write(const PrefStore::Values& values, const std::set<std:
             return error.what();
         }
     }
-    full_ = false;
     if (unmade_ && MakeNew()) unmade_ = false;
     if (!unmade_ && Run("BEGIN IMMEDIATE") && prepare() && std::ranges::all_of(changed, writeKey) && Run("COMMIT"))
         return "";

@@ -19,7 +19,10 @@ namespace {
 
 constexpr int kMeasuringPixels = 256;
 constexpr int kPageSide = 1024;
+/// The glyphs are made again, from the texts shown at the time, once they need more than one page, as the glyphs of
+/// texts shown long ago pile up: at most once in so many frames, unless they need more than `kMostPages`.
 constexpr size_t kMostPages = 3;
+constexpr int kLeastFramesBetweenStarts = 600;
 constexpr float kSizesPerDoubling = 3;
 constexpr float kSmallestPixels = 8;
 constexpr float kLargestPixels = 256;
@@ -30,9 +33,10 @@ struct FaceFile {
     float emboldening;
 };
 
-/// In the order of `Font`.
+/// In the order of `Font`, and then the faces that only lend what the others lack.
 constexpr std::array kFaceFiles{FaceFile{"fonts/latin.otf", 0}, FaceFile{"fonts/cyrillic.ttf", 0.028f},
-                                FaceFile{"fonts/chinese.ttc", 0.016f}};
+                                FaceFile{"fonts/chinese.ttc", 0.016f}, FaceFile{"fonts/scripts.ttf", 0.01f},
+                                FaceFile{"fonts/emoji.ttf", 0.02f}};
 
 struct Choice {
     Font font = Font::Latin;
@@ -129,8 +133,9 @@ public:
     const Character& Describe(char32_t character) {
         const int preferred = static_cast<int>(character < 0x80 ? Font::Latin : Fonts::LanguageFont());
         const auto [entry, isNew] = characters_.try_emplace(character * kFaceFiles.size() + preferred);
-        for (const int face : {preferred, 0, 1, 2}) {
-            if (!isNew || !Ttf().GlyphIsProvided32(Open(face), character)) continue;
+        for (int tried = -1; isNew && tried < static_cast<int>(kFaceFiles.size()); ++tried) {
+            const int face = tried < 0 ? preferred : tried;
+            if (!Ttf().GlyphIsProvided32(Open(face), character)) continue;
             int advance = 0;
             Ttf().GlyphMetrics32(Sized(face, kMeasuringPixels), character, nullptr, nullptr, nullptr, nullptr,
                                  &advance);
@@ -165,9 +170,16 @@ public:
     }
 
     void Trim() {
-        if (usedPages_ <= kMostPages) return;
+        ++framesSinceStart_;
+        if (usedPages_ <= 1 || (usedPages_ <= kMostPages && framesSinceStart_ < kLeastFramesBetweenStarts)) return;
+        // Only the texts shown now are made again, into the first page; the others give their room back.
         glyphs_.clear();
         usedPages_ = 0;
+        framesSinceStart_ = 0;
+        for (size_t page = 1; page < pages_.size(); ++page) {
+            pages_[page].pixels = std::vector<uint32_t>();
+            ++pages_[page].version;
+        }
     }
 
 private:
@@ -225,6 +237,7 @@ private:
     size_t usedPages_ = 0;
     glm::ivec2 pen_;
     int shelfBottom_ = 0;
+    int framesSinceStart_ = 0;
     static inline std::atomic<bool> made_ = false;
 };
 

@@ -53,6 +53,16 @@ float ScrollView::OffsetCentring(Ref<Object> child) const {
     return std::clamp(wanted, Limits().x, Limits().y);
 }
 
+float ScrollView::OffsetShowingFromStart(Ref<Object> child) const {
+    const float scale = content->worldScale().x;
+    const Vec2 limits = Limits();
+    if (scale == 0) return std::clamp(Offset(), limits.x, limits.y);
+    // The child's right edge at the view's right edge, unless the row's start already shows it.
+    const float endsAt =
+        Offset() + (object()->worldRect().max.x - child->worldRect().max.x) / scale * content->scale().x;
+    return std::clamp(std::min(endsAt, limits.y), limits.x, limits.y);
+}
+
 void ScrollView::SetNormalizedPosition(float position) {
     StopMovement();
     MoveTo(Lerp(Limits().y, Limits().x, Clamp01(position)));

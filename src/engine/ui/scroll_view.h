@@ -27,6 +27,9 @@ public:
     /// The content's offset along the axis that brings `child`, an object below the content, to the middle of the
     /// view, as far as the content's ends allow.
     float OffsetCentring(Ref<Object> child) const;
+    /// For a row that runs left to right: the content's offset nearest its left end at which `child` is wholly in
+    /// the view, as far as the content's ends allow.
+    float OffsetShowingFromStart(Ref<Object> child) const;
 
     Ref<Object> content;
     bool horizontal = false;

@@ -3,6 +3,7 @@
 #include "engine/base/strings.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/glyphs.h"
+#include "engine/ui/text_order.h"
 
 namespace quintaro {
 
@@ -29,6 +30,9 @@ namespace {
 constexpr float kBaselineDrop = 0.365f;
 constexpr float kShrinkStep = 0.95f;
 constexpr float kSmallestShare = 0.2f;
+/// A line that does not wrap shrinks no further than this share of its size, which still reads, and is cut there.
+constexpr float kCutShare = 0.6f;
+constexpr char32_t kEllipsis = 0x2026;
 constexpr char32_t kFirstIdeograph = 0x2e80;
 /// Characters that no line begins with: closing marks, small kana, and the particle を, which always ends the phrase
 /// before it.
@@ -42,10 +46,44 @@ float WidthOf(std::u32string_view characters) {
     return width;
 }
 
-bool CanBreakBetween(char32_t before, char32_t after) {
-    if (kNeverFirst.find(after) != kNeverFirst.npos) return false;
-    return before == ' ' || before == '-' || before == kSoftHyphen || before >= kFirstIdeograph ||
-           after >= kFirstIdeograph;
+bool IsHiragana(char32_t c) {
+    return c >= 0x3040 && c <= 0x309f;
+}
+bool IsKatakana(char32_t c) {
+    return (c >= 0x30a0 && c <= 0x30ff) || (c >= 0x31f0 && c <= 0x31ff) || (c >= 0xff66 && c <= 0xff9f);
+}
+bool IsAsciiWordCharacter(char32_t c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+/// Marks that a line may end after, though the script around them runs on without spaces.
+constexpr std::u32string_view kBreakAfter = U"、。，．！？：；）」』…";
+/// Opening marks: a line may begin with them, but never ends with one.
+constexpr std::u32string_view kNeverLast = U"（「『(";
+
+bool IsKanji(char32_t c) {
+    return (c >= 0x3400 && c <= 0x9fff) || (c >= 0xf900 && c <= 0xfaff);
+}
+/// The particles that end a phrase when they follow a word written in kanji or katakana, as in グミの|しげみ.
+constexpr std::u32string_view kParticles = U"のをにはがでとへもや";
+
+/// Whether a line may end before the character at `at`. Latin and Cyrillic break at spaces and hyphens. Chinese breaks
+/// between any two characters. Japanese, which a text with kana is, breaks between phrases and words: where a run of
+/// hiragana (the particles and endings that close a phrase) gives way to the next word, after a particle that follows
+/// a word, where kanji and katakana meet, and after its marks; never inside a run of katakana or kanji, nor between a
+/// word and its ending. A number keeps the counter that follows it.
+bool CanBreakBefore(std::u32string_view text, size_t at, bool japanese) {
+    const char32_t before = text[at - 1], after = text[at];
+    if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
+    if (before == ' ' || before == '-' || before == kSoftHyphen) return true;
+    if (IsAsciiWordCharacter(before) && after >= kFirstIdeograph) return false;
+    if (!japanese) return before >= kFirstIdeograph || after >= kFirstIdeograph;
+    if (kBreakAfter.find(before) != kBreakAfter.npos || kNeverLast.find(after) != kNeverLast.npos) return true;
+    if (IsHiragana(before)) {
+        const bool particleAfterAWord = at >= 2 && kParticles.find(before) != kParticles.npos &&
+                                        (IsKanji(text[at - 2]) || IsKatakana(text[at - 2]));
+        return !IsHiragana(after) || particleAfterAWord;
+    }
+    return (IsKanji(before) && IsKatakana(after)) || (IsKatakana(before) && IsKanji(after));
 }
 
 /// The characters of a line as drawn: its soft hyphens dropped, but for one that ends it.
@@ -60,6 +98,7 @@ std::u32string Shown(std::u32string_view line) {
 /// A word that is longer than `room` stays whole, unless soft hyphens break it.
 TextLayout BreakLines(std::u32string_view text, float room) {
     TextLayout layout;
+    const bool japanese = std::ranges::any_of(text, [](char32_t c) { return IsHiragana(c) || IsKatakana(c); });
     const auto trimmed = [&](size_t begin, size_t end) {
         while (end > begin && text[end - 1] == ' ') --end;
         return Shown(text.substr(begin, end - begin));
@@ -71,8 +110,8 @@ TextLayout BreakLines(std::u32string_view text, float room) {
     };
     for (size_t begin = 0, lastBreak = 0, at = 0; at <= text.size(); ++at) {
         const bool forced = at == text.size() || text[at] == '\n';
-        if (!forced && (at == begin || !CanBreakBetween(text[at - 1], text[at]))) continue;
-        if (lastBreak > begin && WidthOf(trimmed(begin, at)) > room)
+        if (!forced && (at == begin || !CanBreakBefore(text, at, japanese))) continue;
+        if (lastBreak > begin && room < INFINITY && WidthOf(trimmed(begin, at)) > room)
             addLine(trimmed(std::exchange(begin, lastBreak), lastBreak));
         lastBreak = at;
         if (forced) addLine(trimmed(std::exchange(begin, at + 1), at));
@@ -91,6 +130,25 @@ TextLayout BreakEvenly(std::u32string_view text, float room) {
         (BreakLines(text, middle).lines.size() > layout.lines.size() ? narrow : wide) = middle;
     }
     return BreakLines(text, wide);
+}
+
+/// Ends each line that is wider than `room` with an ellipsis where it reaches it.
+void CutLines(TextLayout& layout, float room) {
+    const float ellipsis = AdvanceOf(kEllipsis);
+    layout.width = 0;
+    for (TextLayout::Line& line : layout.lines) {
+        if (line.width > room) {
+            float width = 0;
+            size_t kept = 0;
+            while (kept < line.characters.size() && width + AdvanceOf(line.characters[kept]) + ellipsis <= room)
+                width += AdvanceOf(line.characters[kept++]);
+            while (kept > 0 && line.characters[kept - 1] == ' ') width -= AdvanceOf(line.characters[--kept]);
+            line.characters.resize(kept);
+            line.characters += kEllipsis;
+            line.width = width + ellipsis;
+        }
+        layout.width = std::max(layout.width, line.width);
+    }
 }
 
 float HeightOf(const TextLayout& layout, float lineSpacing) {
@@ -112,11 +170,15 @@ void Text::Bind(Binder& bind) {
     bind.Field("lineSpacing", lineSpacing);
 }
 
-TextLayout Text::LayoutAt(float size) const {
+TextLayout Text::LayoutAt(float size, bool cut) const {
     const float width = object()->size().x;
-    const float room = wrap && width > 0 ? width / size - 2 * outlineWidth : INFINITY;
-    const std::u32string characters = DecodeUtf8(text_);
-    TextLayout layout = align == Align::Centre ? BreakEvenly(characters, room) : BreakLines(characters, room);
+    const float room = width > 0 ? width / size - 2 * outlineWidth : INFINITY;
+    const std::u32string characters = JoinLetters(DecodeUtf8(text_));
+    TextLayout layout = !wrap                    ? BreakLines(characters, INFINITY)
+                        : align == Align::Centre ? BreakEvenly(characters, room)
+                                                 : BreakLines(characters, room);
+    if (cut) CutLines(layout, room);
+    for (TextLayout::Line& line : layout.lines) line.characters = InDrawingOrder(line.characters);
     layout.fontSize = size;
     return layout;
 }
@@ -143,8 +205,9 @@ const TextLayout& Text::FittedLayout() const {
     if (layout_ && layout_->key == key) return *layout_;
 
     TextLayout layout = LayoutAt(fontSize);
-    while (!FitsAt(layout) && layout.fontSize > fontSize * kSmallestShare)
-        layout = LayoutAt(layout.fontSize * kShrinkStep);
+    const float smallest = fontSize * (wrap ? kSmallestShare : kCutShare);
+    while (!FitsAt(layout) && layout.fontSize > smallest) layout = LayoutAt(layout.fontSize * kShrinkStep);
+    if (!FitsAt(layout) && !wrap) layout = LayoutAt(layout.fontSize, true);
     layout.key = key;
     layout_ = std::make_shared<const TextLayout>(std::move(layout));
     return *layout_;

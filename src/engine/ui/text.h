@@ -14,7 +14,8 @@ enum class VerticalAlign { Top, Middle, Bottom };
 
 struct TextLayout;
 
-/// Heavy, outlined text in its object's rectangle, shrunk until it fits. A width or height of 0 sets no limit.
+/// Heavy, outlined text in its object's rectangle, shrunk until it fits. Text that does not wrap shrinks only to a
+/// size that reads, and a line still too wide is cut there with an ellipsis. A width or height of 0 sets no limit.
 /// Fields: "text", "size" and the public members below.
 class Text final : public Graphic {
 public:
@@ -29,7 +30,8 @@ public:
     Vec2 PreferredSize() const;
     /// The font size at which the text is drawn: `fontSize`, or smaller where that would overflow the rectangle.
     float FittedSize() const;
-    /// Whether the text fits its rectangle at `FittedSize`, which stops shrinking at a fifth of `fontSize`.
+    /// Whether the text fits its rectangle at `FittedSize`, which stops shrinking at a fifth of `fontSize` where it
+    /// wraps.
     bool Fits() const;
     /// The lines as drawn at `FittedSize`.
     std::vector<std::string> Lines() const;
@@ -47,7 +49,8 @@ public:
     float lineSpacing = 1.25f;
 
 private:
-    TextLayout LayoutAt(float size) const;
+    /// With `cut`, a line that is wider than the rectangle ends in an ellipsis.
+    TextLayout LayoutAt(float size, bool cut = false) const;
     bool FitsAt(const TextLayout& layout) const;
     const TextLayout& FittedLayout() const;
 

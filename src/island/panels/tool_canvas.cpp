@@ -206,8 +206,12 @@ void MapToolCanvas::OnEnable() {
 }
 
 void MapToolCanvas::InitToolBar() {
+    // The old tabs go at the end of the frame: out of the row's layout at once, so that the new ones take their places
+    // and the row scrolls to them rather than past the old ones.
     for (const Ref<MapToolBarBtt>& tab : tabs_) {
-        if (tab) Destroy(tab->object());
+        if (!tab) continue;
+        tab->object()->SetActive(false);
+        Destroy(tab->object());
     }
     tabs_.clear();
     for (int i = 0; i <= SizeOf(Themes()); ++i) {
@@ -228,7 +232,7 @@ void MapToolCanvas::OnToolbarShow() {
     const Ref<MapToolBarBtt> tab = tabs_[std::min(i, SizeOf(Themes()) - 1) + 1];
     // The tabs take their places at the end of this frame.
     delayCallFrames(this, 0, [this, tab] {
-        if (tab) tween::LocalMoveX(tabsView->content, tabsView->OffsetCentring(tab->object()), kToolbarSeconds);
+        if (tab) tween::LocalMoveX(tabsView->content, tabsView->OffsetShowingFromStart(tab->object()), kToolbarSeconds);
     });
 }
 

@@ -75,7 +75,8 @@ public:
     void OnThemeSelect();
     void SelectFeatureTitle();
     void SelectBtnThemeOne();
-    /// Scrolls the tabs so that the theme that the island's level reaches last shows in the middle.
+    /// Scrolls the tabs so that the theme that the island's level reaches next shows whole, with as many of the first
+    /// tabs as fit.
     void OnToolbarShow();
     Ref<MapToolBarBtt> FeatureBtt() const { return tabs_.empty() ? nullptr : tabs_[0]; }
     Ref<MapToolBarBtt> FirstThemeBtt() const { return tabs_.size() < 2 ? nullptr : tabs_[1]; }

@@ -21,10 +21,12 @@ Ref<GuideManager_Map> GuideManager_Map::Show(int heroPos, const std::string& tex
     return ShowAt(kHeroPoses[std::clamp(heroPos, 0, SizeOf(kHeroPoses) - 1)], text, std::move(closed));
 }
 
-Ref<GuideManager_Map> GuideManager_Map::ShowAt(Vec2 heroPlace, const std::string& text, Callback closed) {
-    const auto bubble = Instantiate(Template("LevelRes/Tutorial/GuideBubble"))->Get<GuideManager_Map>();
+Ref<GuideManager_Map> GuideManager_Map::ShowAt(Vec2 heroPlace, const std::string& text, Callback closed, Bubble side) {
+    const Template canvas(side == Bubble::Above ? "LevelRes/Tutorial/GuideBubble"
+                                                : "LevelRes/Tutorial/GuideBubbleBeside");
+    const auto bubble = Instantiate(canvas)->Get<GuideManager_Map>();
     bubble->_onCloseCall = std::move(closed);
-    bubble->InitGuideCanvas(heroPlace, text);
+    bubble->InitGuideCanvas(heroPlace, text, side);
     return bubble;
 }
 
@@ -35,7 +37,7 @@ void GuideManager_Map::Bind(Binder& bind) {
     bind.Field("m_TextGuide", m_TextGuide);
 }
 
-void GuideManager_Map::InitGuideCanvas(Vec2 place, const std::string& text) {
+void GuideManager_Map::InitGuideCanvas(Vec2 place, const std::string& text, Bubble side) {
     m_Hero->SetAnchoredPosition(place);
     DressHero(*_HeroAnim, kDefaultHeroSkill);
     _HeroAnim->Play("SH_XH");
@@ -43,12 +45,13 @@ void GuideManager_Map::InitGuideCanvas(Vec2 place, const std::string& text) {
 
     m_TextGuide->SetText(text);
     const Ref<Object> bubble = m_TextGuide->object()->parent();
-    const float aside = std::clamp(place.x, -kBubbleReach, kBubbleReach) - place.x;
     bubble->SetSize({bubble->size().x, m_TextGuide->PreferredSize().y + kBubblePadding});
+    MyGlidexAdd::FadeFrom(object(), 0, kFadeSeconds);
+    if (side != Bubble::Above) return;
+    const float aside = std::clamp(place.x, -kBubbleReach, kBubbleReach) - place.x;
     bubble->SetAnchoredPosition({aside, bubble->anchoredPosition().y});
     const Ref<Object> tail = bubble->Child("Tail");
     tail->SetAnchoredPosition({-aside, tail->anchoredPosition().y});
-    MyGlidexAdd::FadeFrom(object(), 0, kFadeSeconds);
 }
 
 void GuideManager_Map::LetTapsThrough() {
@@ -60,11 +63,14 @@ void GuideManager_Map::Update() {
         wasPressed_ = true;
         return;
     }
-    if (!wasPressed_ || !Input::PointerReleased() || std::exchange(isClosing_, true)) return;
-    MyGlidexAdd::FadeTo(object(), 0, kFadeSeconds, Ease::Linear, [this] {
-        if (_onCloseCall) _onCloseCall();
-        Destroy(object());
-    });
+    // A tap that opens a modal sheet (a video's) ends under it, where the release reads as idle: the sheet that came
+    // after the press stands for the release.
+    const bool released = Input::PointerReleased() || Input::Modal();
+    if (!wasPressed_ || !released || std::exchange(isClosing_, true)) return;
+    // The tap that closes the bubble follows it: what it leads to (a video, a level) may stop the fade or end the
+    // screen before the fade is over, and a guide once followed is done.
+    if (Callback closed = std::exchange(_onCloseCall, {})) closed();
+    MyGlidexAdd::FadeTo(object(), 0, kFadeSeconds, Ease::Linear, [this] { Destroy(object()); });
 }
 
 }  // namespace quintaro

@@ -62,16 +62,6 @@ std::map<std::string, std::string> LocalCodes() {
     return codes;
 }
 
-/// The bytes of the files in a folder and below it; 0 for none.
-std::int64_t FolderBytes(const fs::path& folder) {
-    std::error_code error;
-    std::int64_t bytes = 0;
-    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        if (entry->is_regular_file(error)) bytes += static_cast<std::int64_t>(entry->file_size(error));
-    }
-    return bytes;
-}
-
 /// What the save needs to go on: room to write it once more, besides what it takes, and a margin.
 std::int64_t RoomForTheSave() {
     std::int64_t saved = 0;

@@ -79,23 +79,44 @@ std::string WriteCloudRecord(const GameData& record) {
 
 void ReadCloudRecord(const std::string& text, GameData& record) {
     const json object = ParseOutsideJson(text);
-    record.LastLevel = IntBetween(object.at(DATA_LASTLEVEL), 1, M_GameData::kLastWorldLevel);
-    record.PlayerGold = IntBetween(object.at(DATA_PLAYERGOLD), 0, kMostCoins);
-    record.ToolHammer = IntBetween(object.at(DATA_TOOLHAMMER), 0, kMostBoosters);
-    record.ToolFlyBroom = IntBetween(object.at(DATA_TOOLFLYBROOM), 0, kMostBoosters);
-    record.ToolMagicCap = IntBetween(object.at(DATA_TOOLMAGICCAP), 0, kMostBoosters);
-    ReadStars(object.at(DATA_LEVELSTARS).get<std::string>(), record);
+    // Every reason that a record is refused names the member that broke it.
+    const auto member = [&object](const char* key, const auto& read) {
+        try {
+            read(object.at(key));
+        } catch (const std::exception& error) {
+            throw CodecError(fmt::format("\"{}\": {}", key, error.what()));
+        }
+    };
+    const auto optional = [&](const char* key, const auto& read) {
+        if (OptionalMember(object, key)) member(key, read);
+    };
+    const auto asText = [](const json& value) {
+        if (!value.is_string()) throw CodecError("a text was expected");
+        return value.get<std::string>();
+    };
 
-    const auto optional = [&object](const char* key) { return OptionalMember(object, key); };
-    if (const json* v = optional(BOOL_ISGOLDPIGBUY)) record.IsGoldPigBuy = ParseTruthValue(TextOf(*v)).value();
-    if (const json* v = optional(DATA_GOLDENPIGCOINNUM)) {
+    member(DATA_LASTLEVEL, [&](const json& v) { record.LastLevel = IntBetween(v, 1, M_GameData::kLastWorldLevel); });
+    member(DATA_PLAYERGOLD, [&](const json& v) { record.PlayerGold = IntBetween(v, 0, kMostCoins); });
+    member(DATA_TOOLHAMMER, [&](const json& v) { record.ToolHammer = IntBetween(v, 0, kMostBoosters); });
+    member(DATA_TOOLFLYBROOM, [&](const json& v) { record.ToolFlyBroom = IntBetween(v, 0, kMostBoosters); });
+    member(DATA_TOOLMAGICCAP, [&](const json& v) { record.ToolMagicCap = IntBetween(v, 0, kMostBoosters); });
+    member(DATA_LEVELSTARS, [&](const json& v) { ReadStars(asText(v), record); });
+
+    optional(BOOL_ISGOLDPIGBUY, [&](const json& v) {
+        const std::optional<bool> bought = ParseTruthValue(TextOf(v));
+        if (!bought) throw CodecError("neither true nor false");
+        record.IsGoldPigBuy = *bought;
+    });
+    optional(DATA_GOLDENPIGCOINNUM, [&](const json& v) {
+        const std::optional<int> coins = ParseInt(TextOf(v));
+        if (!coins) throw CodecError("no whole number");
         // The pig holds no more than it can be filled with.
-        record.GoldenPigCoinNum = IntBetween(ParseInt(TextOf(*v)).value(), 0, Vals::Inst().goldenPigTotalAmount);
-    }
-    if (const json* v = optional(DATA_OWNSKINS)) record.OwnSkinsSaveInfoStr = v->get<std::string>();
-    if (const json* v = optional(DATA_AllISLAND)) record.IslandData = v->get<std::string>();
-    if (const json* v = optional(DATA_CHAPTER)) record.mBuildModeNewTips = IntBetween(*v, 0, kMostTipFlag);
-    if (const json* v = optional(DATA_TatagumTips)) record.mTataGumTips = IntBetween(*v, 0, kMostTipFlag);
+        record.GoldenPigCoinNum = IntBetween(*coins, 0, Vals::Inst().goldenPigTotalAmount);
+    });
+    optional(DATA_OWNSKINS, [&](const json& v) { record.OwnSkinsSaveInfoStr = asText(v); });
+    optional(DATA_AllISLAND, [&](const json& v) { record.IslandData = asText(v); });
+    optional(DATA_CHAPTER, [&](const json& v) { record.mBuildModeNewTips = IntBetween(v, 0, kMostTipFlag); });
+    optional(DATA_TatagumTips, [&](const json& v) { record.mTataGumTips = IntBetween(v, 0, kMostTipFlag); });
 }
 
 }  // namespace quintaro

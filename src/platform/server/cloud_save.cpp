@@ -162,6 +162,7 @@ bool LF_SDKServerHelper::RestoreRecord(const GameData& record, RestoreAccount ac
         // Everything that outside data can make fail comes before the first change.
         std::optional<BHArchiveEntity> island;
         if (!record.IslandData.empty()) island = PreviewSwtichInterface::DecompressData(record.IslandData);
+        if (island) VIdideDao::KeepToLevelsWon(*island, record.LastLevel);
 
         ForgetProgress(account);
         WriteToSave(record);

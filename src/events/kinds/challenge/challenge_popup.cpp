@@ -230,9 +230,9 @@ void OnWon(LevelWin& win) {
 /// After the fertilizer flower on arriving at the map: once all three slots are filled, or first thing each day.
 ArrivalOutcome ShowPopup(const ArrivalCall&, ArrivalNext) {
     const bool due =
-        CanShowCurrentActivityFirstOfDay(ChallengeUnFull::SecondsLeft(), kMark) || State().bCanShowChallengeUnFullLevel;
+        CanShowCurrentActivityFirstOfDay(ChallengeUnFull::SecondsLeft(), kMark) || IsChallengeUnFullPopupReadyShow();
     if (!due || !ActivityManage::Instance) return ArrivalOutcome::PassOn();
-    State().bCanShowChallengeUnFullLevel = false;
+    SetIsChallengeUnFullPopupReadyShow(false);
     SetShowCurrentActivityFirstOfDay(kMark);
     ActivityManage::Instance->OpenKindPopup(ActivityName::ChallengeUnFullLevel, false);
     // It does not keep the day's VIP offer away.

@@ -15,7 +15,7 @@ constexpr char kFirstOfDayMark[] = "DoubleSweetActivity";
 ArrivalOutcome ShowPopup(const ArrivalCall&, ArrivalNext) {
     if (!IsInDoubleSweetActivityTime()) return ArrivalOutcome::PassOn();
     const bool prizeWaits = CanReceiveDoubleSweetReward();
-    if (!State().bNeedShowDoubleSweetUI && !(prizeWaits && CanShowCurrentActivityFirstOfDay(1, kFirstOfDayMark)))
+    if (!IsDoubleSweetPopupReadyShow() && !(prizeWaits && CanShowCurrentActivityFirstOfDay(1, kFirstOfDayMark)))
         return ArrivalOutcome::PassOn();
     if (prizeWaits) SetShowCurrentActivityFirstOfDay(kFirstOfDayMark);
     // The popup does not keep the day's VIP offer away.

@@ -90,7 +90,8 @@ void ActivityDoubleSweet::UpdateUIInfo() {
 void ActivityDoubleSweet::UpdateAni() {
     const int tier = DoubleSweetTier(DoubleSweetLaunchSkillTime());
     // Read and cleared now: a tier change is played once, by the opening that finds it.
-    const bool changed = std::exchange(State().bNeedShowDoubleSweetUI, false);
+    const bool changed = IsDoubleSweetPopupReadyShow();
+    SetIsDoubleSweetPopupReadyShow(false);
     if (GetDoubleSweetLeftTimeInSeconds() <= 0) {
         m_ActivityState->object()->SetActive(false);
         m_RewardState->object()->SetActive(true);
