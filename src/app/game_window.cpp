@@ -136,7 +136,7 @@ void GameWindow::RunFrame() {
     shownFrame_ = true;
 }
 
-bool GameWindow::DrawsThisFrame(Clock::time_point now) {
+bool GameWindow::DrawsThisFrame(Clock::time_point now) const {
     return !minimised_ && (!unfocused_ || now - lastDrawn_ >= kUnfocusedFrameGap);
 }
 

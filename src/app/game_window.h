@@ -37,7 +37,7 @@ private:
     void FollowSize();
     void ReportSaveTrouble();
     /// Whether this frame is to be drawn: not while minimised or hidden, and only now and then while unwatched.
-    bool DrawsThisFrame(std::chrono::steady_clock::time_point now);
+    bool DrawsThisFrame(std::chrono::steady_clock::time_point now) const;
 
     std::optional<Display> display_;
     std::optional<EngineRun> run_;

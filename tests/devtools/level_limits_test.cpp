@@ -2,6 +2,7 @@
 
 #include "levels/curve.h"
 #include "levels/moves_needed.h"
+#include "levels/rates.h"
 #include "levels/star_scores.h"
 
 namespace quintaro::levels {
@@ -78,6 +79,19 @@ TEST(LevelCurve, OrdinaryLevelsGetHarderWithARhythm) {
     }
     const Band hard = BandOf({.level = 300, .role = Role::Hard, .followsHard = true});
     EXPECT_LT(hard.most, BandOf({.level = 300}).least + 5) << "a hard level stays hard";
+}
+
+TEST(LevelCurve, ABandHoldsTheExactRateNotAWholePercent) {
+    struct Case {
+        int wins;
+        bool isInBand;
+    };
+    // Of 300 games, in a band of 60 to 76%.
+    for (const auto [wins, isInBand] :
+         {Case{180, true}, Case{179, false}, Case{228, true}, Case{229, false}, Case{230, false}, Case{200, true}}) {
+        const Rating rating{.percent = 100 * wins / 300, .least = 60, .most = 76, .games = 300, .wins = wins};
+        EXPECT_EQ(rating.IsInBand(), isInBand) << wins << " wins";
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/fonts.h"
 #include "engine/render/frame_changes.h"
+#include "engine/render/glyphs.h"
 #include "engine/render/image_files.h"
 #include "engine/render/scene_walk.h"
 #include "engine/ui/image.h"
@@ -14,6 +15,7 @@
 #include "engine/ui/text_order.h"
 #include "support/game.h"
 #include "support/play.h"
+#include "support/shot.h"
 #include "support/temporary_folder.h"
 
 namespace quintaro {
@@ -199,43 +201,10 @@ TEST(Drawing, BreaksALongWordOnlyAtItsSoftHyphensWhichShowOnlyWhereALineEnds) {
     EXPECT_LT(label->FittedSize(), label->fontSize * 0.9f) << "and shrinks to fit";
 }
 
-/// A shot of the screen, as ARGB rows from the top.
-struct Shot {
-    int width = 0;
-    int height = 0;
-    std::vector<uint32_t> pixels;
-
-    uint32_t at(int x, int y) const { return pixels[x + y * width]; }
-};
-
-Shot TakeShot(Game& game) {
-    const TemporaryFolder folder;
-    game.Shot(folder.path() / "shot.png");
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> shot(IMG_Load((folder.path() / "shot.png").c_str()),
-                                                                        SDL_FreeSurface);
-    EXPECT_TRUE(shot);
-    if (!shot) return {};
-    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> argb(
-        SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
-    Shot taken{argb->w, argb->h};
-    for (int y = 0; y < argb->h; ++y) {
-        const auto* row = static_cast<const uint32_t*>(argb->pixels) + y * argb->pitch / 4;
-        taken.pixels.insert(taken.pixels.end(), row, row + argb->w);
-    }
-    return taken;
-}
-
 /// The colour in the middle of a shot of the screen, as ARGB.
 uint32_t MiddleOfShot(Game& game) {
     const Shot shot = TakeShot(game);
     return shot.pixels.empty() ? 0 : shot.at(shot.width / 2, shot.height / 2);
-}
-
-int LargestChannelGap(uint32_t a, uint32_t b) {
-    int gap = 0;
-    for (int shift = 0; shift < 32; shift += 8)
-        gap = std::max(gap, std::abs(int(a >> shift & 0xff) - int(b >> shift & 0xff)));
-    return gap;
 }
 
 double AreaDrawn() {
@@ -650,6 +619,40 @@ TEST(Drawing, TheSoftwareRendererShowsAPartOfAPictureLargerThanTheScreenAsItIs) 
         }
         EXPECT_GT(seen, 100);
     }
+}
+
+/// Large letters, outlined ever wider, until one lands on another page than the first; that page.
+const TexturePage* FillTheFirstGlyphPage(const TexturePage* first) {
+    constexpr float kPixels = 161;
+    for (float outline = 0; outline < 1; outline += 0.01f) {
+        for (char32_t letter = 'A'; letter <= 'Z'; ++letter) {
+            const TexturePage* page = GlyphOf(letter, kPixels, outline).page;
+            if (page != first) return page;
+        }
+    }
+    return nullptr;
+}
+
+TEST(Drawing, TheGlyphsOfTextsShownLongAgoGiveTheirRoomBackOnceTheyNeedASecondPage) {
+    constexpr int kFramesBetweenStarts = 600;
+    const Game game;
+    TrimGlyphs();
+    const TexturePage* first = GlyphOf('A', 40, 0).page;
+    const TexturePage* second = FillTheFirstGlyphPage(first);
+    ASSERT_TRUE(second);
+    ASSERT_FALSE(second->pixels.empty());
+
+    // Made again from the texts of the next frame, into the first page.
+    for (int frame = 0; frame <= kFramesBetweenStarts; ++frame) TrimGlyphs();
+    EXPECT_EQ(second->pixels.capacity(), 0u) << "its room given back";
+    const Glyph& again = GlyphOf('A', 40, 0);
+    EXPECT_EQ(again.page, first);
+    EXPECT_EQ(again.area.min.x, 0) << "from the page's start";
+
+    // Not more often, so that texts that need two pages are not made again in every frame.
+    ASSERT_EQ(FillTheFirstGlyphPage(first), second);
+    for (int frame = 0; frame < kFramesBetweenStarts / 2; ++frame) TrimGlyphs();
+    EXPECT_FALSE(second->pixels.empty());
 }
 
 }  // namespace

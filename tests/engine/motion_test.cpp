@@ -59,6 +59,20 @@ TEST(Tweens, FollowCurvesLoopsAndTheLaterOfTwo) {
     EXPECT_EQ(object->localPosition().x, -100);
 }
 
+TEST(Tweens, ARotationPunchGivesBackWhatItTurnedAndLeavesTheRestToOthers) {
+    Game game;
+    const Ref<Object> piece = CreateObject("A");
+    piece->SetAngle(30);
+    tween::Rotate(piece, 0, 0.2f);
+    game.Wait(0.1f);
+    // Started while the turn is under way, and ending after it.
+    tween::PunchRotation(piece, Vec3(-20, 20, 0), 0.25f);
+    game.Wait(0.5f);
+    EXPECT_NEAR(std::remainder(piece->angle(), 360.0f), 0, 1e-3);
+    EXPECT_NEAR(piece->rotation().x, 0, 1e-3);
+    EXPECT_NEAR(piece->rotation().y, 0, 1e-3);
+}
+
 TEST(Tweens, DieSilentlyWithTheirTargetAndReportWaypoints) {
     Game game;
     const Ref<Object> doomed = CreateObject("A"), walker = CreateObject("B");

@@ -9,6 +9,7 @@
 #include "core/util/wall_clock.h"
 #include "events/manager/activity_manage.h"
 #include "events/map/reward_pack.h"
+#include "events/popups/monthly_calendar.h"
 #include "support/game.h"
 
 namespace quintaro {
@@ -135,6 +136,49 @@ TEST(EventPopupLayouts, EveryButtonLiesWhollyOnTheScreenInEveryShape) {
                 }
             }
         }
+    }
+}
+
+/// The calendar's tiles of the rows that its view holds whole, each drawn uncut and seen whole: none lies under the
+/// header above the view, nor is cut by the view's edge.
+void ExpectRowsSeenWhole(Game& game, const MonthlyActivityCalendarManager& calendar, int firstRow, int rows) {
+    const std::vector<ActivityName>& order = calendar.order();
+    for (int n = firstRow * 2; n < std::min<int>(order.size(), (firstRow + rows) * 2); ++n) {
+        SCOPED_TRACE(fmt::format("row {}, {}", n / 2, EnumName(order[n])));
+        const Ref<Object> tile =
+            calendar.object()->Find(fmt::format("Scaler/Scaler/View/Tiles/{}", EnumName(order[n])));
+        bool cut = false;
+        ASSERT_TRUE(Game::DrawnBox(tile, &cut));
+        EXPECT_FALSE(cut) << "cut by the view's edge";
+        EXPECT_EQ(game.NotSeenWhole(tile), std::nullopt);
+    }
+}
+
+TEST(EventPopupLayouts, TheCalendarsRowsInItsViewAreDrawnWholeClearOfItsHeaderAndEdgesAtTheTopAndAtTheEnd) {
+    const GameOptions devices[] = {{.width = 540, .height = 960, .locale = "en"},
+                                   {.width = 720, .height = 960, .locale = "de"},
+                                   {.width = 405, .height = 720, .locale = "ja"},
+                                   {.width = 324, .height = 720, .locale = "ru"},
+                                   {.width = 540, .height = 720, .locale = "fr"}};
+    // The view holds two rows whole in every shape, the third only in part.
+    constexpr int kWholeRows = 2;
+    for (const GameOptions& device : devices) {
+        SCOPED_TRACE(fmt::format("{}x{} in {}", device.width, device.height, device.locale));
+        Game game(device);
+        // A kind finished since the calendar was last shown: the arrival ends in it.
+        Arrive(game, [] { FinishActivityOnce(ActivityName::DeliciousCandy); });
+        const auto calendar = [] { return FindComponent<MonthlyActivityCalendarManager>(); };
+        ASSERT_TRUE(game.WaitUntil([&] { return static_cast<bool>(calendar()); }, 5));
+        game.Wait(3);
+        const int rows = (calendar()->tiles() + 1) / 2;
+        ASSERT_GT(rows, kWholeRows);
+        ExpectRowsSeenWhole(game, *calendar(), 0, kWholeRows);
+
+        // The player scrolls the view to its end with a swipe up.
+        const Vec2 middle(device.width / 2.0f, device.height * 0.7f);
+        game.Drag(middle, middle - Vec2(0, device.height * 0.5f), 10);
+        game.Wait(2);
+        ExpectRowsSeenWhole(game, *calendar(), rows - kWholeRows, kWholeRows);
     }
 }
 

@@ -251,41 +251,56 @@ TEST(CloudSave, ARestoreThatCannotSucceedChangesNothingAndTheLogQuotesLittleOfIt
 
 void LogInAtTheTitle(Game& game);
 
+/// Whether a line of Japanese ends where a phrase does: after a mark or a particle, not inside a word such as
+/// 読み|取れない.
+bool EndsAPhrase(std::string_view line) {
+    for (const std::string_view end : {"、", "。", "！", "の", "を", "に", "は", "が", "で", "と", "へ", "も"})
+        if (line.ends_with(end)) return true;
+    return false;
+}
+
 TEST(CloudSave, ARecordRefusedAfterThePlayerChoseItSaysSoInEveryLanguageAndKeepsTheProgressHere) {
+    const GameOptions shapes[] = {{}, {.width = 540, .height = 960}, {.width = 720, .height = 960}};
     for (int language = 0; language < kLanguageCount; ++language) {
-        const auto type = static_cast<LanguageType>(language);
-        SCOPED_TRACE(EnumName(type));
-        DataServer server;
-        // A record that reads, with an island that cannot be unpacked.
-        server.SetRecord(kPlayer, RecordAt(25, 640, Envelope(3, "AAAA")));
-        Game game;
-        server.Serve(game);
-        setLastLevel(7);
-        SetPlayerGold(70);
-        LanguageUtil::instance().SetLanguageType(type);
-        LogInAtTheTitle(game);
-        game.PressWhenReady("Yes");
-        // Past the note that the login succeeded, which stands over every popup for a while.
-        game.Wait(4);
-        const std::string said = LanguageUtil::instance().DirectGetByKey("sync_refused");
-        EXPECT_TRUE(game.Shows(said));
-        for (const Ref<Text> text : game.ShownTexts()) {
-            if (text->text() == said) {
-                EXPECT_TRUE(IsReadable(*text)) << said;
-                EXPECT_EQ(game.Unseen(text->object()), std::nullopt) << said;
+        for (const GameOptions& shape : shapes) {
+            const auto type = static_cast<LanguageType>(language);
+            SCOPED_TRACE(fmt::format("{} at {}x{}", EnumName(type), shape.width, shape.height));
+            DataServer server;
+            // A record that reads, with an island that cannot be unpacked.
+            server.SetRecord(kPlayer, RecordAt(25, 640, Envelope(3, "AAAA")));
+            Game game(shape);
+            server.Serve(game);
+            setLastLevel(7);
+            SetPlayerGold(70);
+            LanguageUtil::instance().SetLanguageType(type);
+            LogInAtTheTitle(game);
+            game.PressWhenReady("Yes");
+            // Past the note that the login succeeded, which stands over every popup for a while.
+            game.Wait(4);
+            const std::string said = LanguageUtil::instance().DirectGetByKey("sync_refused");
+            EXPECT_TRUE(game.Shows(said));
+            for (const Ref<Text> text : game.ShownTexts()) {
+                EXPECT_TRUE(IsReadable(*text)) << text->text();
+                if (text->text() == said) {
+                    EXPECT_EQ(game.NotSeenWhole(text->object()), std::nullopt) << said;
+                    const std::vector<std::string> lines = text->Lines();
+                    if (type != LanguageType::Japanese) continue;
+                    for (size_t line = 0; line + 1 < lines.size(); ++line)
+                        EXPECT_TRUE(EndsAPhrase(lines[line])) << lines[line] << " | " << lines[line + 1];
+                }
             }
+            EXPECT_FALSE(game.FindButton("Yes"));
+            EXPECT_EQ(getLastLevel(), 7);
+            EXPECT_EQ(GetPlayerGold(), 70);
+            // It stays until the player has read it.
+            game.Wait(10);
+            EXPECT_TRUE(game.Shows(said));
+            game.PressWhenReady("Ok");
+            game.Wait(2);
+            EXPECT_FALSE(game.Shows(said));
+            EXPECT_TRUE(game.FindButton("Play"));
+            EXPECT_EQ(getLastLevel(), 7);
         }
-        EXPECT_FALSE(game.FindButton("Yes"));
-        EXPECT_EQ(getLastLevel(), 7);
-        EXPECT_EQ(GetPlayerGold(), 70);
-        // It stays until the player has read it.
-        game.Wait(10);
-        EXPECT_TRUE(game.Shows(said));
-        game.PressWhenReady("Ok");
-        game.Wait(2);
-        EXPECT_FALSE(game.Shows(said));
-        EXPECT_TRUE(game.FindButton("Play"));
-        EXPECT_EQ(getLastLevel(), 7);
     }
 }
 

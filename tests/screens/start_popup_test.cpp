@@ -232,3 +232,67 @@ TEST_F(StartPopupOnTheMap, TheGiftsGuideIsDoneOnceTheGiftItPointsAtIsOpened) {
 
 }  // namespace
 }  // namespace quintaro
+
+namespace quintaro {
+namespace {
+
+TEST(StartPopupGuide, CoversNothingThatThePopupShowsAtEitherSizeInEveryLanguage) {
+    const int level = Vals::Inst()._giftAdsLevel;
+    for (const int width : {540, 720}) {
+        for (const char* locale : {"en", "de", "ja"}) {
+            SCOPED_TRACE(fmt::format("{}x960 in {}", width, locale));
+            Game game({.width = width, .height = 960, .locale = locale});
+            MapTest::ArriveIn(game, level);
+            M_GameData::SetShowVipTimeInDay(M_Functions::GetTodaysDate());
+            game.Wait(1);
+            game.PressWhenReady(fmt::format("Level{}", level));
+            ASSERT_TRUE(game.WaitUntil([] { return bool(FindObject("GuideText")); }, 5));
+            game.Wait(1.5);
+            // The bubble reads whole, and so does all that the popup shows: its title and stars, the gift with the
+            // boosters it may give and its tip, and Play.
+            const Ref<Object> bubble = FindObject("GuideText");
+            EXPECT_EQ(game.NotSeenWhole(bubble), std::nullopt);
+            for (const char* part : {"Title", "Stars_lighting", "Gift", "Tiers", "Tips", "Play"}) {
+                EXPECT_EQ(game.NotSeenWhole(FindObject(part)), std::nullopt) << part;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace quintaro
+
+namespace quintaro {
+namespace {
+
+TEST(StartPopupGuide, WaitsForAStartPopupWithoutTheWinStreaksStripWhichStandsWhereItWould) {
+    static constexpr int kLevel = 30;
+    Game game({.width = 540, .height = 960});
+    MapTest::ArriveIn(game, kLevel);
+    M_GameData::SetShowVipTimeInDay(M_Functions::GetTodaysDate());
+    const auto open = [&game] {
+        game.Wait(1);
+        // The offers that the day brings are closed first.
+        while (!game.FindButton(fmt::format("Level{}", kLevel)) && game.FindButton("Button_Close")) {
+            game.Press("Button_Close");
+            game.Wait(1.5);
+        }
+        game.PressWhenReady(fmt::format("Level{}", kLevel));
+        game.Wait(4);
+    };
+    JoinStreak(1);
+    open();
+    EXPECT_EQ(game.NotSeenWhole(FindObject("Strip")), std::nullopt);
+    EXPECT_FALSE(game.Shows("Open this gift"));
+    game.Press("Button_Close");
+    EXPECT_FALSE(M_GameData::HasGiftAdsGuided());
+
+    // Once the streak is over, the next start popup has the guide.
+    M_GameData::SetIsInActivityEnergy(false);
+    M_GameData::SetActivityEnergyIndex(static_cast<int>(ActivityEnergyName::None));
+    open();
+    EXPECT_TRUE(game.Shows("Open this gift"));
+}
+
+}  // namespace
+}  // namespace quintaro

@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include "app/game_window.h"
 #include "engine/engine.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr double kSecondsAlone = 20;
 constexpr double kMostCoresAboveFloor = 0.2;
 constexpr double kMostSoundPercent = 5;
+/// Pages first touched: a heap that gives its room back and takes it again costs one for each page.
+constexpr double kMostFaultsASecond = 1000;
 /// SDL's name for the thread that mixes for the first sound device it opens.
 constexpr const char* kSoundThread = "SDLAudioP";
 
@@ -22,24 +25,35 @@ struct Untouched {
     double cores = 0;
     int64_t frames = 0;
     double screens = 0;
+    double faultsASecond = 0;
 };
+
+/// Pages that the process has touched for the first time since it was given them, or since it had them back.
+double MinorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_minflt);
+}
 
 Untouched LeaveAlone(GameWindow& window) {
     const Display& display = window.display();
     const int64_t frames = display.framesDrawn();
     const double pixels = display.pixelsDrawnInAll();
+    const double faults = MinorFaults();
     const Stopwatch watch;
     RunFor(window, kSecondsAlone);
     return {.cores = watch.Worked() / watch.Elapsed(),
             .frames = display.framesDrawn() - frames,
-            .screens = (display.pixelsDrawnInAll() - pixels) / (kWidth * kHeight)};
+            .screens = (display.pixelsDrawnInAll() - pixels) / (kWidth * kHeight),
+            .faultsASecond = (MinorFaults() - faults) / kSecondsAlone};
 }
 
 Row UntouchedRow(std::string_view screen, const Untouched& measured, double floor) {
     return {.what = fmt::format("Untouched {} for {:.0f} s: processor time, frames and pixels drawn", screen,
                                 kSecondsAlone),
-            .measured = fmt::format("{:.2f} cores, {:.2f} above; {} frames, {:.0f} screens", measured.cores,
-                                    measured.cores - floor, measured.frames, measured.screens),
+            .measured = fmt::format(
+                "{:.2f} cores, {:.2f} above; {} frames, {:.0f} screens; {:.0f} page faults a second", measured.cores,
+                measured.cores - floor, measured.frames, measured.screens, measured.faultsASecond),
             .floor = fmt::format("{:.3f} cores", floor),
             .target = fmt::format("at most {} of a core above", kMostCoresAboveFloor),
             .holds = measured.cores - floor <= kMostCoresAboveFloor};
@@ -73,6 +87,10 @@ Rows MeasureUntouched() {
     return {UntouchedRow("title", title, floor),
             UntouchedRow("map", map, floor),
             UntouchedRow("level, after its entrance", level, floor),
+            {.what = "Minor page faults a second at the untouched map",
+             .measured = fmt::format("{:.0f}", map.faultsASecond),
+             .target = fmt::format("at most {:.0f}", kMostFaultsASecond),
+             .holds = map.faultsASecond <= kMostFaultsASecond},
             {.what = "The sound thread at the untouched title, with a device that never blocks",
              .measured = soundPercent < 0 ? "no sound device" : fmt::format("{:.1f}% of a core", soundPercent),
              .target = fmt::format("at most {}%", kMostSoundPercent),

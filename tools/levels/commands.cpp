@@ -152,17 +152,20 @@ int TuneLevels(const Request& request) {
 }
 
 int RateLevels(const Request& request) {
-    Table table = ReadTable(kRatesFile);
+    const char* file = request.unchosen ? kUnchosenRatesFile : kRatesFile;
+    const Series series = request.unchosen ? Series::Unchosen : Series::Rating;
+    Table table = ReadTable(file);
     const std::set<int> hard = HardLevels(request.plan, Composer(request.plan));
     const auto rate = [&](int level) {
-        return Rate(BandOf(PlaceOf(request.plan, hard, level)), ReadText(LevelPath(level)), level, request.games)
+        return Rate(BandOf(PlaceOf(request.plan, hard, level)), ReadText(LevelPath(level)), level, request.games,
+                    series)
             .ToRow();
     };
     return ForEachLevel(LevelsToDo(request, table), request.jobs, rate,
                         [&](int level, const Row& row) {
                             PrintRating(std::to_string(level), Rating::FromRow(row));
                             table[level] = row;
-                            WriteTable(kRatesFile, Rating::kHeading, table);
+                            WriteTable(file, Rating::kHeading, table);
                         }) +
            RateEventLevels(request);
 }

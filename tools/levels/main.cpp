@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
     line.add_option("--folder", request.folder, "Where the shots go");
     line.add_flag("--resume", request.resume, "Leave out the levels that are in the table already");
     line.add_flag("--new-layout", request.newLayout, "Tune composed levels from their next layout on");
+    line.add_flag("--unchosen", request.unchosen, "Rate on the series that no choice is made on");
     line.add_flag("--events", events, "The events' levels, rather than the map's");
     CLI11_PARSE(line, argc, argv);
 

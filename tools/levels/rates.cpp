@@ -31,31 +31,32 @@ Row Rating::ToRow() const {
             middlingWinsWithThreeStars};
 }
 
-Rating Rate(const Band& band, const std::string& text, int number, int games) {
+Rating Rate(const Band& band, const std::string& text, int number, int games, Series series) {
     const LevelFile file = Parsed(text);
+    const bool withOthers = series != Series::Unchosen;
     Rating rating{.moves = file.LevelStep,
                   .least = band.least,
                   .most = band.most,
                   .games = games,
                   .aim = band.aim,
-                  .weakGames = games / kGamesPerWeakGame,
-                  .middlingGames = games / kGamesPerMiddlingGame};
+                  .weakGames = withOthers ? games / kGamesPerWeakGame : 0,
+                  .middlingGames = withOthers ? games / kGamesPerMiddlingGame : 0};
     Trials trials(number);
     for (int index = 0; index < games; ++index) {
-        const BotGame game = trials.Play(text, Series::Rating, index, Until::End);
+        const BotGame game = trials.Play(text, series, index, Until::End);
         if (game.result != LevelResult::Won) continue;
         ++rating.wins;
         rating.winsWithAStar += game.score >= file.StarScores.front();
         rating.winsWithThreeStars += game.score >= file.StarScores.back();
     }
     for (int index = 0; index < rating.weakGames; ++index) {
-        const BotGame game = trials.Play(text, Series::Rating, index, Until::End, Player::Weak);
+        const BotGame game = trials.Play(text, series, index, Until::End, Player::Weak);
         if (game.result != LevelResult::Won) continue;
         ++rating.weakWins;
         rating.weakWinsWithAStar += game.score >= file.StarScores.front();
     }
     for (int index = 0; index < rating.middlingGames; ++index) {
-        const BotGame game = trials.Play(text, Series::Rating, index, Until::End, Player::Middling);
+        const BotGame game = trials.Play(text, series, index, Until::End, Player::Middling);
         if (game.result != LevelResult::Won) continue;
         ++rating.middlingWins;
         rating.middlingWinsWithTwoStars += game.score >= file.StarScores[1];

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "curve.h"
+#include "trial.h"
 #include "workers.h"
 
 namespace quintaro::levels {
@@ -15,7 +16,8 @@ struct Rating {
     static Rating FromRow(const Row& row);
     Row ToRow() const;
 
-    bool IsInBand() const { return least <= percent && percent <= most; }
+    /// On the exact rate: 8.9 points above a band of 8 lies outside it.
+    bool IsInBand() const { return least * games <= 100 * wins && 100 * wins <= most * games; }
 
     int moves = 0;
     int percent = 0;
@@ -41,7 +43,8 @@ struct Rating {
 inline constexpr int kGamesPerWeakGame = 8;
 inline constexpr int kGamesPerMiddlingGame = 4;
 
-/// Plays a level's text as it stands, as level `number`, on seeds that tuning never uses.
-Rating Rate(const Band& band, const std::string& text, int number, int games);
+/// Plays a level's text as it stands, as level `number`, on seeds that tuning never uses. The unchosen series tells
+/// only whether the bot's rate lies in its band, so the weak player and the player of middling care sit it out.
+Rating Rate(const Band& band, const std::string& text, int number, int games, Series series = Series::Rating);
 
 }  // namespace quintaro::levels

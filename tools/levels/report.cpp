@@ -124,11 +124,15 @@ void PrintCurveFigures(const Table& table, const std::vector<int>& levels) {
         release.Value(), release.count);
     fmt::print("hard levels in their band: {} of {}; levels 1 to {} in their band: {} of {}\n", hardInBand, hard,
                kLastEarlyLevel, earlyInBand, early);
-    fmt::print("a weak player's wins with a star: {} of {}, {:.2f}%\n", weak.weakWinsWithAStar, weak.weakWins,
-               Share(weak.weakWinsWithAStar, weak.weakWins));
-    fmt::print("a player of middling care in levels 1 to {}: {} wins, {:.1f}% with two stars, {:.1f}% with three\n",
-               kLastEarlyLevel, middling.middlingWins, Share(middling.middlingWinsWithTwoStars, middling.middlingWins),
-               Share(middling.middlingWinsWithThreeStars, middling.middlingWins));
+    // The unchosen series plays the bot alone.
+    if (weak.weakWins > 0 || middling.middlingWins > 0) {
+        fmt::print("a weak player's wins with a star: {} of {}, {:.2f}%\n", weak.weakWinsWithAStar, weak.weakWins,
+                   Share(weak.weakWinsWithAStar, weak.weakWins));
+        fmt::print("a player of middling care in levels 1 to {}: {} wins, {:.1f}% with two stars, {:.1f}% with three\n",
+                   kLastEarlyLevel, middling.middlingWins,
+                   Share(middling.middlingWinsWithTwoStars, middling.middlingWins),
+                   Share(middling.middlingWinsWithThreeStars, middling.middlingWins));
+    }
     fmt::print("the fewest games that rated a level: {}\n", fewestGames);
 }
 
@@ -239,15 +243,16 @@ std::string Svg(const Table& table, int levelCount, int inBand, int rated) {
         CloseUp(table, closeTop));
 }
 
-}  // namespace
-
-int ReportRates(const Request& request) {
-    const Table table = ReadTable(kRatesFile);
-
+/// The figures of one series, over the levels that it rated; answers the levels without a win, and those outside
+/// their band if there are more than one in ten. On the rating series a level left out has no win.
+int ReportSeries(const Table& table, const std::vector<int>& levels, bool isEveryLevelRated) {
     Rating total;
     std::vector<int> outside;
     std::vector<int> unproven;
-    for (int level : request.levels) {
+    std::vector<int> rated;
+    for (int level : levels) {
+        if (!isEveryLevelRated && !table.contains(level)) continue;
+        rated.push_back(level);
         const Rating rating = table.contains(level) ? Rating::FromRow(table.at(level)) : Rating{};
         if (rating.wins == 0) unproven.push_back(level);
         if (!rating.IsInBand()) outside.push_back(level);
@@ -258,17 +263,32 @@ int ReportRates(const Request& request) {
         total.weakWins += rating.weakWins;
         total.weakWinsWithAStar += rating.weakWinsWithAStar;
     }
-    const int inBand = static_cast<int>(request.levels.size() - outside.size());
-    WriteText(kPlotFile, Svg(table, request.plan.levelCount, inBand, static_cast<int>(request.levels.size())));
     fmt::print("{} wins: {} with a star, {} with three\n", total.wins, total.winsWithAStar, total.winsWithThreeStars);
-    fmt::print("a weak player: {} games, {} wins, {} with a star\n", total.weakGames, total.weakWins,
-               total.weakWinsWithAStar);
-    fmt::print("{} of {} levels outside their band: {}\n", outside.size(), request.levels.size(),
-               fmt::join(outside, " "));
+    if (total.weakGames > 0)
+        fmt::print("a weak player: {} games, {} wins, {} with a star\n", total.weakGames, total.weakWins,
+                   total.weakWinsWithAStar);
+    if (rated.size() < levels.size()) fmt::print("{} of {} levels rated\n", rated.size(), levels.size());
+    fmt::print("{} of {} levels outside their band: {}\n", outside.size(), rated.size(), fmt::join(outside, " "));
     fmt::print("{} without a win: {}\n", unproven.size(), fmt::join(unproven, " "));
-    PrintCurveFigures(table, request.levels);
-    const bool tooManyOutside = outside.size() * kLevelsPerOutlier > request.levels.size();
+    PrintCurveFigures(table, rated);
+    const bool tooManyOutside = outside.size() * kLevelsPerOutlier > rated.size();
     return static_cast<int>(unproven.size() + (tooManyOutside ? outside.size() : 0));
+}
+
+}  // namespace
+
+int ReportRates(const Request& request) {
+    const Table table = ReadTable(kRatesFile);
+    const auto inBand = std::ranges::count_if(request.levels, [&](int level) {
+        return table.contains(level) && Rating::FromRow(table.at(level)).IsInBand();
+    });
+    WriteText(kPlotFile,
+              Svg(table, request.plan.levelCount, static_cast<int>(inBand), static_cast<int>(request.levels.size())));
+    fmt::print("On the rating series:\n");
+    int faults = ReportSeries(table, request.levels, true);
+    fmt::print("\nOn the unchosen series, which no choice is made on:\n");
+    faults += ReportSeries(ReadTable(kUnchosenRatesFile), request.levels, false);
+    return faults;
 }
 
 }  // namespace quintaro::levels

@@ -20,8 +20,10 @@ struct Limits {
 /// The text with its LMT and SSC lines replaced.
 std::string WithLimits(const std::string& text, const Limits& limits);
 
-/// No game is in two of these, so a level is never rated on the games that tuned it.
-enum class Series { Tuning, Rating, Proof };
+/// No game is in two of these, so a level is never rated on the games that tuned it. Nothing is ever chosen on the
+/// unchosen series, neither a limit nor a layout nor whether a level is tuned again, so what it measures is what a
+/// player meets.
+enum class Series { Tuning, Rating, Proof, Unchosen };
 enum class Until { GoalsMet, End };
 /// The bot that tuning aims at; a player of middling care, nearer a person, who misses the best move now and then and
 /// whose scores set the second and third stars; or a weak player who makes any swap that matches, picked at random.

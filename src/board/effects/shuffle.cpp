@@ -79,8 +79,11 @@ Routine moveForResetItem(Ref<ItemManager> piece, Cell from, Cell to) {
     RandomSource& chance = Random::Looks();
     const float pace = chance.Range(0.9f, 1.1f);
     const Ref<Object> object = piece->object();
+    // A match may take the piece over in its flight, or the pool give it out again; then it is no longer ours.
+    const int takeovers = piece->takeovers();
+    const auto isLetGo = [&] { return !piece || piece->MarkRemoved || piece->takeovers() != takeovers; };
     co_await Seconds(chance.Range(0.0f, 0.3f));
-    if (!piece) co_return;
+    if (isLetGo()) co_return;
 
     piece->SetItemLayer(kAirOrder);
     piece->SetSymbolLayer();
@@ -88,16 +91,16 @@ Routine moveForResetItem(Ref<ItemManager> piece, Cell from, Cell to) {
     MoveWhileBooked(object, to, inAir, kUpSeconds * pace).SetEase(Ease::InQuad);
     tween::Scale(object, 1.5f, kUpSeconds * pace).SetEase(Ease::InOutBack);
     co_await Seconds(kUpSeconds * 0.8f * pace);
-    if (!piece) co_return;
+    if (isLetGo()) co_return;
 
     tween::PunchRotation(object, Vec3(0, 0, chance.Range(-180.0f, 180.0f)), kHoldSeconds * 1.5f * pace);
     co_await Seconds(kHoldSeconds * 0.5f * pace);
-    if (!piece) co_return;
+    if (isLetGo()) co_return;
 
     MoveWhileBooked(object, to, RestPosition(to), kUpSeconds * pace).SetEase(Ease::InOutQuint);
     tween::Scale(object, 1.0f, kUpSeconds * pace).SetEase(Ease::InOutQuint);
     co_await Seconds(kDownSeconds * pace);
-    if (!piece || piece->MarkRemoved) co_return;
+    if (isLetGo()) co_return;
 
     piece->ResetItemLayer();
     piece->SetSymbolLayer();

@@ -64,6 +64,7 @@ void ItemManager::waitFlying(bool isLastState) {
 }
 
 void ItemManager::ResetNormalItem() {
+    ++takeovers_;
     ItemType = M_ItemType::Normal;
     AnimState = M_ItemAnimState::stay;
     m_Power = 1;

@@ -76,8 +76,11 @@ public:
     void DropingEnd();
     /// Plays the landing after a fall of `height` cells.
     void DropItem(int height);
-    /// Stops a fall where it is.
+    /// Stops a fall where it is, and takes the piece over: whatever moved it, lifted it or faded it lets go.
     void DropKill();
+    /// Counts the times the piece was taken over, or made as good as new from the pool. A routine that moves it
+    /// keeps the count from its start and lets go once it changes.
+    int takeovers() const { return takeovers_; }
 
     // Small motions (piece_motion.cpp).
 
@@ -199,6 +202,7 @@ private:
     std::optional<float> lastX_;
     FallClip DropState = FallClip::Straight;
     bool isDrop_ = false;
+    int takeovers_ = 0;
     bool isCollectSpecail = false;
     bool needLuoDi = false;
 

@@ -145,10 +145,13 @@ void ItemManager::DropingEnd() {
 }
 
 void ItemManager::DropKill() {
-    // A fade or a growth cut short would stay as it is.
+    ++takeovers_;
+    // A fade, a growth or a lift cut short would stay as it is.
     tween::Kill(object());
     object()->SetScale(1.0f);
     object()->alpha = 1;
+    ResetItemLayer();
+    SetSymbolLayer();
     Path_DropList.clear();
     index = 0;
     Settle();

@@ -128,7 +128,8 @@ Tweener& PunchScale(Ref<Object> object, Vec3 punch, float seconds, int vibrato, 
 }
 
 Tweener& PunchRotation(Ref<Object> object, Vec3 punch, float seconds, int vibrato, float elasticity) {
-    return Punch(Parts<kRotation>(object, {}, seconds), punch, SwingCount(seconds, vibrato), elasticity);
+    // A turn that runs meanwhile, such as one that stands a piece straight, must hold when the punch ends.
+    return Punch(Parts<kRotation>(object, {}, seconds), punch, SwingCount(seconds, vibrato), elasticity).SetAdditive();
 }
 
 Tweener& ShakePosition(Ref<Object> object, Vec3 strength, float seconds, int vibrato) {

@@ -116,6 +116,7 @@ Tweener& Pivot(Ref<Object> object, Vec2 pivot, float seconds);
 /// Swings out by `punch` and dies down to the start. `vibrato` is swings a second; `elasticity` how far they go back.
 Tweener& PunchPosition(Ref<Object> object, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
 Tweener& PunchScale(Ref<Object> object, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
+/// Adds its swing to whatever else turns the object meanwhile, and gives back all it turned.
 Tweener& PunchRotation(Ref<Object> object, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
 Tweener& ShakePosition(Ref<Object> object, Vec3 strength, float seconds, int vibrato = 10);
 

@@ -27,6 +27,10 @@ constexpr SDL_Color kBarColour{28, 18, 66, 255};
 constexpr int kMostSoftwareRasteriserThreads = 4;
 /// Blocks from this size on are mapped of their own, and given back as soon as they are freed.
 constexpr int kLeastMappedBytes = 256 * 1024;
+/// Free room that a heap keeps at its end rather than give back. The software rasteriser takes its frame's commands
+/// in blocks of 64 kB, some for each change of texture or state (on the map some 80, 5 MB), and frees them all once the
+/// frame is drawn: the heap gave that back, and the next frame took it again, page by page.
+constexpr int kMostFreeBytesKept = 8 * 1024 * 1024;
 
 SDL_BlendMode PremultipliedBlending() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -97,6 +101,9 @@ Display::Display(Kind kind, const std::string& title, int width, int height) {
     // renderer's own copies. Left to itself, the allocator takes such blocks from the heap once the first has been
     // freed, and the freed room, strewn between lasting blocks of the threads' heaps, was not given back.
     mallopt(M_MMAP_THRESHOLD, kLeastMappedBytes);
+    // Setting the threshold above stops the allocator from raising the room it keeps as blocks come and go, which left
+    // it at 128 kB.
+    mallopt(M_TRIM_THRESHOLD, kMostFreeBytesKept);
     if (!SDL_WasInit(SDL_INIT_VIDEO)) StartVideo(kind);
     const bool shown = kind == Kind::Window;
     const Uint32 flags = shown ? SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI : SDL_WINDOW_HIDDEN;
@@ -432,7 +439,9 @@ void Display::DropUnusedTextures() {
     ++framesBuilt_;
     std::erase_if(textures_, [this](const auto& entry) {
         const int64_t lastDrawn = entry.second.lastDrawn;
-        const bool unused = framesBuilt_ - lastDrawn > kFramesUntilUnused ||
+        // A page made while the game runs that has let its pixels go holds nothing to draw.
+        const bool emptied = entry.first->resource.empty() && entry.first->pixels.empty();
+        const bool unused = framesBuilt_ - lastDrawn > kFramesUntilUnused || emptied ||
                             (lastDrawn < sceneSince_ && framesBuilt_ - sceneSince_ == kFramesUntilSceneShown);
         if (unused && entry.second.texture) SDL_DestroyTexture(entry.second.texture);
         return unused;

@@ -19,7 +19,10 @@ namespace {
 
 constexpr int kMeasuringPixels = 256;
 constexpr int kPageSide = 1024;
+/// The glyphs are made again, from the texts shown at the time, once they need more than one page, as the glyphs of
+/// texts shown long ago pile up: at most once in so many frames, unless they need more than `kMostPages`.
 constexpr size_t kMostPages = 3;
+constexpr int kLeastFramesBetweenStarts = 600;
 constexpr float kSizesPerDoubling = 3;
 constexpr float kSmallestPixels = 8;
 constexpr float kLargestPixels = 256;
@@ -167,9 +170,16 @@ public:
     }
 
     void Trim() {
-        if (usedPages_ <= kMostPages) return;
+        ++framesSinceStart_;
+        if (usedPages_ <= 1 || (usedPages_ <= kMostPages && framesSinceStart_ < kLeastFramesBetweenStarts)) return;
+        // Only the texts shown now are made again, into the first page; the others give their room back.
         glyphs_.clear();
         usedPages_ = 0;
+        framesSinceStart_ = 0;
+        for (size_t page = 1; page < pages_.size(); ++page) {
+            pages_[page].pixels = std::vector<uint32_t>();
+            ++pages_[page].version;
+        }
     }
 
 private:
@@ -227,6 +237,7 @@ private:
     size_t usedPages_ = 0;
     glm::ivec2 pen_;
     int shelfBottom_ = 0;
+    int framesSinceStart_ = 0;
     static inline std::atomic<bool> made_ = false;
 };
 

@@ -25,8 +25,9 @@ namespace {
 
 using namespace M_GameData;
 
-constexpr float kColumnX = 344;
-constexpr float kColumnStep = 688;
+/// The two columns of tiles, 640 wide, lie within the view's 1320 with a little room at its edges, which clip.
+constexpr float kColumnX = 336;
+constexpr float kColumnStep = 2 * kColumnX;
 constexpr float kTileDrop = 800;
 constexpr float kFirstRowY = -348;
 /// A row of tiles and its share of the scrolled content are one height, so that the view scrolled to its end shows

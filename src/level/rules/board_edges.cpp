@@ -35,16 +35,6 @@ void BoardEdges::createEdgeAndShadow() {
         pieces_.push_back(Instantiate(edge, owner().board().object()));
         pieces_.back()->SetLocalPosition(IndexToPixel(ToVec2(point) - 0.5f));
     }
-    // A hole in the board, below a cell and above another, shows the board's shadow cast down into it, so that it reads
-    // as a gap to the backdrop rather than as a pale, framed cell.
-    const Template shadow("LevelRes/Board/Shadow");
-    for (Cell cell : kCellsByRow) {
-        if (HasCell(cell) || !HasCell(cell + Cell{0, 1})) continue;
-        const auto below = CellsOfRectangle({cell.x, 0}, 1, cell.y);
-        if (std::ranges::none_of(below, [this](Cell under) { return HasCell(under); })) continue;
-        pieces_.push_back(Instantiate(shadow, owner().board().object()));
-        pieces_.back()->SetLocalPosition(IndexToPixel(cell));
-    }
 }
 
 }  // namespace quintaro

@@ -21,10 +21,12 @@ Ref<GuideManager_Map> GuideManager_Map::Show(int heroPos, const std::string& tex
     return ShowAt(kHeroPoses[std::clamp(heroPos, 0, SizeOf(kHeroPoses) - 1)], text, std::move(closed));
 }
 
-Ref<GuideManager_Map> GuideManager_Map::ShowAt(Vec2 heroPlace, const std::string& text, Callback closed) {
-    const auto bubble = Instantiate(Template("LevelRes/Tutorial/GuideBubble"))->Get<GuideManager_Map>();
+Ref<GuideManager_Map> GuideManager_Map::ShowAt(Vec2 heroPlace, const std::string& text, Callback closed, Bubble side) {
+    const Template canvas(side == Bubble::Above ? "LevelRes/Tutorial/GuideBubble"
+                                                : "LevelRes/Tutorial/GuideBubbleBeside");
+    const auto bubble = Instantiate(canvas)->Get<GuideManager_Map>();
     bubble->_onCloseCall = std::move(closed);
-    bubble->InitGuideCanvas(heroPlace, text);
+    bubble->InitGuideCanvas(heroPlace, text, side);
     return bubble;
 }
 
@@ -35,7 +37,7 @@ void GuideManager_Map::Bind(Binder& bind) {
     bind.Field("m_TextGuide", m_TextGuide);
 }
 
-void GuideManager_Map::InitGuideCanvas(Vec2 place, const std::string& text) {
+void GuideManager_Map::InitGuideCanvas(Vec2 place, const std::string& text, Bubble side) {
     m_Hero->SetAnchoredPosition(place);
     DressHero(*_HeroAnim, kDefaultHeroSkill);
     _HeroAnim->Play("SH_XH");
@@ -43,12 +45,13 @@ void GuideManager_Map::InitGuideCanvas(Vec2 place, const std::string& text) {
 
     m_TextGuide->SetText(text);
     const Ref<Object> bubble = m_TextGuide->object()->parent();
-    const float aside = std::clamp(place.x, -kBubbleReach, kBubbleReach) - place.x;
     bubble->SetSize({bubble->size().x, m_TextGuide->PreferredSize().y + kBubblePadding});
+    MyGlidexAdd::FadeFrom(object(), 0, kFadeSeconds);
+    if (side != Bubble::Above) return;
+    const float aside = std::clamp(place.x, -kBubbleReach, kBubbleReach) - place.x;
     bubble->SetAnchoredPosition({aside, bubble->anchoredPosition().y});
     const Ref<Object> tail = bubble->Child("Tail");
     tail->SetAnchoredPosition({-aside, tail->anchoredPosition().y});
-    MyGlidexAdd::FadeFrom(object(), 0, kFadeSeconds);
 }
 
 void GuideManager_Map::LetTapsThrough() {

@@ -11,10 +11,15 @@ namespace quintaro {
 /// before it fades out.
 class GuideManager_Map : public Component {
 public:
+    /// Where the bubble stands beside the character.
+    enum class Bubble { Above, Right };
+
     /// `heroPos` 0 is the bottom centre, 1 bottom right, 2 top left, 3 and above top right.
     static Ref<GuideManager_Map> Show(int heroPos, const std::string& text, Callback closed);
-    /// The same with the character at a place of the caller's, in units from the middle of the screen.
-    static Ref<GuideManager_Map> ShowAt(Vec2 heroPlace, const std::string& text, Callback closed);
+    /// The same with the character at a place of the caller's, in units from the middle of the screen. A bubble above
+    /// it is kept within the screen; one at its right, at the height of its head, grows downwards.
+    static Ref<GuideManager_Map> ShowAt(Vec2 heroPlace, const std::string& text, Callback closed,
+                                        Bubble bubble = Bubble::Above);
     /// Leaves the screen under it undimmed and within reach: the tap that closes the bubble also goes on to what it
     /// lands on.
     void LetTapsThrough();
@@ -23,7 +28,7 @@ public:
     void Update() override;
 
 private:
-    void InitGuideCanvas(Vec2 place, const std::string& text);
+    void InitGuideCanvas(Vec2 place, const std::string& text, Bubble side);
 
     Ref<Object> m_Hero;
     Ref<Object> shade_;

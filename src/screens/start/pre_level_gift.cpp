@@ -14,6 +14,7 @@
 #include "platform/rewarded_video.h"
 #include "platform/while_alive.h"
 #include "screens/screen_parts.h"
+#include "screens/streak_strip.h"
 #include "toolkit/fades.h"
 #include "toolkit/screen_basics.h"
 #include "toolkit/shop_requests.h"
@@ -168,13 +169,15 @@ void PreLevelGift::showGift() {
         _aniGift->timeScale = 0;
         delayCall(this, kFirstGiftPause, [this] { _aniGift->timeScale = 1; });
     }
-    if (M_GameData::HasGiftAdsGuided()) return;
-    // At the left of the gift, its bubble over the stars: the title, the gift and Play stay in view and within reach,
-    // and the tap on Play that closes the bubble also plays.
-    const Vec2 besideTheGift{-500, 380};
-    GuideManager_Map::ShowAt(besideTheGift, Words(LanguageText::Guide_Booster_Ads), [] {
-        M_GameData::SetHasGiftAdsGuided(true);
-    })->LetTapsThrough();
+    // Below the popup, where it covers nothing the player reads on it: the stars, the gift, its tiers and tip, Play.
+    // The win streak's strip stands there when it is due, and then the guide waits for a start popup without it. The
+    // tap on Play that closes the bubble also plays.
+    if (M_GameData::HasGiftAdsGuided() || PopupCanvas_Start_Bottom::IsDue()) return;
+    const Vec2 belowThePopup{-508, -960};
+    GuideManager_Map::ShowAt(
+        belowThePopup, Words(LanguageText::Guide_Booster_Ads), [] { M_GameData::SetHasGiftAdsGuided(true); },
+        GuideManager_Map::Bubble::Right)
+        ->LetTapsThrough();
 }
 
 bool PreLevelGift::RefuseWhileVideoIsDue() const {

@@ -83,6 +83,25 @@ TEST(Shuffle, RescuesWithAGapInALineOrABendWithoutItsCorner) {
     EXPECT_TRUE(FindRescuePattern({{0, 0}, {1, 0}, {5, 5}, {7, 7}}).empty());
 }
 
+TEST(Shuffle, LetsGoOfAPieceThatAnotherTakesOverInItsFlight) {
+    Play play(Level().WithChance().Pieces({"R R G R"}));
+    play.board().ChangeState(M_GameState::waitToReset);
+    play.board().effects().shuffle.ResetAllItemsPosition();
+    // Every piece is in the air until at least a second after the start.
+    play.Wait(0.9f);
+    const Ref<ItemManager> taken = play.Piece({0, 0});
+    const int order = taken->m_itemTransform->order();
+    taken->DropKill();
+    EXPECT_LT(taken->m_itemTransform->order(), order) << "taking it over puts it down";
+    // As a flier that picks it up does.
+    constexpr int kFlierOrder = 900;
+    taken->SetItemLayer(kFlierOrder);
+    tween::Rotate(taken->object(), 0, 0.5f);
+    play.Wait(1);
+    EXPECT_EQ(taken->m_itemTransform->order(), kFlierOrder);
+    EXPECT_NEAR(std::remainder(taken->object()->angle(), 360.0f), 0, 1e-3);
+}
+
 TEST(Blessing, ReachesOnlyTheGoalPiecesThatThereAre) {
     Play play(BlockerLevel().Goal(Red, 99).Pieces({"R G R"}));
     PieceCreation& creation = play.board().effects().creation;

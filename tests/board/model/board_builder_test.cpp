@@ -11,10 +11,9 @@
 #include "core/save/game_data.h"
 #include "core/save/run_state.h"
 #include "engine/engine.h"
-#include "engine/render/camera.h"
-#include "engine/render/draw_list.h"
 #include "support/play.h"
 #include "support/screens.h"
+#include "support/shot.h"
 
 namespace quintaro {
 namespace {
@@ -124,28 +123,44 @@ TEST(BoardBuilder, DrawsTheRimOnlyWhereCellsEnd) {
     EXPECT_EQ(pieces, 36 + 4);
 }
 
-/// The names of the objects whose quads, as the frame draws them, cover the middle of the cell.
-std::vector<std::string> DrawnAt(Cell cell) {
-    DrawList list;
-    list.TraceObjects(true);
-    list.Build(Screen::PixelsPerUnit());
-    const Vec2 middle = Vec2(WorldPosition(ToVec2(cell)));
-    std::vector<std::string> names;
-    for (const DrawList::Traced& quad : list.traced()) {
-        if (quad.object && quad.box.Contains(middle)) names.push_back(quad.object->name);
-    }
-    return names;
-}
-
-TEST(BoardBuilder, AHoleInTheBoardShowsTheBoardsShadowCastIntoIt) {
+TEST(BoardBuilder, AHoleInTheBoardShowsTheBackdropWithTheRimAroundItAsAtTheOutline) {
     // A hole in the middle, and a notch in the outline at the top left.
     Play play(Level().Main({4, 4}, Empty).Main({0, 8}, Empty));
     play.Wait(1);
-    const auto isShadow = [](const std::string& name) { return name.starts_with("Shadow"); };
-    const std::vector<std::string> hole = DrawnAt({4, 4});
-    EXPECT_TRUE(std::ranges::any_of(hole, isShadow)) << fmt::format("{}", fmt::join(hole, ", "));
-    const std::vector<std::string> notch = DrawnAt({0, 8});
-    EXPECT_TRUE(std::ranges::none_of(notch, isShadow)) << fmt::format("{}", fmt::join(notch, ", "));
+    const Shot drawn = TakeShot(play.game());
+    play.board().object()->SetActive(false);
+    play.game().Step();
+    const Shot backdrop = TakeShot(play.game());
+    ASSERT_EQ(drawn.pixels.size(), backdrop.pixels.size());
+
+    // How many of the pixels of a square around a point of the board, in cells from the middle of the lower-left
+    // cell, are drawn as the backdrop alone has them.
+    const auto shareOfBackdrop = [&](Vec2 index, float halfSide) {
+        const Vec2 low = Game::PixelOfWorld(Vec2(WorldPosition(index - halfSide)));
+        const Vec2 high = Game::PixelOfWorld(Vec2(WorldPosition(index + halfSide)));
+        const Vec2 from = glm::min(low, high), to = glm::max(low, high);
+        int same = 0, all = 0;
+        for (int y = int(from.y); y <= int(to.y); ++y) {
+            for (int x = int(from.x); x <= int(to.x); ++x) {
+                ++all;
+                same += LargestChannelGap(drawn.at(x, y), backdrop.at(x, y)) <= 8;
+            }
+        }
+        return double(same) / std::max(all, 1);
+    };
+    for (const Cell missing : {Cell{4, 4}, Cell{0, 8}}) {
+        SCOPED_TRACE(fmt::format("the cell at ({}, {})", missing.x, missing.y));
+        // Its middle is the backdrop's: nothing of the board is drawn there, neither a tile nor a shade.
+        EXPECT_GT(shareOfBackdrop(ToVec2(missing), 0.25f), 0.98);
+        // The rim runs along each side where it meets a cell, as along the board's outer edge.
+        for (const Cell side : Neighbours(missing)) {
+            if (!OnBoard(side)) continue;
+            EXPECT_LT(shareOfBackdrop(ToVec2(missing) + 0.42f * ToVec2(side - missing), 0.03f), 0.1)
+                << fmt::format("towards ({}, {})", side.x, side.y);
+        }
+    }
+    // The outline's own rim, above the top row, for comparison.
+    EXPECT_LT(shareOfBackdrop(Vec2(4, 8.42f), 0.03f), 0.1);
 }
 
 TEST(PreLevelItems, ReplaceOrdinaryPieces) {
