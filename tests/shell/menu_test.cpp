@@ -1,4 +1,5 @@
 #include <set>
+#include <vector>
 
 #include "core/tasks/task_manager.h"
 #include "core/text/language_util.h"
@@ -175,6 +176,33 @@ TEST_F(MapMenu, APopupClosesTheFanOverTheMap) {
         EXPECT_FALSE(game.FindButton("Music")) << "the fan has closed";
         EXPECT_FALSE(game.Seen(music));
     }
+}
+
+TEST_F(MapMenu, TheBackKeyClosesThePopupOnTopBeforeItLeavesTheMap) {
+    HaveSeenTheDaysVipOffer();
+    Arrive(45);
+    game.Wait(1);
+    struct Case {
+        const char* name;
+        std::vector<const char*> presses;
+    };
+    for (const Case& c : {Case{"a level's start popup", {"Level45"}}, Case{"the free coins", {"GoldAds"}},
+                          Case{"the VIP offer", {"SpecialOffer"}}, Case{"the language sheet", {"Menu", "Language"}}}) {
+        SCOPED_TRACE(c.name);
+        for (const char* button : c.presses) {
+            game.PressWhenReady(button);
+            game.Wait(1);
+        }
+        ASSERT_TRUE(Offers(game, "Button_Close")) << "the popup is open";
+        game.Wait(1);
+        game.Back();
+        EXPECT_TRUE(game.WaitUntil([&] { return !game.FindButton("Button_Close"); }, 3)) << "the popup has closed";
+        game.Wait(1);
+        EXPECT_EQ(Scenes::Current(), "MapSence") << "still on the map";
+        EXPECT_TRUE(game.FindButton(c.presses.front())) << "the map takes taps again";
+    }
+    game.Back();
+    EXPECT_TRUE(ArrivesAt(game, "Title")) << "with nothing open the back key leaves the map";
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "engine/ui/button.h"
 
 #include "engine/motion/tween.h"
+#include "engine/ui/input.h"
 
 namespace quintaro {
 
 REGISTER_COMPONENT(Button);
 REGISTER_COMPONENT(Toggle);
+REGISTER_COMPONENT(BackKeyPresses);
 
 namespace {
 
@@ -38,6 +40,17 @@ void Button::OnPointerUp(const PointerEvent&) {
 void Button::OnPointerClick(const PointerEvent&) {
     onClick();
     action_();
+}
+
+void BackKeyPresses::OnEnable() {
+    Input::PushBackTaker(this, [this] {
+        const Ref<Button> button = host()->Get<Button>();
+        if (button && button->interactable) button->OnPointerClick({});
+    });
+}
+
+void BackKeyPresses::OnDisable() {
+    Input::RemoveBackTaker(this);
 }
 
 void Toggle::Bind(Binder& bind) {

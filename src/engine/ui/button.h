@@ -24,6 +24,14 @@ private:
     float pressedScale_ = 0.92f;
 };
 
+/// Lends the back key to the button of its object while the object is shown: the key presses the button, as a tap
+/// would, so that a popup's close button also answers the back key. The newest shown takes it (`Input::PushBackTaker`).
+class BackKeyPresses final : public Component {
+public:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
 /// A button that is on or off. Toggles that name the same "group" object are a choice of one: the old one is switched
 /// off before the new one is switched on. Fields: "isOn", "mark" (shown while on), "group".
 class Toggle final : public Button {

@@ -37,6 +37,8 @@ void AFloatCanvas::Unban() {
 }
 
 void AFloatCanvas::OnEnable() {
+    // The panel answers the back key itself, or not at all: its close button does not take the key as a popup's does.
+    for (const Ref<BackKeyPresses> lent : object()->GetAllInChildren<BackKeyPresses>()) lent->SetEnabled(false);
     Unban();
     FloatCanvasEvent::ShowFloatCanvas(this);
     if (_listenEscKey) Input::PushBackTaker(this, [this] { OnEscKey(); });
