@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <memory>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -50,12 +51,14 @@ auto WaitFor(Check&& ready, std::chrono::seconds limit) {
     }
 }
 
-/// An X server of the test's own, on a display number that no other one uses.
+/// An X server of the test's own, on a display number that no other one uses. Left to itself, the server starts
+/// afresh each time its last client leaves, and a client that connects just then may be turned away. Every look for
+/// a window is a client that comes and goes, so a message box opening meanwhile could fail and never be shown.
 class VirtualDisplay {
 public:
     VirtualDisplay() {
-        std::system(fmt::format("Xvfb -displayfd 3 -nolisten tcp -screen 0 800x600x24 3>'{0}/display' >'{0}/log' 2>&1 "
-                                "& echo $! >'{0}/pid'",
+        std::system(fmt::format("Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 800x600x24 3>'{0}/display' "
+                                ">'{0}/log' 2>&1 & echo $! >'{0}/pid'",
                                 folder_.path().string())
                         .c_str());
         pid_ = ParseInt(Trim(ReadFile(folder_.path() / "pid").value_or(""))).value_or(0);
@@ -130,6 +133,9 @@ TEST(Programs, RefuseBadInputWithAMessageThatNamesIt) {
         }
         EXPECT_THAT(outcome.log, HasSubstr(c.message)) << c.command;
     }
+    // With no display to show the refusal on, the log also tells why no box came up.
+    EXPECT_THAT(RunCommand("SDL_VIDEODRIVER=dummy ./quintaro --data-dir " + inUse).log,
+                HasSubstr("warning the message could not be shown in a box: "));
     // Nothing of a save lands in the folder the programs ran in.
     const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
     for (const char* file : {"save.lock", "save.db", "stand-in-login.txt"}) EXPECT_FALSE(fs::exists(programs / file));
@@ -143,9 +149,11 @@ TEST(Programs, AStartThatTheGameRefusesIsShownInABox) {
     const Game running;
     // Another program holds the save in the midst of its own change.
     const TemporaryFolder locked;
-    sqlite3* holder = nullptr;
-    ASSERT_EQ(sqlite3_open((locked.path() / "save.db").c_str(), &holder), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(holder, "CREATE TABLE a(b); BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3* opened = nullptr;
+    const int opening = sqlite3_open((locked.path() / "save.db").c_str(), &opened);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> holder(opened, sqlite3_close);
+    ASSERT_EQ(opening, SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder.get(), "CREATE TABLE a(b); BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     const TemporaryFolder folder, pipe;
     fs::create_directory(folder.path() / "save.db");
     ASSERT_EQ(mkfifo((pipe.path() / "save.db").c_str(), 0644), 0);
@@ -174,7 +182,6 @@ TEST(Programs, AStartThatTheGameRefusesIsShownInABox) {
         EXPECT_THAT(ReadFile(run.path() / "log").value_or(""), HasSubstr(message));
         EXPECT_EQ(display.FindWindow("Quintaro"), std::nullopt);
     }
-    sqlite3_close(holder);
 }
 
 // Without a home the save would land in whatever folder the game was started from.
