@@ -9,6 +9,7 @@
 #include "island/panels/tiles_panel.h"
 #include "island/panels/tool_canvas.h"
 #include "island/panels/wish_list_panel.h"
+#include "island/tools/brush.h"
 #include "island_fixture.h"
 #include "map/top_bar.h"
 #include "support/board_driver.h"
@@ -211,6 +212,37 @@ TEST_F(IslandWishes, AfterTheFirstWishTheListWaitsForTheLevelOfTheNextAndOffersI
 
 TEST_F(IslandWishes, AfterTheFirstWishTheListWaitsForTheLevelOfTheNextAndOffersItThereAfterARestart) {
     FirstWishThenTheWell(true);
+}
+
+TEST_F(IslandWishes, AThemesWishThatCameTrueReadsItsTargetUntilItIsGrantedThoughAPieceWasTakenUpSince) {
+    game.AddAsset("VIdide/WishList/wishlist.json", R"([
+      {"ID": 2, "UnlockLevel": 1, "condition": 1, "TargetName": "building", "TargetRequire": 2,
+       "TargetDescroptiontext": "WishList_Desc_Theme", "IDTitleContext": "WishList_Title_Theme1",
+       "RewardName": "well", "RewardNumber": 1, "ThemeID": 1}])");
+    Arrive();
+    Grant("daisies", 2);
+    EnterBuildMode();
+    ChooseItem("daisies");
+    TapCell({32, 41});
+    TapCell({26, 38});
+    game.Wait(0.5f);
+    ASSERT_EQ(Record().mItem1.mProcess, 2) << "the wish came true";
+    const Ref<QuikDelItemBtt> eraser = MapToolCanvas::instance->mDelBtn;
+    TapShown(eraser->object()->Find("Off"));
+    TapCell({26, 38});
+    ASSERT_TRUE(Map().grass.Get({26, 38}).IsNull()) << "one of them is taken up again";
+    LeaveBuildMode();
+
+    game.Press("Star");
+    game.Wait(0.3f);
+    const Ref<WishListManager> panel = WishListManager::instance;
+    ASSERT_TRUE(panel);
+    // While its reward is paid, the count says the wish was met.
+    EXPECT_EQ(panel->TargetCountText->text(), "2/2");
+    EXPECT_EQ(game.Unseen(panel->TargetCountText->object()), std::nullopt);
+    EXPECT_FALSE(game.Shows("1/2"));
+    game.Wait(3);
+    EXPECT_EQ(BHTileDao::GetLeftCount("well", Building), 1) << "and it is paid";
 }
 
 TEST_F(IslandWishes, TheGaugesMarkerRidesItsCurveToTheCountsPlace) {

@@ -282,8 +282,12 @@ const WishListObjects* WishListLogic::CurrentRow() const {
 WishProgress WishListLogic::ShownProgress() const {
     const WishListObjects* row = CurrentRow();
     if (!row) return {};
-    const int cur = row->TargetName == WishListObjects::kAnyThemeItem ? ThemeCount(row->ThemeID)
-                                                                      : mWLTDList.front().mSave->mProcess;
+    // A wish that came true reads its target until it is granted, whatever has been taken up since: the panel pays
+    // it, and must not say that it is short.
+    const int saved = mWLTDList.front().mSave->mProcess;
+    const int cur = saved >= row->TargetRequire                         ? row->TargetRequire
+                    : row->TargetName == WishListObjects::kAnyThemeItem ? ThemeCount(row->ThemeID)
+                                                                        : saved;
     return {std::max(cur, 0), std::max(row->TargetRequire, 0)};
 }
 
