@@ -41,6 +41,12 @@ Outcome RunCommand(const std::string& command, const std::string& input = "") {
     return {WEXITSTATUS(status), ReadFile(folder.path() / "out").value(), ReadFile(folder.path() / "log").value()};
 }
 
+/// The file's text once a whole line is there; nothing while the writer has yet to finish it.
+std::optional<std::string> ReadFinishedLine(const fs::path& file) {
+    std::optional<std::string> text = ReadFile(file);
+    return text && text->ends_with('\n') ? text : std::nullopt;
+}
+
 /// Waits up to `limit` for `ready` to answer something.
 template <class Check>
 auto WaitFor(Check&& ready, std::chrono::seconds limit) {
@@ -64,8 +70,8 @@ public:
         pid_ = ParseInt(Trim(ReadFile(folder_.path() / "pid").value_or(""))).value_or(0);
         const auto number = WaitFor(
             [&] {
-                const std::string text = ReadFile(folder_.path() / "display").value_or("");
-                return text.ends_with('\n') ? ParseInt(Trim(text)) : std::nullopt;
+                const auto text = ReadFinishedLine(folder_.path() / "display");
+                return text ? ParseInt(Trim(*text)) : std::nullopt;
             },
             std::chrono::seconds(20));
         if (number) name_ = fmt::format(":{}", *number);
@@ -177,7 +183,7 @@ TEST(Programs, AStartThatTheGameRefusesIsShownInABox) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         EXPECT_FALSE(fs::exists(run.path() / "status"));
         RunCommand(fmt::format("DISPLAY={} xdotool key --window {} Return", display.name(), *box));
-        const auto status = WaitFor([&] { return ReadFile(run.path() / "status"); }, std::chrono::seconds(10));
+        const auto status = WaitFor([&] { return ReadFinishedLine(run.path() / "status"); }, std::chrono::seconds(10));
         EXPECT_EQ(status, "1\n");
         EXPECT_THAT(ReadFile(run.path() / "log").value_or(""), HasSubstr(message));
         EXPECT_EQ(display.FindWindow("Quintaro"), std::nullopt);
