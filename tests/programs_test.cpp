@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <memory>
 #include <thread>
 
 #include <nlohmann/json.hpp>
@@ -40,6 +41,12 @@ Outcome RunCommand(const std::string& command, const std::string& input = "") {
     return {WEXITSTATUS(status), ReadFile(folder.path() / "out").value(), ReadFile(folder.path() / "log").value()};
 }
 
+/// The file's text once a whole line is there; nothing while the writer has yet to finish it.
+std::optional<std::string> ReadFinishedLine(const fs::path& file) {
+    std::optional<std::string> text = ReadFile(file);
+    return text && text->ends_with('\n') ? text : std::nullopt;
+}
+
 /// Waits up to `limit` for `ready` to answer something.
 template <class Check>
 auto WaitFor(Check&& ready, std::chrono::seconds limit) {
@@ -50,19 +57,21 @@ auto WaitFor(Check&& ready, std::chrono::seconds limit) {
     }
 }
 
-/// An X server of the test's own, on a display number that no other one uses.
+/// An X server of the test's own, on a display number that no other one uses. Left to itself, the server starts
+/// afresh each time its last client leaves, and a client that connects just then may be turned away. Every look for
+/// a window is a client that comes and goes, so a message box opening meanwhile could fail and never be shown.
 class VirtualDisplay {
 public:
     VirtualDisplay() {
-        std::system(fmt::format("Xvfb -displayfd 3 -nolisten tcp -screen 0 800x600x24 3>'{0}/display' >'{0}/log' 2>&1 "
-                                "& echo $! >'{0}/pid'",
+        std::system(fmt::format("Xvfb -displayfd 3 -nolisten tcp -noreset -screen 0 800x600x24 3>'{0}/display' "
+                                ">'{0}/log' 2>&1 & echo $! >'{0}/pid'",
                                 folder_.path().string())
                         .c_str());
         pid_ = ParseInt(Trim(ReadFile(folder_.path() / "pid").value_or(""))).value_or(0);
         const auto number = WaitFor(
             [&] {
-                const std::string text = ReadFile(folder_.path() / "display").value_or("");
-                return text.ends_with('\n') ? ParseInt(Trim(text)) : std::nullopt;
+                const auto text = ReadFinishedLine(folder_.path() / "display");
+                return text ? ParseInt(Trim(*text)) : std::nullopt;
             },
             std::chrono::seconds(20));
         if (number) name_ = fmt::format(":{}", *number);
@@ -130,6 +139,9 @@ TEST(Programs, RefuseBadInputWithAMessageThatNamesIt) {
         }
         EXPECT_THAT(outcome.log, HasSubstr(c.message)) << c.command;
     }
+    // With no display to show the refusal on, the log also tells why no box came up.
+    EXPECT_THAT(RunCommand("SDL_VIDEODRIVER=dummy ./quintaro --data-dir " + inUse).log,
+                HasSubstr("warning the message could not be shown in a box: "));
     // Nothing of a save lands in the folder the programs ran in.
     const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
     for (const char* file : {"save.lock", "save.db", "stand-in-login.txt"}) EXPECT_FALSE(fs::exists(programs / file));
@@ -143,9 +155,11 @@ TEST(Programs, AStartThatTheGameRefusesIsShownInABox) {
     const Game running;
     // Another program holds the save in the midst of its own change.
     const TemporaryFolder locked;
-    sqlite3* holder = nullptr;
-    ASSERT_EQ(sqlite3_open((locked.path() / "save.db").c_str(), &holder), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(holder, "CREATE TABLE a(b); BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3* opened = nullptr;
+    const int opening = sqlite3_open((locked.path() / "save.db").c_str(), &opened);
+    const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> holder(opened, sqlite3_close);
+    ASSERT_EQ(opening, SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder.get(), "CREATE TABLE a(b); BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
     const TemporaryFolder folder, pipe;
     fs::create_directory(folder.path() / "save.db");
     ASSERT_EQ(mkfifo((pipe.path() / "save.db").c_str(), 0644), 0);
@@ -169,12 +183,11 @@ TEST(Programs, AStartThatTheGameRefusesIsShownInABox) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         EXPECT_FALSE(fs::exists(run.path() / "status"));
         RunCommand(fmt::format("DISPLAY={} xdotool key --window {} Return", display.name(), *box));
-        const auto status = WaitFor([&] { return ReadFile(run.path() / "status"); }, std::chrono::seconds(10));
+        const auto status = WaitFor([&] { return ReadFinishedLine(run.path() / "status"); }, std::chrono::seconds(10));
         EXPECT_EQ(status, "1\n");
         EXPECT_THAT(ReadFile(run.path() / "log").value_or(""), HasSubstr(message));
         EXPECT_EQ(display.FindWindow("Quintaro"), std::nullopt);
     }
-    sqlite3_close(holder);
 }
 
 // Without a home the save would land in whatever folder the game was started from.

@@ -60,7 +60,8 @@ constexpr int kIconSide = 128;
 /// Waits until the player has read it. Its words are the same in every language, as the texts of the player's
 /// language come from the save, which may be what could not be read.
 void ShowMessage(Uint32 kind, const std::string& message, SDL_Window* window) {
-    SDL_ShowSimpleMessageBox(kind, kTitle, message.c_str(), window);
+    if (SDL_ShowSimpleMessageBox(kind, kTitle, message.c_str(), window) != 0)
+        Log::Warning("the message could not be shown in a box: {}", SDL_GetError());
 }
 
 void SetIcon(SDL_Window* window) {
