@@ -28,8 +28,13 @@ bool IsWithin(const Object* object, const Object* ancestor) {
     return false;
 }
 
+/// By its path from its root, as many objects share a name ("Frame", "Back").
 std::string NameOf(const Object* object) {
-    return object ? object->name : "nothing";
+    if (!object) return "nothing";
+    std::string path = object->name;
+    for (const Object* above = object->parent().get(); above; above = above->parent().get())
+        path = above->name + "/" + path;
+    return path;
 }
 
 }  // namespace
