@@ -82,6 +82,9 @@ void Map_BtnLevel::Show(Look look) {
     _frame->object()->SetActive(look != Look::Locked);
     _lock->object()->SetActive(look == Look::Locked);
     beacon_->SetActive(look == Look::Current);
+    // The current level stands in front of the rest of its hill, or its beacon's beat would pass under the nearer
+    // levels' buttons.
+    if (look == Look::Current) object()->MoveToFront();
     Get<Button>()->interactable = look != Look::Locked || M_Functions::IsTestMod();
     for (int i = 0; i < SizeOf(_stars); ++i) {
         _stars[i]->object()->SetActive(passed);

@@ -5,8 +5,10 @@
 
 #include "core/island/wish_list.h"
 #include "core/save/daily_rewards.h"
+#include "core/save/settings.h"
 #include "core/tuning/vals.h"
 #include "engine/base/enum_names.h"
+#include "engine/motion/animation.h"
 #include "engine/motion/skeleton.h"
 #include "events/kinds/event_kind.h"
 #include "map/arrival_chain.h"
@@ -16,6 +18,7 @@
 #include "support/bot.h"
 #include "support/level_builder.h"
 #include "support/player.h"
+#include "toolkit/loading_curtain.h"
 
 namespace quintaro {
 namespace {
@@ -172,12 +175,37 @@ TEST_F(WorldMap, EndsATemporaryVipAndShowsTheBuildHintOnce) {
 
 using TopBar = MapTest;
 
+/// The shapes of window that the game lays out for, from a wide 3:4 to a tall 9:21.
+struct WindowShape {
+    int width, height;
+};
+constexpr WindowShape kEveryShape[] = {{720, 960}, {1080, 1440}, {540, 960}, {1080, 2400}, {1080, 2520}};
+constexpr WindowShape kPhoneShapes[] = {{540, 960}, {720, 960}};
+
+/// The levels on a chapter's first eleven hills: its first level, and every place that a button takes on each of the
+/// hill templates, more than twice over.
+constexpr int kFirstOfTheRun = 151, kLastOfTheRun = 183;
+
+/// What covers the button of `level` at any moment of its beacon's beat, if anything does.
+std::optional<std::string> NotSeenWholeThroughTheBeat(Game& game, int level) {
+    constexpr double kLookEvery = 0.1;
+    const Ref<Object> button = FindObject(fmt::format("Level{}", level));
+    if (!button) return "it does not exist";
+    const Ref<Animation> beat = button->Get<Animation>("Beacon");
+    for (double into = 0; into < beat->ClipLength(beat->DefaultClip()); into += kLookEvery) {
+        if (std::optional<std::string> what = game.NotSeenWhole(button))
+            return fmt::format("{}, {:.1f} s into its beacon's beat", *what, beat->time);
+        game.Wait(kLookEvery);
+    }
+    return std::nullopt;
+}
+
 TEST(WorldMapOpening, BringsTheLevelJustOpenedToWhereNothingCoversIt) {
-    // A chapter's first level and its second.
-    for (const int won : {150, 151}) {
-        for (const int width : {540, 720}) {
-            SCOPED_TRACE(fmt::format("after level {} at {}x960", won, width));
-            Game game({.width = width, .height = 960});
+    for (int opened = kFirstOfTheRun; opened <= kLastOfTheRun; ++opened) {
+        for (const auto [width, height] : kPhoneShapes) {
+            const int won = opened - 1;
+            SCOPED_TRACE(fmt::format("after level {} at {}x{}", won, width, height));
+            Game game({.width = width, .height = height});
             // The level is won by its one move.
             game.AddAsset(fmt::format("LevelRes/Maps/{}.txt", won),
                           Level().Goal(Red, 3).Moves(1).Stars(1, 2, 3).Pieces({"G B R", "R R Y"}).Text());
@@ -189,13 +217,35 @@ TEST(WorldMapOpening, BringsTheLevelJustOpenedToWhereNothingCoversIt) {
             Bot(driver).PlayLevel();
             ASSERT_EQ(driver.Result(), LevelResult::Won);
             PlayOnToTheMap(game);
-            // Once revealed, the level's button is seen whole: under neither the map's controls nor its drawer.
+            // Once revealed, the level's button is seen whole: under neither the map's controls, nor its drawer, nor
+            // the other levels of its hill.
             ASSERT_TRUE(game.WaitUntil([] { return !getIsOpenNewLevel(); }, 10));
             game.Wait(2);
             // The start popup that the reveal offers is closed, as a player looking at the map would.
             if (StartPopups() > 0) game.PressWhenReady("Button_Close");
             game.Wait(1);
-            EXPECT_EQ(game.NotSeenWhole(FindObject(fmt::format("Level{}", won + 1))), std::nullopt);
+            EXPECT_EQ(NotSeenWholeThroughTheBeat(game, opened), std::nullopt);
+        }
+    }
+}
+
+TEST(WorldMapOpening, ShowsTheCurrentLevelWholeWhenComingFromTheTitle) {
+    for (const auto [width, height] : kEveryShape) {
+        Game game({.width = width, .height = height});
+        for (int level = kFirstOfTheRun; level <= kLastOfTheRun; ++level) {
+            SCOPED_TRACE(fmt::format("level {} at {}x{}", level, width, height));
+            game.Restart();
+            MapTest::ComeAsFarAs(game, level);
+            // A returning player, who has answered the privacy notice and seen the day's offer.
+            SetIsPrivacyProvided(true);
+            SetShowVipTimeInDay(M_Functions::GetTodaysDate());
+            SetDailyBonusClaimed();
+            game.Start();
+            game.PressWhenReady("Guest");
+            ASSERT_TRUE(
+                game.WaitUntil([] { return Scenes::Current() == "MapSence" && !LoadingManager::Instance; }, 10));
+            game.Wait(2);
+            EXPECT_EQ(NotSeenWholeThroughTheBeat(game, level), std::nullopt);
         }
     }
 }

@@ -18,6 +18,12 @@ public:
 
     /// Opens the map in `game` for a player whose furthest level is `lastLevel`.
     static void ArriveIn(Game& game, int lastLevel, News news = News::None, bool dayDrawn = true) {
+        ComeAsFarAs(game, lastLevel, news, dayDrawn);
+        game.Open("MapSence");
+    }
+
+    /// Saves the state of a player whose furthest level is `lastLevel`, to be found on the way to the map.
+    static void ComeAsFarAs(Game& game, int lastLevel, News news = News::None, bool dayDrawn = true) {
         game.StartServices();
         M_GameData::keys::LastLevel.Set(lastLevel);
         M_GameData::SetGameMapID(M_GameData::GetMapIdFromMapLevel(news == News::None ? lastLevel : lastLevel - 1));
@@ -29,7 +35,6 @@ public:
         // A returning player: the island's first guide is behind them.
         if (!Prefs().Has("RepeatPutHouse")) M_GameData::SetRepeatPutHouse(M_GameData::kHouseGuideDone);
         if (!Prefs().Has("ShowFirstDialogKey")) Prefs().SetInt("ShowFirstDialogKey", 1);
-        game.Open("MapSence");
     }
 
 protected:
