@@ -32,6 +32,7 @@ REGISTER_COMPONENT(SkillManManager);
 void SkillManManager::Bind(Binder& bind) {
     bind.Field("m_Anim_SkillMan", m_Anim_SkillMan);
     bind.Field("ballPos", ballPos_);
+    bind.Field("figure", figure_);
     bind.Field("m_BlueSkillManEffect", m_BlueSkillManEffect);
 }
 
@@ -69,6 +70,10 @@ Vec3 SkillManManager::BallPosition() const {
 
 Vec3 SkillManManager::Position() const {
     return m_Anim_SkillMan->BonePosition("head");
+}
+
+Rect SkillManManager::Figure() const {
+    return figure_->worldRect();
 }
 
 void SkillManManager::OnCharged() {

@@ -23,6 +23,8 @@ public:
     /// Where the skill's balls start, and the middle of the character.
     Vec3 BallPosition() const;
     Vec3 Position() const;
+    /// Where the character stands, in the world: what a speech bubble beside it keeps clear of.
+    Rect Figure() const;
 
     /// The end poses. After either the character reacts to nothing.
     void ManWinRC();
@@ -55,6 +57,7 @@ private:
 
     Ref<Skeleton> m_Anim_SkillMan;
     Ref<Object> ballPos_;
+    Ref<Object> figure_;
     Ref<Particles> m_BlueSkillManEffect;
 
     int skillIndex_ = 0;

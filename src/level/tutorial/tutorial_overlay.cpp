@@ -26,7 +26,6 @@ constexpr float kFrameMargin = 12;
 /// How far the frame keeps from the edges of the screen.
 constexpr float kEdgeGap = 24;
 
-constexpr float kBubbleBottom = 170;
 constexpr float kBubblePadding = 200;
 constexpr float kBubbleGap = 40;
 constexpr float kLongSpeech = 400;
@@ -76,16 +75,22 @@ Rect OnScreen(Rect window) {
 
 /// How far the speech bubble moves from its place beside the character to leave the step's frame clear. A frame
 /// beside it, such as one around the skill meter, pushes it aside while the screen has room, so that it stays below
-/// the board; only otherwise does it go above the frame.
-Vec2 BubbleShift(const Rect& bubble, const Rect& window) {
+/// the board; only otherwise, or where aside is where the character stands, which steps out in front of the bubble,
+/// does it go above the frame.
+Vec2 BubbleShift(const Rect& bubble, const Rect& window, const Rect& character) {
     const Rect frame{window.min - kFrameMargin, window.max + kFrameMargin};
     if (!bubble.Overlaps(frame)) return {};
+    const auto clear = [&](Vec2 shift) {
+        const Rect moved{bubble.min + shift, bubble.max + shift};
+        return !moved.Overlaps(frame) && !moved.Overlaps(character);
+    };
     // Aside by the gap if there is room, or else by as much as there is, which may still clear the frame.
     const float half = Screen::ViewSize().x / 2 - kFrameMargin;
     const float left = std::max(frame.min.x - kBubbleGap - bubble.max.x, -half - bubble.min.x);
     const float right = std::min(frame.max.x + kBubbleGap - bubble.min.x, half - bubble.max.x);
-    if (bubble.max.x + left <= frame.min.x) return {left, 0};
-    if (bubble.min.x + right >= frame.max.x) return {right, 0};
+    for (const Vec2& aside : {Vec2(left, 0), Vec2(right, 0)}) {
+        if (clear(aside)) return aside;
+    }
     return {0, frame.max.y + kBubbleGap - bubble.min.y};
 }
 
@@ -223,7 +228,11 @@ void GuideCanvasManager::FinishStep() {
 }
 
 Routine GuideCanvasManager::MoveDialogText(std::string text, Rect window) {
-    if (!std::exchange(bFirstIn, false)) co_await Seconds(0.35f);
+    if (std::exchange(bFirstIn, false)) {
+        bubbleHome_ = GuideText->anchoredPosition();
+    } else {
+        co_await Seconds(0.35f);
+    }
     tween::Kill(GuideText);
     text_->SetText(std::move(text));
     const float height = text_->PreferredSize().y + kBubblePadding;
@@ -232,8 +241,10 @@ Routine GuideCanvasManager::MoveDialogText(std::string text, Rect window) {
     GuideText->SetScale(1);
     GuideText->SetAngle(0);
     GuideText->SetSize({GuideText->size().x, height});
-    GuideText->SetAnchoredPosition({GuideText->anchoredPosition().x, kBubbleBottom});
-    GuideText->SetPosition(Vec2(GuideText->position()) + BubbleShift(GuideText->worldRect(), window));
+    // Each step's bubble starts from beside the character, whatever the step before moved it aside for.
+    GuideText->SetAnchoredPosition(bubbleHome_);
+    const Vec2 shift = BubbleShift(GuideText->worldRect(), window, SkillManManager::Instance->Figure());
+    GuideText->SetPosition(Vec2(GuideText->position()) + shift);
 
     GuideText->SetActive(true);
     tween::Scale(GuideText, 0, 0.4f).From().SetEase(Ease::OutBack);

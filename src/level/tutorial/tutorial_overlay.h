@@ -67,6 +67,8 @@ private:
     bool isUIEndMod = false;
     bool isClickReady = false;
     bool bFirstIn = true;
+    /// Where the speech bubble stands beside the character, before a step's frame moves it.
+    Vec2 bubbleHome_;
 };
 
 }  // namespace quintaro

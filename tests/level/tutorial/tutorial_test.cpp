@@ -3,6 +3,7 @@
 #include "board/model/geometry.h"
 #include "core/save/game_data.h"
 #include "level/rules/level_guide.h"
+#include "level/skill/skill_character.h"
 #include "level/tutorial/first_dialog.h"
 #include "level/tutorial/guide_bubble.h"
 #include "level/tutorial/hint_bubble.h"
@@ -169,20 +170,46 @@ TEST(Tutorial, AWindowOverCloudsHoldsTheirWholePuffs) {
     ExpectFrameOnScreen();
 }
 
-TEST(Tutorial, TheSpeechBubbleKeepsOffTheFrameAndTheBoard) {
-    // A step that shows the skill meter, at the lower right beside the character.
+TEST(Tutorial, TheSpeechBubbleKeepsOffTheFrameTheBoardAndTheCharacter) {
+    // A step that shows the skill meter, at the lower right beside the character, which pushes the bubble aside, and
+    // one that shows the hammer's button at the lower left, which pushes it towards the character.
     constexpr char kOnSkillMeter[] = "/0/0/7.15/-3/1.8/2.5/0/0/0/0/0/0";
-    for (const int height : {1440, 1920, 2400}) {
-        SCOPED_TRACE(fmt::format("1080 by {}", height));
-        Play play(Teaching(kOnSkillMeter), {.height = height});
-        AwaitOverlay(play);
-        const Rect bubble = FindComponent<GuideCanvasManager>()->object()->FindDeep("GuideText")->worldRect();
-        EXPECT_FALSE(bubble.Overlaps(GuideFrame()));
-        for (const Cell cell : CellsOfRectangle({0, 0}, 9, 1)) {
-            const Vec2 middle = WorldPosition(cell);
-            EXPECT_FALSE(bubble.Overlaps({middle - UnitScale / 2, middle + UnitScale / 2})) << "over cell " << cell.x;
+    for (const auto& [step, besideTheBoard] :
+         {std::pair{std::string(kOnSkillMeter), true}, {kOnButton + InCorner(GuideEnd::Booster), false}}) {
+        for (const int height : {1440, 1920, 2400}) {
+            SCOPED_TRACE(fmt::format("{} at 1080 by {}", step, height));
+            Play play(Teaching(step), {.number = 7, .height = height});
+            AwaitOverlay(play);
+            const Ref<Object> bubble = FindComponent<GuideCanvasManager>()->object()->FindDeep("GuideText");
+            const Rect body = bubble->worldRect();
+            EXPECT_FALSE(body.Overlaps(GuideFrame()));
+            // The character steps out in front of the shade, and so of the bubble: its words are seen whole.
+            EXPECT_EQ(play.game().NotSeenWhole(bubble->FindDeep("Text")), std::nullopt);
+
+            if (!besideTheBoard) continue;
+            for (const Cell cell : CellsOfRectangle({0, 0}, 9, 1)) {
+                const Vec2 middle = WorldPosition(cell);
+                EXPECT_FALSE(body.Overlaps({middle - UnitScale / 2, middle + UnitScale / 2})) << "over cell " << cell.x;
+            }
         }
     }
+}
+
+TEST(Tutorial, EachStepPlacesItsSpeechBubbleAfreshFromBesideTheCharacter) {
+    // The first step's frame pushes the bubble aside; the second's leaves it where it stands by itself.
+    constexpr char kOnSkillMeter[] = "/0/0/7.15/-3/1.8/2.5/0/0/0/0/0/0";
+    const std::string second = InCorner(GuideEnd::TapAnywhere);
+    const auto bubble = [] { return FindComponent<GuideCanvasManager>()->object()->FindDeep("GuideText"); };
+    Play alone(Teaching(second), {.number = 7});
+    AwaitOverlay(alone);
+    const Vec2 home = bubble()->anchoredPosition();
+
+    Play play(Teaching(kOnSkillMeter + second), {.number = 7});
+    AwaitOverlay(play);
+    ASSERT_NE(bubble()->anchoredPosition(), home) << "the first step's frame moves it";
+    TapAndWait(play, {8, 8});
+    play.Wait(1);
+    EXPECT_EQ(bubble()->anchoredPosition(), home);
 }
 
 TEST(Tutorial, SkipsBoosterStepsInALevelThatHasNoBoosters) {
