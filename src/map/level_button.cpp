@@ -50,8 +50,15 @@ void Map_BtnLevel::Bind(Binder& bind) {
     bind.Field("_in", _in);
     bind.Field("_anim", _anim);
     bind.Field("beacon", beacon_);
+    bind.Field("reach", reach_);
     bind.Field("unlockEffect", unlockEffect_);
     bind.Action("ButtonClick", &Map_BtnLevel::ButtonClick);
+}
+
+std::vector<Rect> Map_BtnLevel::Reach() const {
+    std::vector<Rect> parts;
+    for (const Ref<Object> part : reach_->children()) parts.push_back(part->worldRect());
+    return parts;
 }
 
 void Map_BtnLevel::SetSlot(int slot) {

@@ -33,6 +33,9 @@ public:
     void Unlock();
     /// Absent when the level brings nothing new.
     Ref<NewItemInMap> NewItemTag() const { return tag_; }
+    /// Where the button draws, in the world, through the whole of its beacon's beat: the widest ring of its halo, and
+    /// its pin at the top of its bob.
+    std::vector<Rect> Reach() const;
 
 private:
     enum class Look { Passed, Current, Locked };
@@ -52,6 +55,7 @@ private:
     Ref<Animation> _anim;
     /// Shown on the current level only.
     Ref<Object> beacon_;
+    Ref<Object> reach_;
     Ref<Object> unlockEffect_;
     Template tagTemplate_{"LevelRes/Map/NewItemTag"};
 

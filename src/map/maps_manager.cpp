@@ -187,6 +187,16 @@ void MapsManager::UpdateHeadFrameImage() {
     }
 }
 
+std::vector<Rect> MapsManager::CurrentLevelReach() const {
+    const Ref<Map_BtnLevel> button = panels.ButtonOf(getLastLevel());
+    if (!button || !button->object()->active()) return {};
+    const Vec2 middle = _glbScaleTrans->position();
+    const float zoom = _glbScaleTrans->scale().x;
+    std::vector<Rect> reach = button->Reach();
+    for (Rect& part : reach) part = {middle + (part.min - middle) / zoom, middle + (part.max - middle) / zoom};
+    return reach;
+}
+
 void MapsManager::glbScaleAni(float from, float to, float seconds) {
     _glbScaleTrans->SetScale(Vec3(from, from, 1));
     tween::Scale(_glbScaleTrans, Vec3(to, to, 1), seconds);

@@ -44,6 +44,10 @@ public:
     };
     static void SetIslandIntro(IslandIntro intro);
     void UpdateHeadFrameImage();
+    /// Where the current level's button draws through its beacon's beat, in the world as the map stands once the zoom
+    /// of its opening or leaving is over; nothing when the button is not on the map. What the map's own parts over it
+    /// keep clear of.
+    std::vector<Rect> CurrentLevelReach() const;
     /// The curtain's load when the map asks for itself anew.
     static void LoadNewScene();
 

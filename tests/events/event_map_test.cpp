@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "core/save/calendar.h"
+#include "core/save/side_events.h"
 #include "core/tuning/vals.h"
 #include "core/util/wall_clock.h"
+#include "events/event_popup_test.h"
 #include "events/kinds/event_kind.h"
 #include "events/manager/activity_manage.h"
 #include "events/map/event_drawer.h"
@@ -20,6 +22,8 @@ using EventMap = MapTest;
 
 /// A furthest level below the month-long events, whose buttons would otherwise stand in the drawer from the start.
 constexpr int kBeforeTheMonthlyEvents = 70;
+/// The same, for a level whose button stands on the map's left, clear of the drawer's column.
+constexpr int kOnTheLeftBeforeTheMonthlyEvents = 67;
 
 TEST_F(EventMap, TheDrawerHidesWhenEmptyAndComesBackForAnEventStartedLater) {
     HaveSeenTheDaysVipOffer();
@@ -43,7 +47,7 @@ TEST_F(EventMap, TheDrawerHidesWhenEmptyAndComesBackForAnEventStartedLater) {
 TEST_F(EventMap, TheDrawerMeasuresTheButtonsItShowsAndScrollsThoseAfterTheFifth) {
     using enum SpecialBtnType;
     HaveSeenTheDaysVipOffer();
-    Arrive(kBeforeTheMonthlyEvents);
+    Arrive(kOnTheLeftBeforeTheMonthlyEvents);
     game.Wait(0.5);
     const Ref<PullActivityModule> drawer = FindComponent<PullActivityModule>();
     const SpecialBtnType candy = ButtonTypeOf(ActivityName::DeliciousCandy);
@@ -62,6 +66,43 @@ TEST_F(EventMap, TheDrawerMeasuresTheButtonsItShowsAndScrollsThoseAfterTheFifth)
         for (const SpecialBtnType type : c.shown) ActivityManage::Instance->Button(type)->object()->SetActive(true);
         EXPECT_FLOAT_EQ(drawer->GetHeight().shown, c.open) << c.shown.size();
         EXPECT_FLOAT_EQ(drawer->GetHeight().all, c.all) << c.shown.size();
+    }
+}
+
+TEST(EventDrawer, ShowsAsManyButtonsAsLeaveTheCurrentLevelClearAndScrollsToTheRest) {
+    // Levels whose buttons stand in the drawer's column at the opening, on the shapes of window where the drawer's
+    // five buttons would reach down over them.
+    for (const auto& [width, height] : {std::pair{540, 960}, {1080, 2520}}) {
+        for (const int level : {153, 154}) {
+            SCOPED_TRACE(fmt::format("level {} at {}x{}", level, width, height));
+            Game game({.width = width, .height = height});
+            game.StartServices();
+            // Four of the day's kinds are running beside the month-long ones.
+            const int today = M_Functions::GetTodaysDate();
+            RefreshDeliciousCandy(today);
+            RefreshCandyBoom(today);
+            RefreshLuckyEggs(today);
+            RefreshLilySale(today);
+            SetShowVipTimeInDay(today);
+            MapTest::ArriveIn(game, level);
+            game.Wait(2);
+            // Whatever the arrival opens is closed, as a player looking at the map would.
+            for (int i = 0; i < 5 && game.FindButton("Button_Close"); ++i) {
+                game.Press("Button_Close");
+                game.Wait(1.5);
+            }
+            const Ref<PullActivityModule> drawer = FindComponent<PullActivityModule>();
+            const Ref<Object> buttons = drawer->object()->Find("Frame/Content/Scroll/Buttons");
+            std::vector<Ref<Object>> shown;
+            for (const Ref<Object> button : buttons->children()) {
+                if (button->activeSelf()) shown.push_back(button);
+            }
+            ASSERT_GE(shown.size(), 5u);
+            EXPECT_EQ(MapTest::NotSeenWholeThroughTheBeat(game, level), std::nullopt);
+            EXPECT_TRUE(game.FindButton(shown.front()->name));
+            // The last is reached by scrolling the drawer, as a finger does.
+            EXPECT_TRUE(EventPopupTest::ScrollTheDrawerTo(game, shown.back()->name));
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "core/save/game_data.h"
 #include "core/util/wall_clock.h"
 #include "events/manager/activity_manage.h"
+#include "events/map/event_drawer.h"
 #include "events/popups/reward_tips.h"
 #include "map/map_test.h"
 
@@ -18,6 +19,7 @@ namespace quintaro {
 class EventPopupTest : public MapTest {
 protected:
     static constexpr int kFurthest = 150;
+    static constexpr int kMostDrawerDrags = 8, kDragFrames = 12;
 
     /// The day's draw is done and its bonus taken, so that only the events' popups wait on arrival.
     void BeginDay() {
@@ -32,6 +34,24 @@ protected:
         ActivityManage::RefreshActivity(*Activity_Config::Inst().GetActivityInfo(kind), static_cast<int>(kind));
     }
 
+public:
+    /// Scrolls the map's event drawer, as a finger does, until the button of that name in it can be tapped; false when
+    /// it never can. The drawer shows fewer buttons where more would reach down over the current level.
+    static bool ScrollTheDrawerTo(Game& game, std::string_view name) {
+        const Ref<Object> scroll = FindComponent<PullActivityModule>()->object()->Find("Frame/Content/Scroll");
+        for (const bool down : {true, false}) {
+            for (int i = 0; i < kMostDrawerDrags && !game.FindButton(name); ++i) {
+                const Rect area = scroll->worldRect();
+                const Vec2 low = Game::PixelOfWorld({area.centre().x, area.min.y + area.size().y / 5});
+                const Vec2 high = Game::PixelOfWorld({area.centre().x, area.max.y - area.size().y / 5});
+                down ? game.Drag(low, high, kDragFrames) : game.Drag(high, low, kDragFrames);
+                game.Wait(1);
+            }
+        }
+        return game.FindButton(name).has_value();
+    }
+
+protected:
     /// The open popup with that component, not one already on its way out.
     template <class P>
     static Ref<P> PopupOf() {

@@ -56,6 +56,7 @@ protected:
     static Ref<ActivityJoker> Popup() { return PopupOf<ActivityJoker>(); }
     /// Opens the popup from its map button and answers whether it showed chests' coins.
     bool OpenShowsCoins() {
+        EXPECT_TRUE(ScrollTheDrawerTo(game, "Joker"));
         game.PressWhenReady("Joker");
         EXPECT_TRUE(game.WaitUntil([] { return static_cast<bool>(Popup()); }, 3));
         game.Wait(0.2);
@@ -73,6 +74,7 @@ protected:
     }
     /// Which chests the joker's map button marks as reached, as the player sees them.
     std::array<bool, 3> SeenMarksOnTheButton() {
+        if (!ScrollTheDrawerTo(game, "Joker")) return {};
         const Ref<Object> button = game.FindButton("Joker")->object;
         std::array<bool, 3> marks{};
         for (int chest = 0; chest < 3; ++chest) {

@@ -4,6 +4,7 @@
 
 #include "core/save/game_data.h"
 #include "core/util/wall_clock.h"
+#include "engine/motion/animation.h"
 #include "map/level_button.h"
 #include "map/map_panels.h"
 #include "map/maps_manager.h"
@@ -35,6 +36,20 @@ public:
         // A returning player: the island's first guide is behind them.
         if (!Prefs().Has("RepeatPutHouse")) M_GameData::SetRepeatPutHouse(M_GameData::kHouseGuideDone);
         if (!Prefs().Has("ShowFirstDialogKey")) Prefs().SetInt("ShowFirstDialogKey", 1);
+    }
+
+    /// What covers the button of `level` at any moment of its beacon's beat, if anything does.
+    static std::optional<std::string> NotSeenWholeThroughTheBeat(Game& game, int level) {
+        constexpr double kLookEvery = 0.1;
+        const Ref<Object> button = FindObject(fmt::format("Level{}", level));
+        if (!button) return "it does not exist";
+        const Ref<Animation> beat = button->Get<Animation>("Beacon");
+        for (double into = 0; into < beat->ClipLength(beat->DefaultClip()); into += kLookEvery) {
+            if (std::optional<std::string> what = game.NotSeenWhole(button))
+                return fmt::format("{}, {:.1f} s into its beacon's beat", *what, beat->time);
+            game.Wait(kLookEvery);
+        }
+        return std::nullopt;
     }
 
 protected:

@@ -1,9 +1,11 @@
 #include "events/map/event_drawer.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/sound/level_sounds.h"
 #include "engine/engine.h"
+#include "map/maps_manager.h"
 
 namespace quintaro {
 
@@ -53,16 +55,36 @@ void PullActivityModule::StartCheck() {
 }
 
 PullActivityModule::Heights PullActivityModule::GetHeight() const {
+    // The first button always shows; the others while they fit, with room for the gap that says more lie below.
+    const float room = Room();
     Heights heights;
-    int shown = 0;
+    int shown = 0, inView = 0;
+    bool full = false;
     for (const Ref<Object> button : mVerticalGroup->children()) {
         if (!button->activeSelf()) continue;
         const float height = button->size().y;
-        if (shown++ < kButtonsInView) heights.shown += height;
+        ++shown;
+        full = full || inView == kButtonsInView || (inView > 0 && heights.shown + height + kMoreBelowGap > room);
+        if (!full) {
+            heights.shown += height;
+            ++inView;
+        }
         heights.all += height;
     }
-    if (shown > kButtonsInView) heights.shown += kMoreBelowGap;
+    if (shown > inView) heights.shown += kMoreBelowGap;
     return heights;
+}
+
+float PullActivityModule::Room() const {
+    float room = std::numeric_limits<float>::infinity();
+    if (!MapsManager::_inst) return room;
+    const Rect back = mPullBack->worldRect();
+    const float worldPerUnit = back.size().y / mPullBack->size().y;
+    for (const Rect& part : MapsManager::_inst->CurrentLevelReach()) {
+        if (part.max.x <= back.min.x || part.min.x >= back.max.x || part.min.y >= back.max.y) continue;
+        room = std::min(room, (back.max.y - part.max.y) / worldPerUnit - kBackPanelMargin);
+    }
+    return room;
 }
 
 void PullActivityModule::Update() {

@@ -5,8 +5,8 @@
 namespace quintaro {
 
 /// The side drawer of the map that holds the event buttons in a column. It measures itself to the buttons shown,
-/// shows five at most in its open length and scrolls the rest, hides itself when none is shown, and folds away or
-/// pulls out when its handles are tapped.
+/// shows five at most in its open length, fewer where more would reach down over the current level, and scrolls the
+/// rest; it hides itself when none is shown, and folds away or pulls out when its handles are tapped.
 class PullActivityModule : public Component {
 public:
     void Bind(Binder& bind) override;
@@ -26,6 +26,9 @@ public:
         float all = 0;
     };
     Heights GetHeight() const;
+    /// How long the open drawer may be and leave the current level's button clear, where the button stands in the
+    /// drawer's column.
+    float Room() const;
     int state() const { return mAnimationState; }
 
     static constexpr int kFolded = 0, kPulling = 1, kOpen = 2, kFolding = 3;
