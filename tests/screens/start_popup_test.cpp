@@ -225,12 +225,6 @@ TEST_F(StartPopupOnTheMap, TheGiftsGuideIsDoneOnceTheGiftItPointsAtIsOpened) {
     }
 }
 
-}  // namespace
-}  // namespace quintaro
-
-namespace quintaro {
-namespace {
-
 TEST(StartPopupGuide, CoversNothingThatThePopupShowsAtEitherSizeInEveryLanguage) {
     const int level = Vals::Inst()._giftAdsLevel;
     for (const int width : {540, 720}) {
@@ -253,12 +247,6 @@ TEST(StartPopupGuide, CoversNothingThatThePopupShowsAtEitherSizeInEveryLanguage)
         }
     }
 }
-
-}  // namespace
-}  // namespace quintaro
-
-namespace quintaro {
-namespace {
 
 TEST(StartPopupGuide, WaitsForAStartPopupWithoutTheWinStreaksStripWhichStandsWhereItWould) {
     static constexpr int kLevel = 30;
