@@ -5,7 +5,6 @@
 
 #include "core/island/wish_list.h"
 #include "core/save/daily_rewards.h"
-#include "core/save/settings.h"
 #include "core/tuning/vals.h"
 #include "engine/base/enum_names.h"
 #include "engine/motion/skeleton.h"
@@ -17,7 +16,6 @@
 #include "support/bot.h"
 #include "support/level_builder.h"
 #include "support/player.h"
-#include "toolkit/loading_curtain.h"
 
 namespace quintaro {
 namespace {
@@ -222,14 +220,9 @@ TEST(WorldMapOpening, ShowsTheCurrentLevelWholeWhenComingFromTheTitle) {
             game.Restart();
             MapTest::ComeAsFarAs(game, level);
             // A returning player, who has answered the privacy notice and seen the day's offer.
-            SetIsPrivacyProvided(true);
             SetShowVipTimeInDay(M_Functions::GetTodaysDate());
             SetDailyBonusClaimed();
-            game.Start();
-            game.PressWhenReady("Guest");
-            ASSERT_TRUE(
-                game.WaitUntil([] { return Scenes::Current() == "MapSence" && !LoadingManager::Instance; }, 10));
-            game.Wait(2);
+            ASSERT_NO_FATAL_FAILURE(MapTest::ComeFromTheTitle(game));
             EXPECT_EQ(MapTest::NotSeenWholeThroughTheBeat(game, level), std::nullopt);
         }
     }
