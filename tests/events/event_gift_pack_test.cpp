@@ -29,7 +29,8 @@ TEST_F(EventGiftPack, RewardsFlyToTheOddOrEvenPlacesAndAKindWithoutAPictureKeeps
     ASSERT_EQ(odd->rewardGos().size(), 2u);
     EXPECT_TRUE(PlaceOf(odd->rewardGos()[0]).ends_with("Odd/P1"));
     EXPECT_TRUE(PlaceOf(odd->rewardGos()[1]).ends_with("Odd/P3"));
-    EXPECT_TRUE(game.Shows("30min"));
+    // Its heart, minutes of unlimited lives, reads as a time as it does everywhere else.
+    EXPECT_TRUE(game.Shows("30 min"));
     game.Wait(1);
     EXPECT_FALSE(odd);
     ASSERT_EQ(received.size(), 1u);

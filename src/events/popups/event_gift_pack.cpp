@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "core/sound/level_sounds.h"
+#include "core/util/formatting.h"
 #include "engine/base/lists.h"
 #include "engine/engine.h"
 
@@ -64,8 +65,9 @@ Routine ActivityGiftPack::FlyRewards() {
             const Ref<Image> image = item->Get<Image>();
             image->picture = rewardSprite[type];
             image->SetNativeSize();
+            // A heart here is minutes of unlimited lives, which the claim grants.
             item->child(0)->Get<Text>()->SetText(reward.type == ActivityRewardType::Heart
-                                                     ? fmt::format("{}min", reward.number)
+                                                     ? M_Functions::UnlimitedTime(reward.number)
                                                      : fmt::format("x{}", reward.number));
             _rewardGos.push_back(item);
         }
