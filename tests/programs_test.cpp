@@ -192,13 +192,14 @@ TEST(Programs, AStartThatTheGameRefusesIsShownInABox) {
 
 // Without a home the save would land in whatever folder the game was started from.
 TEST(Programs, WithoutHomeTheSaveGoesToTheUsersHomeOrTheGameRefusesToStart) {
+    // Looked up before the environment changes, which nothing may leave changed for the tests after this one.
+    const passwd* user = getpwuid(getuid());
+    ASSERT_NE(user, nullptr);
     const char* home = std::getenv("HOME");
     const std::optional<std::string> kept = home ? std::optional<std::string>(home) : std::nullopt;
     const char* data = std::getenv("XDG_DATA_HOME");
     const std::optional<std::string> keptData = data ? std::optional<std::string>(data) : std::nullopt;
     unsetenv("XDG_DATA_HOME");
-    const passwd* user = getpwuid(getuid());
-    ASSERT_NE(user, nullptr);
     for (const char* value : {"", "relative/home"}) {
         setenv("HOME", value, 1);
         EXPECT_EQ(DefaultDataFolder(), fs::path(user->pw_dir) / ".local/share/quintaro") << value;

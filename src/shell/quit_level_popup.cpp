@@ -69,8 +69,8 @@ void ExitLevelManager::Awake() {
     if (BoosterBar::Instance) BoosterBar::Instance->PutBack();
     // Before the first move no life is staked, and leaving costs none: the question says so.
     if (!M_GameData::getHeartUse()) {
-        _question->Get<LanguageUITxt>()->SetKey(kNothingStakedQuestion);
-        _lossesHeading->Get<LanguageUITxt>()->SetKey(kNothingStakedLosses);
+        _question->SetKey(kNothingStakedQuestion);
+        _lossesHeading->SetKey(kNothingStakedLosses);
         _icon->picture = Picture(kNothingStakedIcon);
     }
     ListLosses();

@@ -6,6 +6,7 @@
 
 namespace quintaro {
 
+class LanguageUITxt;
 class TweenComponent;
 
 /// Asks whether to leave the level, listing the event progress that would be lost.
@@ -35,7 +36,7 @@ private:
     std::vector<Ref<TweenComponent>> _out;
     Ref<Object> _bgRect;
     /// The question and its picture, which say whether a life is at stake.
-    Ref<Object> _question, _lossesHeading;
+    Ref<LanguageUITxt> _question, _lossesHeading;
     Ref<Image> _icon;
     Ref<Object> losses_;
     Ref<Object> loseItemsGo;

@@ -249,7 +249,13 @@ TEST(CloudSave, ARestoreThatCannotSucceedChangesNothingAndTheLogQuotesLittleOfIt
     }
 }
 
-void LogInAtTheTitle(Game& game);
+void LogInAtTheTitle(Game& game) {
+    SetIsPrivacyProvided(true);
+    game.Start();
+    AwaitQuietNetwork(game);
+    game.PressWhenReady("Login");
+    AwaitQuietNetwork(game);
+}
 
 /// Whether a line of Japanese ends where a phrase does: after a mark or a particle, not inside a word such as
 /// 読み|取れない.
@@ -302,14 +308,6 @@ TEST(CloudSave, ARecordRefusedAfterThePlayerChoseItSaysSoInEveryLanguageAndKeeps
             EXPECT_EQ(getLastLevel(), 7);
         }
     }
-}
-
-void LogInAtTheTitle(Game& game) {
-    SetIsPrivacyProvided(true);
-    game.Start();
-    AwaitQuietNetwork(game);
-    game.PressWhenReady("Login");
-    AwaitQuietNetwork(game);
 }
 
 TEST(CloudSave, APlayerTakesTheServersProgressAtTheTitle) {

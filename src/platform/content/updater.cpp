@@ -62,14 +62,16 @@ std::map<std::string, std::string> LocalCodes() {
     return codes;
 }
 
+/// The file's size; none when it is not there.
+std::int64_t FileBytes(const fs::path& file) {
+    std::error_code error;
+    const auto size = fs::file_size(file, error);
+    return error ? 0 : static_cast<std::int64_t>(size);
+}
+
 /// What the save needs to go on: room to write it once more, besides what it takes, and a margin.
 std::int64_t RoomForTheSave() {
-    std::int64_t saved = 0;
-    for (const char* file : {"save.db", "save.db-wal"}) {
-        std::error_code error;
-        const auto size = fs::file_size(App::DataFolder() / file, error);
-        if (!error) saved += static_cast<std::int64_t>(size);
-    }
+    const std::int64_t saved = FileBytes(App::DataFolder() / "save.db") + FileBytes(App::DataFolder() / "save.db-wal");
     return 2 * saved + kRoomMargin;
 }
 
@@ -111,7 +113,7 @@ private:
     }
 
     void ChooseFiles(const std::string& list) {
-        const std::optional<std::vector<FileData>> listed = ParseFileCodes(list);
+        std::optional<std::vector<FileData>> listed = ParseFileCodes(list);
         if (!listed) return Abandon(kListError + std::string("the list cannot be read"));
         if (!std::ranges::all_of(*listed, IsSafeName, &FileData::name)) {
             return Abandon(kListError + std::string("the list names a file outside the content folder"));
@@ -122,7 +124,10 @@ private:
                                        listed->size(), kMostFiles));
         }
         std::int64_t asked = 0;
-        for (const FileData& file : *listed) asked += std::clamp<std::int64_t>(file.length, 0, kMaxFileBytes);
+        for (FileData& file : *listed) {
+            file.length = std::clamp<std::int64_t>(file.length, 0, kMaxFileBytes);
+            asked += file.length;
+        }
         if (asked > kMostContentBytes) {
             return Abandon(
                 fmt::format("{}the list asks for {} bytes, more than the {} that the game's content can reach",
@@ -130,26 +135,17 @@ private:
         }
 
         const auto local = LocalCodes();
-        std::vector<FileData> taken;
-        for (FileData file : *listed) {
-            const auto known = local.find(file.name);
-            if (known != local.end() && known->second == file.code) continue;
-            file.length = std::clamp<std::int64_t>(file.length, 0, kMaxFileBytes);
-            taken.push_back(std::move(file));
-        }
         // What the files that stay take counts against the bound: a server may name other files each time.
         std::int64_t replaced = 0;
-        for (const FileData& file : taken) {
-            std::error_code error;
-            const auto size = fs::file_size(GetPersistentDataPath(file.name), error);
-            if (!error) replaced += static_cast<std::int64_t>(size);
-        }
-        room_ = kMostContentBytes - (FolderBytes(VersionFolder()) - replaced);
-        for (FileData& file : taken) {
+        for (FileData& file : *listed) {
+            const auto known = local.find(file.name);
+            if (known != local.end() && known->second == file.code) continue;
+            replaced += FileBytes(GetPersistentDataPath(file.name));
             track_.totalSize += file.length;
             track_.updateFiles.push_back(std::move(file));
             track_.state = HUpdateState::Updating;
         }
+        room_ = kMostContentBytes - (FolderBytes(VersionFolder()) - replaced);
     }
 
     /// Why the next file may not be fetched; empty when it may.
