@@ -163,14 +163,13 @@ const WishListObjects* WishListLogic::NextWish() {
     const WishListObjects* next = nullptr;
     // Every later wish is locked, and the first that the player's level opens is taken.
     for (const WishListObjects& row : WishListUtil::instance().datas()) {
-        if (row.ID > newest && (!next || row.UnlockLevel < next->UnlockLevel))
-            next = WishListUtil::instance().GetData(row.ID);
+        if (row.ID > newest && (!next || row.UnlockLevel < next->UnlockLevel)) next = &row;
     }
     return next;
 }
 
 void WishListLogic::ResumeAnEndTooEarly(WishListEntity& record) {
-    const std::vector<WishListObjects> rows = WishListUtil::instance().datas();
+    const std::vector<WishListObjects>& rows = WishListUtil::instance().datas();
     if (record.mNewestID != CompleteAllMisson || rows.empty()) return;
     const WishListObjects* done = WishListUtil::instance().GetData(record.mItem1.mID);
     if (!done) {

@@ -45,7 +45,7 @@ public:
     void LoadFiles();
     const WishListObjects* GetData(int id) const;
     /// By rising id.
-    std::vector<WishListObjects> datas() const { return mWishList; }
+    const std::vector<WishListObjects>& datas() const { return mWishList; }
 
 private:
     std::map<int, WishListObjects> mWishMap;
