@@ -19,8 +19,6 @@ constexpr std::size_t kMostName = 64;
 
 /// The most of one item that play can give: ten times every level of the game at the largest reward of an egg.
 constexpr int kMostOwned = 100'000;
-/// The built-in neighbours, numbered from 1; a friend has 0.
-constexpr int kNeighbours = 3;
 /// No picture of a guest is decoded with a longer side.
 constexpr int kMostPictureSide = 2048;
 
