@@ -122,12 +122,6 @@ TEST_F(IslandCards, BuildModeOpensOnTheMeadowWithTheNewMarkOnItsTabAlone) {
     }
 }
 
-}  // namespace
-}  // namespace quintaro
-
-namespace quintaro {
-namespace {
-
 TEST_F(IslandCards, ABuildingsDeleteAndMirrorDiscsShowTheirSignsTheFirstTimeItIsChosen) {
     BHMapDao::SetBuilding({30, 36}, "well", {2, 2}, false);
     Arrive();
@@ -142,12 +136,6 @@ TEST_F(IslandCards, ABuildingsDeleteAndMirrorDiscsShowTheirSignsTheFirstTimeItIs
         game.Step();
     }
 }
-
-}  // namespace
-}  // namespace quintaro
-
-namespace quintaro {
-namespace {
 
 TEST_F(IslandCards, TheShopOfAnItemOfWhichNoneIsLeftSaysItsSizeAndKindAsASentenceWould) {
     OpenTheMeadow();
