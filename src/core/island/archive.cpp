@@ -110,7 +110,7 @@ void KeepToWhatPlayMakes(BHArchiveEntity& archive) {
     // Only the first slot carries a wish; the others are saved empty.
     WishListEntity& wishes = archive.wishList;
     const WishListObjects* row = WishListUtil::instance().GetData(wishes.mItem1.mID);
-    wishes.mItem1.mProcess = row ? std::clamp(wishes.mItem1.mProcess, 0, std::max(row->TargetRequire, 0)) : 0;
+    wishes.mItem1.mProcess = row ? row->KeptProgress(wishes.mItem1.mProcess) : 0;
     wishes.mItem1.mShowHead = std::clamp(wishes.mItem1.mShowHead, 0, 1);
     wishes.mItem2 = wishes.mItem3 = {};
     for (FBPlayerEntity& guest : archive.fbPlayers.list) {

@@ -247,8 +247,7 @@ bool WishListLogic::MissionBoost(const std::string& name, int condition, int cou
     for (WishListTrayData& tray : mWLTDList) {
         if (!tray.mConfig || tray.mConfig->TargetName != name || tray.mConfig->condition != condition) continue;
         // Progress goes no further than the wish's target, however much a boost brings.
-        tray.mSave->mProcess = static_cast<int>(
-            std::clamp<int64_t>(int64_t{tray.mSave->mProcess} + count, 0, std::max(tray.mConfig->TargetRequire, 0)));
+        tray.mSave->mProcess = tray.mConfig->KeptProgress(int64_t{tray.mSave->mProcess} + count);
         changed = true;
     }
     if (changed) VIdideDao::MarkChanged();
