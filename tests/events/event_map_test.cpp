@@ -13,7 +13,6 @@
 #include "map/map_test.h"
 #include "shop/offers/once_more.h"
 #include "support/expected_errors.h"
-#include "toolkit/loading_curtain.h"
 
 namespace quintaro {
 namespace {
@@ -87,12 +86,7 @@ TEST(EventDrawer, ShowsAsManyButtonsAsLeaveTheCurrentLevelClearAndScrollsToTheRe
             SetShowVipTimeInDay(today);
             // A returning player, who has answered the privacy notice, comes in from the title.
             MapTest::ComeAsFarAs(game, level);
-            SetIsPrivacyProvided(true);
-            game.Start();
-            game.PressWhenReady("Guest");
-            ASSERT_TRUE(
-                game.WaitUntil([] { return Scenes::Current() == "MapSence" && !LoadingManager::Instance; }, 10));
-            game.Wait(2);
+            ASSERT_NO_FATAL_FAILURE(MapTest::ComeFromTheTitle(game));
             // Whatever the arrival opens is closed, as a player looking at the map would.
             for (int i = 0; i < 5 && game.FindButton("Button_Close"); ++i) {
                 game.Press("Button_Close");

@@ -5,10 +5,8 @@
 
 #include "core/island/wish_list.h"
 #include "core/save/daily_rewards.h"
-#include "core/save/settings.h"
 #include "core/tuning/vals.h"
 #include "engine/base/enum_names.h"
-#include "engine/motion/animation.h"
 #include "engine/motion/skeleton.h"
 #include "events/kinds/event_kind.h"
 #include "map/arrival_chain.h"
@@ -18,7 +16,6 @@
 #include "support/bot.h"
 #include "support/level_builder.h"
 #include "support/player.h"
-#include "toolkit/loading_curtain.h"
 
 namespace quintaro {
 namespace {
@@ -186,20 +183,6 @@ constexpr WindowShape kPhoneShapes[] = {{540, 960}, {720, 960}};
 /// hill templates, more than twice over.
 constexpr int kFirstOfTheRun = 151, kLastOfTheRun = 183;
 
-/// What covers the button of `level` at any moment of its beacon's beat, if anything does.
-std::optional<std::string> NotSeenWholeThroughTheBeat(Game& game, int level) {
-    constexpr double kLookEvery = 0.1;
-    const Ref<Object> button = FindObject(fmt::format("Level{}", level));
-    if (!button) return "it does not exist";
-    const Ref<Animation> beat = button->Get<Animation>("Beacon");
-    for (double into = 0; into < beat->ClipLength(beat->DefaultClip()); into += kLookEvery) {
-        if (std::optional<std::string> what = game.NotSeenWhole(button))
-            return fmt::format("{}, {:.1f} s into its beacon's beat", *what, beat->time);
-        game.Wait(kLookEvery);
-    }
-    return std::nullopt;
-}
-
 TEST(WorldMapOpening, BringsTheLevelJustOpenedToWhereNothingCoversIt) {
     for (int opened = kFirstOfTheRun; opened <= kLastOfTheRun; ++opened) {
         for (const auto [width, height] : kPhoneShapes) {
@@ -224,7 +207,7 @@ TEST(WorldMapOpening, BringsTheLevelJustOpenedToWhereNothingCoversIt) {
             // The start popup that the reveal offers is closed, as a player looking at the map would.
             if (StartPopups() > 0) game.PressWhenReady("Button_Close");
             game.Wait(1);
-            EXPECT_EQ(NotSeenWholeThroughTheBeat(game, opened), std::nullopt);
+            EXPECT_EQ(MapTest::NotSeenWholeThroughTheBeat(game, opened), std::nullopt);
         }
     }
 }
@@ -237,15 +220,10 @@ TEST(WorldMapOpening, ShowsTheCurrentLevelWholeWhenComingFromTheTitle) {
             game.Restart();
             MapTest::ComeAsFarAs(game, level);
             // A returning player, who has answered the privacy notice and seen the day's offer.
-            SetIsPrivacyProvided(true);
             SetShowVipTimeInDay(M_Functions::GetTodaysDate());
             SetDailyBonusClaimed();
-            game.Start();
-            game.PressWhenReady("Guest");
-            ASSERT_TRUE(
-                game.WaitUntil([] { return Scenes::Current() == "MapSence" && !LoadingManager::Instance; }, 10));
-            game.Wait(2);
-            EXPECT_EQ(NotSeenWholeThroughTheBeat(game, level), std::nullopt);
+            ASSERT_NO_FATAL_FAILURE(MapTest::ComeFromTheTitle(game));
+            EXPECT_EQ(MapTest::NotSeenWholeThroughTheBeat(game, level), std::nullopt);
         }
     }
 }

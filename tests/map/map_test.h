@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "core/save/game_data.h"
+#include "core/save/settings.h"
 #include "core/util/wall_clock.h"
 #include "engine/motion/animation.h"
 #include "map/level_button.h"
 #include "map/map_panels.h"
 #include "map/maps_manager.h"
 #include "support/game.h"
+#include "toolkit/loading_curtain.h"
 
 namespace quintaro {
 
@@ -36,6 +38,16 @@ public:
         // A returning player: the island's first guide is behind them.
         if (!Prefs().Has("RepeatPutHouse")) M_GameData::SetRepeatPutHouse(M_GameData::kHouseGuideDone);
         if (!Prefs().Has("ShowFirstDialogKey")) Prefs().SetInt("ShowFirstDialogKey", 1);
+    }
+
+    /// Comes from the title to the map, past its curtain, as a returning player who has answered the privacy notice
+    /// does; what the player has done is saved before (`ComeAsFarAs`).
+    static void ComeFromTheTitle(Game& game) {
+        M_GameData::SetIsPrivacyProvided(true);
+        game.Start();
+        game.PressWhenReady("Guest");
+        ASSERT_TRUE(game.WaitUntil([] { return Scenes::Current() == "MapSence" && !LoadingManager::Instance; }, 10));
+        game.Wait(2);
     }
 
     /// What covers the button of `level` at any moment of its beacon's beat, if anything does.

@@ -12,6 +12,12 @@ namespace {
 using namespace M_GameData;
 using Slots = std::array<bool, 4>;
 
+/// Taps the start popup's gift, a little above its foot, where the player's finger goes.
+void TapTheGift(Game& game) {
+    game.Tap(Game::PixelOfWorld(Vec2(FindObject("Gift")->position()) + Vec2(0, 150)));
+    game.Wait(0.7);
+}
+
 class StartPopup : public Phone {
 protected:
     static constexpr int kLevel = 100;
@@ -28,11 +34,6 @@ protected:
         const auto popup = PopupManager::Open(level, BottomActivityType::Start);
         game.Wait(1.6);
         return popup;
-    }
-
-    void TapGift() {
-        game.Tap(Game::PixelOfWorld(Vec2(FindObject("Gift")->position()) + Vec2(0, 150)));
-        game.Wait(0.7);
     }
 };
 
@@ -83,7 +84,7 @@ TEST_F(StartPopup, TheGiftGrowsWithTheDaysVideosAndStartsSmallTheNextDay) {
         if (gift == 4) game.MoveClock(kSecondsPerDay);
         game.Open("MapSence");
         Open();
-        TapGift();
+        TapTheGift(game);
         EXPECT_EQ(State().m_PreItemUse, expected[gift]) << gift;
         EXPECT_TRUE(ArrivesAt(game, "LevelScene"));
     }
@@ -98,7 +99,7 @@ TEST_F(StartPopup, AWatchedVideoStakesTheStreakOnceThoughItIsAlsoDismissed) {
     EXPECT_TRUE(game.WaitUntil([&] { return game.Shows("Win Streak"); }));
     EXPECT_EQ(GetActivityEnergyOneWinGetReward(), 1);
     game.Wait(3);
-    TapGift();
+    TapTheGift(game);
     EXPECT_TRUE(ArrivesAt(game, "LevelScene"));
     EXPECT_EQ(GetActivityEnergyOneWinBefLv(), 2);
     EXPECT_EQ(GetActivityEnergyOneWinCurLv(), 0);
@@ -117,7 +118,7 @@ TEST_F(StartPopup, PlayingBeforeTheStripHasComeInKeepsTheStreakAtStake) {
 TEST_F(StartPopup, ASkippedVideoStartsTheLevelWithoutTheGift) {
     script().video = Answer::Refuse;
     Open();
-    TapGift();
+    TapTheGift(game);
     EXPECT_TRUE(ArrivesAt(game, "LevelScene"));
     EXPECT_EQ(State().m_PreItemUse, Slots{});
     EXPECT_EQ(GetPreGiftAdsCount(), 0);
@@ -135,7 +136,7 @@ TEST_F(StartPopup, ARunningCooldownCountsDownAndGoes) {
 TEST_F(StartPopup, OfflineTheGiftOnlySaysSo) {
     script().online = false;
     const auto popup = Open();
-    TapGift();
+    TapTheGift(game);
     EXPECT_TRUE(game.Shows("No connection"));
     game.Wait(2);
     EXPECT_FALSE(popup->HasEnded());
@@ -145,7 +146,7 @@ TEST_F(StartPopup, AFreeChargeOpensTheGiftWithoutAVideo) {
     SetFreeBoosterStarts(2);
     script().videoState = StandIn::Video::NotReady;
     Open();
-    TapGift();
+    TapTheGift(game);
     EXPECT_EQ(GetFreeBoosterStarts(), 1);
     EXPECT_EQ(GetPreGiftAdsCount(), 0);
     EXPECT_TRUE(Contains(std::array{1L, 2L}, std::ranges::count(State().m_PreItemUse, true)));
@@ -174,12 +175,6 @@ namespace quintaro {
 namespace {
 
 using StartPopupOnTheMap = MapTest;
-
-/// Taps the start popup's gift, a little above its foot, where the player's finger goes.
-void TapTheGift(Game& game) {
-    game.Tap(Game::PixelOfWorld(Vec2(FindObject("Gift")->position()) + Vec2(0, 150)));
-    game.Wait(0.7);
-}
 
 TEST_F(StartPopupOnTheMap, TheGiftsGuideLeavesPlayInViewAndTheFirstTapOnItPlays) {
     HaveSeenTheDaysVipOffer();
@@ -230,12 +225,6 @@ TEST_F(StartPopupOnTheMap, TheGiftsGuideIsDoneOnceTheGiftItPointsAtIsOpened) {
     }
 }
 
-}  // namespace
-}  // namespace quintaro
-
-namespace quintaro {
-namespace {
-
 TEST(StartPopupGuide, CoversNothingThatThePopupShowsAtEitherSizeInEveryLanguage) {
     const int level = Vals::Inst()._giftAdsLevel;
     for (const int width : {540, 720}) {
@@ -258,12 +247,6 @@ TEST(StartPopupGuide, CoversNothingThatThePopupShowsAtEitherSizeInEveryLanguage)
         }
     }
 }
-
-}  // namespace
-}  // namespace quintaro
-
-namespace quintaro {
-namespace {
 
 TEST(StartPopupGuide, WaitsForAStartPopupWithoutTheWinStreaksStripWhichStandsWhereItWould) {
     static constexpr int kLevel = 30;

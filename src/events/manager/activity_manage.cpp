@@ -115,7 +115,7 @@ void ActivityManage::SetButtonOpen(SpecialBtnType type, bool open) {
     button->object()->SetActive(open);
     if (!open) return;
     Pulse(button->object());
-    button->InitData({}, {}, {}, type, -1);
+    button->InitData({}, {}, {}, type);
     // A button shown after the drawer measured itself would be out of reach.
     if (drawer_) drawer_->StartCheck();
 }
@@ -137,7 +137,7 @@ void ActivityManage::ChangeActivityButtonState(bool open) {
     const Picture icon = index >= 0 && index < SizeOf(soloIcons_) ? soloIcons_[index]
                          : kind->icon                             ? Picture(kind->icon)
                                                                   : Picture();
-    if (icon) Button(SpecialBtnType::OtherActivity)->InitData({}, icon, {}, SpecialBtnType::OtherActivity, -1);
+    if (icon) Button(SpecialBtnType::OtherActivity)->InitData({}, icon, {}, SpecialBtnType::OtherActivity);
 }
 
 ActivityName ActivityManage::StreakKind(int index) {
@@ -155,10 +155,9 @@ void ActivityManage::ChangeActivityEnergyButtonState(bool open) {
     const bool ended = !kind || (kind->streak && kind->streak->finished && kind->streak->finished());
     if (!open || ended || !kind->popup) return SetButtonOpen(SpecialBtnType::MainActivity, false);
     SetButtonOpen(SpecialBtnType::MainActivity, true);
-    const Ref<Map_SpecialButton> button = Button(SpecialBtnType::MainActivity);
-    button->InitData({}, kind->icon ? Picture(kind->icon) : Picture(), {}, SpecialBtnType::MainActivity, -1);
     // A step still to fly onto the button is shown as it was before the level.
-    button->ShowProgress();
+    Button(SpecialBtnType::MainActivity)
+        ->InitData({}, kind->icon ? Picture(kind->icon) : Picture(), {}, SpecialBtnType::MainActivity);
 }
 
 void ActivityManage::FlightLanded(FlyTarget target) {

@@ -6,7 +6,6 @@
 #include "core/save/game_data.h"
 #include "core/tuning/vals.h"
 #include "core/util/analytics_names.h"
-#include "core/util/formatting.h"
 #include "core/util/functions.h"
 #include "core/util/time_locks.h"
 #include "engine/base/lists.h"
@@ -186,9 +185,7 @@ void PopupPackInMap::ShowAnReward(int index) {
     const Ref<Image> image = slot->Get<Image>("Image");
     if (type < SizeOf(m_tools) && m_tools[type]) image->picture = m_tools[type];
     if (gift.type == ActivityRewardType::Heart) image->object()->SetScale(1.8f);
-    slot->Get<Text>("Text_Count")
-        ->SetText(gift.type == ActivityRewardType::FreeHeart ? M_Functions::UnlimitedTime(gift.number)
-                                                             : fmt::format("x{}", gift.number));
+    slot->Get<Text>("Text_Count")->SetText(PopupOnceMore::LabelOf(gift));
     const std::string_view key = NameKeyOf(gift.type);
     slot->Get<Text>("Text_Name")->SetText(key.empty() ? "" : Words(key));
 }

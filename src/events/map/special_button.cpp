@@ -77,34 +77,31 @@ void Map_SpecialButton::Bind(Binder& bind) {
     bind.Action("click", &Map_SpecialButton::Click);
 }
 
-void Map_SpecialButton::InitData(const Picture& bg, const Picture& icon, const Picture& timeBg, SpecialBtnType type,
-                                 int tempCur) {
+void Map_SpecialButton::InitData(const Picture& bg, const Picture& icon, const Picture& timeBg, SpecialBtnType type) {
     SafeSetImg(bgImg, bg);
     SafeSetImg(iconImg, icon);
     SafeSetImg(timeBgImg, timeBg);
     specialBtnType = type;
-    ShowProgress(type, tempCur);
+    ShowProgress();
     countdown_.Stop();
     counting_ = CountsDown(type);
     if (counting_ && object()->active()) countdown_ = StartRoutine(CountDown(type));
 }
 
 void Map_SpecialButton::ShowProgress() {
-    // The win streak's step still to fly is shown as it was before the level.
-    int before = -1;
-    for (const AddFlyProcessData& flight : LF_TaskManager::GetInstance().addFlyProcessDatas()) {
-        if (flight._target != FlyTarget(LF_FlyItemType::MainActivity)) continue;
-        before = flight._startCount;
-        break;
+    ShowBarFor(specialBtnType);
+    if (specialBtnType == SpecialBtnType::MainActivity) {
+        // The win streak's step still to fly is shown as it was before the level.
+        int before = -1;
+        for (const AddFlyProcessData& flight : LF_TaskManager::GetInstance().addFlyProcessDatas()) {
+            if (flight._target != FlyTarget(LF_FlyItemType::MainActivity)) continue;
+            before = flight._startCount;
+            break;
+        }
+        UpdateProcessData(before);
     }
-    ShowProgress(specialBtnType, specialBtnType == SpecialBtnType::MainActivity ? before : -1);
-}
-
-void Map_SpecialButton::ShowProgress(SpecialBtnType type, int tempCur) {
-    ShowBarFor(type);
-    if (type == SpecialBtnType::MainActivity) UpdateProcessData(tempCur);
-    ShowSlotsFor(type);
-    ShowMarksFor(type);
+    ShowSlotsFor(specialBtnType);
+    ShowMarksFor(specialBtnType);
 }
 
 void Map_SpecialButton::UpdateProcessData(int tempCurVal) {

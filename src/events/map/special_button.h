@@ -17,9 +17,8 @@ public:
     /// A countdown stops while its button is hidden, and begins anew when it shows.
     void OnEnable() override;
 
-    /// Pictures that are empty leave the template's own. `tempCur` is the progress to show before a flight lands, or
-    /// -1.
-    void InitData(const Picture& bg, const Picture& icon, const Picture& timeBg, SpecialBtnType type, int tempCur);
+    /// Pictures that are empty leave the template's own. The progress is drawn as `ShowProgress` draws it.
+    void InitData(const Picture& bg, const Picture& icon, const Picture& timeBg, SpecialBtnType type);
     /// Draws the progress of the button's kind as the save holds it, less what its queued flights still bring: the
     /// bar, the marks and the slots, with the countdown left running. A flight that lands calls it, so that the
     /// button shows what the flight brought.
@@ -44,7 +43,6 @@ public:
 private:
     void Click();
     Routine CountDown(SpecialBtnType type);
-    void ShowProgress(SpecialBtnType type, int tempCur);
     void ShowBarFor(SpecialBtnType type);
     void ShowSlotsFor(SpecialBtnType type);
     void ShowMarksFor(SpecialBtnType type);

@@ -19,7 +19,7 @@ public:
     /// The same with the character at a place of the caller's, in units from the middle of the screen. A bubble above
     /// it is kept within the screen; one at its right, at the height of its head, grows downwards.
     static Ref<GuideManager_Map> ShowAt(Vec2 heroPlace, const std::string& text, Callback closed,
-                                        Bubble bubble = Bubble::Above);
+                                        Bubble side = Bubble::Above);
     /// Leaves the screen under it undimmed and within reach: the tap that closes the bubble also goes on to what it
     /// lands on.
     void LetTapsThrough();

@@ -22,7 +22,7 @@ public:
     void InitPack(int packType, bool isGoldChest, std::vector<ActivityReward> rewards, Callback callBack);
     /// The kind that the claim popup shows for a reward kind.
     static RewardClaimItemType _giftType2RewardClaimType(ActivityRewardType kind);
-    /// "x" and the amount; minutes of unlimited lives in hours.
+    /// "x" and the amount; minutes of unlimited lives written as a time, as `M_Functions::UnlimitedTime` writes it.
     static std::string LabelOf(const ActivityReward& reward);
 
 private:

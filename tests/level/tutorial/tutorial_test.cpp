@@ -3,7 +3,6 @@
 #include "board/model/geometry.h"
 #include "core/save/game_data.h"
 #include "level/rules/level_guide.h"
-#include "level/skill/skill_character.h"
 #include "level/tutorial/first_dialog.h"
 #include "level/tutorial/guide_bubble.h"
 #include "level/tutorial/hint_bubble.h"
@@ -22,6 +21,8 @@ std::string InCorner(GuideEnd end) {
 }
 
 constexpr char kOnButton[] = "/0/0/4/-20/1/1/1/4/-20/4/-20/1";
+/// A step that shows the skill meter, at the lower right beside the character.
+constexpr char kOnSkillMeter[] = "/0/0/7.15/-3/1.8/2.5/0/0/0/0/0/0";
 
 /// There is one match to make inside the corner, and one outside it.
 Level Teaching(const std::string& steps) {
@@ -36,6 +37,11 @@ void AwaitOverlay(Play& play) {
 /// The frame around the step's window, in the world.
 Rect GuideFrame() {
     return FindComponent<GuideCanvasManager>()->object()->FindDeep("Image_Active")->worldRect();
+}
+
+/// The character's speech bubble.
+Ref<Object> SpeechBubble() {
+    return FindComponent<GuideCanvasManager>()->object()->FindDeep("GuideText");
 }
 
 /// The frame around the step's window shows whole, even around a button at the edge of the screen.
@@ -171,16 +177,15 @@ TEST(Tutorial, AWindowOverCloudsHoldsTheirWholePuffs) {
 }
 
 TEST(Tutorial, TheSpeechBubbleKeepsOffTheFrameTheBoardAndTheCharacter) {
-    // A step that shows the skill meter, at the lower right beside the character, which pushes the bubble aside, and
-    // one that shows the hammer's button at the lower left, which pushes it towards the character.
-    constexpr char kOnSkillMeter[] = "/0/0/7.15/-3/1.8/2.5/0/0/0/0/0/0";
+    // The step that shows the skill meter pushes the bubble aside, and one that shows the hammer's button at the
+    // lower left pushes it towards the character.
     for (const auto& [step, besideTheBoard] :
          {std::pair{std::string(kOnSkillMeter), true}, {kOnButton + InCorner(GuideEnd::Booster), false}}) {
         for (const int height : {1440, 1920, 2400}) {
             SCOPED_TRACE(fmt::format("{} at 1080 by {}", step, height));
             Play play(Teaching(step), {.number = 7, .height = height});
             AwaitOverlay(play);
-            const Ref<Object> bubble = FindComponent<GuideCanvasManager>()->object()->FindDeep("GuideText");
+            const Ref<Object> bubble = SpeechBubble();
             const Rect body = bubble->worldRect();
             EXPECT_FALSE(body.Overlaps(GuideFrame()));
             // The character steps out in front of the shade, and so of the bubble: its words are seen whole.
@@ -197,19 +202,17 @@ TEST(Tutorial, TheSpeechBubbleKeepsOffTheFrameTheBoardAndTheCharacter) {
 
 TEST(Tutorial, EachStepPlacesItsSpeechBubbleAfreshFromBesideTheCharacter) {
     // The first step's frame pushes the bubble aside; the second's leaves it where it stands by itself.
-    constexpr char kOnSkillMeter[] = "/0/0/7.15/-3/1.8/2.5/0/0/0/0/0/0";
     const std::string second = InCorner(GuideEnd::TapAnywhere);
-    const auto bubble = [] { return FindComponent<GuideCanvasManager>()->object()->FindDeep("GuideText"); };
     Play alone(Teaching(second), {.number = 7});
     AwaitOverlay(alone);
-    const Vec2 home = bubble()->anchoredPosition();
+    const Vec2 home = SpeechBubble()->anchoredPosition();
 
     Play play(Teaching(kOnSkillMeter + second), {.number = 7});
     AwaitOverlay(play);
-    ASSERT_NE(bubble()->anchoredPosition(), home) << "the first step's frame moves it";
+    ASSERT_NE(SpeechBubble()->anchoredPosition(), home) << "the first step's frame moves it";
     TapAndWait(play, {8, 8});
     play.Wait(1);
-    EXPECT_EQ(bubble()->anchoredPosition(), home);
+    EXPECT_EQ(SpeechBubble()->anchoredPosition(), home);
 }
 
 TEST(Tutorial, SkipsBoosterStepsInALevelThatHasNoBoosters) {
