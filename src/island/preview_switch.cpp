@@ -22,7 +22,6 @@ namespace {
 constexpr int kFirstCell = 17;
 constexpr int kLastCell = 41;
 constexpr float kChance = 0.7f;
-constexpr int kNeighbours = 3;
 constexpr char kMissing[] = "没有找到文件Save.txt";
 constexpr char kVisitScene[] = "PreViewSence";
 constexpr char kMapScene[] = "MapSence";

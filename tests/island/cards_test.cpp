@@ -15,8 +15,19 @@ using enum MapTileType;
 /// before the list was made again.
 class IslandCards : public IslandTest {
 protected:
-    /// A returning player whose first theme lists every item, with the meadow's items seen before but the daisies.
+    /// A returning player whose first theme lists every item, with the meadow's items seen before but the daisies, in
+    /// build mode on the meadow's tab.
     void OpenTheMeadow() {
+        MeadowWithNewDaisies();
+        EnterBuildMode();
+        // The special buildings' tab lists more cards than the meadow: the meadow's list is made of reused ones.
+        game.Press("Tab0");
+        game.Wait(0.5f);
+        game.Press("Tab1");
+        game.Wait(0.5f);
+    }
+
+    void MeadowWithNewDaisies() {
         Arrive(45);
         CloseGreetings();
         Own().lv = MapConfig::instance().themeSet.list.at(1).lv;
@@ -28,12 +39,6 @@ protected:
             Own().tileBag.SetTileShowNew(grant.name, grant.type,
                                          grant.name == "daisies" ? NewMarker::Shown : NewMarker::Cleared);
         }
-        EnterBuildMode();
-        // The special buildings' tab lists more cards than the meadow: the meadow's list is made of reused ones.
-        game.Press("Tab0");
-        game.Wait(0.5f);
-        game.Press("Tab1");
-        game.Wait(0.5f);
     }
 
     /// Whether the frame draws anything of the object.
@@ -103,11 +108,19 @@ TEST_F(IslandCards, EachCardDrawsItsOwnItemsChoiceAndMarkAfterEveryPlacementAndT
     EXPECT_EQ(Errors::Count(), 0);
 }
 
-}  // namespace
-}  // namespace quintaro
-
-namespace quintaro {
-namespace {
+TEST_F(IslandCards, BuildModeOpensOnTheMeadowWithTheNewMarkOnItsTabAlone) {
+    MeadowWithNewDaisies();
+    Own().themeFlagCheckLv = Own().lv;  // the openings of the themes were seen before: no tab sparkles
+    EnterBuildMode();
+    const std::vector<Ref<MapToolBarBtt>>& tabs = MapToolCanvas::instance->tabs();
+    ASSERT_EQ(MapToolBarBtt::_selectedBtt, tabs.at(1)) << "the meadow is the last theme that lists items";
+    EXPECT_EQ(game.Unseen(tabs[1]->newFlag), std::nullopt) << "the daisies are news";
+    for (size_t tab = 0; tab < tabs.size(); ++tab) {
+        if (tab != 1) {
+            EXPECT_FALSE(game.Seen(tabs[tab]->newFlag)) << "tab " << tab;
+        }
+    }
+}
 
 TEST_F(IslandCards, ABuildingsDeleteAndMirrorDiscsShowTheirSignsTheFirstTimeItIsChosen) {
     BHMapDao::SetBuilding({30, 36}, "well", {2, 2}, false);
@@ -123,12 +136,6 @@ TEST_F(IslandCards, ABuildingsDeleteAndMirrorDiscsShowTheirSignsTheFirstTimeItIs
         game.Step();
     }
 }
-
-}  // namespace
-}  // namespace quintaro
-
-namespace quintaro {
-namespace {
 
 TEST_F(IslandCards, TheShopOfAnItemOfWhichNoneIsLeftSaysItsSizeAndKindAsASentenceWould) {
     OpenTheMeadow();

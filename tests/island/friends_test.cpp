@@ -828,12 +828,6 @@ TEST_F(IslandFriends, AFriendsIslandOfAnyShapeWithinTheCapsCostsNoMoreThanTheLar
     }
 }
 
-}  // namespace
-}  // namespace quintaro
-
-namespace quintaro {
-namespace {
-
 /// A friend's Visit with a data server that cannot give the island: each way it fails, the tap is answered.
 TEST_F(IslandFriends, AVisitThatCannotFetchTheIslandShowsTheWaitAndThenSaysSo) {
     using Fault = LoopbackServer::Reply::Fault;
@@ -888,12 +882,6 @@ TEST_F(IslandFriends, AVisitThatCannotFetchTheIslandShowsTheWaitAndThenSaysSo) {
         EXPECT_EQ(Errors::Count(), 0);
     }
 }
-
-}  // namespace
-}  // namespace quintaro
-
-namespace quintaro {
-namespace {
 
 TEST_F(IslandFriends, ThePanelsTitleNamesWhatItLists) {
     Arrive();

@@ -87,13 +87,19 @@ protected:
         game.Tap(Game::PixelOf(button));
         game.Wait(0.1f);
     }
-    /// The word tip that shows now, if any.
-    static Ref<Object> ShownWordTip() {
+    /// The word tips that show now.
+    static std::vector<Ref<WordTipShow>> ShownWordTips() {
+        std::vector<Ref<WordTipShow>> shown;
         const Ref<WordMsgTipManager> tips = WordMsgTipManager::instance;
         for (const Ref<WordTipShow>& tip : tips->object()->GetAllInChildren<WordTipShow>()) {
-            if (tip->object()->active() && tip->object() != tips->tipPre) return tip->object();
+            if (tip->object()->active() && tip->object() != tips->tipPre) shown.push_back(tip);
         }
-        return nullptr;
+        return shown;
+    }
+    /// The word tip that shows now, if any.
+    static Ref<Object> ShownWordTip() {
+        const std::vector<Ref<WordTipShow>> shown = ShownWordTips();
+        return shown.empty() ? nullptr : shown.front()->object();
     }
 
     /// So many of an item in the bag, unlocked.

@@ -22,19 +22,10 @@ protected:
     }
     void TearDown() override { LanguageUtil::instance().SetLanguageType(LanguageType::English); }
 
-    static std::vector<Ref<WordTipShow>> ShownTips() {
-        std::vector<Ref<WordTipShow>> shown;
-        const Ref<WordMsgTipManager> tips = WordMsgTipManager::instance;
-        for (const Ref<WordTipShow>& tip : tips->object()->GetAllInChildren<WordTipShow>()) {
-            if (tip->object()->active() && tip->object() != tips->tipPre) shown.push_back(tip);
-        }
-        return shown;
-    }
-
     /// The tip shown now stands whole in the window, clear of the tool column, in words large enough to read.
     void ExpectTipFits(std::string_view place) {
         game.Wait(0.3f);  // the tip has popped up to its size
-        const std::vector<Ref<WordTipShow>> shown = ShownTips();
+        const std::vector<Ref<WordTipShow>> shown = ShownWordTips();
         ASSERT_EQ(shown.size(), 1u) << place;
         const Ref<WordTipShow> tip = shown.front();
         bool cut = false;
@@ -83,7 +74,7 @@ TEST_F(IslandTips, ARefusalFitsTheWindowClearOfTheToolsInEveryLanguageAndTakesTh
                     fmt::format("{} at {}x{}, from x {}", EnumName(language), window.x, window.y, fromX);
                 dragOverTheRoads(fromX, toX);
                 ExpectTipFits(place);
-                const std::vector<Ref<WordTipShow>> shown = ShownTips();
+                const std::vector<Ref<WordTipShow>> shown = ShownWordTips();
                 if (shown.size() != 1) continue;
                 EXPECT_EQ(shown.front()->msgTxt->text(), StringExtend::LocalLanguage(LanguageConstKey::CANT_DEL_GROUND))
                     << place;

@@ -134,76 +134,74 @@ TEST_F(IslandWishes, BuildingWhatTheWishAsksFillsItAndThePanelGrantsItOnceBefore
 void IslandWishes::FirstWishThenTheWell(bool restart) {
     const auto said = [](const char* key) { return LanguageUtil::instance().DirectGetByKey(key); };
     const std::string waits = LanguageUtil::ReplaceParam(said("WishList_NextAtLevel"), "level", "40");
-    {
-        // A new player meets the shipped list's first wish: five of the meadow's roads, plants and buildings.
-        Arrive(5);
-        ASSERT_TRUE(WishListLogic::instance().CurrentRow());
-        ASSERT_EQ(WishListLogic::instance().CurrentRow()->ID, 2);
-        // As a level's egg gives them.
-        BHTileDao::AddTileWithoutType("gravel_path", 5);
-        EnterBuildMode();
-        ChooseItem("gravel_path");
-        for (int x = 27; x < 32; ++x) TapCell({x, 37});
-        LeaveBuildMode();
-        game.Press("Star");
-        game.Wait(4);
-        const Ref<WishListManager> waiting = WishListManager::instance;
-        EXPECT_FALSE(game.Shows(said("WishList_AllDone")));
-        EXPECT_TRUE(game.Shows(waits)) << "the panel says which level brings the next wish";
-        EXPECT_EQ(game.Unseen(waiting->mNextWishText->object()), std::nullopt);
-        EXPECT_EQ(game.Unseen(waiting->SkillMan->object()), std::nullopt) << "the one who will wish stands by";
-        EXPECT_NE(game.Unseen(waiting->RewardBubble), std::nullopt) << "there is no reward to show";
-        game.Press("Button_Close");
-        game.Wait(1);
-        EXPECT_EQ(game.Unseen(Button()->mNextLevelObj), std::nullopt) << "and so does the wish button";
-        EXPECT_EQ(Button()->mNextLevelText->text(), "Lv.40");
-        // Opened again, the panel grants nothing more and still waits.
-        const int daisies = BHTileDao::GetLeftCount("daisies", Grass);
-        game.Press("NextLevel");
-        game.Wait(2);
-        EXPECT_TRUE(game.Shows(waits)) << "the plate opens the wishes too";
-        EXPECT_EQ(BHTileDao::GetLeftCount("daisies", Grass), daisies);
-        game.Press("Button_Close");
-        game.Wait(1);
+    // A new player meets the shipped list's first wish: five of the meadow's roads, plants and buildings.
+    Arrive(5);
+    ASSERT_TRUE(WishListLogic::instance().CurrentRow());
+    ASSERT_EQ(WishListLogic::instance().CurrentRow()->ID, 2);
+    // As a level's egg gives them.
+    BHTileDao::AddTileWithoutType("gravel_path", 5);
+    EnterBuildMode();
+    ChooseItem("gravel_path");
+    for (int x = 27; x < 32; ++x) TapCell({x, 37});
+    LeaveBuildMode();
+    game.Press("Star");
+    game.Wait(4);
+    const Ref<WishListManager> waiting = WishListManager::instance;
+    EXPECT_FALSE(game.Shows(said("WishList_AllDone")));
+    EXPECT_TRUE(game.Shows(waits)) << "the panel says which level brings the next wish";
+    EXPECT_EQ(game.Unseen(waiting->mNextWishText->object()), std::nullopt);
+    EXPECT_EQ(game.Unseen(waiting->SkillMan->object()), std::nullopt) << "the one who will wish stands by";
+    EXPECT_NE(game.Unseen(waiting->RewardBubble), std::nullopt) << "there is no reward to show";
+    game.Press("Button_Close");
+    game.Wait(1);
+    EXPECT_EQ(game.Unseen(Button()->mNextLevelObj), std::nullopt) << "and so does the wish button";
+    EXPECT_EQ(Button()->mNextLevelText->text(), "Lv.40");
+    // Opened again, the panel grants nothing more and still waits.
+    const int daisies = BHTileDao::GetLeftCount("daisies", Grass);
+    game.Press("NextLevel");
+    game.Wait(2);
+    EXPECT_TRUE(game.Shows(waits)) << "the plate opens the wishes too";
+    EXPECT_EQ(BHTileDao::GetLeftCount("daisies", Grass), daisies);
+    game.Press("Button_Close");
+    game.Wait(1);
 
-        // Level 39 is won.
-        M_GameData::keys::LastLevel.Set(39);
-        BoardDriver driver(game);
-        for (uint64_t seed = 1; M_GameData::getLastLevel() < 40; ++seed) {
-            ASSERT_LT(seed, 40u) << "level 39 is not won";
-            FindWayIntoLevel(driver);
-            Bot(driver, {.seed = seed}).PlayLevel();
-            game.Wait(1);
-        }
-        game.PressWhenReady("Egg1");
-        game.PressWhenReady("Next");
-        ASSERT_TRUE(game.WaitUntil([] { return Scenes::Current() == "MapSence" && HomeViews::Instance; }));
-        ASSERT_EQ(M_GameData::getLastLevel(), 40);
-        if (restart) {
-            game.Restart();
-            Arrive(40);
-            CloseGreetings();
-        } else {
-            HomeViews::Instance->ShowIsland(false);
-            game.Wait(1);
-            CloseGreetings();
-        }
-        // The well's wish has come, and the wish button says so in the run that brought it.
-        if (!restart) {
-            EXPECT_EQ(game.Unseen(Button()->mNewFlagObj), std::nullopt);
-        }
-        EXPECT_NE(game.Unseen(Button()->mNextLevelObj), std::nullopt);
-        game.Press("Star");
-        game.Wait(2);
-        const Ref<WishListManager> panel = WishListManager::instance;
-        EXPECT_FALSE(game.Shows(waits));
-        EXPECT_TRUE(game.Shows(said("WishList_Desc_Buy")));
-        EXPECT_EQ(game.Unseen(panel->TargetIcon->object()), std::nullopt);
-        EXPECT_EQ(panel->TargetIcon->picture, Item("well").iconSet.sprite);
-        EXPECT_TRUE(game.Shows("0/1"));
-        game.Press("Button_Close");
+    // Level 39 is won.
+    M_GameData::keys::LastLevel.Set(39);
+    BoardDriver driver(game);
+    for (uint64_t seed = 1; M_GameData::getLastLevel() < 40; ++seed) {
+        ASSERT_LT(seed, 40u) << "level 39 is not won";
+        FindWayIntoLevel(driver);
+        Bot(driver, {.seed = seed}).PlayLevel();
         game.Wait(1);
     }
+    game.PressWhenReady("Egg1");
+    game.PressWhenReady("Next");
+    ASSERT_TRUE(game.WaitUntil([] { return Scenes::Current() == "MapSence" && HomeViews::Instance; }));
+    ASSERT_EQ(M_GameData::getLastLevel(), 40);
+    if (restart) {
+        game.Restart();
+        Arrive(40);
+        CloseGreetings();
+    } else {
+        HomeViews::Instance->ShowIsland(false);
+        game.Wait(1);
+        CloseGreetings();
+    }
+    // The well's wish has come, and the wish button says so in the run that brought it.
+    if (!restart) {
+        EXPECT_EQ(game.Unseen(Button()->mNewFlagObj), std::nullopt);
+    }
+    EXPECT_NE(game.Unseen(Button()->mNextLevelObj), std::nullopt);
+    game.Press("Star");
+    game.Wait(2);
+    const Ref<WishListManager> panel = WishListManager::instance;
+    EXPECT_FALSE(game.Shows(waits));
+    EXPECT_TRUE(game.Shows(said("WishList_Desc_Buy")));
+    EXPECT_EQ(game.Unseen(panel->TargetIcon->object()), std::nullopt);
+    EXPECT_EQ(panel->TargetIcon->picture, Item("well").iconSet.sprite);
+    EXPECT_TRUE(game.Shows("0/1"));
+    game.Press("Button_Close");
+    game.Wait(1);
 }
 
 TEST_F(IslandWishes, AfterTheFirstWishTheListWaitsForTheLevelOfTheNextAndOffersItThereInOneRun) {

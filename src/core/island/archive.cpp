@@ -19,8 +19,6 @@ constexpr std::size_t kMostName = 64;
 
 /// The most of one item that play can give: ten times every level of the game at the largest reward of an egg.
 constexpr int kMostOwned = 100'000;
-/// The built-in neighbours, numbered from 1; a friend has 0.
-constexpr int kNeighbours = 3;
 /// No picture of a guest is decoded with a longer side.
 constexpr int kMostPictureSide = 2048;
 
@@ -112,7 +110,7 @@ void KeepToWhatPlayMakes(BHArchiveEntity& archive) {
     // Only the first slot carries a wish; the others are saved empty.
     WishListEntity& wishes = archive.wishList;
     const WishListObjects* row = WishListUtil::instance().GetData(wishes.mItem1.mID);
-    wishes.mItem1.mProcess = row ? std::clamp(wishes.mItem1.mProcess, 0, std::max(row->TargetRequire, 0)) : 0;
+    wishes.mItem1.mProcess = row ? row->KeptProgress(wishes.mItem1.mProcess) : 0;
     wishes.mItem1.mShowHead = std::clamp(wishes.mItem1.mShowHead, 0, 1);
     wishes.mItem2 = wishes.mItem3 = {};
     for (FBPlayerEntity& guest : archive.fbPlayers.list) {

@@ -41,6 +41,8 @@ struct WishListEntity {
 bool IsPlainName(std::string_view name);
 /// How many invited friends walk on an island at most.
 inline constexpr int kMostGuests = 5;
+/// The built-in neighbours, numbered from 1; a friend has 0.
+inline constexpr int kNeighbours = 3;
 /// The looks that an invited friend's character may have.
 inline constexpr std::array<std::string_view, 3> kFriendLooks{"FBPlayer1", "FBPlayer2", "FBPlayer3"};
 

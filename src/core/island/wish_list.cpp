@@ -163,14 +163,13 @@ const WishListObjects* WishListLogic::NextWish() {
     const WishListObjects* next = nullptr;
     // Every later wish is locked, and the first that the player's level opens is taken.
     for (const WishListObjects& row : WishListUtil::instance().datas()) {
-        if (row.ID > newest && (!next || row.UnlockLevel < next->UnlockLevel))
-            next = WishListUtil::instance().GetData(row.ID);
+        if (row.ID > newest && (!next || row.UnlockLevel < next->UnlockLevel)) next = &row;
     }
     return next;
 }
 
 void WishListLogic::ResumeAnEndTooEarly(WishListEntity& record) {
-    const std::vector<WishListObjects> rows = WishListUtil::instance().datas();
+    const std::vector<WishListObjects>& rows = WishListUtil::instance().datas();
     if (record.mNewestID != CompleteAllMisson || rows.empty()) return;
     const WishListObjects* done = WishListUtil::instance().GetData(record.mItem1.mID);
     if (!done) {
@@ -248,8 +247,7 @@ bool WishListLogic::MissionBoost(const std::string& name, int condition, int cou
     for (WishListTrayData& tray : mWLTDList) {
         if (!tray.mConfig || tray.mConfig->TargetName != name || tray.mConfig->condition != condition) continue;
         // Progress goes no further than the wish's target, however much a boost brings.
-        tray.mSave->mProcess = static_cast<int>(
-            std::clamp<int64_t>(int64_t{tray.mSave->mProcess} + count, 0, std::max(tray.mConfig->TargetRequire, 0)));
+        tray.mSave->mProcess = tray.mConfig->KeptProgress(int64_t{tray.mSave->mProcess} + count);
         changed = true;
     }
     if (changed) VIdideDao::MarkChanged();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,6 +36,10 @@ struct WishListObjects {
     static constexpr int kPlace = 1;
     static constexpr char kAnyThemeItem[] = "building";
     bool IsPlace() const { return condition == kPlace; }
+    /// A progress of this wish as it may stand: between none and the target.
+    int KeptProgress(int64_t progress) const {
+        return static_cast<int>(std::clamp<int64_t>(progress, 0, std::max(TargetRequire, 0)));
+    }
 };
 
 /// The shipped missions, read once a run.
@@ -45,7 +51,7 @@ public:
     void LoadFiles();
     const WishListObjects* GetData(int id) const;
     /// By rising id.
-    std::vector<WishListObjects> datas() const { return mWishList; }
+    const std::vector<WishListObjects>& datas() const { return mWishList; }
 
 private:
     std::map<int, WishListObjects> mWishMap;

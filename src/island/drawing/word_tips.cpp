@@ -140,22 +140,15 @@ void WordMsgTipManager::Awake() {
 void WordMsgTipManager::ShowAtPos(Vec3 worldPosition, const std::string& msg) {
     const Ref<WordMsgTipManager> self = instance;
     if (!self) return;
-    std::erase_if(self->_pool, [](const auto& t) { return !t; });
-    // A new refusal takes the place of the one showing, rather than piling a banner on it.
-    Ref<WordTipShow> tip = self->showing_ && self->showing_->object()->activeSelf() ? self->showing_ : nullptr;
-    if (tip) {
-    } else if (!self->_pool.empty()) {
-        tip = self->_pool.front();
-        self->_pool.erase(self->_pool.begin());
-    } else {
+    // One tip serves every refusal: a new one takes the place of the one showing, rather than piling a banner on it.
+    Ref<WordTipShow>& tip = self->tip_;
+    if (!tip) {
         tip = Instantiate(self->tipPre, self->tipPre->parent())->Get<WordTipShow>();
         tip->releaseEvent = [manager = self](Ref<WordTipShow> t) {
             if (!manager) return Destroy(t->object());
-            if (std::ranges::find(manager->_pool, t) == manager->_pool.end()) manager->_pool.push_back(t);
             t->object()->SetActive(false);
         };
     }
-    self->showing_ = tip;
     tip->object()->SetPosition(worldPosition);
     tip->Show(msg);
 }

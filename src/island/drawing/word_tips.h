@@ -49,8 +49,7 @@ public:
     Ref<Object> tipPre;
 
 private:
-    std::vector<Ref<WordTipShow>> _pool;
-    Ref<WordTipShow> showing_;
+    Ref<WordTipShow> tip_;
 };
 
 /// Marks its object, such as a column of tools at the window's side, as one that the word tips stay clear of.

@@ -205,8 +205,7 @@ void MapTileBtt::Refresh() {
     selectBg->SetActive(chosen);
     ReverseButton->SetActive(chosen && item_->type == MapTileType::Building);
     icon->colour = _isLock ? Colour(0.45f, 0.45f, 0.5f, 1) : kWhite;
-    const bool mirrored = item_->type == MapTileType::Building && TemplateIsReverse(item_->name);
-    icon->object()->SetScale({mirrored ? -1 : 1, 1, 1});
+    ShowMirror();
     // The special buildings and the characters are one of a kind: they are never news in the bag.
     const NewMarker mark = Own().tileBag.IsTileShowNew(item_->name, item_->type);
     SetNewFlagShow(!feature && (mark == NewMarker::New || mark == NewMarker::Shown));
@@ -339,7 +338,11 @@ void MapTileBtt::ReverseBuild() {
     const Ref<MapBuildingManager> buildings = MapBuildRoot::Instance->building;
     if (!buildings->itemPre) return;
     SetTemplateIsReverse(buildings->itemPre->name, !TemplateIsReverse(buildings->itemPre->name));
-    const bool mirrored = TemplateIsReverse(item_->name);
+    ShowMirror();
+}
+
+void MapTileBtt::ShowMirror() {
+    const bool mirrored = item_->type == MapTileType::Building && TemplateIsReverse(item_->name);
     icon->object()->SetScale({mirrored ? -1 : 1, 1, 1});
 }
 

@@ -67,6 +67,8 @@ private:
     static void DropChoice();
     /// Puts the picture in the room between the name's lines and the plate under it, shrunk where it is taller.
     void PlaceIcon();
+    /// Turns the picture as a building of the card's item is placed: mirrored or not.
+    void ShowMirror();
 
     const MapItemInfo* item_ = nullptr;
     Vec2 iconRest_{};

@@ -241,15 +241,13 @@ void MapToolCanvas::OnThemeSelect() {
     const int level = std::min(M_GameData::getLastLevel(), Own().lv);
     int n = 0;
     while (n < SizeOf(Themes()) && Themes()[n].lv <= level) ++n;
-    n = std::max(n, 1);
-    tilesPanel->ShowTheme(n - 1, tabs_[n]);
     // A theme lists nothing until some of its items are had or for sale: build mode opens on the last theme whose
-    // list the player can use.
-    while (n > 1 && tilesPanel->shown().empty()) {
-        --n;
+    // list the player can use. Its tab is chosen before the list is made, which marks the chosen tab for its news.
+    for (n = std::max(n, 1);; --n) {
+        tabs_[n]->Select();
         tilesPanel->ShowTheme(n - 1, tabs_[n]);
+        if (n == 1 || !tilesPanel->shown().empty()) break;
     }
-    tabs_[n]->Select();
     _nowSelectBtt = tabs_[n];
     mIndex = n - 1;
     M_Functions::State().ThemeIndex = n;
