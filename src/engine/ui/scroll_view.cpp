@@ -46,13 +46,6 @@ Vec2 ScrollView::Limits() const {
     return {showsEnd, showsStart};
 }
 
-float ScrollView::OffsetCentring(Ref<Object> child) const {
-    const float scale = content->worldScale()[axis()];
-    const float middle = object()->position()[axis()], at = child->position()[axis()];
-    const float wanted = scale == 0 ? Offset() : Offset() + (middle - at) / scale * content->scale()[axis()];
-    return std::clamp(wanted, Limits().x, Limits().y);
-}
-
 float ScrollView::OffsetShowingFromStart(Ref<Object> child) const {
     const float scale = content->worldScale().x;
     const Vec2 limits = Limits();
