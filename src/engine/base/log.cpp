@@ -24,30 +24,24 @@ spdlog::logger& Logger() {
 /// (ESC and OSC sequences set a title, clear the screen, write links): each is written as an escape instead, and a
 /// message stays one line. Control characters of C1, which UTF-8 writes as two bytes, are escaped as well.
 std::string Escaped(const std::string& message) {
-    const auto control = [&](size_t at) {
-        const auto byte = static_cast<unsigned char>(message[at]);
-        if (byte < 0x20 || byte == 0x7f) return 1;
-        const bool c1 = byte == 0xc2 && at + 1 < message.size() &&
-                        static_cast<unsigned char>(message[at + 1]) >= 0x80 &&
-                        static_cast<unsigned char>(message[at + 1]) <= 0x9f;
-        return c1 ? 2 : 0;
-    };
     std::string escaped;
     escaped.reserve(message.size());
     for (size_t at = 0; at < message.size(); ++at) {
-        const int length = control(at);
-        if (length == 0) {
-            escaped += message[at];
-        } else if (message[at] == '\n') {
+        const auto byte = static_cast<unsigned char>(message[at]);
+        const auto next = at + 1 < message.size() ? static_cast<unsigned char>(message[at + 1]) : 0;
+        if (byte == '\n') {
             escaped += "\\n";
-        } else if (message[at] == '\t') {
+        } else if (byte == '\t') {
             escaped += "\\t";
-        } else if (message[at] == '\r') {
+        } else if (byte == '\r') {
             escaped += "\\r";
-        } else if (length == 1) {
-            escaped += fmt::format("\\x{:02x}", static_cast<unsigned char>(message[at]));
+        } else if (byte < 0x20 || byte == 0x7f) {
+            escaped += fmt::format("\\x{:02x}", byte);
+        } else if (byte == 0xc2 && next >= 0x80 && next <= 0x9f) {
+            escaped += fmt::format("\\u{:04x}", next);
+            ++at;
         } else {
-            escaped += fmt::format("\\u{:04x}", static_cast<unsigned char>(message[++at]));
+            escaped += message[at];
         }
     }
     return escaped;

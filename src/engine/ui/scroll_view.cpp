@@ -46,21 +46,13 @@ Vec2 ScrollView::Limits() const {
     return {showsEnd, showsStart};
 }
 
-float ScrollView::OffsetCentring(Ref<Object> child) const {
-    const float scale = content->worldScale()[axis()];
-    const float middle = object()->position()[axis()], at = child->position()[axis()];
-    const float wanted = scale == 0 ? Offset() : Offset() + (middle - at) / scale * content->scale()[axis()];
-    return std::clamp(wanted, Limits().x, Limits().y);
-}
-
 float ScrollView::OffsetShowingFromStart(Ref<Object> child) const {
     const float scale = content->worldScale().x;
-    const Vec2 limits = Limits();
-    if (scale == 0) return std::clamp(Offset(), limits.x, limits.y);
     // The child's right edge at the view's right edge, unless the row's start already shows it.
-    const float endsAt =
-        Offset() + (object()->worldRect().max.x - child->worldRect().max.x) / scale * content->scale().x;
-    return std::clamp(std::min(endsAt, limits.y), limits.x, limits.y);
+    const float gap = object()->worldRect().max.x - child->worldRect().max.x;
+    const float wanted = scale == 0 ? Offset() : Offset() + gap / scale * content->scale().x;
+    const Vec2 limits = Limits();
+    return std::clamp(wanted, limits.x, limits.y);
 }
 
 void ScrollView::SetNormalizedPosition(float position) {

@@ -24,9 +24,6 @@ public:
     /// Moves the content back at once if it lies beyond an end.
     void ClampContent();
     void StopMovement() { velocity_ = 0; }
-    /// The content's offset along the axis that brings `child`, an object below the content, to the middle of the
-    /// view, as far as the content's ends allow.
-    float OffsetCentring(Ref<Object> child) const;
     /// For a row that runs left to right: the content's offset nearest its left end at which `child` is wholly in
     /// the view, as far as the content's ends allow.
     float OffsetShowingFromStart(Ref<Object> child) const;
