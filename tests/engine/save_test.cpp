@@ -7,6 +7,7 @@
 
 #include "probe.h"
 #include "support/expected_errors.h"
+#include "support/full_disk.h"
 
 namespace quintaro {
 namespace {
@@ -86,23 +87,13 @@ TEST(SaveFile, RefusesAFolderThatIsInUseOrCannotBeWritten) {
     EXPECT_THAT(ErrorOf([&] { PrefStore().Open(folder.path() / "save.db" / "below"); }),
                 HasSubstr("cannot write to the data folder"));
     EXPECT_THAT(ErrorOf([&] { PrefStore().Open(""); }), HasSubstr("the data folder has no name"));
+    // A lock file that leads elsewhere makes no file there.
+    const TemporaryFolder linked;
+    std::filesystem::create_symlink(folder.path() / "made-through-a-link", linked.path() / "save.lock");
+    EXPECT_THAT(ErrorOf([&] { PrefStore().Open(linked.path()); }), HasSubstr("cannot write to the data folder"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "made-through-a-link"));
     EXPECT_FALSE(std::filesystem::exists("save.lock"));
 }
-
-/// No file of the process may grow while it lives.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &usual_);
-        const rlimit full{1, usual_.rlim_max};
-        signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &full);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual_); }
-
-private:
-    rlimit usual_{};
-};
 
 TEST(SaveFile, AWriteToAFullDiskIsTriedAgain) {
     Game game;

@@ -1,12 +1,16 @@
 #include "engine/io/resources.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/base/per_run.h"
 #include "engine/io/json_text.h"
@@ -28,20 +32,87 @@ struct Library {
     std::unordered_map<std::string, Json> parsed;
 };
 
-/// Fails where anything, a link included, has the name already.
-bool WriteNewFile(const fs::path& file, std::string_view bytes) {
-    constexpr mode_t kReadAndWrite = 0644;
-    const int descriptor = open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kReadAndWrite);
-    if (descriptor < 0) return false;
-    bool written = true;
-    for (size_t done = 0; written && done < bytes.size();) {
-        const ssize_t wrote = write(descriptor, bytes.data() + done, bytes.size() - done);
-        written = wrote > 0 || (wrote < 0 && errno == EINTR);
-        if (wrote > 0) done += wrote;
+/// An open file or folder, closed with its owner.
+class Descriptor {
+public:
+    explicit Descriptor(int value) : value_(value) {}
+    Descriptor(Descriptor&& other) noexcept : value_(std::exchange(other.value_, -1)) {}
+    Descriptor& operator=(Descriptor other) noexcept {
+        std::swap(value_, other.value_);
+        return *this;
     }
-    return close(descriptor) == 0 && written;
+    ~Descriptor() {
+        if (value_ >= 0) close(value_);
+    }
+
+    int get() const { return value_; }
+    explicit operator bool() const { return value_ >= 0; }
+
+private:
+    int value_;
+};
+
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+/// A name within one folder: neither the folder itself, nor its parent, nor a path.
+bool IsOneName(const fs::path& part) {
+    return !part.empty() && part != "." && part != ".." && part.native().find('/') == std::string::npos;
 }
 
+/// The folder `relative` below `root`, each of its folders opened within the one before and never through a link.
+/// With `make`, folders that are missing are made. Closed where a link or a file stands on the way, or `relative`
+/// names anything but a path down from `root`.
+Descriptor OpenBelow(const fs::path& root, const fs::path& relative, bool make) {
+    constexpr mode_t kFolderMode = 0755;
+    Descriptor folder(open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (relative.is_absolute()) return Descriptor(-1);
+    for (const fs::path& part : relative) {
+        if (!folder || part.empty()) continue;
+        if (!IsOneName(part)) return Descriptor(-1);
+        if (make) mkdirat(folder.get(), part.c_str(), kFolderMode);
+        folder = Descriptor(openat(folder.get(), part.c_str(), kFolderFlags));
+    }
+    return folder;
+}
+
+/// Fails where anything, a link included, has the name already.
+bool WriteNewFile(int folder, const char* name, std::string_view bytes) {
+    constexpr mode_t kReadAndWrite = 0644;
+    const Descriptor file(openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kReadAndWrite));
+    if (!file) return false;
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t wrote = write(file.get(), bytes.data() + done, bytes.size() - done);
+        if (wrote < 0 && errno != EINTR) return false;
+        if (wrote == 0) return false;
+        if (wrote > 0) done += wrote;
+    }
+    return true;
+}
+
+bool RemoveIn(int folder, const std::string& name);
+
+/// Deletes what the folder holds, and what its folders hold. A link is deleted itself, never what it leads to.
+bool EmptyFolder(int folder) {
+    DIR* listing = fdopendir(dup(folder));
+    if (!listing) return false;
+    std::vector<std::string> names;
+    while (const dirent* entry = readdir(listing)) {
+        if (IsOneName(entry->d_name)) names.emplace_back(entry->d_name);
+    }
+    closedir(listing);
+    bool emptied = true;
+    for (const std::string& name : names) emptied = RemoveIn(folder, name) && emptied;
+    return emptied;
+}
+
+/// Deletes the file or folder of that name in the folder, with all it holds.
+bool RemoveIn(int folder, const std::string& name) {
+    struct stat found {};
+    if (fstatat(folder, name.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
+    if (!S_ISDIR(found.st_mode)) return unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT;
+    const Descriptor inner(openat(folder, name.c_str(), kFolderFlags));
+    return inner && EmptyFolder(inner.get()) && (unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT);
+}
 }  // namespace
 
 void Resources::PreferFolder(const fs::path& folder) {
@@ -118,14 +189,49 @@ std::int64_t FolderBytes(const fs::path& folder) {
 bool WriteFile(const fs::path& file, std::string_view bytes) {
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
-    const fs::path draft = file.native() + ".part";
+    return WriteFileBelow(file.parent_path(), file.filename(), bytes);
+}
+
+bool WriteFileBelow(const fs::path& root, const fs::path& relative, std::string_view bytes) {
+    const fs::path name = relative.filename();
+    const Descriptor folder = OpenBelow(root, relative.parent_path(), true);
+    if (!folder || !IsOneName(name)) return false;
+    const std::string draft = name.native() + ".part";
     // Made anew, never opened through what lies there already: a link there would send the bytes where it points.
-    fs::remove(draft, error);
-    const bool written = WriteNewFile(draft, bytes);
-    if (written) fs::rename(draft, file, error);
-    if (written && !error) return true;
-    fs::remove(draft, error);
+    // The step that puts it in place replaces a link of the file's name, and leaves what the link leads to alone.
+    unlinkat(folder.get(), draft.c_str(), 0);
+    if (WriteNewFile(folder.get(), draft.c_str(), bytes) &&
+        renameat(folder.get(), draft.c_str(), folder.get(), name.c_str()) == 0) {
+        return true;
+    }
+    const int problem = errno;
+    unlinkat(folder.get(), draft.c_str(), 0);
+    errno = problem;
     return false;
+}
+
+bool RemoveBelow(const fs::path& root, const fs::path& relative) {
+    const Descriptor folder = OpenBelow(root, relative.parent_path(), false);
+    if (!folder) return errno == ENOENT;
+    return IsOneName(relative.filename()) && RemoveIn(folder.get(), relative.filename());
+}
+
+std::optional<std::vector<std::string>> FoldersBelow(const fs::path& root, const fs::path& relative) {
+    const Descriptor folder = OpenBelow(root, relative, false);
+    if (!folder) return std::nullopt;
+    DIR* listing = fdopendir(dup(folder.get()));
+    if (!listing) return std::nullopt;
+    std::vector<std::string> names;
+    while (const dirent* entry = readdir(listing)) {
+        struct stat found {};
+        if (IsOneName(entry->d_name) && fstatat(folder.get(), entry->d_name, &found, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISDIR(found.st_mode)) {
+            names.emplace_back(entry->d_name);
+        }
+    }
+    closedir(listing);
+    std::ranges::sort(names);
+    return names;
 }
 
 }  // namespace quintaro

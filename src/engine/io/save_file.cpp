@@ -72,10 +72,11 @@ public:
         // Where it cannot be made, as in a home that may only be read, it is made once it can be.
         if (made && IsRefusal(made.value())) return nullptr;
         const fs::path file = folder / "save.lock";
-        int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        // Never made or opened through a link, which could lead out of the folder.
+        int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
         const int refusal = errno;
         // A file that may only be read holds a lock just as well.
-        if (descriptor < 0 && IsRefusal(refusal)) descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0 && IsRefusal(refusal)) descriptor = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (descriptor < 0 && IsRefusal(refusal)) return nullptr;
         if (descriptor < 0) Fail("cannot write to the data folder {}: {}", folder.string(), std::strerror(refusal));
         if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return std::unique_ptr<FolderLock>(new FolderLock(descriptor));

@@ -1,6 +1,7 @@
 #include "platform/content/updater.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 #include "core/save/progress.h"
@@ -39,16 +40,31 @@ constexpr std::size_t kQuotedLength = 40;
 
 constexpr const char* kListError = "拉取服务器配置文件信息出错：";
 
-void DeleteOldVersions() {
-    const fs::path current = VersionFolder();
-    try {
-        if (!fs::exists(current.parent_path())) return;
-        for (const fs::directory_entry& entry : fs::directory_iterator(current.parent_path())) {
-            if (entry.is_directory() && entry.path() != current) fs::remove_all(entry.path());
+/// Deletes the folders of the content versions other than `kept`, or of all versions when it is empty; answers whether
+/// any was deleted. Only folders that the game made go: those whose names are content versions. What else lies in
+/// "HUpdate" stays, and nothing is deleted where "HUpdate" is a link.
+bool DeleteVersions(std::string_view kept = {}) {
+    const fs::path content = LOCAL_DIRECTORY;
+    const auto folders = FoldersBelow(App::DataFolder(), content);
+    if (!folders) {
+        std::error_code error;
+        if (fs::is_symlink(App::DataFolder() / content, error)) {
+            Log::Warning("The content folder {} is a link: nothing is deleted or written through it",
+                         (App::DataFolder() / content).string());
         }
-    } catch (const fs::filesystem_error& error) {
-        Log::Warning("Old content was not deleted: {}", error.what());
+        return false;
     }
+    bool deleted = false;
+    for (const std::string& folder : *folders) {
+        if (folder == kept || !IsSafeVersion(folder)) continue;
+        Log::Info("Deleting the content of version {}", folder);
+        if (RemoveBelow(App::DataFolder(), content / folder)) {
+            deleted = true;
+        } else {
+            Log::Warning("Old content was not deleted: {}: {}", folder, std::strerror(errno));
+        }
+    }
+    return deleted;
 }
 
 /// The codes of the files that the device has. A damaged list counts as none, so everything is fetched anew.
@@ -82,7 +98,7 @@ public:
 
     Routine Run() {
         const bool ownFolder = HasSafeVersion();
-        if (ownFolder) DeleteOldVersions();
+        if (ownFolder) DeleteVersions(HUpdateSetting::instance().version);
         co_await NextFrame();
         if (!ownFolder) {
             co_return Abandon(fmt::format("{}the content version \"{}\" names no folder of its own", kListError,
@@ -97,8 +113,8 @@ public:
 
         for (int i = 0; i < std::ssize(track_.updateFiles) && !failed(); ++i) co_await Fetch(i);
         if (failed()) co_return;
-        if (!track_.updateFiles.empty() && !WriteFile(GetPersistentDataPath(INFO_FILE), list)) {
-            co_return Abandon("将服务器文件信息文件写到本地出错:the file cannot be written");
+        if (!track_.updateFiles.empty() && !WriteContentFile(INFO_FILE, list)) {
+            co_return Abandon(fmt::format("将服务器文件信息文件写到本地出错:{}", std::strerror(errno)));
         }
         track_.state = HUpdateState::Complete;
         track_.totalProgress = track_.smallProgress = 1;
@@ -178,9 +194,10 @@ private:
     }
 
     void Store(const std::string& name) {
-        std::string problem = "the file cannot be written";
+        std::string problem;
         try {
-            if (WriteFile(GetPersistentDataPath(name), name.ends_with(".txt") ? Encrypt(body_) : body_)) return;
+            if (WriteContentFile(name, name.ends_with(".txt") ? Encrypt(body_) : body_)) return;
+            problem = std::strerror(errno);
         } catch (const CodecError& error) {
             problem = error.what();
         }
@@ -226,16 +243,14 @@ private:
 bool GiveBackContent() {
     const fs::path folder = App::DataFolder() / LOCAL_DIRECTORY;
     std::error_code error;
-    if (!fs::exists(folder, error)) return false;
+    if (fs::is_symlink(folder, error) || !fs::is_directory(folder, error)) return false;
     HUpdater::instance().StopUpdate();
     const std::int64_t bytes = FolderBytes(folder);
-    fs::remove_all(folder, error);
-    if (error) {
-        Log::Warning("The disk is full, and the downloaded content cannot be deleted to make room: {}",
-                     error.message());
-        return false;
-    }
-    Log::Warning("The disk is full: the downloaded content, {} bytes, is deleted to make room for the save", bytes);
+    if (!DeleteVersions()) return false;
+    // Emptied, the folder goes too; it stays where it holds what the game did not make.
+    fs::remove(folder, error);
+    Log::Warning("The disk is full: the downloaded content, {} bytes, is deleted to make room for the save",
+                 bytes - FolderBytes(folder));
     return true;
 }
 
