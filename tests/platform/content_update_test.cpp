@@ -233,6 +233,42 @@ TEST_F(ContentUpdate, AServerThatSendsMoreThanItsListSaysFillsNoMoreThanTheBound
     EXPECT_EQ(server.Requests("b0.bin").size(), 0u);
 }
 
+TEST_F(ContentUpdate, AListThatStopsAtTheBoundIsNotFetchedAgainAtTheNextStart) {
+    // Files said to be a byte long: the bound stops the update before a file, or cuts one off as it comes.
+    const std::pair<std::size_t, const char*> cases[] = {
+        {1 << 20, "1048576-64.bin"},
+        {1'000'000, "1000000-67.bin"},
+    };
+    for (const auto& [size, last] : cases) {
+        SCOPED_TRACE(last);
+        const std::string prefix = std::to_string(size);
+        std::string list;
+        for (int i = 0; i < 70; ++i) {
+            const std::string name = fmt::format("{}-{}.bin", prefix, i);
+            list += name + ",v1,1\n";
+            Publish(name, {std::string(size, 'x')});
+        }
+        Publish("fileInfo.txt", {list});
+        const HUpdateTrackData first = Update();
+        EXPECT_EQ(first.state, Error);
+        EXPECT_EQ(first.error, fmt::format("加载服务器文件{}出错:the content has reached the 67108864 bytes that the "
+                                           "game's content can reach",
+                                           last));
+        const std::size_t fetched = server.Requests().size();
+
+        game.Restart();
+        const HUpdateTrackData next = Update();
+        EXPECT_EQ(next.state, Error);
+        EXPECT_EQ(
+            next.error,
+            "拉取服务器配置文件信息出错：the list asks for more than the 67108864 bytes that the game's content can "
+            "reach, as an update before found");
+        EXPECT_EQ(server.Requests().size(), fetched + 1) << "the list alone";
+        EXPECT_LE(FolderBytes(App::DataFolder() / "HUpdate"), (std::int64_t{64} << 20) + std::ssize(list));
+        fs::remove_all(App::DataFolder() / "HUpdate");
+    }
+}
+
 TEST_F(ContentUpdate, ABadListEndsInAnErrorAndWritesNothing) {
     const std::string outside = (App::DataFolder() / "escaped.txt").string();
     const Reply lists[] = {

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "core/save/progress.h"
+#include "core/save/saved_key.h"
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/base/time.h"
@@ -13,6 +14,7 @@
 #include "engine/net/http.h"
 #include "engine/scene/app.h"
 #include "platform/codecs/bytes.h"
+#include "platform/codecs/cipher.h"
 #include "platform/codecs/form.h"
 #include "platform/content/content_files.h"
 #include "platform/settings.h"
@@ -39,6 +41,9 @@ constexpr double kSilenceSeconds = 30;
 constexpr std::size_t kQuotedLength = 40;
 
 constexpr const char* kListError = "拉取服务器配置文件信息出错：";
+
+/// The content version and the digest of the last server list whose files passed the content's bound.
+constexpr SavedText kListAtTheBound{"HUpdateListAtTheBound"};
 
 /// Deletes the folders of the content versions other than `kept`, or of all versions when it is empty; answers whether
 /// any was deleted. Only folders that the game made go: those whose names are content versions. What else lies in
@@ -108,12 +113,18 @@ public:
 
         co_await Download(INFO_FILE);
         if (!error_.empty()) co_return Abandon(kListError + error_);
-        const std::string list = std::move(body_);
-        ChooseFiles(list);
+        list_ = std::move(body_);
+        if (kListAtTheBound.Get() == ListMark()) {
+            co_return Abandon(
+                fmt::format("{}the list asks for more than the {} bytes that the game's content can reach, "
+                            "as an update before found",
+                            kListError, kMostContentBytes));
+        }
+        ChooseFiles(list_);
 
         for (int i = 0; i < std::ssize(track_.updateFiles) && !failed(); ++i) co_await Fetch(i);
         if (failed()) co_return;
-        if (!track_.updateFiles.empty() && !WriteContentFile(INFO_FILE, list)) {
+        if (!track_.updateFiles.empty() && !WriteContentFile(INFO_FILE, list_)) {
             co_return Abandon(fmt::format("将服务器文件信息文件写到本地出错:{}", std::strerror(errno)));
         }
         track_.state = HUpdateState::Complete;
@@ -166,10 +177,7 @@ private:
 
     /// Why the next file may not be fetched; empty when it may.
     std::string NoRoom() const {
-        if (room_ <= 0) {
-            return fmt::format("the content has reached the {} bytes that the game's content can reach",
-                               kMostContentBytes);
-        }
+        if (room_ <= 0) return ReachedTheBound();
         std::error_code error;
         const fs::space_info disk = fs::space(App::DataFolder(), error);
         if (error) return {};
@@ -183,15 +191,34 @@ private:
         const FileData& file = track_.updateFiles.at(index);
         track_.updatingIndex = index;
         if (const std::string why = NoRoom(); !why.empty()) {
+            if (room_ <= 0) RememberTheBound();
             co_return Abandon(fmt::format("加载服务器文件{}出错:{}", file.name, why));
         }
-        co_await Download(file.name, std::min(kMaxFileBytes, room_));
-        if (!error_.empty()) co_return Abandon(fmt::format("加载服务器文件{}出错:{}", file.name, error_));
+        const std::int64_t most = std::min(kMaxFileBytes, room_);
+        co_await Download(file.name, most);
+        if (!error_.empty()) {
+            if (tooLong_ && most < kMaxFileBytes) {
+                RememberTheBound();
+                error_ = ReachedTheBound();
+            }
+            co_return Abandon(fmt::format("加载服务器文件{}出错:{}", file.name, error_));
+        }
         ShowProgress(1);
         doneBytes_ += file.length;
         room_ -= static_cast<std::int64_t>(body_.size());
         Store(file.name);
     }
+
+    static std::string ReachedTheBound() {
+        return fmt::format("the content has reached the {} bytes that the game's content can reach", kMostContentBytes);
+    }
+
+    /// The version and the server's list, told apart from any other.
+    std::string ListMark() const { return HUpdateSetting::instance().version + ' ' + SecurityUtil::Digest(list_); }
+
+    /// A list whose files take more than they said stops at the content's bound, before its end, and is never stored:
+    /// it is remembered instead, so that the next update does not fetch the same files again only to stop there.
+    void RememberTheBound() const { kListAtTheBound.Set(ListMark()); }
 
     void Store(const std::string& name) {
         std::string problem;
@@ -219,6 +246,7 @@ private:
             co_await NextFrame();
         }
         error_ = call.done() ? call.error() : "the server has fallen silent";
+        tooLong_ = call.tooLong();
         body_ = call.body();
     }
 
@@ -234,8 +262,11 @@ private:
     std::int64_t doneBytes_ = 0;
     /// How many more bytes the content may take.
     std::int64_t room_ = kMostContentBytes;
+    /// The server's list.
+    std::string list_;
     std::string body_;
     std::string error_;
+    bool tooLong_ = false;
 };
 
 /// Progress comes before content: on a full disk the downloaded content, which can be fetched again, makes room for
@@ -247,6 +278,8 @@ bool GiveBackContent() {
     HUpdater::instance().StopUpdate();
     const std::int64_t bytes = FolderBytes(folder);
     if (!DeleteVersions()) return false;
+    // What was fetched of a list that passed the bound is gone now, and is fetched again.
+    kListAtTheBound.Delete();
     // Emptied, the folder goes too; it stays where it holds what the game did not make.
     fs::remove(folder, error);
     Log::Warning("The disk is full: the downloaded content, {} bytes, is deleted to make room for the save",
