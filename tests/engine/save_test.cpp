@@ -95,6 +95,61 @@ TEST(SaveFile, RefusesAFolderThatIsInUseOrCannotBeWritten) {
     EXPECT_FALSE(std::filesystem::exists("save.lock"));
 }
 
+TEST(SaveFile, ADataFolderOfAnyLengthKeepsItsSave) {
+    const TemporaryFolder folder;
+    std::filesystem::path deep = folder.path();
+    for (int level = 0; level < 8; ++level) deep /= std::string(100, static_cast<char>('a' + level));
+    ASSERT_GT(deep.native().size(), 800u);
+    {
+        PrefStore store;
+        store.Open(deep);
+        EXPECT_FALSE(store.failing()) << store.trouble();
+        store.SetInt("coins", 100);
+        store.Flush();
+        EXPECT_FALSE(store.failing()) << store.trouble();
+    }
+    PrefStore again;
+    again.Open(deep);
+    EXPECT_EQ(again.GetInt("coins"), 100);
+    EXPECT_FALSE(again.failing());
+}
+
+TEST(SaveFile, IsReadButNeverWrittenThroughALink) {
+    const TemporaryFolder elsewhere, folder;
+    {
+        PrefStore store;
+        store.Open(elsewhere.path());
+        store.SetInt("coins", 100);
+        store.Flush();
+    }
+    elsewhere.Write("mine.txt", "mine");
+    const auto before = ReadFile(elsewhere.path() / "save.db");
+    std::filesystem::create_symlink(elsewhere.path() / "save.db", folder.path() / "save.db");
+    {
+        PrefStore store;
+        store.Open(folder.path());
+        EXPECT_EQ(store.GetInt("coins"), 100);
+        EXPECT_EQ(store.trouble(), "the save file is a link to another place");
+        store.SetInt("coins", 5);
+        store.Flush();
+        EXPECT_TRUE(store.failing());
+    }
+    EXPECT_EQ(ReadFile(elsewhere.path() / "save.db"), before);
+    EXPECT_FALSE(std::filesystem::exists(elsewhere.path() / "save.db-wal"));
+
+    // A log beside the save that leads elsewhere is replaced, and what it leads to is left alone.
+    const TemporaryFolder logged;
+    std::filesystem::create_symlink(elsewhere.path() / "mine.txt", logged.path() / "save.db-wal");
+    {
+        PrefStore store;
+        store.Open(logged.path());
+        store.SetInt("coins", 5);
+        store.Flush();
+        EXPECT_FALSE(store.failing());
+    }
+    EXPECT_EQ(ReadFile(elsewhere.path() / "mine.txt"), "mine");
+}
+
 TEST(SaveFile, AWriteToAFullDiskIsTriedAgain) {
     Game game;
     auto full = std::make_optional<FullDisk>();

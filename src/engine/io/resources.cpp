@@ -10,9 +10,9 @@
 #include <nlohmann/json.hpp>
 #include <set>
 #include <unordered_map>
-#include <utility>
 
 #include "engine/base/per_run.h"
+#include "engine/io/descriptor.h"
 #include "engine/io/json_text.h"
 
 namespace quintaro {
@@ -30,26 +30,6 @@ std::vector<fs::path> BuiltInFolders() {
 struct Library {
     std::vector<fs::path> folders = BuiltInFolders();
     std::unordered_map<std::string, Json> parsed;
-};
-
-/// An open file or folder, closed with its owner.
-class Descriptor {
-public:
-    explicit Descriptor(int value) : value_(value) {}
-    Descriptor(Descriptor&& other) noexcept : value_(std::exchange(other.value_, -1)) {}
-    Descriptor& operator=(Descriptor other) noexcept {
-        std::swap(value_, other.value_);
-        return *this;
-    }
-    ~Descriptor() {
-        if (value_ >= 0) close(value_);
-    }
-
-    int get() const { return value_; }
-    explicit operator bool() const { return value_ >= 0; }
-
-private:
-    int value_;
 };
 
 constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
