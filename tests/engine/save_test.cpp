@@ -134,7 +134,7 @@ TEST(SaveFile, IsReadButNeverWrittenThroughALink) {
         store.Flush();
         EXPECT_TRUE(store.failing());
     }
-    EXPECT_EQ(ReadFile(elsewhere.path() / "save.db"), before);
+    EXPECT_TRUE(ReadFile(elsewhere.path() / "save.db") == before) << "the save where the link leads has changed";
     EXPECT_FALSE(std::filesystem::exists(elsewhere.path() / "save.db-wal"));
 
     // A log beside the save that leads elsewhere is replaced, and what it leads to is left alone.
