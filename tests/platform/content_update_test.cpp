@@ -422,7 +422,11 @@ TEST_F(ContentUpdate, NothingIsDeletedOrWrittenThroughALinkBelowTheDataFolder) {
         laid.lay(own.folder.path());
         Publish("fileInfo.txt", {laid.list});
         const CapturedLog log;
-        EXPECT_EQ(Update().state, laid.ends);
+        const HUpdateTrackData update = Update();
+        EXPECT_EQ(update.state, laid.ends);
+        if (laid.ends == Error) {
+            EXPECT_THAT(update.error, HasSubstr("the game follows no link there"));
+        }
         EXPECT_EQ(Contents(own.folder.path()), own.before);
         // Also without a server, as the game is shipped.
         game.Restart();

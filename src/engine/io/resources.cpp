@@ -41,16 +41,25 @@ bool IsOneName(const fs::path& part) {
 
 /// The folder `relative` below `root`, each of its folders opened within the one before and never through a link.
 /// With `make`, folders that are missing are made. Closed where a link or a file stands on the way, or `relative`
-/// names anything but a path down from `root`.
+/// names anything but a path down from `root`; then `errno` says why.
 Descriptor OpenBelow(const fs::path& root, const fs::path& relative, bool make) {
     constexpr mode_t kFolderMode = 0755;
+    if (relative.is_absolute()) {
+        errno = EINVAL;
+        return Descriptor();
+    }
     Descriptor folder(open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (relative.is_absolute()) return Descriptor(-1);
     for (const fs::path& part : relative) {
         if (!folder || part.empty()) continue;
-        if (!IsOneName(part)) return Descriptor(-1);
+        if (!IsOneName(part)) {
+            errno = EINVAL;
+            return Descriptor();
+        }
         if (make) mkdirat(folder.get(), part.c_str(), kFolderMode);
-        folder = Descriptor(openat(folder.get(), part.c_str(), kFolderFlags));
+        const int next = openat(folder.get(), part.c_str(), kFolderFlags);
+        const int problem = errno;
+        folder = Descriptor(next);
+        errno = problem;
     }
     return folder;
 }
@@ -58,41 +67,50 @@ Descriptor OpenBelow(const fs::path& root, const fs::path& relative, bool make) 
 /// Fails where anything, a link included, has the name already.
 bool WriteNewFile(int folder, const char* name, std::string_view bytes) {
     constexpr mode_t kReadAndWrite = 0644;
-    const Descriptor file(openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kReadAndWrite));
-    if (!file) return false;
-    for (size_t done = 0; done < bytes.size();) {
-        const ssize_t wrote = write(file.get(), bytes.data() + done, bytes.size() - done);
-        if (wrote < 0 && errno != EINTR) return false;
-        if (wrote == 0) return false;
+    const int file = openat(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kReadAndWrite);
+    if (file < 0) return false;
+    bool written = true;
+    for (size_t done = 0; written && done < bytes.size();) {
+        const ssize_t wrote = write(file, bytes.data() + done, bytes.size() - done);
+        written = wrote > 0 || (wrote < 0 && errno == EINTR);
         if (wrote > 0) done += wrote;
     }
-    return true;
+    const int problem = errno;
+    const bool closed = close(file) == 0;
+    if (!written) errno = problem;
+    return closed && written;
 }
 
-bool RemoveIn(int folder, const std::string& name);
-
-/// Deletes what the folder holds, and what its folders hold. A link is deleted itself, never what it leads to.
-bool EmptyFolder(int folder) {
-    DIR* listing = fdopendir(dup(folder));
-    if (!listing) return false;
+/// The names in a folder, but for itself and its parent.
+std::vector<std::string> NamesIn(int folder) {
+    const int copy = dup(folder);
+    DIR* listing = copy >= 0 ? fdopendir(copy) : nullptr;
+    if (!listing) {
+        if (copy >= 0) close(copy);
+        return {};
+    }
     std::vector<std::string> names;
     while (const dirent* entry = readdir(listing)) {
         if (IsOneName(entry->d_name)) names.emplace_back(entry->d_name);
     }
     closedir(listing);
-    bool emptied = true;
-    for (const std::string& name : names) emptied = RemoveIn(folder, name) && emptied;
-    return emptied;
+    std::ranges::sort(names);
+    return names;
 }
 
-/// Deletes the file or folder of that name in the folder, with all it holds.
+/// Deletes the file or folder of that name in the folder, with all it holds. A link is deleted itself, never what it
+/// leads to.
 bool RemoveIn(int folder, const std::string& name) {
     struct stat found {};
     if (fstatat(folder, name.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
     if (!S_ISDIR(found.st_mode)) return unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT;
     const Descriptor inner(openat(folder, name.c_str(), kFolderFlags));
-    return inner && EmptyFolder(inner.get()) && (unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT);
+    if (!inner) return false;
+    bool emptied = true;
+    for (const std::string& held : NamesIn(inner.get())) emptied = RemoveIn(inner.get(), held) && emptied;
+    return emptied && (unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT);
 }
+
 }  // namespace
 
 void Resources::PreferFolder(const fs::path& folder) {
@@ -199,18 +217,11 @@ bool RemoveBelow(const fs::path& root, const fs::path& relative) {
 std::optional<std::vector<std::string>> FoldersBelow(const fs::path& root, const fs::path& relative) {
     const Descriptor folder = OpenBelow(root, relative, false);
     if (!folder) return std::nullopt;
-    DIR* listing = fdopendir(dup(folder.get()));
-    if (!listing) return std::nullopt;
-    std::vector<std::string> names;
-    while (const dirent* entry = readdir(listing)) {
+    std::vector<std::string> names = NamesIn(folder.get());
+    std::erase_if(names, [&](const std::string& name) {
         struct stat found {};
-        if (IsOneName(entry->d_name) && fstatat(folder.get(), entry->d_name, &found, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISDIR(found.st_mode)) {
-            names.emplace_back(entry->d_name);
-        }
-    }
-    closedir(listing);
-    std::ranges::sort(names);
+        return fstatat(folder.get(), name.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(found.st_mode);
+    });
     return names;
 }
 

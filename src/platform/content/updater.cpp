@@ -72,6 +72,14 @@ bool DeleteVersions(std::string_view kept = {}) {
     return deleted;
 }
 
+/// Why a file of the content was not written, just after the write failed.
+std::string WriteProblem() {
+    if (errno == ENOTDIR || errno == ELOOP) {
+        return "a link or a file stands where a folder of the content should be, and the game follows no link there";
+    }
+    return std::strerror(errno);
+}
+
 /// The codes of the files that the device has. A damaged list counts as none, so everything is fetched anew.
 std::map<std::string, std::string> LocalCodes() {
     std::optional<std::string> text = DownloadedList();
@@ -125,7 +133,7 @@ public:
         for (int i = 0; i < std::ssize(track_.updateFiles) && !failed(); ++i) co_await Fetch(i);
         if (failed()) co_return;
         if (!track_.updateFiles.empty() && !WriteContentFile(INFO_FILE, list_)) {
-            co_return Abandon(fmt::format("将服务器文件信息文件写到本地出错:{}", std::strerror(errno)));
+            co_return Abandon(fmt::format("将服务器文件信息文件写到本地出错:{}", WriteProblem()));
         }
         track_.state = HUpdateState::Complete;
         track_.totalProgress = track_.smallProgress = 1;
@@ -224,7 +232,7 @@ private:
         std::string problem;
         try {
             if (WriteContentFile(name, name.ends_with(".txt") ? Encrypt(body_) : body_)) return;
-            problem = std::strerror(errno);
+            problem = WriteProblem();
         } catch (const CodecError& error) {
             problem = error.what();
         }
