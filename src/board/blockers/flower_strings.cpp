@@ -81,13 +81,16 @@ void FlowerStrings::Collect(const CellList& string) {
         leaving_.push_back(cell);
         if (const Ref<ItemManager> flower = board.ItemPool[cell]) flower->waitFlying(true);
     }
+    // The refill that is on its way, such as that of a colour bomb's blast, takes the string's cells too. It waits
+    // until they are free, even for a short string, and also when whatever asked for it hands over first.
     board.Change2WaitToCreateNew();
-    // Even for a short string the refill waits until its cells are free.
-    board.waitTime = std::max(kFlowerInterval * static_cast<float>(string.size()) + 0.2f, kLeaveDelay);
+    board.RaiseExplosionCount();
     delayCall(this, kLeaveDelay, [this, string] {
         std::erase_if(leaving_, [&](Cell cell) { return Contains(string, cell); });
         TakeOffBoard(string);
     });
+    const float hold = std::max(kFlowerInterval * static_cast<float>(string.size()) + 0.2f, kLeaveDelay);
+    delayCall(this, hold, [] { TheBoard().ReleaseExplosionCount(); });
 }
 
 void FlowerStringItem::Bind(Binder& bind) {

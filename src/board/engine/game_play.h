@@ -126,9 +126,12 @@ public:
     float waitTime = 0.05f;
     /// Counts down before a level without moves is lost; whatever may still fill a goal raises it.
     float gameoverWaitTime = 0.5f;
-    /// Asks for a refill as soon as no clear runs.
+    /// Asks for a refill as soon as no clear runs. Requests coalesce: one made while a refill is
+    /// pending joins it, also when the step under way ends in a refill of its own (`EndsInRefill`):
+    /// the board stays in that step, which ends with `ChangeState(waitToCreateNew)`, and its one
+    /// refill serves both. What must finish before the refill holds `explosionCount` meanwhile.
     void Change2WaitToCreateNew(std::source_location caller = std::source_location::current()) {
-        ChangeState(M_GameState::waitToCreateNew, caller);
+        if (!EndsInRefill(_gameState)) ChangeState(M_GameState::waitToCreateNew, caller);
     }
 
     /// How many clears are running; the refill waits for 0. It is not a balanced semaphore: a new
