@@ -45,7 +45,7 @@ int GoldAdsTimeCountDownInSeconds() {
     }
     if (GetGoldAdsCount() >= GoldAdsMaxCount) return M_Functions::GetTimeLastToday();
     const std::int64_t readyAt = keys::lastGoldPlayTime.Get() + Vals::Inst()._goldAdsDelayTimeInMin * kSecondsPerMinute;
-    return static_cast<int>(std::clamp<std::int64_t>(readyAt - GetTimeLong(), 0, kSecondsPerDay));
+    return M_Functions::LeftOfWindow(readyAt - GetTimeLong(), Vals::Inst()._goldAdsDelayTimeInMin * kSecondsPerMinute);
 }
 
 bool IsGoldAdsReady() {

@@ -139,7 +139,8 @@ void RefreshAllActivityNew() {
     const int running = (solo ? 1 : 0) + (energy ? 1 : 0) + RefreshKindButtons();
 
     const int today = M_Functions::GetTodaysDate();
-    if (today == GetRefreshActivityDay()) return;
+    // A clock turned back to a day already drawn, or to one before it, draws nothing again.
+    if (today <= GetRefreshActivityDay()) return;
     Activity_Config& config = Activity_Config::Inst();
     const int drawn = config.activityRefreshCount[M_Functions::GetIndexByWeight(config.activityRefreshCountPower)];
     const int target = drawn - running;
