@@ -65,11 +65,12 @@ std::string JokerBesideTwoCollections() {
 class ClockTurnedBack : public EventPopupTest {
 protected:
     /// Restarts the game with the wall clock moved by `seconds` and comes to the map through the title, as on a day on
-    /// which nothing but the events waits on arrival.
-    void ComeBack(double seconds) {
+    /// which nothing but the events waits on arrival; `beforeArrival` runs in the new run before the title.
+    void ComeBack(double seconds, const std::function<void()>& beforeArrival = {}) {
         game.MoveClock(seconds);
         game.Restart();
         game.StartServices();
+        if (beforeArrival) beforeArrival();
         HaveSeenTheDaysVipOffer();
         if (MonthlyActivityCalendarRefreshTime() < M_Functions::CurrentMonth())
             SetMonthlyActivityCalendarRefreshTime(M_Functions::CurrentMonth());
@@ -182,8 +183,8 @@ TEST_F(ClockTurnedBack, ADayGoneBackToIsNotDrawnAgain) {
     // A day back, and forward again to the day drawn, with a restart on each: neither is drawn.
     for (const double turn : {-kDay, 0, kDay}) {
         SCOPED_TRACE(turn);
-        const auto sentNow = RecordReports();
-        ComeBack(turn);
+        std::shared_ptr<std::vector<std::string>> sentNow;
+        ComeBack(turn, [&sentNow] { sentNow = RecordReports(); });
         CloseArrivalPopups([](Ref<ActivityPopupBase>) {});
         EXPECT_EQ(std::ranges::count(*sentNow, "Activity:Ice:Start"), 0) << "no fresh ladder";
         EXPECT_EQ(GetRefreshActivityDay(), drawnOn);
