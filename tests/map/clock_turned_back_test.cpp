@@ -11,7 +11,9 @@
 #include "events/joker_config.h"
 #include "events/kinds/joker/joker_popup.h"
 #include "events/popups/activity_popup_base.h"
+#include "map/top_bar.h"
 #include "shop/gold_pack.h"
+#include "support/screens.h"
 #include "toolkit/reward_claim_popup.h"
 
 namespace quintaro {
@@ -237,6 +239,70 @@ TEST_F(ClockTurnedBack, TheOffersOfTheMapCountNoMoreThanTheirWindowsAndThePiggyB
     ComeBack(-kFortyDays);
     expectWithin({{"Weekly", 2 * kDay}, {"SkinSale", 7 * kDay}, {"GoldPack", kSecondsPerHour}});
     EXPECT_EQ(GetGoldenPigCoinNum(), 500) << "an earlier week is no new one";
+    EXPECT_EQ(Errors::Count(), 0);
+}
+
+TEST_F(ClockTurnedBack, TheDaysFreeVideosAndTheirPrizeAreNotGivenAgainOnADayGoneBack) {
+    game.StartServices();
+    SetDailyBonusClaimed();
+    AnswerVideos(StandIn::Answer::Accept);
+    ComeAsFarAs(game, 30);
+    HaveSeenTheDaysVipOffer();
+    ComeFromTheTitle(game);
+    game.PressWhenReady("GoldAds");
+    for (int video = 1; video <= 5; ++video) {
+        game.PressWhenReady("Watch", 5);
+        ASSERT_TRUE(game.WaitUntil([&] { return GetGoldAdsCount() == video; }, 3)) << video;
+        game.Wait(4);
+        game.MoveClock(5 * 60);
+        game.Wait(1.5);
+    }
+    game.PressWhenReady("Prize");
+    game.Wait(3);
+    ASSERT_TRUE(HasGoldAdsPrizeGot());
+    const int coins = GetPlayerGold();
+
+    // A day back, with the half hour of unlimited lives from the prize still running on the clock of its start.
+    ComeBack(-kDay, [] { AnswerVideos(StandIn::Answer::Accept); });
+    const std::optional<int> lives = CountdownShownOn(HeadInMap::Instance->object()->FindDeep("Heart")->Child("Timer"));
+    EXPECT_TRUE(lives && *lives <= 30 * 60) << "the unlimited lives show " << lives.value_or(-1) << " s";
+    game.PressWhenReady("GoldAds");
+    game.Wait(1.5);
+    EXPECT_TRUE(game.Shows("5/5"));
+    EXPECT_FALSE(game.FindButton("Watch")) << "no more videos on the day gone back to";
+    const int unlimited = GetLifeUnlimitedTimeLeft();
+    if (const auto prize = game.FindButton("Prize")) game.Tap(prize->pixel);
+    game.Wait(3);
+    EXPECT_LE(GetLifeUnlimitedTimeLeft(), unlimited) << "the prize once";
+    EXPECT_EQ(GetPlayerGold(), coins);
+    EXPECT_EQ(Errors::Count(), 0);
+}
+
+TEST_F(ClockTurnedBack, AMonthGoneBackToStartsNoMonthsEventAgainAndItsProgressStays) {
+    // The month's garden event, watering or fertilizer, starts on the first arrival of March.
+    game.StartServices();
+    SetDailyBonusClaimed();
+    ComeAsFarAs(game, 100);
+    HaveSeenTheDaysVipOffer();
+    ComeFromTheTitle(game);
+    const bool watering = WateringMonthStartTime() == M_Functions::CurrentMonth();
+    ASSERT_TRUE(watering || FertilizerMonthStartTime() == M_Functions::CurrentMonth());
+    // What the player has done for it.
+    const auto progress = [watering] { return watering ? GetWateringTreeTotalExp() : GetFertilizerCount(); };
+    watering ? SetWateringTreeTotalExp(120) : SetFertilizerCount(5);
+    const int done = progress();
+    const int watered = WateringMonthStartTime(), fertilized = FertilizerMonthStartTime();
+
+    // Back into January and forward into March again, with a restart on each.
+    for (const double turn : {-kFortyDays, +kFortyDays}) {
+        SCOPED_TRACE(turn);
+        ComeBack(turn);
+        EXPECT_EQ(WateringMonthStartTime(), watered);
+        EXPECT_EQ(FertilizerMonthStartTime(), fertilized);
+        EXPECT_EQ(progress(), done);
+    }
+    const Ref<Object> button = FindObject(watering ? "WateringTree" : "Fertilizer");
+    EXPECT_TRUE(button && button->active()) << "the month's event runs on";
     EXPECT_EQ(Errors::Count(), 0);
 }
 

@@ -37,7 +37,8 @@ void UsePreGiftAds() {
 }
 
 int GoldAdsTimeCountDownInSeconds() {
-    if (keys::lastGoldPlayDate.Get() != M_Functions::GetTodaysDate()) {
+    // Only a later day counts afresh: a clock turned back gives no day's videos and prize again.
+    if (keys::lastGoldPlayDate.Get() < M_Functions::GetTodaysDate()) {
         keys::lastGoldPlayDate.Set(M_Functions::GetTodaysDate());
         keys::lastGoldPlayTime.Set(0);
         SetGoldAdsCount(0);

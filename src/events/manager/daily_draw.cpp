@@ -265,7 +265,10 @@ bool bHasSprcialActivity() {
 }
 
 void RefreshSpecialActivity() {
-    if (!bHasSprcialActivity()) {
+    const auto restartedSince = [](const EventKind* kind) {
+        return kind->restartedIn && kind->restartedIn() >= M_Functions::CurrentMonth();
+    };
+    if (!bHasSprcialActivity() && std::ranges::none_of(KindsToRestart(), restartedSince)) {
         std::vector<const EventKind*> unlocked;
         for (const EventKind* kind : KindsToRestart()) {
             const ActivityInfo* info = Activity_Config::Inst().GetActivityInfo(KindOf(*kind));
