@@ -12,6 +12,7 @@
 #include "events/kinds/joker/joker_popup.h"
 #include "events/popups/activity_popup_base.h"
 #include "map/top_bar.h"
+#include "shop/free_coins.h"
 #include "shop/gold_pack.h"
 #include "support/screens.h"
 #include "toolkit/reward_claim_popup.h"
@@ -254,6 +255,16 @@ TEST_F(ClockTurnedBack, TheDaysFreeVideosAndTheirPrizeAreNotGivenAgainOnADayGone
         game.PressWhenReady("Watch", 5);
         ASSERT_TRUE(game.WaitUntil([&] { return GetGoldAdsCount() == video; }, 3)) << video;
         game.Wait(4);
+        if (video == 1) {
+            // The wait for the next video, an hour back: the screen and the top bar count down the same five minutes.
+            game.MoveClock(-kSecondsPerHour);
+            game.Wait(1.5);
+            for (const Ref<Object> shows : {FindObject("GoldAds"), FindComponent<FreeCoinManager>()->object()}) {
+                const std::optional<int> wait = CountdownShownOn(shows);
+                EXPECT_TRUE(wait && *wait <= 5 * 60) << shows->name << " shows " << wait.value_or(-1) << " s";
+            }
+            game.MoveClock(kSecondsPerHour);
+        }
         game.MoveClock(5 * 60);
         game.Wait(1.5);
     }
@@ -303,6 +314,29 @@ TEST_F(ClockTurnedBack, AMonthGoneBackToStartsNoMonthsEventAgainAndItsProgressSt
     }
     const Ref<Object> button = FindObject(watering ? "WateringTree" : "Fertilizer");
     EXPECT_TRUE(button && button->active()) << "the month's event runs on";
+    EXPECT_EQ(Errors::Count(), 0);
+}
+
+TEST_F(ClockTurnedBack, TheEventsOnTheMapCountNoMoreThanTheirHoursWhenTheClockGoesBackWhileItIsShown) {
+    // A ladder, a win streak joined and the double sweet run, each for two days from this morning or now.
+    StartSolo(ActivityName::Ice);
+    ActivityManage::RefreshActivityEnergy(Info(ActivityName::OneWin), 1, false);
+    SetIsInActivityEnergy(true);
+    StartDoubleSweet(0);
+    ComeAsFarAs(game, kFurthest);
+    HaveSeenTheDaysVipOffer();
+    ComeFromTheTitle(game);
+    CloseArrivalPopups([](Ref<ActivityPopupBase>) {});
+    constexpr std::array kButtons{"OtherActivity", "MainActivity", "DoubleSweet"};
+    for (const char* name : kButtons) ASSERT_TRUE(game.FindButton(name)) << name;
+    game.MoveClock(-kDay);
+    game.Wait(2);
+    for (const char* name : kButtons) {
+        const auto button = game.FindButton(name);
+        ASSERT_TRUE(button) << name;
+        const std::optional<int> shown = CountdownShownOn(button->object);
+        EXPECT_TRUE(shown && *shown <= 2 * kDay && *shown > 0) << name << " shows " << shown.value_or(-1) << " s";
+    }
     EXPECT_EQ(Errors::Count(), 0);
 }
 
