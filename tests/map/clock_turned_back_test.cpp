@@ -337,6 +337,16 @@ TEST_F(ClockTurnedBack, TheEventsOnTheMapCountNoMoreThanTheirHoursWhenTheClockGo
         const std::optional<int> shown = CountdownShownOn(button->object);
         EXPECT_TRUE(shown && *shown <= 2 * kDay && *shown > 0) << name << " shows " << shown.value_or(-1) << " s";
     }
+    // And so do their popups; the ladder's tap finds the clock before its start, which ends it.
+    for (const char* name : {"MainActivity", "DoubleSweet"}) {
+        game.PressWhenReady(name);
+        ASSERT_TRUE(game.WaitUntil([] { return static_cast<bool>(PopupOf<ActivityPopupBase>()); }, 3)) << name;
+        game.Wait(1.5);
+        const std::optional<int> shown = CountdownShownOn(PopupOf<ActivityPopupBase>()->object());
+        EXPECT_TRUE(shown && *shown <= 2 * kDay && *shown > 0) << name << "'s popup shows " << shown.value_or(-1);
+        game.PressWhenReady("Button_Close");
+        game.Wait(2);
+    }
     EXPECT_EQ(Errors::Count(), 0);
 }
 
