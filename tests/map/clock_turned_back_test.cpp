@@ -50,18 +50,14 @@ std::optional<int> CountdownShownOn(Ref<Object> object) {
 /// The joker's day beside two collection events of two days each, which the draw, topping up to two, always prefers
 /// to the joker, whose chests it still looks at.
 std::string JokerBesideTwoCollections() {
-    std::string config = kOnlyTheJoker;
-    const auto replace = [&config](std::string_view from, std::string_view to) {
-        config.replace(config.find(from), from.size(), to);
-    };
-    replace(R"("activityRefreshCount": [1])", R"("activityRefreshCount": [2])");
-    replace(R"("name": "DeliciousCandy", "power": 1, "unlockLevel": 999)",
-            R"("name": "DeliciousCandy", "power": 1, "unlockLevel": 1)");
-    replace(R"("name": "LuckyEggs", "power": 1, "unlockLevel": 999)",
-            R"("name": "LuckyEggs", "power": 1, "unlockLevel": 1)");
-    replace(R"("name": "Joker", "power": 1, "unlockLevel": 1, "duration": 24})",
-            R"("name": "Joker", "power": 1, "unlockLevel": 1, "duration": 24, "bShowInMonth": false})");
-    return config;
+    return OnlyTheJokerChanged(
+        {{R"("activityRefreshCount": [1])", R"("activityRefreshCount": [2])"},
+         {R"("name": "DeliciousCandy", "power": 1, "unlockLevel": 999)",
+          R"("name": "DeliciousCandy", "power": 1, "unlockLevel": 1)"},
+         {R"("name": "LuckyEggs", "power": 1, "unlockLevel": 999)",
+          R"("name": "LuckyEggs", "power": 1, "unlockLevel": 1)"},
+         {R"("name": "Joker", "power": 1, "unlockLevel": 1, "duration": 24})",
+          R"("name": "Joker", "power": 1, "unlockLevel": 1, "duration": 24, "bShowInMonth": false})"}});
 }
 
 /// The same player on one save, coming to the map through the title after each turn of the clock.
@@ -161,13 +157,9 @@ TEST_F(ClockTurnedBack, FortyDaysOnAndBackPaysNoJokersChestTwiceAndCountsNoEvent
 
 /// A configuration in which the ice ladder alone can be drawn.
 std::string OnlyTheIce() {
-    std::string config = kOnlyTheJoker;
-    const auto replace = [&config](std::string_view from, std::string_view to) {
-        config.replace(config.find(from), from.size(), to);
-    };
-    replace(R"("name": "Ice", "power": 1, "unlockLevel": 999)", R"("name": "Ice", "power": 1, "unlockLevel": 1)");
-    replace(R"("name": "Joker", "power": 1, "unlockLevel": 1)", R"("name": "Joker", "power": 1, "unlockLevel": 999)");
-    return config;
+    return OnlyTheJokerChanged(
+        {{R"("name": "Ice", "power": 1, "unlockLevel": 999)", R"("name": "Ice", "power": 1, "unlockLevel": 1)"},
+         {R"("name": "Joker", "power": 1, "unlockLevel": 1)", R"("name": "Joker", "power": 1, "unlockLevel": 999)"}});
 }
 
 TEST_F(ClockTurnedBack, ADayGoneBackToIsNotDrawnAgain) {
