@@ -207,6 +207,13 @@ TEST_F(IslandBar, EveryItemsNameFitsItsTileAtFullSizeInEveryLanguageBreakingWher
     constexpr float kCardRim = 12;
     Home(60);
     Own().lv = MapConfig::instance().themeSet.list.back().lv * 2;  // every theme lists all of its items
+    // The player has just been given one of every item: each card bears the new mark beside its name.
+    for (const ThemeSetDomain& theme : MapConfig::instance().themeSet.list) {
+        for (const ItemGrant& item : theme.items) {
+            Grant(item.name, 1);
+            Own().tileBag.SetTileShowNew(item.name, MapConfig::instance().GetTypeByName(item.name), NewMarker::Shown);
+        }
+    }
     game.Press("Hammer");
     game.Wait(1);
     const Ref<MTTilesPanel> panel = MTTilesPanel::instance;
@@ -249,6 +256,17 @@ TEST_F(IslandBar, EveryItemsNameFitsItsTileAtFullSizeInEveryLanguageBreakingWher
                         const std::optional<Rect> picture = Game::DrawnBox(button->icon->object());
                         ASSERT_TRUE(picture) << place;
                         EXPECT_GT(drawn->min.y, picture->max.y) << place << ": the picture covers the name";
+                        // The new mark of a theme's item stands whole on the card, over none of the name's letters.
+                        if (tab > 0) {
+                            ASSERT_TRUE(button->IsNewFlagShow()) << place;
+                            EXPECT_EQ(game.NotSeenWhole(button->newFlag), std::nullopt) << place;
+                            bool cut = false;
+                            const std::optional<Rect> mark = Game::DrawnBox(button->newFlag, &cut);
+                            ASSERT_TRUE(mark) << place;
+                            EXPECT_FALSE(cut) << place << ": the row's window cuts the new mark";
+                            EXPECT_FALSE(mark->Overlaps(*drawn))
+                                << place << ": the new mark covers " << button->aliasTxt->text();
+                        }
                     }
                     const Ref<Text> name = button->aliasTxt;
                     const std::string place = fmt::format("{} in {} at {}", button->ItemName(), EnumName(language),
