@@ -25,6 +25,21 @@ protected:
         CloseGreetings();
     }
     static bool Shown(Ref<Object> object) { return object && object->active(); }
+
+    /// A tap on a tab of build mode's bar, which the player drags into its window first where it lies beyond.
+    void PressTab(int tab) {
+        const std::string name = fmt::format("Tab{}", tab);
+        const Rect tabs = MapToolCanvas::instance->tabsView->object()->worldRect();
+        // The row of tabs is wider than its window: the player drags it to the far end for the last ones.
+        const float way = tab < 2 ? 1 : -1;
+        for (int drag = 0; drag < 3 && !game.FindButton(name); ++drag) {
+            game.Drag(Game::PixelOfWorld(tabs.centre() - Vec2(way * tabs.size().x / 3, 0)),
+                      Game::PixelOfWorld(tabs.centre() + Vec2(way * tabs.size().x / 3, 0)), 12);
+            game.Wait(1);
+        }
+        game.Press(name);
+        game.Step();
+    }
 };
 
 TEST_F(IslandBar, TheSettingsButtonOpensTheSettingsInPlaceOfTheMapsGearAndTheHomeButtonClosesThem) {
@@ -217,20 +232,8 @@ TEST_F(IslandBar, EveryItemsNameFitsItsTileAtFullSizeInEveryLanguageBreakingWher
     game.Press("Hammer");
     game.Wait(1);
     const Ref<MTTilesPanel> panel = MTTilesPanel::instance;
-    const Rect tabs = MapToolCanvas::instance->tabsView->object()->worldRect();
     const Rect row = panel->object()->worldRect();
-    const auto pressTab = [&](int tab) {
-        const std::string name = fmt::format("Tab{}", tab);
-        // The row of tabs is wider than its window: the player drags it to the far end for the last ones.
-        const float way = tab < 2 ? 1 : -1;
-        for (int drag = 0; drag < 3 && !game.FindButton(name); ++drag) {
-            game.Drag(Game::PixelOfWorld(tabs.centre() - Vec2(way * tabs.size().x / 3, 0)),
-                      Game::PixelOfWorld(tabs.centre() + Vec2(way * tabs.size().x / 3, 0)), 12);
-            game.Wait(1);
-        }
-        game.Press(name);
-        game.Step();
-    };
+    const auto pressTab = [&](int tab) { PressTab(tab); };
     for (const LanguageType language : EnumValues<LanguageType>()) {
         LanguageUtil::instance().SetLanguageType(language);
         for (int tab = 0; tab < SizeOf(MapToolCanvas::instance->tabs()); ++tab) {
@@ -290,6 +293,25 @@ TEST_F(IslandBar, EveryItemsNameFitsItsTileAtFullSizeInEveryLanguageBreakingWher
         std::ranges::find_if(panel->shown(), [](const Ref<MapTileBtt>& b) { return b->ItemName() == "daisies"; });
     ASSERT_NE(daisies, panel->shown().end());
     EXPECT_EQ(game.Unseen((*daisies)->aliasTxt->object()), std::nullopt);
+    LanguageUtil::instance().SetLanguageType(LanguageType::English);
+}
+
+TEST_F(IslandBar, EveryThemesTitleFitsItsBannerWholeInEveryLanguage) {
+    Home(60);
+    Own().lv = MapConfig::instance().themeSet.list.back().lv;  // every theme has opened
+    EnterBuildMode();
+    const Ref<Text> title = MapToolCanvas::instance->temeTitleTxt;
+    for (const LanguageType language : EnumValues<LanguageType>()) {
+        LanguageUtil::instance().SetLanguageType(language);
+        for (int tab = 0; tab < SizeOf(MapToolCanvas::instance->tabs()); ++tab) {
+            PressTab(tab);
+            const std::string place = fmt::format("theme {} in {}: {}", tab, EnumName(language), title->text());
+            EXPECT_EQ(title->text(), LanguageConstKey::GetThemeAlias(tab)) << place;
+            EXPECT_TRUE(title->Fits()) << place << " is cut short";
+            EXPECT_TRUE(IsReadable(*title)) << place << " at " << title->FittedSize() / title->fontSize;
+            EXPECT_EQ(game.NotSeenWhole(title->object()), std::nullopt) << place;
+        }
+    }
     LanguageUtil::instance().SetLanguageType(LanguageType::English);
 }
 
