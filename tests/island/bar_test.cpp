@@ -465,6 +465,37 @@ TEST_F(IslandBar, ALockedThemesTipGoesAtTheNextPressAnywhereAndATapOnItsTabShows
     EXPECT_EQ(Errors::Count(), 0);
 }
 
+TEST_F(IslandBar, ALockedThemesTipHidesNoWordOfTheScreenInEveryLanguage) {
+    Home(45);
+    for (const LanguageType language : EnumValues<LanguageType>()) {
+        // The player chooses the language in the settings, and then builds.
+        LanguageUtil::instance().SetLanguageType(language);
+        EnterBuildMode();
+        const auto& tabs = MapToolCanvas::instance->tabs();
+        for (int tab = 0; tab < SizeOf(tabs); ++tab) {
+            if (!tabs[tab]->isLocked()) continue;
+            PressTab(tab);
+            game.Wait(1);
+            const Ref<Object> tip = tabs[tab]->lockTip;
+            const std::string place = fmt::format("theme {} in {}", tab, EnumName(language));
+            ASSERT_TRUE(tip->activeSelf()) << place;
+            EXPECT_EQ(game.NotSeenWhole(tip), std::nullopt) << place;
+            bool cut = false;
+            const std::optional<Rect> box = Game::DrawnBox(tip, &cut);
+            ASSERT_TRUE(box) << place;
+            EXPECT_FALSE(cut) << place << ": the tip is cut";
+            for (const Ref<Text>& text : game.ShownTexts()) {
+                if (text->object() == tip || text->object()->IsUnder(*tip)) continue;
+                const std::optional<Rect> words = Game::DrawnBox(text->object());
+                EXPECT_FALSE(words && words->Overlaps(*box)) << place << ": the tip hides \"" << text->text() << "\"";
+            }
+        }
+        LeaveBuildMode();
+    }
+    LanguageUtil::instance().SetLanguageType(LanguageType::English);
+    EXPECT_EQ(Errors::Count(), 0);
+}
+
 TEST_F(IslandBar, TheLevelButtonBreathesWhileShownAndGivesUnderAPress) {
     Home();
     const Ref<Object> play = game.FindButton("Lv.5")->object;
