@@ -51,6 +51,16 @@ protected:
         EXPECT_TRUE(back->Contains(drawn->min) && back->Contains(drawn->max))
             << place << ": words off their plate: " << words->text();
     }
+
+    /// The same, for the one tip that shows, which says the refusal of `key`; then it goes.
+    void ExpectRefusal(std::string_view place, const char* key) {
+        ExpectTipFits(place);
+        const std::vector<Ref<WordTipShow>> shown = ShownWordTips();
+        if (shown.size() == 1) {
+            EXPECT_EQ(shown.front()->msgTxt->text(), StringExtend::LocalLanguage(key)) << place;
+        }
+        game.Wait(1.5f);
+    }
 };
 
 TEST_F(IslandTips, ARefusalFitsTheWindowClearOfTheToolsInEveryLanguageAndTakesThePlaceOfTheOneShowing) {
@@ -77,12 +87,7 @@ TEST_F(IslandTips, ARefusalFitsTheWindowClearOfTheToolsInEveryLanguageAndTakesTh
                 const std::string place =
                     fmt::format("{} at {}x{}, from x {}", EnumName(language), window.x, window.y, fromX);
                 dragOverTheRoads(fromX, toX);
-                ExpectTipFits(place);
-                const std::vector<Ref<WordTipShow>> shown = ShownWordTips();
-                if (shown.size() != 1) continue;
-                EXPECT_EQ(shown.front()->msgTxt->text(), StringExtend::LocalLanguage(LanguageConstKey::CANT_DEL_GROUND))
-                    << place;
-                game.Wait(1.5f);
+                ExpectRefusal(place, LanguageConstKey::CANT_DEL_GROUND);
             }
         }
     }
@@ -114,12 +119,7 @@ TEST_F(IslandTips, ACharacterRefusedOnTheSeaUnderTheTopBarSaysSoClearOfItsCounte
                 const std::string place = fmt::format("{} at {}x{}, a tap at ({}, {})", EnumName(language),
                                                       window.size.x, window.size.y, tap.x, tap.y);
                 game.Tap(tap);
-                ExpectTipFits(place);
-                const std::vector<Ref<WordTipShow>> shown = ShownWordTips();
-                if (shown.size() != 1) continue;
-                EXPECT_EQ(shown.front()->msgTxt->text(), StringExtend::LocalLanguage(LanguageConstKey::CANT_PUT_ROLE))
-                    << place;
-                game.Wait(1.5f);
+                ExpectRefusal(place, LanguageConstKey::CANT_PUT_ROLE);
             }
         }
     }
