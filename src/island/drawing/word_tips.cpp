@@ -59,6 +59,7 @@ std::optional<Rect> ViewRectOf(const Placement& placed, const std::optional<Lens
     return box;
 }
 
+/// Whether the object stands in one of the screen's panels, over the island, rather than on the island itself.
 bool InPanel(const Object& object) {
     for (const Object* at = &object; at; at = at->parent().get()) {
         if (at->Get<Canvas>()) return true;
