@@ -23,8 +23,9 @@ std::string WithLimits(const std::string& text, const Limits& limits);
 /// No game is in two of these, so a level is never rated on the games that tuned it. The tuning series chooses each
 /// level's layout and limits, and the rating series is the one that its band is checked on. The second series chose
 /// which levels were given another layout. Nothing is ever chosen on the held-out series, neither a limit nor a layout
-/// nor whether a level is tuned again, so what it measures is what a player meets.
-enum class Series { Tuning, Rating, Proof, Second, HeldOut };
+/// nor whether a level is tuned again, so what it measures is what a player meets. Its seeds keep a gap after the
+/// second series', where no series of this tool has played.
+enum class Series { Tuning, Rating, Proof, Second, HeldOut = 6 };
 
 /// A level has this many seeds for each series, more than any command plays.
 inline constexpr int kSeedsPerSeries = 1000;
