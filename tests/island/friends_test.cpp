@@ -27,6 +27,7 @@
 #include "platform/server/cloud_save.h"
 #include "platform/server/island_envelope.h"
 #include "support/captured_log.h"
+#include "support/temporary_folder.h"
 
 namespace quintaro {
 namespace {
@@ -387,6 +388,25 @@ TEST_F(IslandFriends, NamesThatAreNotPlainNeverReachAPath) {
     EXPECT_EQ(Avatars(), 0);
 }
 
+TEST_F(IslandFriends, PicturesAreNeitherWrittenNorDeletedThroughALink) {
+    Arrive();
+    ASSERT_TRUE(FBFriendHelper::GenInvitePlayer({.mFBID = "amy"}, PortraitBytes()));
+    const TemporaryFolder elsewhere;
+    elsewhere.Write("picamy.png", "mine");
+    elsewhere.Write("picbob.png", "mine too");
+    const std::filesystem::path folder = App::DataFolder() / "FBPlayerHead";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_symlink(elsewhere.path(), folder);
+
+    EXPECT_FALSE(FBFriendHelper::GenInvitePlayer({.mFBID = "cy"}, PortraitBytes()));
+    EXPECT_FALSE(FBFriendHelper::GenInvitePlayer({.mFBID = "bob"}, PortraitBytes()));
+    FBFriendHelper::DeletePlayer(Invited().at(0));
+    EXPECT_TRUE(Invited().empty());
+    EXPECT_EQ(ReadFile(elsewhere.path() / "picamy.png"), "mine");
+    EXPECT_EQ(ReadFile(elsewhere.path() / "picbob.png"), "mine too");
+    EXPECT_FALSE(std::filesystem::exists(elsewhere.path() / "piccy.png"));
+}
+
 TEST_F(IslandFriends, TheListHasNoHostsLoggedOutAndTheNeighboursThenTheFriendsLoggedIn) {
     Arrive();
     FBFriendLogic& logic = FBFriendLogic::instance();
@@ -690,6 +710,37 @@ TEST_F(IslandFriends, TheListTheRefusalsAndTheVisitReadInEveryLanguage) {
         game.Wait(1);
     }
     LanguageUtil::instance().SetLanguageType(LanguageType::English);
+}
+
+TEST_F(IslandFriends, TheBackKeyLeavesANeighboursIslandForWhereItsButtonLeadsTo) {
+    ArriveByTheSwitch();
+    const BHArchiveEntity before = Own();
+    OpenListSignedIn({});
+    struct Way {
+        const char* name;
+        std::function<void()> leave;
+    };
+    for (const Way& way : {Way{"the button", [&] { game.Press("Exit"); }}, Way{"the back key", [&] { game.Back(); }}}) {
+        SCOPED_TRACE(way.name);
+        game.Tap(Game::PixelOf(Row("Maren Holt")->object()->Child("Visit")));
+        game.Wait(3);
+        ASSERT_EQ(Scenes::Current(), "PreViewSence");
+        ASSERT_TRUE(PreviewModeLogic::instance().isPreviewMode());
+        way.leave();
+        game.Wait(3);
+        EXPECT_EQ(Scenes::Current(), "MapSence");
+        EXPECT_FALSE(PreviewModeLogic::instance().isPreviewMode());
+        EXPECT_FALSE(HomeViews::Instance && HomeViews::Instance->islandShown()) << "on the map";
+        EXPECT_EQ(Unstamped(Own()), Unstamped(before));
+        // To the next visit as the player goes.
+        if (Scenes::Current() == "PreViewSence") game.Press("Exit");
+        game.Wait(3);
+        game.Press("Switch");
+        game.Wait(1);
+        game.Press("Look");
+        game.Wait(1);
+    }
+    EXPECT_EQ(Errors::Count(), 0);
 }
 
 TEST_F(IslandFriends, AFriendsIslandFarOffTheMapAndCrowdedWithCharactersShowsOnlyWhatTheGameCanMakeAndCostsNoMore) {
