@@ -692,6 +692,37 @@ TEST_F(IslandFriends, TheListTheRefusalsAndTheVisitReadInEveryLanguage) {
     LanguageUtil::instance().SetLanguageType(LanguageType::English);
 }
 
+TEST_F(IslandFriends, TheBackKeyLeavesANeighboursIslandForWhereItsButtonLeadsTo) {
+    ArriveByTheSwitch();
+    const BHArchiveEntity before = Own();
+    OpenListSignedIn({});
+    struct Way {
+        const char* name;
+        std::function<void()> leave;
+    };
+    for (const Way& way : {Way{"the button", [&] { game.Press("Exit"); }}, Way{"the back key", [&] { game.Back(); }}}) {
+        SCOPED_TRACE(way.name);
+        game.Tap(Game::PixelOf(Row("Maren Holt")->object()->Child("Visit")));
+        game.Wait(3);
+        ASSERT_EQ(Scenes::Current(), "PreViewSence");
+        ASSERT_TRUE(PreviewModeLogic::instance().isPreviewMode());
+        way.leave();
+        game.Wait(3);
+        EXPECT_EQ(Scenes::Current(), "MapSence");
+        EXPECT_FALSE(PreviewModeLogic::instance().isPreviewMode());
+        EXPECT_FALSE(HomeViews::Instance && HomeViews::Instance->islandShown()) << "on the map";
+        EXPECT_EQ(Unstamped(Own()), Unstamped(before));
+        // To the next visit as the player goes.
+        if (Scenes::Current() == "PreViewSence") game.Press("Exit");
+        game.Wait(3);
+        game.Press("Switch");
+        game.Wait(1);
+        game.Press("Look");
+        game.Wait(1);
+    }
+    EXPECT_EQ(Errors::Count(), 0);
+}
+
 TEST_F(IslandFriends, AFriendsIslandFarOffTheMapAndCrowdedWithCharactersShowsOnlyWhatTheGameCanMakeAndCostsNoMore) {
     DataServer server;
     server.Serve(game);

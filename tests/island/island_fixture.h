@@ -111,8 +111,8 @@ protected:
 
     Game game;
 
-private:
-    void ComeHome(int lastLevel) {
+    /// The same player on the map, the island not yet shown in this run.
+    void ComeHome(int lastLevel = 5) {
         game.StartServices();
         M_GameData::keys::LastLevel.Set(lastLevel);
         PassTheIslandsFirstGuide();

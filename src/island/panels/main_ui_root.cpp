@@ -14,12 +14,12 @@
 #include "island/items/item_manager.h"
 #include "island/panels/tiles_panel.h"
 #include "island/panels/tool_canvas.h"
+#include "level/hud/level_menu.h"
 #include "map/arrival_chain.h"
 #include "map/map_requests.h"
 #include "map/maps_manager.h"
 #include "map/top_bar.h"
 #include "platform/native/sdk_agent.h"
-#include "shell/settings_menu.h"
 #include "toolkit/screen_basics.h"
 
 namespace quintaro {
@@ -82,7 +82,8 @@ void MainUIRoot::ShowCommonUIs(bool value) {
     }
     // The top bar and the settings menu are the map's own: they move out or go, and come back.
     if (HeadInMap::Instance) HeadInMap::Instance->MoveInCamera(value);
-    if (const Ref<MeunManager> menu = FindComponent<MeunManager>()) menu->object()->SetActive(value);
+    // Kept by its handle: a search of the scene passes over a menu that is switched off, and it would not come back.
+    if (LevelMenu::Instance) LevelMenu::Instance->object()->SetActive(value);
     if (HomeViews::Instance) HomeViews::Instance->ShowSwitch(value);
     PerRun<MapRequests>().commonUisShown(value);
 }

@@ -72,7 +72,21 @@ constexpr std::array<ThemeCharacter, 7> kThemeCharacters{{
     {&SkillManDatas::Data_R, RoleType::RoleRed, {23, 37, 100}},
 }};
 
+/// The top bar's head asks for the wishes from the map as well. The button that opens them wakes with the island, so
+/// the way there is heard for the whole run: through the map's island button, then the wish button is selected.
+void HearTheWishesWanted() {
+    IslandEvents().wishListWanted.Connect(LastingOwner(), [] {
+        const Ref<HomeViews> views = HomeViews::Instance;
+        if (views && !views->islandShown()) views->Switch();
+        if (views && !views->islandShown()) return;
+        if (MainUIRoot::Instance && WishListBtt::instance)
+            MainUIRoot::Instance->SelectOneBtn(WishListBtt::instance.get());
+    });
+}
+
 }  // namespace
+
+REGISTER_STARTUP(HearTheWishesWanted);
 
 float WishBarFill(WishProgress progress) {
     if (progress.total <= 0) return kBarFrom;
@@ -94,10 +108,6 @@ void WishListBtt::Awake() {
     instance = this;
     // Hidden in build mode with the rest of the bar, it still shows at once what the island's changes achieved.
     WishListLogic::instance().onProgressChanged.Connect(this, [this] { RefreshDatas(false, true); });
-    IslandEvents().wishListWanted.Connect(this, [this] {
-        if (HomeViews::Instance && !HomeViews::Instance->islandShown()) HomeViews::Instance->ShowIsland();
-        if (MainUIRoot::Instance) MainUIRoot::Instance->SelectOneBtn(this);
-    });
 }
 
 void WishListBtt::Start() {
