@@ -776,11 +776,12 @@ uid_t AnotherUser() {
 // mount would need a filesystem to mount, which a container may not allow, where changing user works wherever root
 // runs.
 TEST(Survival, PlaysOnWithASaveThatMayOnlyBeReadAndSavesOnceItMay) {
-    enum class ReadOnly { File, Folder, FolderOfAKilledGame, HomeWithoutTheFolder };
+    enum class ReadOnly { File, Folder, FolderOfAKilledGame, FolderWhereTMPDIRIsNoFolder, HomeWithoutTheFolder };
     const std::pair<ReadOnly, const char*> cases[] = {
         {ReadOnly::File, "the save file is read-only"},
         {ReadOnly::Folder, "the data folder is read-only"},
         {ReadOnly::FolderOfAKilledGame, "the data folder is read-only"},
+        {ReadOnly::FolderWhereTMPDIRIsNoFolder, "the data folder is read-only"},
         {ReadOnly::HomeWithoutTheFolder, "the data folder cannot be made"},
     };
     for (const auto& [what, trouble] : cases) {
@@ -813,7 +814,11 @@ TEST(Survival, PlaysOnWithASaveThatMayOnlyBeReadAndSavesOnceItMay) {
         fs::permissions(locked, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                         fs::perm_options::remove);
 
-        DriveProcess game(data, {}, user);
+        // Where TMPDIR names no folder, the copy of the save that is read goes to the system's temporary folder.
+        std::vector<std::string> environment;
+        if (what == ReadOnly::FolderWhereTMPDIRIsNoFolder)
+            environment.push_back("TMPDIR=" + (folder.path() / "gone").string());
+        DriveProcess game(data, {}, user, environment);
         EXPECT_EQ(ReadSaved(game, keys::LastLevel), reached);
         EXPECT_THAT(game.log(), HasSubstr(fmt::format("progress cannot be saved, as {}", trouble)));
         game.Ask("start");
@@ -830,6 +835,29 @@ TEST(Survival, PlaysOnWithASaveThatMayOnlyBeReadAndSavesOnceItMay) {
         EXPECT_EQ(after.Finish(), 0) << after.log();
         for (const DriveProcess* run : {&game, &after}) EXPECT_EQ(FindReportedFault(run->log()), "");
     }
+}
+
+TEST(Survival, ASaveThatMayOnlyBeReadAndCannotBeCopiedRefusesTheStartWithTheSystemsReason) {
+    const TemporaryFolder folder;
+    const fs::path data = folder.path() / "data";
+    {
+        DriveProcess first(data, {});
+        ASSERT_EQ(first.Finish(), 0) << first.log();
+    }
+    const uid_t user = AnotherUser();
+    if (user == geteuid()) GTEST_SKIP() << "only root may run the game as another user";
+    fs::permissions(folder.path(), fs::perms::others_exec, fs::perm_options::add);
+    for (const auto& entry : fs::recursive_directory_iterator(data))
+        ASSERT_EQ(chown(entry.path().c_str(), user, -1), 0);
+    ASSERT_EQ(chown(data.c_str(), user, -1), 0);
+    fs::permissions(data, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    // A folder in which nobody may make a folder.
+    DriveProcess game(data, {}, user, {"TMPDIR=/proc"});
+    game.AllowErrorsNaming("a copy cannot be made");
+    EXPECT_NE(game.Finish(), 0);
+    EXPECT_THAT(game.log(), HasSubstr("a copy cannot be made in /proc: "));
+    EXPECT_THAT(game.log(), testing::Not(HasSubstr("no room")));
 }
 
 class SurvivalOfASheet : public Phone {};

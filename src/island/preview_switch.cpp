@@ -76,9 +76,11 @@ void PreviewSwtichInterface::PreViewisland() {
 }
 
 void PreviewSwtichInterface::SaveIslandToFile() {
-    const std::filesystem::path file = App::DataFolder() / "VIdide/Resources/IslandData/Self/Save.txt";
-    if (!WriteFile(file, GetIslandCompeleteData())) return Log::Error("{} cannot be written", file.string());
-    Log::Info("The island is in {}", file.string());
+    const std::filesystem::path file = "VIdide/Resources/IslandData/Self/Save.txt";
+    if (!WriteFileBelow(App::DataFolder(), file, GetIslandCompeleteData())) {
+        return Log::Error("{} cannot be written", (App::DataFolder() / file).string());
+    }
+    Log::Info("The island is in {}", (App::DataFolder() / file).string());
 }
 
 REGISTER_COMPONENT(PreviewUI);

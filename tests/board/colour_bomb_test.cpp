@@ -59,5 +59,43 @@ TEST(ColourBomb, SpreadsTheLastJamUnderItOverWhatItSweeps) {
     EXPECT_EQ(play.Floor({8, 8}), Normal);
 }
 
+/// Sets off the bomb of `WithBomb` beside a flower string in full bloom on row `head.y`, and watches the blast to
+/// the check that follows it: the refill starts once the string has left, and fills its cells with all the others.
+void SetOffBesideBlooms(Cell head, int flowers) {
+    std::string string = "47_4";
+    for (int i = 1; i < flowers; ++i) string += i + 1 < flowers ? " 47_4" : " 47_8";
+    Play play(WithBomb()
+                  .Goal(Collections::FlowerString, 2 * flowers)
+                  .Line(fmt::format("FLOWERSTRING {}/{}", head.x, head.y))
+                  .Pieces({string}, head));
+    for (const char* colour : {"G", "G", "Y", "Y", "B"}) ClearBesideIt(play, colour);
+    const auto hasLeft = [&] {
+        for (int x = head.x; x < head.x + flowers; ++x) {
+            if (play.Main({x, head.y}) != Normal) return false;
+        }
+        return true;
+    };
+
+    play.Redraw({"B .", ". B", ". B"}, {1, 0});
+    play.StartSwap({1, 2}, {2, 2});
+    play.WaitUntil([&] { return play.State() == M_GameState::waitToColorBomb; });
+    play.WaitUntil([&] { return play.State() == M_GameState::justWait; });
+    EXPECT_TRUE(hasLeft()) << "the refill began under the flowers";
+    play.WaitUntil([&] { return play.State() == M_GameState::waitToCheck; });
+    const auto isFilled = [&](Cell cell) { return !play.board().FloorPool[cell]->CanMove || play.Piece(cell); };
+    EXPECT_TRUE(std::ranges::all_of(kCellsByRow, isFilled)) << "the refill left holes";
+    play.Settle();
+    EXPECT_EQ(play.Collected(Collections::ColorBomb), 1);
+    EXPECT_EQ(play.Collected(Collections::FlowerString), flowers);
+    EXPECT_EQ(FindBoardFault(), "");
+}
+
+// The blast collects the string, whose cells then wait for a refill as the bomb's do: both are one refill. Near the
+// bomb the string is off the board before the blast ends; in the far corner it leaves after, and holds the refill.
+TEST(ColourBomb, FillsTheCellsOfAFlowerStringThatItsBlastCollectsInTheSameRefill) {
+    SetOffBesideBlooms({4, 6}, 3);
+    SetOffBesideBlooms({6, 8}, 3);
+}
+
 }  // namespace
 }  // namespace quintaro

@@ -36,11 +36,12 @@ TEST(Soak, MixedMechanismsWithBoosters) {
 }
 
 // Each of these once ended in a fault: a dog torn apart by a conveyor, balloons that no goal counted taking the place
-// of another goal's collectables or lining up as a match that nothing clears, and a line piece left tilted by the
-// shuffle's wobble after a match had taken it over in the shuffle's flight.
+// of another goal's collectables or lining up as a match that nothing clears, a line piece left tilted by the
+// shuffle's wobble after a match had taken it over in the shuffle's flight, and a flower string collected by a colour
+// bomb's blast starting a refill of its own while the blast went on.
 TEST(Soak, GamesThatOnceFailed) {
-    constexpr int kSeeds[] = {27933, 26495, 71408, 63819, 68086, 80330, 81895,
-                              87920, 52817, 73913, 89570, 63449, 210946};
+    constexpr int kSeeds[] = {27933, 26495, 71408, 63819, 68086, 80330,  81895,
+                              87920, 52817, 73913, 89570, 63449, 210946, 343817};
     for (const int seed : kSeeds) {
         const SoakOutcome outcome = SoakOnce(seed, true);
         EXPECT_EQ(outcome.failure, "") << seed;

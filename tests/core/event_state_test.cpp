@@ -77,6 +77,7 @@ TEST_F(EventState, CandyBoomMovesOnToTheTargetItShowedAndNeverRepeatsOne) {
 
 TEST_F(EventState, GoldChestsAvoidTaggedLevelsAndNeedRoomAhead) {
     ASSERT_TRUE(CheckGoldChestReady());
+    LayOutGoldChests();
     EXPECT_EQ(GoldChestLevels(), (std::array{202, 205, 208})) << "level 201 has a tag";
     RefreshJoker();
     EXPECT_FALSE(CheckGoldChestReady());

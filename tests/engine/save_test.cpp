@@ -7,6 +7,7 @@
 
 #include "probe.h"
 #include "support/expected_errors.h"
+#include "support/full_disk.h"
 
 namespace quintaro {
 namespace {
@@ -86,23 +87,68 @@ TEST(SaveFile, RefusesAFolderThatIsInUseOrCannotBeWritten) {
     EXPECT_THAT(ErrorOf([&] { PrefStore().Open(folder.path() / "save.db" / "below"); }),
                 HasSubstr("cannot write to the data folder"));
     EXPECT_THAT(ErrorOf([&] { PrefStore().Open(""); }), HasSubstr("the data folder has no name"));
+    // A lock file that leads elsewhere makes no file there.
+    const TemporaryFolder linked;
+    std::filesystem::create_symlink(folder.path() / "made-through-a-link", linked.path() / "save.lock");
+    EXPECT_THAT(ErrorOf([&] { PrefStore().Open(linked.path()); }), HasSubstr("cannot write to the data folder"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "made-through-a-link"));
     EXPECT_FALSE(std::filesystem::exists("save.lock"));
 }
 
-/// No file of the process may grow while it lives.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &usual_);
-        const rlimit full{1, usual_.rlim_max};
-        signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &full);
+TEST(SaveFile, ADataFolderOfAnyLengthKeepsItsSave) {
+    const TemporaryFolder folder;
+    std::filesystem::path deep = folder.path();
+    for (int level = 0; level < 8; ++level) deep /= std::string(100, static_cast<char>('a' + level));
+    ASSERT_GT(deep.native().size(), 800u);
+    {
+        PrefStore store;
+        store.Open(deep);
+        EXPECT_FALSE(store.failing()) << store.trouble();
+        store.SetInt("coins", 100);
+        store.Flush();
+        EXPECT_FALSE(store.failing()) << store.trouble();
     }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual_); }
+    PrefStore again;
+    again.Open(deep);
+    EXPECT_EQ(again.GetInt("coins"), 100);
+    EXPECT_FALSE(again.failing());
+}
 
-private:
-    rlimit usual_{};
-};
+TEST(SaveFile, IsReadButNeverWrittenThroughALink) {
+    const TemporaryFolder elsewhere, folder;
+    {
+        PrefStore store;
+        store.Open(elsewhere.path());
+        store.SetInt("coins", 100);
+        store.Flush();
+    }
+    elsewhere.Write("mine.txt", "mine");
+    const auto before = ReadFile(elsewhere.path() / "save.db");
+    std::filesystem::create_symlink(elsewhere.path() / "save.db", folder.path() / "save.db");
+    {
+        PrefStore store;
+        store.Open(folder.path());
+        EXPECT_EQ(store.GetInt("coins"), 100);
+        EXPECT_EQ(store.trouble(), "the save file is a link to another place");
+        store.SetInt("coins", 5);
+        store.Flush();
+        EXPECT_TRUE(store.failing());
+    }
+    EXPECT_TRUE(ReadFile(elsewhere.path() / "save.db") == before) << "the save where the link leads has changed";
+    EXPECT_FALSE(std::filesystem::exists(elsewhere.path() / "save.db-wal"));
+
+    // A log beside the save that leads elsewhere is replaced, and what it leads to is left alone.
+    const TemporaryFolder logged;
+    std::filesystem::create_symlink(elsewhere.path() / "mine.txt", logged.path() / "save.db-wal");
+    {
+        PrefStore store;
+        store.Open(logged.path());
+        store.SetInt("coins", 5);
+        store.Flush();
+        EXPECT_FALSE(store.failing());
+    }
+    EXPECT_EQ(ReadFile(elsewhere.path() / "mine.txt"), "mine");
+}
 
 TEST(SaveFile, AWriteToAFullDiskIsTriedAgain) {
     Game game;

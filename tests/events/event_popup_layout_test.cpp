@@ -32,7 +32,7 @@ void StartSolo(const ActivityInfo& info) {
 }
 /// The joker's day begins as the arrival that drew it ends, with its chests just ahead.
 void StartJoker(const ActivityInfo&) {
-    CheckGoldChestReady();
+    LayOutGoldChests();
     RefreshJoker();
 }
 

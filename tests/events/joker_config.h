@@ -1,7 +1,9 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace quintaro {
 
@@ -27,18 +29,19 @@ inline constexpr char kOnlyTheJoker[] =
     {"name": "Fertilizer", "power": 1, "unlockLevel": 999, "duration": 720},
     {"name": "DoubleSweet", "power": 1, "unlockLevel": 999, "duration": 48}]}]})";
 
+/// The same with each of `changes` made in it, a text for another; a text that is not there throws.
+inline std::string OnlyTheJokerChanged(std::initializer_list<std::pair<std::string_view, std::string_view>> changes) {
+    std::string config = kOnlyTheJoker;
+    for (const auto& [from, to] : changes) config.replace(config.find(from), from.size(), to);
+    return config;
+}
+
 /// The same, with Lily's sale running beside the joker: the day then draws two events, and the sale's popup opens on
 /// arrival before the arrival ends.
 inline std::string JokerBesideLilysSale() {
-    std::string config = kOnlyTheJoker;
-    // A text that is not there throws.
-    const auto replace = [&config](std::string_view from, std::string_view to) {
-        config.replace(config.find(from), from.size(), to);
-    };
-    replace(R"("activityRefreshCount": [1])", R"("activityRefreshCount": [2])");
-    replace(R"("name": "LilySale", "power": 1, "unlockLevel": 999)",
-            R"("name": "LilySale", "power": 1, "unlockLevel": 1)");
-    return config;
+    return OnlyTheJokerChanged({{R"("activityRefreshCount": [1])", R"("activityRefreshCount": [2])"},
+                                {R"("name": "LilySale", "power": 1, "unlockLevel": 999)",
+                                 R"("name": "LilySale", "power": 1, "unlockLevel": 1)"}});
 }
 
 }  // namespace quintaro

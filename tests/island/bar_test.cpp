@@ -25,6 +25,21 @@ protected:
         CloseGreetings();
     }
     static bool Shown(Ref<Object> object) { return object && object->active(); }
+
+    /// A tap on a tab of build mode's bar, which the player drags into its window first where it lies beyond.
+    void PressTab(int tab) {
+        const std::string name = fmt::format("Tab{}", tab);
+        const Rect tabs = MapToolCanvas::instance->tabsView->object()->worldRect();
+        // The row of tabs is wider than its window: the player drags it to the far end for the last ones.
+        const float way = tab < 2 ? 1 : -1;
+        for (int drag = 0; drag < 3 && !game.FindButton(name); ++drag) {
+            game.Drag(Game::PixelOfWorld(tabs.centre() - Vec2(way * tabs.size().x / 3, 0)),
+                      Game::PixelOfWorld(tabs.centre() + Vec2(way * tabs.size().x / 3, 0)), 12);
+            game.Wait(1);
+        }
+        game.Press(name);
+        game.Step();
+    }
 };
 
 TEST_F(IslandBar, TheSettingsButtonOpensTheSettingsInPlaceOfTheMapsGearAndTheHomeButtonClosesThem) {
@@ -207,23 +222,18 @@ TEST_F(IslandBar, EveryItemsNameFitsItsTileAtFullSizeInEveryLanguageBreakingWher
     constexpr float kCardRim = 12;
     Home(60);
     Own().lv = MapConfig::instance().themeSet.list.back().lv * 2;  // every theme lists all of its items
+    // The player has just been given one of every item: each card bears the new mark beside its name.
+    for (const ThemeSetDomain& theme : MapConfig::instance().themeSet.list) {
+        for (const ItemGrant& item : theme.items) {
+            Grant(item.name, 1);
+            Own().tileBag.SetTileShowNew(item.name, MapConfig::instance().GetTypeByName(item.name), NewMarker::Shown);
+        }
+    }
     game.Press("Hammer");
     game.Wait(1);
     const Ref<MTTilesPanel> panel = MTTilesPanel::instance;
-    const Rect tabs = MapToolCanvas::instance->tabsView->object()->worldRect();
     const Rect row = panel->object()->worldRect();
-    const auto pressTab = [&](int tab) {
-        const std::string name = fmt::format("Tab{}", tab);
-        // The row of tabs is wider than its window: the player drags it to the far end for the last ones.
-        const float way = tab < 2 ? 1 : -1;
-        for (int drag = 0; drag < 3 && !game.FindButton(name); ++drag) {
-            game.Drag(Game::PixelOfWorld(tabs.centre() - Vec2(way * tabs.size().x / 3, 0)),
-                      Game::PixelOfWorld(tabs.centre() + Vec2(way * tabs.size().x / 3, 0)), 12);
-            game.Wait(1);
-        }
-        game.Press(name);
-        game.Step();
-    };
+    const auto pressTab = [&](int tab) { PressTab(tab); };
     for (const LanguageType language : EnumValues<LanguageType>()) {
         LanguageUtil::instance().SetLanguageType(language);
         for (int tab = 0; tab < SizeOf(MapToolCanvas::instance->tabs()); ++tab) {
@@ -249,6 +259,17 @@ TEST_F(IslandBar, EveryItemsNameFitsItsTileAtFullSizeInEveryLanguageBreakingWher
                         const std::optional<Rect> picture = Game::DrawnBox(button->icon->object());
                         ASSERT_TRUE(picture) << place;
                         EXPECT_GT(drawn->min.y, picture->max.y) << place << ": the picture covers the name";
+                        // The new mark of a theme's item stands whole on the card, over none of the name's letters.
+                        if (tab > 0) {
+                            ASSERT_TRUE(button->IsNewFlagShow()) << place;
+                            EXPECT_EQ(game.NotSeenWhole(button->newFlag), std::nullopt) << place;
+                            bool cut = false;
+                            const std::optional<Rect> mark = Game::DrawnBox(button->newFlag, &cut);
+                            ASSERT_TRUE(mark) << place;
+                            EXPECT_FALSE(cut) << place << ": the row's window cuts the new mark";
+                            EXPECT_FALSE(mark->Overlaps(*drawn))
+                                << place << ": the new mark covers " << button->aliasTxt->text();
+                        }
                     }
                     const Ref<Text> name = button->aliasTxt;
                     const std::string place = fmt::format("{} in {} at {}", button->ItemName(), EnumName(language),
@@ -272,6 +293,25 @@ TEST_F(IslandBar, EveryItemsNameFitsItsTileAtFullSizeInEveryLanguageBreakingWher
         std::ranges::find_if(panel->shown(), [](const Ref<MapTileBtt>& b) { return b->ItemName() == "daisies"; });
     ASSERT_NE(daisies, panel->shown().end());
     EXPECT_EQ(game.Unseen((*daisies)->aliasTxt->object()), std::nullopt);
+    LanguageUtil::instance().SetLanguageType(LanguageType::English);
+}
+
+TEST_F(IslandBar, EveryThemesTitleFitsItsBannerWholeInEveryLanguage) {
+    Home(60);
+    Own().lv = MapConfig::instance().themeSet.list.back().lv;  // every theme has opened
+    EnterBuildMode();
+    const Ref<Text> title = MapToolCanvas::instance->temeTitleTxt;
+    for (const LanguageType language : EnumValues<LanguageType>()) {
+        LanguageUtil::instance().SetLanguageType(language);
+        for (int tab = 0; tab < SizeOf(MapToolCanvas::instance->tabs()); ++tab) {
+            PressTab(tab);
+            const std::string place = fmt::format("theme {} in {}: {}", tab, EnumName(language), title->text());
+            EXPECT_EQ(title->text(), LanguageConstKey::GetThemeAlias(tab)) << place;
+            EXPECT_TRUE(title->Fits()) << place << " is cut short";
+            EXPECT_TRUE(IsReadable(*title)) << place << " at " << title->FittedSize() / title->fontSize;
+            EXPECT_EQ(game.NotSeenWhole(title->object()), std::nullopt) << place;
+        }
+    }
     LanguageUtil::instance().SetLanguageType(LanguageType::English);
 }
 
@@ -422,6 +462,37 @@ TEST_F(IslandBar, ALockedThemesTipGoesAtTheNextPressAnywhereAndATapOnItsTabShows
     tapTab();
     EXPECT_TRUE(tip->activeSelf()) << "its own tab's press hides it and the tap shows it whole again";
     EXPECT_NEAR(tip->scale().x, 1, 1e-3);
+    EXPECT_EQ(Errors::Count(), 0);
+}
+
+TEST_F(IslandBar, ALockedThemesTipHidesNoWordOfTheScreenInEveryLanguage) {
+    Home(45);
+    for (const LanguageType language : EnumValues<LanguageType>()) {
+        // The player chooses the language in the settings, and then builds.
+        LanguageUtil::instance().SetLanguageType(language);
+        EnterBuildMode();
+        const auto& tabs = MapToolCanvas::instance->tabs();
+        for (int tab = 0; tab < SizeOf(tabs); ++tab) {
+            if (!tabs[tab]->isLocked()) continue;
+            PressTab(tab);
+            game.Wait(1);
+            const Ref<Object> tip = tabs[tab]->lockTip;
+            const std::string place = fmt::format("theme {} in {}", tab, EnumName(language));
+            ASSERT_TRUE(tip->activeSelf()) << place;
+            EXPECT_EQ(game.NotSeenWhole(tip), std::nullopt) << place;
+            bool cut = false;
+            const std::optional<Rect> box = Game::DrawnBox(tip, &cut);
+            ASSERT_TRUE(box) << place;
+            EXPECT_FALSE(cut) << place << ": the tip is cut";
+            for (const Ref<Text>& text : game.ShownTexts()) {
+                if (text->object() == tip || text->object()->IsUnder(*tip)) continue;
+                const std::optional<Rect> words = Game::DrawnBox(text->object());
+                EXPECT_FALSE(words && words->Overlaps(*box)) << place << ": the tip hides \"" << text->text() << "\"";
+            }
+        }
+        LeaveBuildMode();
+    }
+    LanguageUtil::instance().SetLanguageType(LanguageType::English);
     EXPECT_EQ(Errors::Count(), 0);
 }
 

@@ -489,6 +489,7 @@ TEST_F(IslandShop, ReportsFindAnItemsThemeAndTrackersAreEachTold) {
 #include "island/characters/roles_manager.h"
 #include "island/preview_switch.h"
 #include "platform/server/island_envelope.h"
+#include "support/temporary_folder.h"
 
 namespace quintaro {
 namespace {
@@ -547,6 +548,16 @@ TEST_F(IslandVisits, TheDevelopersOwnIslandIsWrittenOutAndWithoutItsResourceNoVi
     ExpectLoggedErrors("Save.txt");
     game.Wait(2);
     EXPECT_EQ(Scenes::Current(), "MapSence");
+}
+
+TEST_F(IslandVisits, TheDevelopersOwnIslandIsNotWrittenThroughALink) {
+    Arrive();
+    const TemporaryFolder elsewhere;
+    elsewhere.Write("Resources/IslandData/Self/Save.txt", "mine");
+    std::filesystem::create_symlink(elsewhere.path(), App::DataFolder() / "VIdide");
+    PreviewSwtichInterface::SaveIslandToFile();
+    ExpectLoggedErrors("Save.txt");
+    EXPECT_EQ(ReadFile(elsewhere.path() / "Resources/IslandData/Self/Save.txt"), "mine");
 }
 
 TEST_F(IslandVisits, ARandomIslandFillsOnlyItsSquareAndReloadsTheMap) {

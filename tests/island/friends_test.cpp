@@ -27,6 +27,7 @@
 #include "platform/server/cloud_save.h"
 #include "platform/server/island_envelope.h"
 #include "support/captured_log.h"
+#include "support/temporary_folder.h"
 
 namespace quintaro {
 namespace {
@@ -385,6 +386,25 @@ TEST_F(IslandFriends, NamesThatAreNotPlainNeverReachAPath) {
     EXPECT_FALSE(FBFriendHelper::IsSafeRecord({.mResname = "../FBPlayer1", .mPicName = "pic1"}));
     EXPECT_TRUE(Invited().empty());
     EXPECT_EQ(Avatars(), 0);
+}
+
+TEST_F(IslandFriends, PicturesAreNeitherWrittenNorDeletedThroughALink) {
+    Arrive();
+    ASSERT_TRUE(FBFriendHelper::GenInvitePlayer({.mFBID = "amy"}, PortraitBytes()));
+    const TemporaryFolder elsewhere;
+    elsewhere.Write("picamy.png", "mine");
+    elsewhere.Write("picbob.png", "mine too");
+    const std::filesystem::path folder = App::DataFolder() / "FBPlayerHead";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_symlink(elsewhere.path(), folder);
+
+    EXPECT_FALSE(FBFriendHelper::GenInvitePlayer({.mFBID = "cy"}, PortraitBytes()));
+    EXPECT_FALSE(FBFriendHelper::GenInvitePlayer({.mFBID = "bob"}, PortraitBytes()));
+    FBFriendHelper::DeletePlayer(Invited().at(0));
+    EXPECT_TRUE(Invited().empty());
+    EXPECT_EQ(ReadFile(elsewhere.path() / "picamy.png"), "mine");
+    EXPECT_EQ(ReadFile(elsewhere.path() / "picbob.png"), "mine too");
+    EXPECT_FALSE(std::filesystem::exists(elsewhere.path() / "piccy.png"));
 }
 
 TEST_F(IslandFriends, TheListHasNoHostsLoggedOutAndTheNeighboursThenTheFriendsLoggedIn) {

@@ -2,6 +2,8 @@
 
 #include "core/text/language_util.h"
 #include "engine/render/camera.h"
+#include "island/characters/roles_manager.h"
+#include "island/panels/tiles_panel.h"
 #include "island/panels/tool_canvas.h"
 #include "island/tools/brush.h"
 #include "island/tools/tile_brushes.h"
@@ -22,7 +24,8 @@ protected:
     }
     void TearDown() override { LanguageUtil::instance().SetLanguageType(LanguageType::English); }
 
-    /// The tip shown now stands whole in the window, clear of the tool column, in words large enough to read.
+    /// The tip shown now stands whole in the window, under nothing that the screen draws over the island, in words
+    /// large enough to read.
     void ExpectTipFits(std::string_view place) {
         game.Wait(0.3f);  // the tip has popped up to its size
         const std::vector<Ref<WordTipShow>> shown = ShownWordTips();
@@ -35,6 +38,7 @@ protected:
         const std::optional<Rect> tools = Game::DrawnBox(MapToolCanvas::instance->object()->Find("Tools"));
         ASSERT_TRUE(tools);
         EXPECT_FALSE(box->Overlaps(*tools)) << place << ": the tip lies under the tool column";
+        EXPECT_EQ(game.NotSeenWhole(tip->object()), std::nullopt) << place << ": " << tip->msgTxt->text();
         const Ref<Text> words = tip->msgTxt;
         EXPECT_TRUE(IsReadable(*words)) << place;
         const std::optional<Rect> drawn = Game::DrawnBox(words->object());
@@ -46,6 +50,16 @@ protected:
         ASSERT_TRUE(back);
         EXPECT_TRUE(back->Contains(drawn->min) && back->Contains(drawn->max))
             << place << ": words off their plate: " << words->text();
+    }
+
+    /// The same, for the one tip that shows, which says the refusal of `key`; then it goes.
+    void ExpectRefusal(std::string_view place, const char* key) {
+        ExpectTipFits(place);
+        const std::vector<Ref<WordTipShow>> shown = ShownWordTips();
+        if (shown.size() == 1) {
+            EXPECT_EQ(shown.front()->msgTxt->text(), StringExtend::LocalLanguage(key)) << place;
+        }
+        game.Wait(1.5f);
     }
 };
 
@@ -73,12 +87,39 @@ TEST_F(IslandTips, ARefusalFitsTheWindowClearOfTheToolsInEveryLanguageAndTakesTh
                 const std::string place =
                     fmt::format("{} at {}x{}, from x {}", EnumName(language), window.x, window.y, fromX);
                 dragOverTheRoads(fromX, toX);
-                ExpectTipFits(place);
-                const std::vector<Ref<WordTipShow>> shown = ShownWordTips();
-                if (shown.size() != 1) continue;
-                EXPECT_EQ(shown.front()->msgTxt->text(), StringExtend::LocalLanguage(LanguageConstKey::CANT_DEL_GROUND))
-                    << place;
-                game.Wait(1.5f);
+                ExpectRefusal(place, LanguageConstKey::CANT_DEL_GROUND);
+            }
+        }
+    }
+    EXPECT_EQ(Errors::Count(), 0);
+}
+
+TEST_F(IslandTips, ACharacterRefusedOnTheSeaUnderTheTopBarSaysSoClearOfItsCountersAndButtonInEveryLanguage) {
+    EnterBuildMode();
+    game.Press("Tab0");
+    game.Wait(0.5f);
+    const auto character = std::ranges::find_if(MTTilesPanel::instance->shown(), [](const Ref<MapTileBtt>& card) {
+        return card->item()->type == MapTileType::Role && !card->isLock();
+    });
+    ASSERT_NE(character, MTTilesPanel::instance->shown().end());
+    TapShown((*character)->object());
+    ASSERT_FALSE(MapRolesManager::instance()->rolePre.empty());
+    // Taps on the sea just below the counters at the left and below the button that leaves build mode.
+    struct Window {
+        Vec2 size;
+        std::vector<Vec2> taps;
+    };
+    for (const Window& window :
+         {Window{{540, 960}, {{30, 200}, {400, 230}}}, Window{{720, 960}, {{60, 215}, {560, 240}}}}) {
+        Screen::SetWindowPixels(window.size);
+        game.Wait(0.5f);
+        for (const LanguageType language : EnumValues<LanguageType>()) {
+            LanguageUtil::instance().SetLanguageType(language);
+            for (const Vec2& tap : window.taps) {
+                const std::string place = fmt::format("{} at {}x{}, a tap at ({}, {})", EnumName(language),
+                                                      window.size.x, window.size.y, tap.x, tap.y);
+                game.Tap(tap);
+                ExpectRefusal(place, LanguageConstKey::CANT_PUT_ROLE);
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "core/tuning/vals.h"
 #include "engine/motion/path.h"
 #include "engine/render/particles.h"
+#include "island/panels/buy_canvas.h"
 #include "island/panels/message_tips.h"
 #include "island/panels/tiles_panel.h"
 #include "island/panels/tool_canvas.h"
@@ -375,6 +376,52 @@ TEST_F(IslandWishes, AWellBoughtInBuildModeOrWonFromALevelsEggCountsForTheWishTo
     game.Wait(1);
     ASSERT_TRUE(Button());
     EXPECT_TRUE(Button()->mFlagObj->activeSelf());
+}
+
+TEST_F(IslandWishes, AWishToBuyWhatTheBagStillHoldsOffersThePurchaseAtItsPriceAndComesTrueByIt) {
+    // The well's wish at level 40, with six wells in the bag from before it that the player has not placed.
+    game.StartServices();
+    M_GameData::keys::LastLevel.Set(40);
+    Grant("well", 6);
+    Record().mNewestID = 3;
+    Record().mItem1 = {.mID = 3};
+    VIdideDao::Save();
+    game.Restart();
+    Arrive(40);
+    CloseGreetings();
+    M_GameData::SetPlayerGold(500);
+    const int trees = BHTileDao::GetLeftCount("apple_tree", Grass);
+    game.Press("Star");
+    game.Wait(2);
+    ASSERT_TRUE(game.Shows(LanguageUtil::instance().DirectGetByKey("WishList_Desc_Buy")));
+    // The question has its answer beside it: the well, at its price.
+    const int price = Item("well").cost;
+    const std::optional<ReachableButton> offer = game.FindButton(std::to_string(price));
+    ASSERT_TRUE(offer) << "the wish offers no way to buy the well";
+    EXPECT_EQ(game.NotSeenWhole(offer->object), std::nullopt);
+    for (const Ref<Text>& text : game.ShownTexts()) {
+        if (text->object()->IsUnder(*offer->object)) continue;
+        const std::optional<Rect> words = Game::DrawnBox(text->object());
+        const std::optional<Rect> button = Game::DrawnBox(offer->object);
+        EXPECT_FALSE(words && button && words->Overlaps(*button)) << "the offer hides \"" << text->text() << "\"";
+    }
+    TapShown(offer->object);
+    game.Wait(1);
+    const Ref<MapItemBuyCanvas> shop = MapItemBuyCanvas::instance;
+    ASSERT_TRUE(shop && shop->object()->active());
+    EXPECT_EQ(shop->aliasTxt->text(), LanguageConstKey::GetTileAlias("well"));
+    EXPECT_EQ(shop->goldCostTxt->text(), std::to_string(price));
+    game.Press("Buy");
+    game.Wait(5);
+    EXPECT_EQ(M_GameData::GetPlayerGold(), 500 - price);
+    EXPECT_EQ(BHTileDao::GetLeftCount("well", Building), 7);
+    // The wish came true in the panel that asked it: its reward is paid and the next wish, to place, offers nothing.
+    EXPECT_EQ(BHTileDao::GetLeftCount("apple_tree", Grass), trees + 1);
+    EXPECT_EQ(Record().mNewestID, 4);
+    EXPECT_TRUE(game.Shows(LanguageUtil::instance().DirectGetByKey("WishList_Desc_Place")));
+    EXPECT_FALSE(game.FindButton(std::to_string(price)));
+    EXPECT_FALSE(game.FindButton(std::to_string(Item("apple_tree").cost)));
+    EXPECT_EQ(Errors::Count(), 0);
 }
 
 TEST_F(IslandWishes, EveryShippedWishIsOfferedOnlyOnceThePlayerCanMeetIt) {

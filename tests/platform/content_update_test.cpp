@@ -15,8 +15,11 @@
 #include "platform/content/updater.h"
 #include "platform/loopback_server.h"
 #include "support/captured_log.h"
+#include "support/expected_errors.h"
+#include "support/full_disk.h"
 #include "support/game.h"
 #include "support/level_builder.h"
+#include "support/temporary_folder.h"
 
 namespace quintaro {
 namespace {
@@ -230,6 +233,42 @@ TEST_F(ContentUpdate, AServerThatSendsMoreThanItsListSaysFillsNoMoreThanTheBound
     EXPECT_EQ(server.Requests("b0.bin").size(), 0u);
 }
 
+TEST_F(ContentUpdate, AListThatStopsAtTheBoundIsNotFetchedAgainAtTheNextStart) {
+    // Files said to be a byte long: the bound stops the update before a file, or cuts one off as it comes.
+    const std::pair<std::size_t, const char*> cases[] = {
+        {1 << 20, "1048576-64.bin"},
+        {1'000'000, "1000000-67.bin"},
+    };
+    for (const auto& [size, last] : cases) {
+        SCOPED_TRACE(last);
+        const std::string prefix = std::to_string(size);
+        std::string list;
+        for (int i = 0; i < 70; ++i) {
+            const std::string name = fmt::format("{}-{}.bin", prefix, i);
+            list += name + ",v1,1\n";
+            Publish(name, {std::string(size, 'x')});
+        }
+        Publish("fileInfo.txt", {list});
+        const HUpdateTrackData first = Update();
+        EXPECT_EQ(first.state, Error);
+        EXPECT_EQ(first.error, fmt::format("加载服务器文件{}出错:the content has reached the 67108864 bytes that the "
+                                           "game's content can reach",
+                                           last));
+        const std::size_t fetched = server.Requests().size();
+
+        game.Restart();
+        const HUpdateTrackData next = Update();
+        EXPECT_EQ(next.state, Error);
+        EXPECT_EQ(
+            next.error,
+            "拉取服务器配置文件信息出错：the list asks for more than the 67108864 bytes that the game's content can "
+            "reach, as an update before found");
+        EXPECT_EQ(server.Requests().size(), fetched + 1) << "the list alone";
+        EXPECT_LE(FolderBytes(App::DataFolder() / "HUpdate"), (std::int64_t{64} << 20) + std::ssize(list));
+        fs::remove_all(App::DataFolder() / "HUpdate");
+    }
+}
+
 TEST_F(ContentUpdate, ABadListEndsInAnErrorAndWritesNothing) {
     const std::string outside = (App::DataFolder() / "escaped.txt").string();
     const Reply lists[] = {
@@ -308,6 +347,130 @@ TEST_F(ContentUpdate, ThePartOfADownloadIsMadeAnewAndNeverWrittenThroughALink) {
     EXPECT_EQ(ReadFile(elsewhere), "mine");
     EXPECT_EQ(HotUpdateInfo::SynRead("12.txt"), "level");
     EXPECT_FALSE(fs::exists(fs::symlink_status(App::DataFolder() / "HUpdate/1/12.txt.part")));
+}
+
+/// What lies in a folder and below it, links as links: each path with the bytes of a file, "->" and the target of a
+/// link, or nothing for a folder.
+std::map<std::string, std::string> Contents(const fs::path& folder) {
+    std::map<std::string, std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        const std::string name = entry.path().lexically_relative(folder).string();
+        if (entry.is_symlink()) {
+            found[name] = "->" + fs::read_symlink(entry.path()).string();
+        } else {
+            found[name] = entry.is_regular_file() ? ReadFile(entry.path()).value_or("?") : "";
+        }
+    }
+    return found;
+}
+
+/// A place of the player's own, outside the data folder, with a folder named like a content version.
+struct PlayersOwn {
+    PlayersOwn() {
+        folder.Write("photos/beach.jpg", "sand");
+        folder.Write("projects/src/main.cpp", "int main() {}");
+        folder.Write("2/notes.txt", "mine");
+        before = Contents(folder.path());
+    }
+
+    TemporaryFolder folder;
+    std::map<std::string, std::string> before;
+};
+
+TEST_F(ContentUpdate, NothingIsDeletedOrWrittenThroughALinkBelowTheDataFolder) {
+    const fs::path content = App::DataFolder() / "HUpdate";
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& own)> lay;
+        std::string list;
+        HUpdateState ends = Error;
+    };
+    const Case cases[] = {
+        {"the content folder is a link", [&](const fs::path& own) { fs::create_symlink(own, content); }, "a.txt,v1,4"},
+        {"the version folder is a link",
+         [&](const fs::path& own) {
+             fs::create_directories(content);
+             fs::create_symlink(own, content / "1");
+         },
+         "a.txt,v1,4"},
+        {"a folder of the version is a link",
+         [&](const fs::path& own) {
+             fs::create_directories(content / "1");
+             fs::create_symlink(own, content / "1/lnk");
+         },
+         "lnk/evil.sh,v1,4"},
+        {"a folder deeper down is a link",
+         [&](const fs::path& own) {
+             fs::create_directories(content / "1/maps");
+             fs::create_symlink(own / "projects", content / "1/maps/src");
+         },
+         "maps/src/main.cpp,v1,4"},
+        {"an old version's folder is a link, and one of it holds a link",
+         [&](const fs::path& own) {
+             fs::create_directories(content / "3");
+             fs::create_symlink(own / "photos", content / "3/photos");
+             fs::create_symlink(own, content / "4");
+         },
+         "a.txt,v1,4", Complete},
+    };
+    Publish("a.txt", {"evil"});
+    Publish("lnk/evil.sh", {"evil"});
+    Publish("maps/src/main.cpp", {"evil"});
+    for (const Case& laid : cases) {
+        SCOPED_TRACE(laid.what);
+        const PlayersOwn own;
+        laid.lay(own.folder.path());
+        Publish("fileInfo.txt", {laid.list});
+        const CapturedLog log;
+        const HUpdateTrackData update = Update();
+        EXPECT_EQ(update.state, laid.ends);
+        if (laid.ends == Error) {
+            EXPECT_THAT(update.error, HasSubstr("the game follows no link there"));
+        }
+        EXPECT_EQ(Contents(own.folder.path()), own.before);
+        // Also without a server, as the game is shipped.
+        game.Restart();
+        game.AddAsset("HUpdateSetting.json", R"({"version": "1", "serverUrl": "", "fileKey": "kalunerD"})");
+        Update();
+        EXPECT_EQ(Contents(own.folder.path()), own.before);
+        EXPECT_EQ(Errors::Count(), 0) << log.Text();
+        fs::remove_all(content);
+        game.Restart();
+        UseVersion("1");
+    }
+}
+
+TEST_F(ContentUpdate, OnlyTheFoldersOfOtherVersionsAreDeleted) {
+    const fs::path content = App::DataFolder() / "HUpdate";
+    for (const char* file : {"1/a.txt", "2/a.txt", "2.5/maps/b.txt", "photos/beach.jpg", "v3/a.txt", "notes.txt"}) {
+        ASSERT_TRUE(WriteFile(content / file, "x"));
+    }
+    Publish("fileInfo.txt", {"a.txt,v1,4"});
+    Publish("a.txt", {"text"});
+    EXPECT_EQ(Update().state, Complete);
+    std::vector<std::string> kept;
+    for (const auto& [name, bytes] : Contents(content)) kept.push_back(name);
+    EXPECT_THAT(kept, testing::ElementsAre("1", "1/a.txt", "1/fileInfo.txt", "notes.txt", "photos", "photos/beach.jpg",
+                                           "v3", "v3/a.txt"));
+}
+
+TEST_F(ContentUpdate, AFullDiskTakesBackOnlyTheContentThatTheGameMade) {
+    game.StartServices();
+    const fs::path content = App::DataFolder() / "HUpdate";
+    Publish("fileInfo.txt", {"a.txt,v1,4"});
+    Publish("a.txt", {"text"});
+    EXPECT_EQ(Update().state, Complete);
+    ASSERT_TRUE(WriteFile(content / "photos/beach.jpg", "sand"));
+    {
+        const FullDisk full;
+        Prefs().SetInt("coins", 100);
+        game.Step(2);
+    }
+    ExpectLoggedErrors("cannot write the save");
+    game.Wait(2);
+    EXPECT_FALSE(Prefs().failing());
+    EXPECT_FALSE(fs::exists(content / "1"));
+    EXPECT_EQ(ReadFile(content / "photos/beach.jpg"), "sand");
 }
 
 TEST_F(ContentUpdate, TheReadersCacheAlsoRemembersAbsence) {

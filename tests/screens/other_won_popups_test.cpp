@@ -187,6 +187,20 @@ TEST(WonPopupWithMoney, AVideoDoublesTheMoneyAndLeavesByItselfFiveTimesADay) {
     }
 }
 
+TEST(WonPopupWithMoney, TheFiveVideosOfADayAreNotOfferedAgainOnADayTheClockGoesBackTo) {
+    // The five were watched on the day after this one.
+    LastMove play([] {
+        SetDoubleMoneyAdsShowDay(M_Functions::GetTodaysDate() + 1);
+        SetDoubleMoneyAdsShowTimes(5);
+    });
+    Game& game = play.game();
+    AnswerVideos(StandIn::Answer::Accept);
+    OpenWonPopup("Money", 0);
+    ASSERT_TRUE(Offers(game, "Next"));
+    game.Wait(1);
+    EXPECT_FALSE(game.FindButton("Double"));
+}
+
 TEST(WonPopupWithMoney, AWinThatOpensAThemeAddsItsBonus) {
     constexpr int kSecondTheme = 40;
     Play play(Level(), {.number = kSecondTheme - 1});

@@ -90,6 +90,25 @@ TEST_F(StartPopup, TheGiftGrowsWithTheDaysVideosAndStartsSmallTheNextDay) {
     }
 }
 
+TEST_F(StartPopup, TheGiftGrownTodayStaysGrownOnADayTheClockGoesBackTo) {
+    script().video = Answer::Accept;
+    // Three videos, then a day back, then on to the day after the first.
+    const std::pair<double, Slots> gifts[] = {{0, {false, true, false, false}},
+                                              {0, {false, true, true, false}},
+                                              {0, {false, true, true, true}},
+                                              {-kSecondsPerDay, {false, true, true, true}},
+                                              {2 * kSecondsPerDay, {false, true, false, false}}};
+    for (const auto& [turn, expected] : gifts) {
+        SCOPED_TRACE(turn);
+        game.MoveClock(turn);
+        game.Open("MapSence");
+        Open();
+        TapTheGift(game);
+        EXPECT_EQ(State().m_PreItemUse, expected);
+        EXPECT_TRUE(ArrivesAt(game, "LevelScene"));
+    }
+}
+
 TEST_F(StartPopup, AWatchedVideoStakesTheStreakOnceThoughItIsAlsoDismissed) {
     JoinStreak(1);
     SetActivityEnergyOneWinCurLv(2);

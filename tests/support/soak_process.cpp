@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -29,7 +30,8 @@ void WriteAll(int descriptor, std::string_view bytes) {
 
 }  // namespace
 
-DriveProcess::DriveProcess(const fs::path& dataFolder, const std::vector<std::string>& options, uid_t user)
+DriveProcess::DriveProcess(const fs::path& dataFolder, const std::vector<std::string>& options, uid_t user,
+                           const std::vector<std::string>& environment)
     : logFile_(logFolder_.path() / "log") {
     // A write to a program that was killed must fail, not end the test.
     signal(SIGPIPE, SIG_IGN);
@@ -39,6 +41,17 @@ DriveProcess::DriveProcess(const fs::path& dataFolder, const std::vector<std::st
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
+    // This process's own, where the given ones do not name the same variable.
+    std::vector<std::string> variables = environment;
+    for (char** variable = environ; *variable; ++variable) {
+        const std::string_view name(*variable, std::strcspn(*variable, "="));
+        if (std::ranges::none_of(environment,
+                                 [&](const std::string& given) { return given.starts_with(std::string(name) + '='); }))
+            variables.emplace_back(*variable);
+    }
+    std::vector<char*> variableList;
+    for (std::string& variable : variables) variableList.push_back(variable.data());
+    variableList.push_back(nullptr);
 
     const passwd* account = getpwuid(user);
     const gid_t group = account ? account->pw_gid : getegid();
@@ -54,7 +67,7 @@ DriveProcess::DriveProcess(const fs::path& dataFolder, const std::vector<std::st
         if (user != geteuid() &&
             (setgroups(0, nullptr) != 0 || setresgid(group, group, group) != 0 || setresuid(user, user, user) != 0))
             _exit(126);
-        execv(arguments[0], arguments.data());
+        execve(arguments[0], arguments.data(), variableList.data());
         _exit(127);
     }
     close(toChild[0]);

@@ -21,9 +21,10 @@ namespace quintaro {
 /// the test's own.
 class DriveProcess {
 public:
-    /// A `user` other than this process's runs it as that user, which takes root.
+    /// A `user` other than this process's runs it as that user, which takes root. Each of `environment`,
+    /// "NAME=value", takes the place of that variable of this process's environment.
     DriveProcess(const std::filesystem::path& dataFolder, const std::vector<std::string>& options,
-                 uid_t user = geteuid());
+                 uid_t user = geteuid(), const std::vector<std::string>& environment = {});
     DriveProcess(const DriveProcess&) = delete;
     /// Kills it if it still runs.
     ~DriveProcess();

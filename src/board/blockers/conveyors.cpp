@@ -104,7 +104,7 @@ Routine PassLines::IPassLineMove() {
     }
     co_await Seconds(kStepSeconds * (1 - kCollectAt));
     co_await NextFrame();  // the slides end in this frame, after the routines
-    board.Change2WaitToCreateNew();
+    board.ChangeState(M_GameState::waitToCreateNew);
 }
 
 void PassLines::Deliver(const PassLineMove& move, const Cargo& cargo) {

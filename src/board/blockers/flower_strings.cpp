@@ -81,9 +81,10 @@ void FlowerStrings::Collect(const CellList& string) {
         leaving_.push_back(cell);
         if (const Ref<ItemManager> flower = board.ItemPool[cell]) flower->waitFlying(true);
     }
+    // The refill that is on its way, such as that of a colour bomb's blast, takes the string's cells too. Even for a
+    // short string it waits until they are free, also when the step that asked for it ends first.
     board.Change2WaitToCreateNew();
-    // Even for a short string the refill waits until its cells are free.
-    board.waitTime = std::max(kFlowerInterval * static_cast<float>(string.size()) + 0.2f, kLeaveDelay);
+    board.HoldRefill(std::max(kFlowerInterval * static_cast<float>(string.size()) + 0.2f, kLeaveDelay));
     delayCall(this, kLeaveDelay, [this, string] {
         std::erase_if(leaving_, [&](Cell cell) { return Contains(string, cell); });
         TakeOffBoard(string);

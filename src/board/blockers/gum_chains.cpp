@@ -90,7 +90,7 @@ Routine TataGums::TryCleanTata() {
         std::erase_if(Level_TataGums, [](const Chain& chain) { return chain.segments.empty(); });
         co_await Seconds(kBiteSeconds);
     }
-    owner().Change2WaitToCreateNew();
+    owner().ChangeState(M_GameState::waitToCreateNew);
     owner().waitTime = kWaitBeforeRefill;
 }
 

@@ -132,7 +132,7 @@ Routine PushRockets::PushRocketPushing() {
 
     // Something that a rocket struck may have taken the turn over, and will then end it too.
     if (board.m_gameState() != M_GameState::waitToPush) co_return;
-    board.Change2WaitToCreateNew();
+    board.ChangeState(M_GameState::waitToCreateNew);
 }
 
 RoutineHandle PushRockets::Launch(PushRocketInfo& rocket) {

@@ -127,7 +127,7 @@ Routine Reshuffle() {
     if (!pieces.empty() && !DealUntilMove(pieces, cells) && !DealRescue(pieces, cells)) {
         for (size_t i = 0; i < pieces.size(); ++i) Book(pieces[i], cells[i]);
         TheLevel().moves.toolUseGuide();
-        board.Change2WaitToCreateNew();
+        board.ChangeState(M_GameState::waitToCreateNew);
         co_return;
     }
 
@@ -137,7 +137,7 @@ Routine Reshuffle() {
     }
     LevelSounds::PlayAudio(M_AudioName::ResetMap);
     co_await Seconds(kShuffleSeconds);
-    board.Change2WaitToCreateNew();
+    board.ChangeState(M_GameState::waitToCreateNew);
     board.waitTime = 0;
 }
 

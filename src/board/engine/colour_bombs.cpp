@@ -143,7 +143,7 @@ void ColourBombs::DoAColorBombClean(Ref<ItemManager> piece, Cell cell, Cell orig
 }
 
 void ColourBombs::ColorBombOver() {
-    owner().Change2WaitToCreateNew();
+    owner().ChangeState(M_GameState::waitToCreateNew);
     owner().waitTime = 0;
 }
 

@@ -133,7 +133,7 @@ void M_GamePlay::UpdateWaitToCreateNew() {
     if (explosionCount_ > 0) return;
     explosionCount_ = 0;
     waitTime -= Time::Delta();
-    if (waitTime >= 0) return;
+    if (waitTime >= 0 || Time::Game() + Time::kTolerance < refillHeldUntil_) return;
 
     if (colourClear.isInFiveMarchExplosion) {
         SetExplosionCount(1);
@@ -144,6 +144,10 @@ void M_GamePlay::UpdateWaitToCreateNew() {
     hints.isReadyToHint = false;
     ChangeState(justWait);
     StartRoutine(refill.CreateNewItems());
+}
+
+void M_GamePlay::HoldRefill(float seconds) {
+    refillHeldUntil_ = std::max(refillHeldUntil_, Time::Game() + seconds);
 }
 
 void M_GamePlay::UpdateHarvest() {

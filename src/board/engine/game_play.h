@@ -126,10 +126,15 @@ public:
     float waitTime = 0.05f;
     /// Counts down before a level without moves is lost; whatever may still fill a goal raises it.
     float gameoverWaitTime = 0.5f;
-    /// Asks for a refill as soon as no clear runs.
+    /// Asks for a refill as soon as no clear runs. Requests coalesce: one made while a refill is
+    /// pending joins it, also when the step under way ends in a refill of its own (`EndsInRefill`):
+    /// the board stays in that step, which ends with `ChangeState(waitToCreateNew)`, and its one
+    /// refill serves both. What has to finish first holds the refill (`HoldRefill`).
     void Change2WaitToCreateNew(std::source_location caller = std::source_location::current()) {
-        ChangeState(M_GameState::waitToCreateNew, caller);
+        if (!EndsInRefill(_gameState)) ChangeState(M_GameState::waitToCreateNew, caller);
     }
+    /// No refill starts within `seconds` from now, whatever waits the steps that hand over set meanwhile.
+    void HoldRefill(float seconds);
 
     /// How many clears are running; the refill waits for 0. It is not a balanced semaphore: a new
     /// clearing overwrites it and a negative value counts as 0.
@@ -242,6 +247,7 @@ private:
     Picture m_HardLevelSprite;
     M_GameState _gameState = M_GameState::start;
     int explosionCount_ = 0;
+    double refillHeldUntil_ = 0;
     bool m_ButtonMoveIn = false;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <ranges>
 
 namespace quintaro {
 
@@ -112,6 +113,13 @@ bool IsAllowedChange(M_GameState from, M_GameState to) {
     return from == to || std::ranges::any_of(kAllowedChanges, [&](const StateChange& change) {
                return change.from == from && change.to == to;
            });
+}
+
+bool EndsInRefill(M_GameState state) {
+    const auto from = [state](const StateChange& change) { return change.from == state; };
+    const auto toRefill = [](const StateChange& change) { return change.to == waitToCreateNew; };
+    auto changes = kAllowedChanges | std::views::filter(from);
+    return !std::ranges::empty(changes) && std::ranges::all_of(changes, toRefill);
 }
 
 }  // namespace quintaro

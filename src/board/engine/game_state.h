@@ -49,5 +49,8 @@ struct StateChange {
 std::span<const StateChange> AllowedStateChanges();
 /// Whether the turn may go from `from` to `to`. Staying where it is always may.
 bool IsAllowedChange(M_GameState from, M_GameState to);
+/// Whether the step under way in `state` ends in a refill of its own: every change that the turn makes
+/// from it leads to `waitToCreateNew` (a colour bomb's blast, the rays of a colour clear, a shuffle, ...).
+bool EndsInRefill(M_GameState state);
 
 }  // namespace quintaro

@@ -50,7 +50,7 @@ void KeepDamaged(const std::string& text) {
         copy = App::DataFolder() / fmt::format("island.damaged-{}.json", number);
         if (ReadFile(copy) == text) return;
     }
-    if (!WriteFile(copy, text)) {
+    if (!WriteFileBelow(App::DataFolder(), copy.filename(), text)) {
         Log::Warning("The island cannot be read, nor kept aside as {}: a new one is begun", copy.filename().string());
         return;
     }

@@ -37,7 +37,8 @@ void UsePreGiftAds() {
 }
 
 int GoldAdsTimeCountDownInSeconds() {
-    if (keys::lastGoldPlayDate.Get() != M_Functions::GetTodaysDate()) {
+    // Only a later day counts afresh: a clock turned back gives no day's videos and prize again.
+    if (keys::lastGoldPlayDate.Get() < M_Functions::GetTodaysDate()) {
         keys::lastGoldPlayDate.Set(M_Functions::GetTodaysDate());
         keys::lastGoldPlayTime.Set(0);
         SetGoldAdsCount(0);
@@ -45,7 +46,7 @@ int GoldAdsTimeCountDownInSeconds() {
     }
     if (GetGoldAdsCount() >= GoldAdsMaxCount) return M_Functions::GetTimeLastToday();
     const std::int64_t readyAt = keys::lastGoldPlayTime.Get() + Vals::Inst()._goldAdsDelayTimeInMin * kSecondsPerMinute;
-    return static_cast<int>(std::clamp<std::int64_t>(readyAt - GetTimeLong(), 0, kSecondsPerDay));
+    return M_Functions::LeftOfWindow(readyAt - GetTimeLong(), Vals::Inst()._goldAdsDelayTimeInMin * kSecondsPerMinute);
 }
 
 bool IsGoldAdsReady() {

@@ -87,8 +87,9 @@ void CheckUnlockTools() {
 int GetToolFreeTimeLeft(M_Tool_Type kind) {
     const std::int64_t start = keys::ToolFreeTimeStamp[kind].Get();
     if (start == 0) return 0;
-    const int left = M_Functions::SecondsUntil(start + GetToolFreeTime(kind));
-    if (left > 0) return std::min(left, kLongestFreeUseSeconds);
+    const int length = std::min(GetToolFreeTime(kind), kLongestFreeUseSeconds);
+    const int left = M_Functions::SecondsLeftInWindow(start + GetToolFreeTime(kind), length);
+    if (left > 0) return left;
     if (GetToolFreeTime(kind) != 0) ClearToolFreeTime(kind);
     return 0;
 }

@@ -18,8 +18,7 @@ bool IsActivityUnlocked(ActivityName kind) {
 int SecondsLeftOfDailyEvent(ActivityName kind, int startDay) {
     if (!IsActivityUnlocked(kind)) return 0;
     const auto days = static_cast<std::int64_t>(Activity_Config::Inst().GetActivityInfo(kind)->duration / kHoursPerDay);
-    const std::int64_t endDay = startDay + days;
-    return endDay < M_Functions::GetTodaysDate() ? 0 : M_Functions::SecondsUntil(endDay * kSecondsPerDay);
+    return M_Functions::SecondsLeftInWindow((startDay + days) * kSecondsPerDay, days * kSecondsPerDay);
 }
 
 void AnnounceActivity(ActivityName kind) {

@@ -66,7 +66,7 @@ int UnlimitedSecondsLeft() {
     const std::int64_t start = keys::UnlimitedLivesTimeStamp.Get();
     if (start == 0) return 0;
     const int length = GetUnlimitedLivesTime();
-    const int left = M_Functions::SecondsUntil(start + length);
+    const int left = M_Functions::SecondsLeftInWindow(start + length, length);
     if (left > 0) return left;
     if (length != 0) {
         ClearUnlimitedLivesTime();

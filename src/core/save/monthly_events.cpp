@@ -133,7 +133,8 @@ int GetDoubleSweetLeftTimeInSeconds() {
         SetDoubleSweetEndTimeStamp(M_Functions::GetTimeStampToInt64() + kDoubleSweetSeconds);
         ReportActivityStart(EnumName(ActivityName::DoubleSweet));
     }
-    return M_Functions::SecondsUntil(DoubleSweetEndTimeStamp());
+    // Negative once over, which tells the end from a month without the event; never more than its two days.
+    return std::min(M_Functions::SecondsUntil(DoubleSweetEndTimeStamp()), kDoubleSweetSeconds);
 }
 
 bool IsInDoubleSweetActivityTime() {

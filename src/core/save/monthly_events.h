@@ -150,7 +150,7 @@ inline constexpr std::array m_NeedSkillTimes{40, 60, 100};
 inline constexpr int kDoubleSweetTopStage = 3;
 void ResetDoubleSweetActivity();
 int GetDoubleSweetLeftTimeOfMonthSeconds();
-/// Negative once the two days are over; 0 outside the window.
+/// Negative once the two days are over; 0 outside the window; never more than the two days.
 int GetDoubleSweetLeftTimeInSeconds();
 /// Also true after the end, while a reward waits.
 bool IsInDoubleSweetActivityTime();

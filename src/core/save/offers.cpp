@@ -11,6 +11,7 @@ namespace quintaro::M_GameData {
 namespace {
 
 using M_Functions::GetTimeStampToInt64;
+using M_Functions::SecondsLeftInWindow;
 using M_Functions::SecondsUntil;
 
 constexpr int kPackOfferSeconds = 2 * kSecondsPerDay;
@@ -21,9 +22,10 @@ constexpr int kGoldPackFirstLevel = 19;
 constexpr int kGoldPackSeconds = kSecondsPerHour;
 constexpr int kGoldPackReturnSeconds = 20 * kSecondsPerHour;
 
-/// Moves the key on to the current week, and says whether that was another one.
+/// Moves the key on to the current week, and says whether that was a later one: a clock turned back to an earlier week
+/// empties no piggy bank and sells no pack bought this week again.
 bool StartsNewWeek(const SavedStamp& week) {
-    if (week.Get() == M_Functions::CurrentWeek()) return false;
+    if (week.Get() >= M_Functions::CurrentWeek()) return false;
     week.Set(M_Functions::CurrentWeek());
     return true;
 }
@@ -45,7 +47,7 @@ bool IsNewPlayerForNovice() {
 
 int GetNoviceLeftTimeInSeconds() {
     if (NoviceEndTimeStamp() == 0) SetNoviceEndTimeStamp(GetTimeStampToInt64() + kPackOfferSeconds);
-    return SecondsUntil(NoviceEndTimeStamp());
+    return SecondsLeftInWindow(NoviceEndTimeStamp(), kPackOfferSeconds);
 }
 
 bool CanShowNoviceActivity() {
@@ -58,7 +60,7 @@ int GetWeeklyLeftTimeInSeconds() {
         SetIsAlreadyBuyWeekly(false);
         SetWeeklyEndTimeStamp(GetTimeStampToInt64() + kPackOfferSeconds);
     }
-    return SecondsUntil(WeeklyEndTimeStamp());
+    return SecondsLeftInWindow(WeeklyEndTimeStamp(), kPackOfferSeconds);
 }
 
 bool CanShowWeeklyActivity() {
@@ -95,7 +97,7 @@ int GetSkinSaleLeftTimeInSeconds_Summer() {
         SetSkinRecordActivityCode_Summer(SkinSaleActivityCode_Summer);
         SetSkinEndTimeStamp_Summer(GetTimeStampToInt64() + kSkinSaleSeconds);
     }
-    return SecondsUntil(SkinEndTimeStamp_Summer());
+    return SecondsLeftInWindow(SkinEndTimeStamp_Summer(), kSkinSaleSeconds);
 }
 
 bool CanShowSkinSale_Summer() {
@@ -118,7 +120,7 @@ std::int64_t GetGoldPackStartTime() {
 }
 
 int GetGoldPackLeftTime() {
-    return std::max(SecondsUntil(GetGoldPackStartTime() + kGoldPackSeconds), 0);
+    return SecondsLeftInWindow(GetGoldPackStartTime() + kGoldPackSeconds, kGoldPackSeconds);
 }
 
 bool GetIsGoldPackReady() {

@@ -49,9 +49,12 @@ bool CheckGoldChestReady() {
     if (last < Vals::Inst()._GoldChestStartLevel || Vals::Inst()._totalLevelCount - last < kLevelsNeededAhead)
         return false;
     if (GoldChestTimerInDay() >= M_Functions::GetTodaysDate()) return false;
-    SetGoldChestStartLevel(last + 1);
+    return GetMapIdFromMapLevel(GetChestLevel(last + 1)) == GetMapIdFromMapLevel(last);
+}
+
+void LayOutGoldChests() {
+    SetGoldChestStartLevel(getLastLevel() + 1);
     SetGoldChestTakeState(0);
-    return GetMapIdFromMapLevel(GoldChestLevels().front()) == GetMapIdFromMapLevel(last);
 }
 
 std::array<int, 3> GoldChestLevels() {

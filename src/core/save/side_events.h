@@ -60,8 +60,11 @@ inline void SetGoldChestTakeState(int value) {
 }
 /// The state of each of the three chests, stored as the digits of the taken state: the first chest in the units.
 std::array<int, 3> GetGoldChestTakeStates();
-/// Whether the chests can start today. Lays them out ahead of the furthest level as it checks.
+/// Whether the chests can start today: the last day of chests lies before it, and the first chest ahead of the furthest
+/// level would stand in its chapter. It only looks: the chests of a day already played keep what was taken of them.
 bool CheckGoldChestReady();
+/// Lays a new day's chests out ahead of the furthest level, none of them taken.
+void LayOutGoldChests();
 std::array<int, 3> GoldChestLevels();
 /// The first level from `level` on whose button has room for a chest.
 int GetChestLevel(int level);

@@ -16,7 +16,9 @@ void SetActivityIndex(int index) {
 }
 
 int GetActivityCountdown() {
-    return std::max(M_Functions::SecondsUntil(GetActivityEndTimeStamp()), 0);
+    const ActivityInfo* event = Activity_Config::Inst().CurrentSoloActivity();
+    const auto length = static_cast<std::int64_t>(event ? event->duration * kSecondsPerHour : 0);
+    return M_Functions::SecondsLeftInWindow(GetActivityEndTimeStamp(), length);
 }
 
 std::int64_t GetActivityCountdownLong() {

@@ -97,7 +97,7 @@ inline std::int64_t GetActivityEndTimeStamp() {
 inline void SetActivityEndTimeStamp(std::int64_t value) {
     keys::ActivityEndTimeStamp.Set(value);
 }
-/// Seconds left, never below 0; the long form goes negative.
+/// Seconds left, never below 0 nor above the event's hours; the long form goes negative.
 int GetActivityCountdown();
 std::int64_t GetActivityCountdownLong();
 /// Closes the event when the clock has been set back to before its start.

@@ -24,7 +24,11 @@ void SetActivityEnergyIndex(int index) {
 }
 
 int GetActivityEnergyCountdown() {
-    return std::max(M_Functions::SecondsUntil(GetActivityEnergyEndTimeStamp()), 0);
+    const std::span<const ActivityInfo> events = Activity_Config::Inst().GetActivityGroup(ActivityGroupType::Energy);
+    const int event = GetActivityEnergyIndex();
+    const auto length =
+        static_cast<std::int64_t>(event >= 0 && event < SizeOf(events) ? events[event].duration * kSecondsPerHour : 0);
+    return M_Functions::SecondsLeftInWindow(GetActivityEnergyEndTimeStamp(), length);
 }
 
 bool GetIsOpenActvivtyEnergyPopup() {

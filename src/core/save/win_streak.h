@@ -56,7 +56,7 @@ inline std::int64_t GetActivityEnergyEndTimeStamp() {
 inline void SetActivityEnergyEndTimeStamp(std::int64_t value) {
     keys::ActivityEnergyEndTimeStamp.Set(value);
 }
-/// Seconds left, never below 0.
+/// Seconds left, never below 0 nor above the event's hours.
 int GetActivityEnergyCountdown();
 /// Not 0 once the period is over. The value given is stored as it is.
 inline int GetActivityEnergyIsEnd() {

@@ -84,6 +84,14 @@ int SecondsUntil(std::int64_t stamp) {
         std::clamp(static_cast<double>(stamp) - static_cast<double>(GetTimeStampToInt64()), -kFarthest, kFarthest));
 }
 
+int LeftOfWindow(std::int64_t left, std::int64_t length) {
+    return static_cast<int>(std::clamp<std::int64_t>(left, 0, std::max<std::int64_t>(length, 0)));
+}
+
+int SecondsLeftInWindow(std::int64_t end, std::int64_t length) {
+    return LeftOfWindow(SecondsUntil(end), length);
+}
+
 int GetIso8601WeekOfYear(const DateTime& date) {
     const chrono::sys_days thursday = ThursdayOfWeek(date);
     const chrono::sys_days newYear(chrono::year_month_day(thursday).year() / chrono::January / 1);

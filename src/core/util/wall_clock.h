@@ -42,6 +42,11 @@ int GetTimeLastToday();
 std::int64_t GetSecondsSpan(const DateTime& date);
 /// The same for a time stamp. It stops at about thirty years either way, so that sums with it cannot overflow.
 int SecondsUntil(std::int64_t stamp);
+/// What is left of a window `length` seconds long that has `left` seconds to go: 0 once it has passed, and never more
+/// than the whole window, however far the clock was turned back since it began.
+int LeftOfWindow(std::int64_t left, std::int64_t length);
+/// The same for a window that ends at the time stamp `end`.
+int SecondsLeftInWindow(std::int64_t end, std::int64_t length);
 int GetIso8601WeekOfYear(const DateTime& date);
 /// This month as yyyymm.
 int CurrentMonth();

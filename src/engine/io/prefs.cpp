@@ -78,7 +78,10 @@ void PrefStore::Flush() {
     if (!problem.empty() && !failing_) Log::Error("cannot write the save, and will keep trying: {}", problem);
     if (problem.empty() && failing_) Log::Info("the save has been written again");
     failing_ = !problem.empty();
-    if (failing_) trouble_ = file_->Problem().empty() ? "the disk may be full" : file_->Problem();
+    if (failing_) {
+        const std::string why = file_->Problem();
+        trouble_ = !why.empty() ? why : file_->full() ? "the disk may be full" : problem;
+    }
     commitsUntilRetry_ = kCommitsBetweenTries;
     if (!failing_) changed_.clear();
 }

@@ -35,6 +35,20 @@ std::vector<std::string> List(std::string_view folder, std::string_view suffix, 
 std::optional<std::string> ReadFile(const std::filesystem::path& file);
 /// Creates the folders on the way and replaces the file in one step, so that it is never half written.
 [[nodiscard]] bool WriteFile(const std::filesystem::path& file, std::string_view bytes);
+
+// The game's own files, at a path below a folder that is the game's, `root`: the data folder. Below it no link is
+// followed, neither a folder's on the way nor, within a folder, the file's: what the game writes and deletes stays
+// what it made, wherever a link that someone laid there leads. On failure `errno` says why.
+
+/// As `WriteFile`. A link in the file's place is replaced, and one on the way makes the write fail.
+[[nodiscard]] bool WriteFileBelow(const std::filesystem::path& root, const std::filesystem::path& relative,
+                                  std::string_view bytes);
+/// Deletes the file, or the folder with all it holds; a link met is deleted itself, and one on the way stops it.
+/// True when nothing of the name is left.
+bool RemoveBelow(const std::filesystem::path& root, const std::filesystem::path& relative);
+/// The names of the folders in a folder, sorted, links left out; none when the folder cannot be reached so.
+std::optional<std::vector<std::string>> FoldersBelow(const std::filesystem::path& root,
+                                                     const std::filesystem::path& relative);
 /// The bytes of the files in a folder and below it; 0 for a folder that is not there.
 std::int64_t FolderBytes(const std::filesystem::path& folder);
 

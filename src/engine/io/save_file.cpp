@@ -46,6 +46,37 @@ PrefStore::Value ValueAt(sqlite3_stmt* row, int column) {
     }
 }
 
+/// SQLite takes no path longer than a few hundred bytes, which a data folder deep down can pass. So a save is opened
+/// by a short name of its folder, the one under which the system shows the process's open folder: "/proc/self/fd/<n>/
+/// save.db". The system's VFS would resolve that name to the long one; this one takes it as it stands, which also keeps
+/// SQLite from following a link in the save's place, as it would do to find where the file really lies.
+constexpr const char* kShortNames = "quintaro-short-names";
+
+int NameAsItStands(sqlite3_vfs*, const char* name, int room, char* full) {
+    const std::size_t length = std::strlen(name);
+    if (name[0] != '/' || length >= static_cast<std::size_t>(room)) return SQLITE_CANTOPEN;
+    std::memcpy(full, name, length + 1);
+    return SQLITE_OK;
+}
+
+void RegisterShortNames() {
+    static sqlite3_vfs vfs = [] {
+        sqlite3_vfs made = *sqlite3_vfs_find(nullptr);
+        made.zName = kShortNames;
+        made.xFullPathname = NameAsItStands;
+        return made;
+    }();
+    static const bool registered = sqlite3_vfs_register(&vfs, 0) == SQLITE_OK;
+    if (!registered) Fail("the save cannot be opened: SQLite takes no file system of the game's");
+}
+
+/// The system's folder for temporary files: $TMPDIR when that is a folder, else /tmp.
+fs::path TemporaryFiles() {
+    std::error_code error;
+    fs::path folder = fs::temp_directory_path(error);
+    return error ? fs::path("/tmp") : folder;
+}
+
 struct Argument {
     sqlite3_stmt* statement;
     int index;
@@ -72,10 +103,11 @@ public:
         // Where it cannot be made, as in a home that may only be read, it is made once it can be.
         if (made && IsRefusal(made.value())) return nullptr;
         const fs::path file = folder / "save.lock";
-        int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        // Never made or opened through a link, which could lead out of the folder.
+        int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
         const int refusal = errno;
         // A file that may only be read holds a lock just as well.
-        if (descriptor < 0 && IsRefusal(refusal)) descriptor = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor < 0 && IsRefusal(refusal)) descriptor = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (descriptor < 0 && IsRefusal(refusal)) return nullptr;
         if (descriptor < 0) Fail("cannot write to the data folder {}: {}", folder.string(), std::strerror(refusal));
         if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return std::unique_ptr<FolderLock>(new FolderLock(descriptor));
@@ -123,8 +155,11 @@ int SaveFile::OpenForWriting(PrefStore::Values& values) {
 void SaveFile::ReadCopy(PrefStore::Values& values) {
     readOnly_ = true;
     if (!fs::exists(path_)) return;
-    std::string pattern = (fs::temp_directory_path() / "quintaro-save-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) Fail("cannot read the save {}: no room for a copy", path_.string());
+    std::string pattern = (TemporaryFiles() / "quintaro-save-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        Fail("cannot read the save {}: a copy cannot be made in {}: {}", path_.string(),
+             fs::path(pattern).parent_path().string(), std::strerror(errno));
+    }
     const fs::path copy = fs::path(pattern) / "save.db";
     std::error_code failed;
     for (const char* ending : {"", "-wal"}) {
@@ -135,7 +170,11 @@ void SaveFile::ReadCopy(PrefStore::Values& values) {
     }
     const int result = failed ? SQLITE_CANTOPEN : Load(copy, values);
     database_.reset();
-    fs::remove_all(pattern, failed);
+    // The folder and the copy are the game's own, just made.
+    std::error_code ignored;
+    fs::remove_all(pattern, ignored);
+    if (failed)
+        Fail("cannot read the save {}: it cannot be copied to {}: {}", path_.string(), pattern, failed.message());
     // A damaged save is put aside once the folder may be written; until then the game begins afresh.
     if (result == SQLITE_CORRUPT || result == SQLITE_NOTADB) return values.clear();
     if (result != SQLITE_OK) Fail("cannot read the save {}: {}", path_.string(), sqlite3_errstr(result));
@@ -143,6 +182,9 @@ void SaveFile::ReadCopy(PrefStore::Values& values) {
 
 std::string SaveFile::Problem() const {
     if (access(folder_.c_str(), F_OK) != 0) return "the data folder cannot be made";
+    // Read through, and never written through: where it leads is no place of the game's.
+    std::error_code error;
+    if (fs::is_symlink(path_, error)) return "the save file is a link to another place";
     if (access(folder_.c_str(), W_OK) != 0) return "the data folder is read-only";
     if (access(path_.c_str(), W_OK) != 0 && errno != ENOENT) return "the save file is read-only";
     return "";
@@ -173,8 +215,16 @@ bool SaveFile::Run(const char* sql) const {
 }
 
 int SaveFile::Load(const fs::path& file, PrefStore::Values& values) {
+    RegisterShortNames();
+    database_.reset();
+    folderOfDatabase_ = Descriptor(open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folderOfDatabase_) return SQLITE_CANTOPEN;
+    const std::string shortFolder = fmt::format("/proc/self/fd/{}", folderOfDatabase_.get());
+    // Without that view of the process, the path as it is.
+    const std::string name =
+        access(shortFolder.c_str(), F_OK) == 0 ? shortFolder + '/' + file.filename().string() : file.string();
     sqlite3* opened = nullptr;
-    sqlite3_open(file.c_str(), &opened);
+    sqlite3_open_v2(name.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, kShortNames);
     database_.reset(opened);
     // The folder lock keeps other copies out, so the WAL's index can live in memory: no shared file has to grow
     // before the save can be read, which a full disk would refuse.

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/base/errors.h"
+#include "engine/io/descriptor.h"
 #include "engine/io/prefs.h"
 
 struct sqlite3;
@@ -62,6 +63,8 @@ private:
     std::filesystem::path path_;
     std::filesystem::path damagedCopy_;
     std::unique_ptr<FolderLock> lock_;
+    /// The folder of the file that `database_` has open, by which SQLite knows it.
+    Descriptor folderOfDatabase_;
     std::unique_ptr<sqlite3, Closer> database_;
     /// Found on a full disk, and not yet set up for the game's writes.
     bool unmade_ = false;

@@ -121,6 +121,7 @@ void HttpCall::PollAll() {
         HttpCall* call = nullptr;
         Curl::Get().easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &call);
         const CURLcode result = message->data.result;
+        call->tooLong_ = result == CURLE_WRITE_ERROR;
         call->Finish(result == CURLE_OK            ? ""
                      : result == CURLE_WRITE_ERROR ? "the reply is too long"
                                                    : Curl::Get().easy_strerror(result));

@@ -28,6 +28,8 @@ public:
     bool done() const { return done_; }
     /// Empty on success. A status of 400 or more, a reply cut short and an abort are errors.
     const std::string& error() const { return error_; }
+    /// The error was a reply longer than the request allows.
+    bool tooLong() const { return tooLong_; }
     int status() const { return status_; }
     const std::string& body() const { return body_; }
     /// Of the download, from 0 to 1.
@@ -47,6 +49,7 @@ private:
     std::string body_;
     std::string error_;
     int status_ = 0;
+    bool tooLong_ = false;
     bool done_ = false;
 };
 

@@ -54,7 +54,7 @@ void EnergyPopup::OnResume() {
 
 std::int64_t EnergyPopup::ShowTimeLeft() {
     const std::int64_t left = M_GameData::GetActivityEnergyEndTimeStamp() - M_Functions::GetTimeStampToInt64();
-    countDown->SetText(M_Functions::GetTimerInHMS(std::max<std::int64_t>(left, 0)));
+    countDown->SetText(M_Functions::GetTimerInHMS(M_GameData::GetActivityEnergyCountdown()));
     return left;
 }
 

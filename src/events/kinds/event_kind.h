@@ -136,6 +136,9 @@ struct EventKind {
     int (*windowLeft)() = nullptr;
     /// Starts the kind afresh when no kind's window runs: one of the kinds that have this is picked at random.
     void (*restart)() = nullptr;
+    /// The month (yyyymm) in which `restart` last started the kind. No kind restarts in that month or an earlier one,
+    /// so that a clock turned back wipes no progress.
+    int (*restartedIn)() = nullptr;
     const MapButton* button = nullptr;
     /// Set for a solo ladder, which the solo button on the map stands for while it runs.
     const Ladder* ladder = nullptr;

@@ -139,7 +139,8 @@ void RefreshAllActivityNew() {
     const int running = (solo ? 1 : 0) + (energy ? 1 : 0) + RefreshKindButtons();
 
     const int today = M_Functions::GetTodaysDate();
-    if (today == GetRefreshActivityDay()) return;
+    // A clock turned back to a day already drawn, or to one before it, draws nothing again.
+    if (today <= GetRefreshActivityDay()) return;
     Activity_Config& config = Activity_Config::Inst();
     const int drawn = config.activityRefreshCount[M_Functions::GetIndexByWeight(config.activityRefreshCountPower)];
     const int target = drawn - running;
@@ -264,7 +265,10 @@ bool bHasSprcialActivity() {
 }
 
 void RefreshSpecialActivity() {
-    if (!bHasSprcialActivity()) {
+    const auto restartedSince = [](const EventKind* kind) {
+        return kind->restartedIn && kind->restartedIn() >= M_Functions::CurrentMonth();
+    };
+    if (!bHasSprcialActivity() && std::ranges::none_of(KindsToRestart(), restartedSince)) {
         std::vector<const EventKind*> unlocked;
         for (const EventKind* kind : KindsToRestart()) {
             const ActivityInfo* info = Activity_Config::Inst().GetActivityInfo(KindOf(*kind));

@@ -4,7 +4,8 @@
 
 /// The daily event draw: it settles the monthly special events, checks whether the solo and the win-streak events
 /// still run, brings every event button up to date and counts the running events; then, once a local day, it tops
-/// the number of running events up to a number drawn from the configuration. It may be called again from within
+/// the number of running events up to a number drawn from the configuration, on a day later than the last drawn (a
+/// clock turned back draws no day twice). It may be called again from within
 /// itself (an ended countdown asks for it while the buttons are set up).
 namespace quintaro::EventDraw {
 

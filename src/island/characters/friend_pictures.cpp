@@ -27,9 +27,15 @@ std::string GetPersistentDataPathByRelativePath() {
     return (Folder() / "").string();
 }
 
-std::optional<std::filesystem::path> PicturePath(const FBPlayerEntity& record) {
+/// Below the data folder.
+std::optional<std::filesystem::path> PictureFile(const FBPlayerEntity& record) {
     if (!IsPlainName(record.mPicName)) return std::nullopt;
-    return Folder() / (record.mPicName + ".png");
+    return std::filesystem::path(_dirPlayerHead) / (record.mPicName + ".png");
+}
+
+std::optional<std::filesystem::path> PicturePath(const FBPlayerEntity& record) {
+    const std::optional<std::filesystem::path> file = PictureFile(record);
+    return file ? std::make_optional(App::DataFolder() / *file) : std::nullopt;
 }
 
 void CheckPath() {
@@ -53,7 +59,7 @@ bool GenInvitePlayer(FBPlayerEntity record, std::string_view pngBytes) {
         record.mResname = std::string(kFriendLooks[Random::Looks().Range(0, static_cast<int>(kFriendLooks.size()))]);
     }
     const Picture picture = Picture::FromImageBytes(pngBytes);
-    const std::optional<std::filesystem::path> file = PicturePath(record);
+    const std::optional<std::filesystem::path> file = PictureFile(record);
     if (!picture || !file) {
         Log::Warning("图片保存遇到问题: the picture cannot be read");
         return false;
@@ -61,7 +67,7 @@ bool GenInvitePlayer(FBPlayerEntity record, std::string_view pngBytes) {
     record.mPicWidth = static_cast<int>(picture.size().x);
     record.mPicHeight = static_cast<int>(picture.size().y);
     CheckPath();
-    if (!WriteFile(*file, pngBytes)) {
+    if (!WriteFileBelow(App::DataFolder(), *file, pngBytes)) {
         Log::Warning("图片保存遇到问题: {} cannot be written", file->filename().string());
         return false;
     }
@@ -79,11 +85,16 @@ Picture GenInvitePlayerHeadPic(const FBPlayerEntity& record) {
 }
 
 void DeletePlayer(FBPlayerEntity record) {
-    const std::optional<std::filesystem::path> file = PicturePath(record);
+    const std::optional<std::filesystem::path> file = PictureFile(record);
     std::erase(VIdideData::Data().fbPlayers.list, record);
     VIdideDao::MarkChanged();
+    // A picture is a file: a folder of its name is none that the game made.
     std::error_code error;
-    if (!file || !std::filesystem::remove(*file, error)) Log::Info("头像文件不存在");
+    const auto found = file ? std::filesystem::symlink_status(App::DataFolder() / *file, error).type()
+                            : std::filesystem::file_type::not_found;
+    const bool picture =
+        found != std::filesystem::file_type::not_found && found != std::filesystem::file_type::directory;
+    if (!picture || !RemoveBelow(App::DataFolder(), *file)) Log::Info("头像文件不存在");
 }
 
 }  // namespace quintaro::FBFriendHelper

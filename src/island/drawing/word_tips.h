@@ -15,8 +15,8 @@ public:
     void Show(const std::string& str);
     /// The plate takes the words' width and the room around them, on one line.
     void FitSize();
-    /// Moves the plate into the window, beside what it must stay clear of, breaking the words into lines where one
-    /// line would be wider than the room.
+    /// Moves the plate into the window, clear of all that the screen's panels draw over the island, breaking the words
+    /// into lines where that keeps them nearer their cell.
     void KeepInView();
 
     Ref<Text> msgTxt;
@@ -27,6 +27,10 @@ public:
     static constexpr float kSeconds = 1;
 
 private:
+    /// Breaks the words into lines of at most that width, in the tip's units, and fits the plate to them; answers
+    /// how many lines they take.
+    int BreakAt(float width);
+
     Vec3 restScale_{1};
     Vec3 restOffset_{0};
     Vec2 lineSize_{0};
@@ -43,20 +47,10 @@ public:
 
     static void ShowAtPos(Vec3 worldPosition, const std::string& msg);
 
-    /// What the tips stay clear of while it is shown (see `ClearOfTips`): an object and its children.
-    static inline std::vector<Ref<Object>> keptClear;
-
     Ref<Object> tipPre;
 
 private:
     Ref<WordTipShow> tip_;
-};
-
-/// Marks its object, such as a column of tools at the window's side, as one that the word tips stay clear of.
-class ClearOfTips final : public Component {
-public:
-    void Bind(Binder&) override {}
-    void Awake() override;
 };
 
 }  // namespace quintaro

@@ -49,6 +49,10 @@ void MapToolBarBtt::Bind(Binder& bind) {
     bind.Action("click", &MapToolBarBtt::Click);
 }
 
+void MapToolBarBtt::Awake() {
+    lockTipRest_ = lockTip->localPosition();
+}
+
 void MapToolBarBtt::Start() {
     if (_selectedBtt != Ref<MapToolBarBtt>(this)) HighLight(false);
     IslandEvents().onAddTileEvent.Connect(this, [this](const std::string&, MapTileType, int) { RefreshNewFlags(); });
@@ -139,8 +143,26 @@ void MapToolBarBtt::ShowLockTip() {
     if (_hideTip) _hideTip->Kill();
     tween::Kill(lockTip);
     lockTip->SetActive(true);
+    PlaceLockTip();
     lockTip->SetScale(Vec3(0.6f));
     tween::Scale(lockTip, 1.0f, 0.2f).SetEase(Ease::OutBack);
+}
+
+void MapToolBarBtt::PlaceLockTip() {
+    lockTip->SetScale(Vec3(1));
+    lockTip->SetLocalPosition(lockTipRest_);
+    const Ref<Mask> window = object()->GetInParents<Mask>();
+    const Rect tab = object()->worldRect();
+    if (!window || object()->size().x <= 0) return;
+    const Rect room = window->object()->worldRect();
+    const Rect tip = lockTip->worldRect();
+    float shift = 0;
+    if (tip.min.x < room.min.x)
+        shift = room.min.x - tip.min.x;
+    else if (tip.max.x > room.max.x)
+        shift = room.max.x - tip.max.x;
+    const float perUnit = tab.size().x / object()->size().x;
+    lockTip->SetLocalPosition(lockTipRest_ + Vec3(shift / perUnit, 0, 0));
 }
 
 void MapToolBarBtt::HideLockTip() {

@@ -19,6 +19,7 @@ public:
     static inline Ref<MapToolBarBtt> _nowLockTipBtt;
 
     void Bind(Binder& bind) override;
+    void Awake() override;
     void Start() override;
     void Update() override;
 
@@ -49,9 +50,13 @@ public:
     static constexpr float kNewThemeEffectSeconds = 3;
 
 private:
+    /// Puts the lock tip above its tab, moved along the row as far as the tabs' window needs to show it whole.
+    void PlaceLockTip();
+
     int _index = -1;
     bool _hasNew = false;
     bool _isLocked = false;
+    Vec3 lockTipRest_{0};
     /// The pending switch-off of a hiding lock tip.
     Ref<Tweener> _hideTip;
 };

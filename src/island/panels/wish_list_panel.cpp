@@ -13,6 +13,7 @@
 #include "core/tuning/vals.h"
 #include "engine/engine.h"
 #include "island/island_view.h"
+#include "island/panels/buy_canvas.h"
 #include "island/panels/message_tips.h"
 #include "island/panels/tiles_panel.h"
 #include "map/top_bar.h"
@@ -214,7 +215,10 @@ void WishListManager::Bind(Binder& bind) {
     bind.Field("WinFly", WinFly);
     bind.Field("WinFly_big", WinFly_big);
     bind.Field("WinFly_small", WinFly_small);
+    bind.Field("BuyOffer", BuyOffer);
+    bind.Field("BuyOfferPrice", BuyOfferPrice);
     bind.Action("close", &WishListManager::Close);
+    bind.Action("buy", &WishListManager::BuyWishedItem);
 }
 
 void WishListManager::Awake() {
@@ -268,6 +272,7 @@ void WishListManager::Init() {
     RewardIconAndCount->SetScale(1);
     ShowRewardAgain(0);
     const WishListObjects* row = logic.CurrentRow();
+    ShowBuyOffer(nullptr);
     if (row) SetWishListInfo(*row);
     mEmptyText->object()->SetActive(!row);
     if (WishListLogic::Waiting()) return WaitingLook();
@@ -297,6 +302,26 @@ void WishListManager::SetTargetInfo(const WishListObjects& row) {
         SetNativeSize(*TargetIcon, 120, 100);
     }
     TargetDescriptionText->SetText(Said(row.TargetDescroptiontext));
+    ShowBuyOffer(&row);
+}
+
+void WishListManager::ShowBuyOffer(const WishListObjects* row) {
+    const WishProgress progress = WishListLogic::instance().ShownProgress();
+    const MapItemInfo* item =
+        row && !row->IsPlace() && progress.cur < progress.total ? WishListLogic::TargetItem(row->TargetName) : nullptr;
+    BuyOffer->SetActive(item != nullptr);
+    if (item) BuyOfferPrice->SetNumber(item->cost);
+}
+
+void WishListManager::BuyWishedItem() {
+    const WishListObjects* row = WishListLogic::instance().CurrentRow();
+    const MapItemInfo* item = row && !row->IsPlace() ? WishListLogic::TargetItem(row->TargetName) : nullptr;
+    if (!item || hiding() || completion_) return;
+    LevelSounds::PlayAudio(M_AudioName::UI_PushButton);
+    // As when the panel opens on a wish that came true, it pays the reward and brings the next wish.
+    MapItemBuyCanvas::Open(item->name, item->type, [panel = Ref<WishListManager>(this)] {
+        if (panel && panel->object()->active() && !panel->hiding()) panel->Init();
+    });
 }
 
 void WishListManager::SetRewardInfo(const WishListObjects& row) {
@@ -400,6 +425,7 @@ void WishListManager::ShowWishParts(bool shown) {
           TargetCountText->object(), TargetIcon->object(), SkillMan->object()}) {
         part->SetActive(shown);
     }
+    if (!shown) ShowBuyOffer(nullptr);
 }
 
 void WishListManager::GrowEndImage() {
@@ -500,6 +526,7 @@ Routine WishListManager::CompleteAnimationPlay() {
 }
 
 void WishListManager::StartCompletion() {
+    ShowBuyOffer(nullptr);
     HideRewardForCompletion();
     // The top bar shows the next wish at once, also when the panel is closed before the reward has flown.
     if (HeadInMap::Instance) HeadInMap::Instance->RefershWishListStatus();

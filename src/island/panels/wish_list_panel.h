@@ -61,6 +61,8 @@ public:
     /// Between a wish that came true and the next, whose level has not been reached: the theme of the wish to come,
     /// and the level that brings it.
     void WaitingLook();
+    /// A tap on the offer of a wish to buy: the shop of its item opens, and a purchase there meets the wish at once.
+    void BuyWishedItem();
     /// The progress of the current theme wish, for the top bar.
     static int GetTargetProgressCurrentCount();
     static int GetTargetProgressTotalCount();
@@ -68,6 +70,9 @@ public:
     Ref<Image> TargetIcon, TargetProgress, RewardIcon, ExampleBackGround, RewardBubbleImage;
     Ref<Text> TargetDescriptionText, TargetCountText, RewardCountText, CompleteText, mEmptyText, mNextWishText;
     Ref<Object> RewardBubble, RewardIconAndCount, ProgressEffect, ProgressEndImage, BoomTransform, Fish;
+    /// Beside a wish to buy that has not come true: the item's price in coins, a button to its shop.
+    Ref<Object> BuyOffer;
+    Ref<Text> BuyOfferPrice;
     /// The track the bar fills, which goes and comes with it.
     Ref<Object> TargetProgressBack;
     /// Where the gauge's end picture goes, as `CompleteEndImage`, once every wish came true.
@@ -92,6 +97,8 @@ private:
     void PlaceMarker(WishProgress progress);
     /// The marker's places for a wish of `total`: one for each count from 0 to `total`, on the curve.
     void MakeMarkerPath(int total);
+    /// Shows the offer while the wish is one to buy an item and has not come true.
+    void ShowBuyOffer(const WishListObjects* row);
     /// The parts of a wish in progress, which the finished list hides.
     void ShowWishParts(bool shown);
     /// The picture at the gauge's end pops up.

@@ -2,6 +2,7 @@
 
 #include <nettle/cbc.h>
 #include <nettle/des.h>
+#include <nettle/sha2.h>
 
 #include <cstdint>
 #include <cstring>
@@ -75,6 +76,15 @@ std::string Encrypt(std::string_view text, std::string_view key) {
 
 std::string Decrypt(std::string_view base64, std::string_view key) {
     return DecryptBytes(ParseBase64(base64), key);
+}
+
+std::string Digest(ByteView bytes) {
+    sha256_ctx context;
+    sha256_init(&context);
+    sha256_update(&context, bytes.size(), reinterpret_cast<const std::uint8_t*>(bytes.data()));
+    Bytes digest(SHA256_DIGEST_SIZE, '\0');
+    sha256_digest(&context, digest.size(), reinterpret_cast<std::uint8_t*>(digest.data()));
+    return ToBase64(digest);
 }
 
 }  // namespace quintaro::SecurityUtil

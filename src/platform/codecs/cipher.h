@@ -16,4 +16,7 @@ Bytes DecryptBytes(ByteView cipher, std::string_view key);
 std::string Encrypt(std::string_view text, std::string_view key);
 std::string Decrypt(std::string_view base64, std::string_view key);
 
+/// The SHA-256 digest of the bytes, in Base64: tells one text from another without keeping it.
+std::string Digest(ByteView bytes);
+
 }  // namespace quintaro::SecurityUtil

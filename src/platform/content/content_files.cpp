@@ -12,12 +12,20 @@ std::filesystem::path VersionFolder() {
     return App::DataFolder() / LOCAL_DIRECTORY / HUpdateSetting::instance().version;
 }
 
+std::filesystem::path ContentPath(std::string_view name) {
+    return std::filesystem::path(LOCAL_DIRECTORY) / HUpdateSetting::instance().version / name;
+}
+
 bool HasSafeVersion() {
     return IsSafeVersion(HUpdateSetting::instance().version);
 }
 
 std::filesystem::path GetPersistentDataPath(std::string_view name) {
-    return VersionFolder() / name;
+    return App::DataFolder() / ContentPath(name);
+}
+
+bool WriteContentFile(std::string_view name, std::string_view bytes) {
+    return WriteFileBelow(App::DataFolder(), ContentPath(name), bytes);
 }
 
 std::optional<std::string> DownloadedList() {

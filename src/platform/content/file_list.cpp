@@ -1,6 +1,7 @@
 #include "platform/content/file_list.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "engine/base/strings.h"
 
@@ -30,7 +31,9 @@ bool IsSafeName(std::string_view name) {
 }
 
 bool IsSafeVersion(std::string_view version) {
-    return IsSafeName(version) && version.find('/') == std::string_view::npos;
+    constexpr std::size_t kLongest = 20;
+    return IsSafeName(version) && version.size() <= kLongest && std::isdigit(static_cast<unsigned char>(version[0])) &&
+           version.find_first_not_of("0123456789.") == std::string_view::npos;
 }
 
 }  // namespace quintaro::InfoFileUtil

@@ -30,7 +30,8 @@ std::optional<std::vector<FileData>> ParseFileCodes(std::string_view text);
 
 /// Whether a listed name stays inside the version's folder and leaves the list file alone.
 bool IsSafeName(std::string_view name);
-/// Whether a content version names one folder inside "HUpdate", as a listed name is checked.
+/// Whether a content version names one folder inside "HUpdate" that is told from any other by its name: a number, or
+/// numbers with dots between them ("1", "2.1"). The game deletes no folder there that has another name.
 bool IsSafeVersion(std::string_view version);
 
 }  // namespace InfoFileUtil

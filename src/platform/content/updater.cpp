@@ -1,9 +1,11 @@
 #include "platform/content/updater.h"
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 
 #include "core/save/progress.h"
+#include "core/save/saved_key.h"
 #include "engine/base/log.h"
 #include "engine/base/per_run.h"
 #include "engine/base/time.h"
@@ -12,6 +14,7 @@
 #include "engine/net/http.h"
 #include "engine/scene/app.h"
 #include "platform/codecs/bytes.h"
+#include "platform/codecs/cipher.h"
 #include "platform/codecs/form.h"
 #include "platform/content/content_files.h"
 #include "platform/settings.h"
@@ -39,16 +42,42 @@ constexpr std::size_t kQuotedLength = 40;
 
 constexpr const char* kListError = "拉取服务器配置文件信息出错：";
 
-void DeleteOldVersions() {
-    const fs::path current = VersionFolder();
-    try {
-        if (!fs::exists(current.parent_path())) return;
-        for (const fs::directory_entry& entry : fs::directory_iterator(current.parent_path())) {
-            if (entry.is_directory() && entry.path() != current) fs::remove_all(entry.path());
+/// The content version and the digest of the last server list whose files passed the content's bound.
+constexpr SavedText kListAtTheBound{"HUpdateListAtTheBound"};
+
+/// Deletes the folders of the content versions other than `kept`, or of all versions when it is empty; answers whether
+/// any was deleted. Only folders that the game made go: those whose names are content versions. What else lies in
+/// "HUpdate" stays, and nothing is deleted where "HUpdate" is a link.
+bool DeleteVersions(std::string_view kept = {}) {
+    const fs::path content = LOCAL_DIRECTORY;
+    const auto folders = FoldersBelow(App::DataFolder(), content);
+    if (!folders) {
+        std::error_code error;
+        if (fs::is_symlink(App::DataFolder() / content, error)) {
+            Log::Warning("The content folder {} is a link: nothing is deleted or written through it",
+                         (App::DataFolder() / content).string());
         }
-    } catch (const fs::filesystem_error& error) {
-        Log::Warning("Old content was not deleted: {}", error.what());
+        return false;
     }
+    bool deleted = false;
+    for (const std::string& folder : *folders) {
+        if (folder == kept || !IsSafeVersion(folder)) continue;
+        Log::Info("Deleting the content of version {}", folder);
+        if (RemoveBelow(App::DataFolder(), content / folder)) {
+            deleted = true;
+        } else {
+            Log::Warning("Old content was not deleted: {}: {}", folder, std::strerror(errno));
+        }
+    }
+    return deleted;
+}
+
+/// Why a file of the content was not written, just after the write failed.
+std::string WriteProblem() {
+    if (errno == ENOTDIR || errno == ELOOP) {
+        return "a link or a file stands where a folder of the content should be, and the game follows no link there";
+    }
+    return std::strerror(errno);
 }
 
 /// The codes of the files that the device has. A damaged list counts as none, so everything is fetched anew.
@@ -82,7 +111,7 @@ public:
 
     Routine Run() {
         const bool ownFolder = HasSafeVersion();
-        if (ownFolder) DeleteOldVersions();
+        if (ownFolder) DeleteVersions(HUpdateSetting::instance().version);
         co_await NextFrame();
         if (!ownFolder) {
             co_return Abandon(fmt::format("{}the content version \"{}\" names no folder of its own", kListError,
@@ -92,13 +121,19 @@ public:
 
         co_await Download(INFO_FILE);
         if (!error_.empty()) co_return Abandon(kListError + error_);
-        const std::string list = std::move(body_);
-        ChooseFiles(list);
+        list_ = std::move(body_);
+        if (kListAtTheBound.Get() == ListMark()) {
+            co_return Abandon(
+                fmt::format("{}the list asks for more than the {} bytes that the game's content can reach, "
+                            "as an update before found",
+                            kListError, kMostContentBytes));
+        }
+        ChooseFiles(list_);
 
         for (int i = 0; i < std::ssize(track_.updateFiles) && !failed(); ++i) co_await Fetch(i);
         if (failed()) co_return;
-        if (!track_.updateFiles.empty() && !WriteFile(GetPersistentDataPath(INFO_FILE), list)) {
-            co_return Abandon("将服务器文件信息文件写到本地出错:the file cannot be written");
+        if (!track_.updateFiles.empty() && !WriteContentFile(INFO_FILE, list_)) {
+            co_return Abandon(fmt::format("将服务器文件信息文件写到本地出错:{}", WriteProblem()));
         }
         track_.state = HUpdateState::Complete;
         track_.totalProgress = track_.smallProgress = 1;
@@ -150,10 +185,7 @@ private:
 
     /// Why the next file may not be fetched; empty when it may.
     std::string NoRoom() const {
-        if (room_ <= 0) {
-            return fmt::format("the content has reached the {} bytes that the game's content can reach",
-                               kMostContentBytes);
-        }
+        if (room_ <= 0) return ReachedTheBound();
         std::error_code error;
         const fs::space_info disk = fs::space(App::DataFolder(), error);
         if (error) return {};
@@ -167,20 +199,40 @@ private:
         const FileData& file = track_.updateFiles.at(index);
         track_.updatingIndex = index;
         if (const std::string why = NoRoom(); !why.empty()) {
+            if (room_ <= 0) RememberTheBound();
             co_return Abandon(fmt::format("加载服务器文件{}出错:{}", file.name, why));
         }
-        co_await Download(file.name, std::min(kMaxFileBytes, room_));
-        if (!error_.empty()) co_return Abandon(fmt::format("加载服务器文件{}出错:{}", file.name, error_));
+        const std::int64_t most = std::min(kMaxFileBytes, room_);
+        co_await Download(file.name, most);
+        if (!error_.empty()) {
+            if (tooLong_ && most < kMaxFileBytes) {
+                RememberTheBound();
+                error_ = ReachedTheBound();
+            }
+            co_return Abandon(fmt::format("加载服务器文件{}出错:{}", file.name, error_));
+        }
         ShowProgress(1);
         doneBytes_ += file.length;
         room_ -= static_cast<std::int64_t>(body_.size());
         Store(file.name);
     }
 
+    static std::string ReachedTheBound() {
+        return fmt::format("the content has reached the {} bytes that the game's content can reach", kMostContentBytes);
+    }
+
+    /// The version and the server's list, told apart from any other.
+    std::string ListMark() const { return HUpdateSetting::instance().version + ' ' + SecurityUtil::Digest(list_); }
+
+    /// A list whose files take more than they said stops at the content's bound, before its end, and is never stored:
+    /// it is remembered instead, so that the next update does not fetch the same files again only to stop there.
+    void RememberTheBound() const { kListAtTheBound.Set(ListMark()); }
+
     void Store(const std::string& name) {
-        std::string problem = "the file cannot be written";
+        std::string problem;
         try {
-            if (WriteFile(GetPersistentDataPath(name), name.ends_with(".txt") ? Encrypt(body_) : body_)) return;
+            if (WriteContentFile(name, name.ends_with(".txt") ? Encrypt(body_) : body_)) return;
+            problem = WriteProblem();
         } catch (const CodecError& error) {
             problem = error.what();
         }
@@ -202,6 +254,7 @@ private:
             co_await NextFrame();
         }
         error_ = call.done() ? call.error() : "the server has fallen silent";
+        tooLong_ = call.tooLong();
         body_ = call.body();
     }
 
@@ -217,8 +270,11 @@ private:
     std::int64_t doneBytes_ = 0;
     /// How many more bytes the content may take.
     std::int64_t room_ = kMostContentBytes;
+    /// The server's list.
+    std::string list_;
     std::string body_;
     std::string error_;
+    bool tooLong_ = false;
 };
 
 /// Progress comes before content: on a full disk the downloaded content, which can be fetched again, makes room for
@@ -226,16 +282,16 @@ private:
 bool GiveBackContent() {
     const fs::path folder = App::DataFolder() / LOCAL_DIRECTORY;
     std::error_code error;
-    if (!fs::exists(folder, error)) return false;
+    if (fs::is_symlink(folder, error) || !fs::is_directory(folder, error)) return false;
     HUpdater::instance().StopUpdate();
     const std::int64_t bytes = FolderBytes(folder);
-    fs::remove_all(folder, error);
-    if (error) {
-        Log::Warning("The disk is full, and the downloaded content cannot be deleted to make room: {}",
-                     error.message());
-        return false;
-    }
-    Log::Warning("The disk is full: the downloaded content, {} bytes, is deleted to make room for the save", bytes);
+    if (!DeleteVersions()) return false;
+    // What was fetched of a list that passed the bound is gone now, and is fetched again.
+    kListAtTheBound.Delete();
+    // Emptied, the folder goes too; it stays where it holds what the game did not make.
+    fs::remove(folder, error);
+    Log::Warning("The disk is full: the downloaded content, {} bytes, is deleted to make room for the save",
+                 bytes - FolderBytes(folder));
     return true;
 }
 

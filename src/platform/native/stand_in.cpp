@@ -139,7 +139,8 @@ void StandIn::LogOut() {
 
 void StandIn::SetSignedIn(std::string userId) {
     signedInAs_ = std::move(userId);
-    if (!WriteFile(LoginFile(), signedInAs_)) Log::Warning("The simulated login could not be saved");
+    if (!WriteFileBelow(App::DataFolder(), LoginFile().filename(), signedInAs_))
+        Log::Warning("The simulated login could not be saved");
 }
 
 void StandIn::Graph(const std::string& path, OnSocialReply callback) {

@@ -68,7 +68,8 @@ std::string EventName(const char* name) {
 }
 
 void ResetDaily() {
-    if (GetTodaysDate() == M_GameData::GetPreGiftRefreshDate()) return;
+    // Only a later day starts the gift small again, not a clock turned back.
+    if (GetTodaysDate() <= M_GameData::GetPreGiftRefreshDate()) return;
     M_GameData::SetPreGiftRefreshDate(GetTodaysDate());
     M_GameData::ResetPreGiftAdsCount();
 }

@@ -28,7 +28,8 @@ constexpr float kFlightSeconds = 1.9f;
 constexpr float kDisabledAlpha = 0.5f;
 
 int DoublesToday() {
-    const bool today = M_GameData::GetDoubleMoneyAdsShowDay() == M_Functions::GetTodaysDate();
+    // A clock turned back to an earlier day counts the videos of the last day watched.
+    const bool today = M_GameData::GetDoubleMoneyAdsShowDay() >= M_Functions::GetTodaysDate();
     return today ? M_GameData::GetDoubleMoneyAdsShowTimes() : 0;
 }
 
@@ -113,7 +114,8 @@ void PopupManager_Victory_New::CompleteDoubleAdvideo() {
     if (!m_DoubleAdsButton->object()->activeSelf()) return;
     m_DoubleAdsButton->object()->SetActive(false);
     M_GameData::SetDoubleMoneyAdsShowTimes(DoublesToday() + 1);
-    M_GameData::SetDoubleMoneyAdsShowDay(M_Functions::GetTodaysDate());
+    M_GameData::SetDoubleMoneyAdsShowDay(
+        std::max(M_GameData::GetDoubleMoneyAdsShowDay(), M_Functions::GetTodaysDate()));
     CurrenLevelMoney *= 2;
     ShowLevelMoney(CurrenLevelMoney);
     delayCall(this, kAutoNextDelay, [this] { OnNextButtonClick(); });

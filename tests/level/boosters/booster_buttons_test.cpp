@@ -2,6 +2,7 @@
 
 #include "core/save/game_data.h"
 #include "core/util/constants.h"
+#include "core/util/wall_clock.h"
 #include "level/boosters/booster_bar.h"
 #include "level/boosters/booster_button.h"
 #include "level/hud/goal_slots.h"
@@ -199,6 +200,20 @@ TEST(Boosters, FreeTimeCoversOneUseALevel) {
         play.Tap({8, 8});
         EXPECT_EQ(getToolCount(Hammer), left);
     }
+}
+
+TEST(Boosters, FreeTimeCountsNoMoreThanWasGivenWhenTheClockGoesBack) {
+    Play play(Reds(), Owning(1));
+    play.Wait(3);
+    M_GameData::SetToolFreeTimeStamp(Hammer, 125);
+    BoosterBar::Instance->refreshTools();
+    play.game().MoveClock(-kSecondsPerDay);
+    play.Wait(1.5);
+    const Ref<Text> free = BoosterBar::Instance->Button(Hammer)->object()->Find("Free/Text")->Get<Text>();
+    const auto colon = free->text().find(':');
+    ASSERT_NE(colon, std::string::npos) << free->text();
+    EXPECT_LE(std::stoi(free->text().substr(0, colon)) * 60 + std::stoi(free->text().substr(colon + 1)), 125)
+        << free->text();
 }
 
 TEST(BoosterPurchase, GrantsWithTheDebitAndChargesOnce) {
