@@ -44,9 +44,11 @@ int VideoWaitSeconds() {
     return GetRewardAdsCDTime(AdsCDType::Ads_AddHeart);
 }
 
+/// A life that came back by itself while the video played may have filled the lives: then nothing is added, nothing
+/// is shown as claimed, and the next video is not held back.
 void GrantVideoLife() {
+    if (!AddHeart()) return;
     resetRewardAdsCDTime(AdsCDType::Ads_AddHeart);
-    AddHeart();
     GetMoreManager::ShowClaimRewardEffect(1);
 }
 
@@ -122,12 +124,16 @@ void GetMoreManager::ShowLives() {
     Text_Golds->SetNumber(GoldNeeds);
     GoldImg_VIP->SetActive(IsVIPPlayer());
     Button_RefillLives->SetActive(GoldNeeds > 0);
+    // A life for a video is offered only where there is room for it.
+    if (MissingLives() == 0) Button_Ads->SetActive(false);
     MSG->SetText(LanguageManager::GetGameText(GoldNeeds > 0 ? LanguageText::RefillLives : LanguageText::LifeFull));
     PlaceButtons();
 }
 
 void GetMoreManager::ShowVideoButton() {
-    if (VideoWaitSeconds() > 0) {
+    if (MissingLives() == 0) {
+        Button_Ads->SetActive(false);
+    } else if (VideoWaitSeconds() > 0) {
         StartRoutine(CountDown());
     } else if (Facade().hasAdVideo()) {
         Facade().umengEvent_Count(M_Functions::Event_Count_AdsAppear_Video_AddHeart);

@@ -56,8 +56,9 @@ TEST_F(Texts, AreAllTranslatedWithTheSamePlaceholdersInCharactersThatWeCanDraw) 
             EXPECT_TRUE(language == English || text != english || text.size() <= kLongestSharedWord) << place;
             EXPECT_TRUE(text.empty() || Placeholders(text) == Placeholders(english)) << place;
             for (const char32_t character : DecodeUtf8(text)) {
-                // A soft hyphen is never drawn as it stands: a line that ends at one ends in a hyphen.
-                EXPECT_TRUE(character == '\n' || character == 0xad || Fonts::HasGlyph(character))
+                // A soft hyphen is never drawn as it stands: a line that ends at one ends in a hyphen. A zero-width
+                // space, which marks where a Chinese line had best break, is never drawn.
+                EXPECT_TRUE(character == '\n' || character == 0xad || character == 0x200b || Fonts::HasGlyph(character))
                     << place << ": " << EncodeUtf8({&character, 1});
             }
         }
@@ -92,6 +93,11 @@ TEST_F(Texts, FitTheirLabelsInEveryLanguageWithoutShrinkingFarBelowTheirSize) {
                     EXPECT_FALSE(BreaksInsideAJapaneseWord(*text))
                         << path << ": " << label->key() << ": " << fmt::format("{}", fmt::join(text->Lines(), " / "));
                 }
+                // Nor a Chinese line inside a clause, where its comma would serve: 我 / 们.
+                if (language == SimpleChinese || language == ComplexChinese) {
+                    EXPECT_FALSE(BreaksInsideAClauseWhereAMarkWouldServe(*text))
+                        << path << ": " << label->key() << ": " << fmt::format("{}", fmt::join(text->Lines(), " / "));
+                }
             }
             text->SetText(shown);
         }
@@ -114,6 +120,61 @@ TEST_F(Texts, EveryTutorialStepBreaksItsJapaneseBetweenWordsInItsBubble) {
         EXPECT_TRUE(IsReadable(*text)) << key << " at " << text->FittedSize() / text->fontSize;
     }
     EXPECT_GT(steps, 50);
+    texts.SetLanguageType(English);
+}
+
+// Texts that the game puts into their labels as it shows them, where their lines were seen to break inside a word.
+TEST_F(Texts, BreakChineseLinesAfterAClauseOrWhereTheWriterMarkedABreak) {
+    struct Case {
+        const char* screen;
+        const char* label;
+        const char* key;
+        LanguageType language;
+        Strings lines;
+    };
+    const Case cases[] = {
+        {"LevelRes/Tutorial/GuideBubbleBeside",
+         "HeroUI/GuideText/Text",
+         "Guide_Booster_Ads",
+         SimpleChinese,
+         {"打开礼物，", "带着免费道具开始关卡！"}},
+        {"LevelRes/Tutorial/GuideBubbleBeside",
+         "HeroUI/GuideText/Text",
+         "Guide_Booster_Ads",
+         ComplexChinese,
+         {"開啟禮物，", "帶著免費道具開始關卡！"}},
+        // No mark here: the text marks the end of 糖果 with a zero-width space.
+        {"LevelRes/Hud/LevelScreen",
+         "ToolsIntro/Card/Description",
+         "BuyTool_Text_Lollipop",
+         SimpleChinese,
+         {"敲碎任意一颗糖果", "或一个障碍。"}},
+        {"LevelRes/Hud/LevelScreen",
+         "ToolsIntro/Card/Description",
+         "BuyTool_Text_Lollipop",
+         ComplexChinese,
+         {"敲碎任意一顆糖果", "或一個障礙。"}},
+        {"VIdide/Canvas/MapWishList",
+         "Scaler/Scaler/Description",
+         "WishList_Desc_Theme",
+         SimpleChinese,
+         {"用这个主题的道路、", "植物和建筑装点小岛。"}},
+        {"VIdide/Canvas/MapWishList",
+         "Scaler/Scaler/Description",
+         "WishList_Desc_Theme",
+         ComplexChinese,
+         {"用這個主題的道路、", "植物和建築裝點小島。"}},
+    };
+    LanguageUtil& texts = LanguageUtil::instance();
+    for (const Case& c : cases) {
+        texts.SetLanguageType(c.language);
+        const Ref<Text> text = Template(c.screen).Prototype()->Find(c.label)->Get<Text>();
+        const std::string shown = text->text();
+        text->SetText(texts.GetGameText(c.key));
+        EXPECT_EQ(text->Lines(), c.lines) << c.key << " in " << EnumName(c.language);
+        EXPECT_TRUE(IsReadable(*text)) << c.key << " in " << EnumName(c.language);
+        text->SetText(shown);
+    }
     texts.SetLanguageType(English);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "levels/curve.h"
 #include "levels/moves_needed.h"
 #include "levels/rates.h"
@@ -92,6 +94,35 @@ TEST(LevelCurve, ABandHoldsTheExactRateNotAWholePercent) {
         const Rating rating{.percent = 100 * wins / 300, .least = 60, .most = 76, .games = 300, .wins = wins};
         EXPECT_EQ(rating.IsInBand(), isInBand) << wins << " wins";
     }
+}
+
+TEST(LevelSeries, NoGameIsPlayedOnTwoSeriesAndEachRatedSeriesKeepsItsOwnTable) {
+    constexpr std::array kAll{Series::Tuning, Series::Rating, Series::Proof, Series::Second, Series::HeldOut};
+    // The games of a series, as seeds from its first to its last, over neighbouring levels and an event's.
+    std::map<uint64_t, uint64_t> taken;
+    for (int level : {1, 2, 3, 1709, 1710, 10001, 10002}) {
+        for (Series series : kAll) {
+            const uint64_t first = SeedOf(level, series, 0), last = SeedOf(level, series, kSeedsPerSeries - 1);
+            const auto next = taken.lower_bound(first);
+            EXPECT_TRUE(next == taken.end() || next->first > last) << level << ", series " << static_cast<int>(series);
+            EXPECT_TRUE(next == taken.begin() || std::prev(next)->second < first)
+                << level << ", series " << static_cast<int>(series);
+            taken[first] = last;
+        }
+    }
+    std::set<Series> series;
+    std::set<std::string> files, flags;
+    for (const RatedSeries& rated : kRatedSeries) {
+        EXPECT_NE(rated.series, Series::Tuning) << rated.title << ": the layouts and limits are chosen on it";
+        series.insert(rated.series);
+        files.insert(rated.file);
+        flags.insert(rated.flag);
+    }
+    EXPECT_EQ(series.size(), kRatedSeries.size());
+    EXPECT_EQ(files.size(), kRatedSeries.size()) << "each series keeps a table of its own";
+    EXPECT_EQ(flags.size(), kRatedSeries.size());
+    EXPECT_TRUE(series.contains(Series::HeldOut)) << "a series that no choice is made on";
+    EXPECT_EQ(std::ranges::count_if(kRatedSeries, &RatedSeries::coversEveryLevel), 1);
 }
 
 }  // namespace

@@ -116,6 +116,23 @@ TEST_F(LuckyEggsPopup, AnOrdinaryEggPaysItsStepInTheFrameOfTheTapAndOnlyOnce) {
     EXPECT_EQ(LuckyEggsLevel(), 9);
 }
 
+TEST_F(LuckyEggsPopup, AnEggOfALifeForFullLivesGivesAHammerInsteadOfAClaimForNothing) {
+    StartEggs();
+    BreakEggs(5, 5);
+    keys::EggRewardID[0].Set(6);  // a life
+    UpdateHeart();
+    setHeart(5);
+    ArriveWithHammer();
+    const int hammers = getToolCount(M_Tool_Type::Hammer);
+    TapEgg(5);
+    game.Step();
+    EXPECT_TRUE(GetLuckyEggsState(5));
+    EXPECT_EQ(getHeart(), 5);
+    EXPECT_EQ(getToolCount(M_Tool_Type::Hammer), hammers + 1) << "what the egg shows is what it adds";
+    WaitForTheShow();
+    EXPECT_EQ(Errors::Count(), 0);
+}
+
 TEST_F(LuckyEggsPopup, TheThirdEggGivesTheFirstPieceWhichTheMapsButtonShowsToo) {
     StartEggs();
     BreakEggs(2, 0);

@@ -1,8 +1,10 @@
 #include "shop/lives_offer.h"
 
 #include "core/tuning/vals.h"
+#include "map/map_test.h"
 #include "shop/coin_shop.h"
 #include "support/phone.h"
+#include "toolkit/reward_claim_popup.h"
 #include "toolkit/shop_requests.h"
 
 namespace quintaro {
@@ -104,6 +106,49 @@ TEST_F(LivesOffer, WithFullLivesAndNoVideoNothingIsForSale) {
     GetMoreManager::Instance->moveOut(Vec3(0, 1200, 0));
     game.Wait(0.6);
     EXPECT_EQ(heard, Texts{"closed"});
+}
+
+TEST_F(LivesOffer, FromTheMapsHeartWithFullLivesOffersNoVideoAndAVideoThatEndsFullClaimsNothing) {
+    script().video = Answer::Ask;  // the sheet plays for three seconds
+    MapTest::ArriveIn(game, 10);
+    const auto openFromTheTopBar = [&](int lives) {
+        UpdateHeart();
+        setHeart(lives);
+        game.PressWhenReady("Heart");
+        ASSERT_TRUE(game.WaitUntil([&] { return game.FindButton("Button_Close").has_value(); }, 3));
+        game.Wait(1);
+    };
+
+    openFromTheTopBar(5);
+    EXPECT_TRUE(game.Shows("Your lives are full!"));
+    EXPECT_FALSE(game.FindButton("AdsButton")) << "a video for a life that would not fit";
+    EXPECT_FALSE(game.FindButton("RefillLives"));
+    game.Press("Button_Close");
+    game.Wait(1.5);
+
+    // One life short, the video is offered; a life comes back by itself while it plays and fills the lives.
+    openFromTheTopBar(4);
+    game.Press("AdsButton");
+    game.Wait(1);
+    ASSERT_TRUE(game.FindButton("VideoSkip"));
+    game.MoveClock(kLifeRefillSeconds);
+    bool claimShown = false;
+    game.WatchFrames([&] { claimShown |= FindComponent<RewardClaimPopup>().operator bool(); });
+    game.Wait(6);
+    game.WatchFrames({});
+    EXPECT_EQ(getHeart(), 5);
+    EXPECT_FALSE(GetMoreManager::Instance);
+    EXPECT_FALSE(claimShown) << "a life shown flying to the bar that was never added";
+    EXPECT_EQ(GetRewardAdsCDTime(AdsCDType::Ads_AddHeart), 0) << "the next video held back for nothing";
+
+    // A video that does add its life shows it, and holds the next one back.
+    game.Step(2);
+    openFromTheTopBar(3);
+    game.Press("AdsButton");
+    EXPECT_TRUE(game.WaitUntil([&] { return game.Shows("x1"); }, 6));
+    EXPECT_EQ(getHeart(), 4);
+    EXPECT_GT(GetRewardAdsCDTime(AdsCDType::Ads_AddHeart), 0);
+    EXPECT_EQ(Errors::Count(), 0);
 }
 
 TEST_F(LivesOffer, TheSixthQuickTapOnTheHeartSwitchesTestModeInATestBuildOnly) {

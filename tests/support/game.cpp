@@ -82,6 +82,27 @@ bool BreaksInsideAJapaneseWord(const Text& text) {
     return false;
 }
 
+bool BreaksInsideAClauseWhereAMarkWouldServe(Text& text) {
+    constexpr std::u32string_view kClauseEnds = U"，、；：。！？";
+    const std::vector<std::string> lines = text.Lines();
+    if (lines.size() != 2 || kClauseEnds.find(DecodeUtf8(lines[0]).back()) != kClauseEnds.npos) return false;
+    const std::string whole = text.text();
+    const std::u32string characters = DecodeUtf8(whole);
+    const float size = text.FittedSize();
+    const auto onOneLine = [&](std::u32string_view part) {
+        text.SetText(EncodeUtf8(part));
+        return text.Lines().size() == 1 && text.FittedSize() >= size;
+    };
+    bool wouldServe = false;
+    for (size_t at = 1; at + 1 < characters.size() && !wouldServe; ++at) {
+        if (kClauseEnds.find(characters[at - 1]) == kClauseEnds.npos) continue;
+        wouldServe = onOneLine(std::u32string_view(characters).substr(0, at)) &&
+                     onOneLine(std::u32string_view(characters).substr(at));
+    }
+    text.SetText(whole);
+    return wouldServe;
+}
+
 void PassTheIslandsFirstGuide() {
     M_GameData::SetRepeatPutHouse(M_GameData::kHouseGuideDone);
     Prefs().SetInt("ShowFirstDialogKey", 1);

@@ -22,6 +22,9 @@ bool IsReadable(const Text& text);
 
 /// Whether a line of the text ends inside a Japanese word: between two kanji (上|限) or two katakana (ケー|キ).
 bool BreaksInsideAJapaneseWord(const Text& text);
+/// Whether a text of two lines breaks inside a clause where a break after a mark that closes one (，、；：。！？) would
+/// have left both lines whole at the size it is drawn at. The text is tried with each of its parts, and restored.
+bool BreaksInsideAClauseWhereAMarkWouldServe(Text& text);
 
 /// Makes the save a returning player's: the island's first guide, and the first dialog of the map, are behind them.
 void PassTheIslandsFirstGuide();

@@ -1,27 +1,14 @@
 #include "support/shot.h"
 
-#include <SDL.h>
+#include <cstdlib>
 
-#include <memory>
-
-#include "engine/base/errors.h"
-#include "engine/io/resources.h"
-#include "engine/render/image_files.h"
-#include "support/temporary_folder.h"
+#include "engine/render/display.h"
 
 namespace quintaro {
 
 Shot TakeShot(Game& game) {
-    const TemporaryFolder folder;
-    game.Shot(folder.path() / "shot.png");
-    const SurfacePtr shot = ImageFiles::Decode(ReadFile(folder.path() / "shot.png").value_or(""), 1 << 14);
-    if (!shot) Fail("cannot read the shot");
-    const SurfacePtr argb(SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
-    Shot taken{argb->w, argb->h};
-    for (int y = 0; y < argb->h; ++y) {
-        const auto* row = static_cast<const uint32_t*>(argb->pixels) + y * argb->pitch / 4;
-        taken.pixels.insert(taken.pixels.end(), row, row + argb->w);
-    }
+    Shot taken;
+    taken.pixels = game.display().ReadFrame(taken.width, taken.height);
     return taken;
 }
 

@@ -152,9 +152,8 @@ int TuneLevels(const Request& request) {
 }
 
 int RateLevels(const Request& request) {
-    const char* file = request.unchosen ? kUnchosenRatesFile : kRatesFile;
-    const Series series = request.unchosen ? Series::Unchosen : Series::Rating;
-    Table table = ReadTable(file);
+    const RatedSeries& series = RatedSeriesOf(request.series);
+    Table table = ReadTable(series.file);
     const std::set<int> hard = HardLevels(request.plan, Composer(request.plan));
     const auto rate = [&](int level) {
         return Rate(BandOf(PlaceOf(request.plan, hard, level)), ReadText(LevelPath(level)), level, request.games,
@@ -165,7 +164,7 @@ int RateLevels(const Request& request) {
                         [&](int level, const Row& row) {
                             PrintRating(std::to_string(level), Rating::FromRow(row));
                             table[level] = row;
-                            WriteTable(file, Rating::kHeading, table);
+                            WriteTable(series.file, Rating::kHeading, table);
                         }) +
            RateEventLevels(request);
 }

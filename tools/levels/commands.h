@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "plan.h"
+#include "trial.h"
 
 namespace quintaro::levels {
 
@@ -18,8 +19,8 @@ struct Request {
     bool resume = false;
     /// Tuning gives up a composed level's present layout.
     bool newLayout = false;
-    /// Rating plays the unchosen series, into its own table.
-    bool unchosen = false;
+    /// The series that rating plays, into its own table.
+    Series series = Series::Rating;
     std::filesystem::path folder = "build/level-shots";
     /// The events' levels (their game numbers, as in `EventLevel::id`) rather than the map's, or beside them.
     std::vector<int> eventLevels;

@@ -14,8 +14,9 @@ using Words = std::vector<std::string>;
 inline constexpr const char* kPlanFile = "tools/levels/data/plan.txt";
 inline constexpr const char* kTuningFile = "tools/levels/data/tuning.txt";
 inline constexpr const char* kRatesFile = "docs/level-win-rates.txt";
-/// The same rows, on the series that no choice is made on.
-inline constexpr const char* kUnchosenRatesFile = "docs/level-win-rates-unchosen.txt";
+/// The same rows, on the second series and on the held-out one.
+inline constexpr const char* kSecondRatesFile = "docs/level-win-rates-second.txt";
+inline constexpr const char* kHeldOutRatesFile = "docs/level-win-rates-held-out.txt";
 
 std::filesystem::path LevelPath(int number);
 

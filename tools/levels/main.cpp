@@ -5,6 +5,7 @@
 #include "engine/base/log.h"
 #include "event_levels.h"
 #include "files.h"
+#include "rates.h"
 
 int main(int argc, char** argv) {
     using namespace quintaro;
@@ -29,7 +30,11 @@ int main(int argc, char** argv) {
     line.add_option("--folder", request.folder, "Where the shots go");
     line.add_flag("--resume", request.resume, "Leave out the levels that are in the table already");
     line.add_flag("--new-layout", request.newLayout, "Tune composed levels from their next layout on");
-    line.add_flag("--unchosen", request.unchosen, "Rate on the series that no choice is made on");
+    for (const RatedSeries& series : kRatedSeries) {
+        if (*series.flag)
+            line.add_flag_callback(
+                series.flag, [&] { request.series = series.series; }, fmt::format("Rate on {}", series.title));
+    }
     line.add_flag("--events", events, "The events' levels, rather than the map's");
     CLI11_PARSE(line, argc, argv);
 

@@ -31,9 +31,15 @@ Row Rating::ToRow() const {
             middlingWinsWithThreeStars};
 }
 
-Rating Rate(const Band& band, const std::string& text, int number, int games, Series series) {
+const RatedSeries& RatedSeriesOf(Series series) {
+    const auto found = std::ranges::find(kRatedSeries, series, &RatedSeries::series);
+    if (found == kRatedSeries.end()) Fail("`rate` plays no series {}", static_cast<int>(series));
+    return *found;
+}
+
+Rating Rate(const Band& band, const std::string& text, int number, int games, const RatedSeries& series) {
     const LevelFile file = Parsed(text);
-    const bool withOthers = series != Series::Unchosen;
+    const bool withOthers = series.withOthers;
     Rating rating{.moves = file.LevelStep,
                   .least = band.least,
                   .most = band.most,
@@ -43,20 +49,20 @@ Rating Rate(const Band& band, const std::string& text, int number, int games, Se
                   .middlingGames = withOthers ? games / kGamesPerMiddlingGame : 0};
     Trials trials(number);
     for (int index = 0; index < games; ++index) {
-        const BotGame game = trials.Play(text, series, index, Until::End);
+        const BotGame game = trials.Play(text, series.series, index, Until::End);
         if (game.result != LevelResult::Won) continue;
         ++rating.wins;
         rating.winsWithAStar += game.score >= file.StarScores.front();
         rating.winsWithThreeStars += game.score >= file.StarScores.back();
     }
     for (int index = 0; index < rating.weakGames; ++index) {
-        const BotGame game = trials.Play(text, series, index, Until::End, Player::Weak);
+        const BotGame game = trials.Play(text, series.series, index, Until::End, Player::Weak);
         if (game.result != LevelResult::Won) continue;
         ++rating.weakWins;
         rating.weakWinsWithAStar += game.score >= file.StarScores.front();
     }
     for (int index = 0; index < rating.middlingGames; ++index) {
-        const BotGame game = trials.Play(text, series, index, Until::End, Player::Middling);
+        const BotGame game = trials.Play(text, series.series, index, Until::End, Player::Middling);
         if (game.result != LevelResult::Won) continue;
         ++rating.middlingWins;
         rating.middlingWinsWithTwoStars += game.score >= file.StarScores[1];

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "curve.h"
+#include "files.h"
 #include "trial.h"
 #include "workers.h"
 
@@ -43,8 +46,33 @@ struct Rating {
 inline constexpr int kGamesPerWeakGame = 8;
 inline constexpr int kGamesPerMiddlingGame = 4;
 
-/// Plays a level's text as it stands, as level `number`, on seeds that tuning never uses. The unchosen series tells
-/// only whether the bot's rate lies in its band, so the weak player and the player of middling care sit it out.
-Rating Rate(const Band& band, const std::string& text, int number, int games, Series series = Series::Rating);
+/// A series that `rate` plays, with the table that keeps its rows.
+struct RatedSeries {
+    Series series;
+    /// `rate`'s flag for it; the rating series is played without one.
+    const char* flag;
+    const char* file;
+    /// As the report names it: what was chosen on it.
+    const char* title;
+    /// The weak player and the player of middling care play it too. The other series tell only whether the bot's
+    /// rate lies in its band, so those sit them out.
+    bool withOthers;
+    /// `check` asks every level for a row here, so a level without one has no win.
+    bool coversEveryLevel;
+};
+
+inline constexpr std::array kRatedSeries{
+    RatedSeries{Series::Rating, "", kRatesFile, "the rating series, which the bands are checked on", true, true},
+    RatedSeries{Series::Second, "--second", kSecondRatesFile,
+                "the second series, which chose the levels that were given another layout", false, false},
+    RatedSeries{Series::HeldOut, "--held-out", kHeldOutRatesFile, "the held-out series, which no choice is made on",
+                false, false},
+};
+
+const RatedSeries& RatedSeriesOf(Series series);
+
+/// Plays a level's text as it stands, as level `number`, on seeds that tuning never uses.
+Rating Rate(const Band& band, const std::string& text, int number, int games,
+            const RatedSeries& series = kRatedSeries.front());
 
 }  // namespace quintaro::levels

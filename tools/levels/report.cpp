@@ -124,7 +124,7 @@ void PrintCurveFigures(const Table& table, const std::vector<int>& levels) {
         release.Value(), release.count);
     fmt::print("hard levels in their band: {} of {}; levels 1 to {} in their band: {} of {}\n", hardInBand, hard,
                kLastEarlyLevel, earlyInBand, early);
-    // The unchosen series plays the bot alone.
+    // Only the rating series has the other players play.
     if (weak.weakWins > 0 || middling.middlingWins > 0) {
         fmt::print("a weak player's wins with a star: {} of {}, {:.2f}%\n", weak.weakWinsWithAStar, weak.weakWins,
                    Share(weak.weakWinsWithAStar, weak.weakWins));
@@ -284,10 +284,11 @@ int ReportRates(const Request& request) {
     });
     WriteText(kPlotFile,
               Svg(table, request.plan.levelCount, static_cast<int>(inBand), static_cast<int>(request.levels.size())));
-    fmt::print("On the rating series:\n");
-    int faults = ReportSeries(table, request.levels, true);
-    fmt::print("\nOn the unchosen series, which no choice is made on:\n");
-    faults += ReportSeries(ReadTable(kUnchosenRatesFile), request.levels, false);
+    int faults = 0;
+    for (const RatedSeries& series : kRatedSeries) {
+        fmt::print("{}On {}:\n", &series == &kRatedSeries.front() ? "" : "\n", series.title);
+        faults += ReportSeries(ReadTable(series.file), request.levels, series.coversEveryLevel);
+    }
     return faults;
 }
 

@@ -45,9 +45,7 @@ BotGame Trials::PlaySeed(const std::string& text, uint64_t seed, Until until, Pl
 }
 
 BotGame Trials::Play(const std::string& text, Series series, int index, Until until, Player player) {
-    constexpr uint64_t kSeedsPerSeries = 1000;
-    constexpr uint64_t kSeedsPerLevel = 10 * kSeedsPerSeries;
-    const uint64_t seed = number_ * kSeedsPerLevel + static_cast<int>(series) * kSeedsPerSeries + index;
+    const uint64_t seed = SeedOf(number_, series, index);
     BotGame game;
     Errors::Reset();
     Guarded([&] { game = PlaySeed(text, seed, until, player); });

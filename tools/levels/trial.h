@@ -20,10 +20,21 @@ struct Limits {
 /// The text with its LMT and SSC lines replaced.
 std::string WithLimits(const std::string& text, const Limits& limits);
 
-/// No game is in two of these, so a level is never rated on the games that tuned it. Nothing is ever chosen on the
-/// unchosen series, neither a limit nor a layout nor whether a level is tuned again, so what it measures is what a
-/// player meets.
-enum class Series { Tuning, Rating, Proof, Unchosen };
+/// No game is in two of these, so a level is never rated on the games that tuned it. The tuning series chooses each
+/// level's layout and limits, and the rating series is the one that its band is checked on. The second series chose
+/// which levels were given another layout. Nothing is ever chosen on the held-out series, neither a limit nor a layout
+/// nor whether a level is tuned again, so what it measures is what a player meets. Its seeds keep a gap after the
+/// second series', where no series of this tool has played.
+enum class Series { Tuning, Rating, Proof, Second, HeldOut = 6 };
+
+/// A level has this many seeds for each series, more than any command plays.
+inline constexpr int kSeedsPerSeries = 1000;
+
+/// Game `index` of a series on level `number`.
+constexpr uint64_t SeedOf(int number, Series series, int index) {
+    constexpr uint64_t kSeriesPerLevel = 10;
+    return (number * kSeriesPerLevel + static_cast<int>(series)) * kSeedsPerSeries + index;
+}
 enum class Until { GoalsMet, End };
 /// The bot that tuning aims at; a player of middling care, nearer a person, who misses the best move now and then and
 /// whose scores set the second and third stars; or a weak player who makes any swap that matches, picked at random.

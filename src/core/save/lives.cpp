@@ -120,10 +120,12 @@ void UpdateHeart() {
     if (lostOne) ScheduleFullNotice();
 }
 
-void AddHeart() {
+bool AddHeart() {
     UpdateHeart();
-    if (getHeart() < GetHeartUpperLimitCount()) setHeart(getHeart() + 1);
+    const bool added = getHeart() < GetHeartUpperLimitCount();
+    if (added) setHeart(getHeart() + 1);
     Signals().livesChanged();
+    return added;
 }
 
 bool VerifyHeartSatisfy() {

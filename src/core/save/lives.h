@@ -57,8 +57,8 @@ float LivesClockSpan(float from, float to);
 
 /// Takes a life left at stake and adds those regained since the last refresh.
 void UpdateHeart();
-/// One more life, up to the limit.
-void AddHeart();
+/// One more life, up to the limit; false when the lives were already there, and nothing was added.
+bool AddHeart();
 /// Whether a level may start.
 bool VerifyHeartSatisfy();
 /// The last refresh of a run, which also schedules the lives-full notice.

@@ -497,6 +497,18 @@ void Display::Present() {
     unshown_.clear();
 }
 
+std::vector<uint32_t> Display::ReadFrame(int& width, int& height) {
+    Draw();
+    SDL_GetRendererOutputSize(renderer_, &width, &height);
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) != 0)
+        Fail("cannot read the frame: {}", SDL_GetError());
+    // The window shows no transparency, whatever the target keeps in its alpha channel.
+    constexpr uint32_t kOpaque = 0xff000000;
+    for (uint32_t& pixel : pixels) pixel |= kOpaque;
+    return pixels;
+}
+
 void Display::Shoot(const std::filesystem::path& file) {
     Draw();
     int width = 0, height = 0;

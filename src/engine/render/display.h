@@ -61,6 +61,8 @@ public:
     void ShowAgain() { unshownAll_ = true; }
     /// Draws, and writes the frame as a PNG file.
     void Shoot(const std::filesystem::path& file);
+    /// Draws, and reads the frame back as opaque ARGB rows from the top, as the window would show it.
+    std::vector<uint32_t> ReadFrame(int& width, int& height);
 
     int drawCalls() const { return static_cast<int>(list_.batches().size()); }
     /// Frames that drew anything.

@@ -39,6 +39,10 @@ constexpr char32_t kFirstIdeograph = 0x2e80;
 constexpr std::u32string_view kNeverFirst = U"、。，．！？：；）」』ーぁぃぅぇぉっゃゅょァィゥェォッャュョを…!?.,:;) ";
 /// Marks where a long word may break: unseen, unless a line ends there, where it shows as a hyphen.
 constexpr char32_t kSoftHyphen = 0xad;
+/// Marks, in a script written without spaces, where the writer would have a line break: never seen.
+constexpr char32_t kZeroWidthSpace = 0x200b;
+/// The marks that close a clause in Chinese and Japanese.
+constexpr std::u32string_view kClauseEnds = U"，、；：。！？";
 
 float WidthOf(std::u32string_view characters) {
     float width = 0;
@@ -74,7 +78,7 @@ constexpr std::u32string_view kParticles = U"のをにはがでとへもや";
 bool CanBreakBefore(std::u32string_view text, size_t at, bool japanese) {
     const char32_t before = text[at - 1], after = text[at];
     if (kNeverFirst.find(after) != kNeverFirst.npos || kNeverLast.find(before) != kNeverLast.npos) return false;
-    if (before == ' ' || before == '-' || before == kSoftHyphen) return true;
+    if (before == ' ' || before == '-' || before == kSoftHyphen || before == kZeroWidthSpace) return true;
     if (IsAsciiWordCharacter(before) && after >= kFirstIdeograph) return false;
     if (!japanese) return before >= kFirstIdeograph || after >= kFirstIdeograph;
     if (kBreakAfter.find(before) != kBreakAfter.npos || kNeverLast.find(after) != kNeverLast.npos) return true;
@@ -86,11 +90,12 @@ bool CanBreakBefore(std::u32string_view text, size_t at, bool japanese) {
     return (IsKanji(before) && IsKatakana(after)) || (IsKatakana(before) && IsKanji(after));
 }
 
-/// The characters of a line as drawn: its soft hyphens dropped, but for one that ends it.
+/// The characters of a line as drawn: its soft hyphens and zero-width spaces dropped, but for a soft hyphen that ends
+/// it.
 std::u32string Shown(std::u32string_view line) {
     std::u32string shown;
     for (const char32_t character : line)
-        if (character != kSoftHyphen) shown += character;
+        if (character != kSoftHyphen && character != kZeroWidthSpace) shown += character;
     if (line.ends_with(kSoftHyphen)) shown += '-';
     return shown;
 }
@@ -130,6 +135,24 @@ TextLayout BreakEvenly(std::u32string_view text, float room) {
         (BreakLines(text, middle).lines.size() > layout.lines.size() ? narrow : wide) = middle;
     }
     return BreakLines(text, wide);
+}
+
+/// A text of two lines reads best a clause at a time: where it holds a mark that closes one, or a zero-width space,
+/// at which both lines fit, it breaks there, at the one that leaves the longer line shortest.
+void BreakAtAClause(std::u32string_view text, float room, TextLayout& layout) {
+    if (layout.lines.size() != 2 || text.find('\n') != text.npos) return;
+    const bool japanese = std::ranges::any_of(text, [](char32_t c) { return IsHiragana(c) || IsKatakana(c); });
+    std::optional<TextLayout> best;
+    for (size_t at = 1; at < text.size(); ++at) {
+        const char32_t before = text[at - 1];
+        if (kClauseEnds.find(before) == kClauseEnds.npos && before != kZeroWidthSpace) continue;
+        if (!CanBreakBefore(text, at, japanese)) continue;
+        std::u32string broken(text);
+        broken.insert(at, 1, '\n');
+        TextLayout there = BreakLines(broken, INFINITY);
+        if (there.width <= room && (!best || there.width < best->width)) best = std::move(there);
+    }
+    if (best) layout = std::move(*best);
 }
 
 /// Ends each line that is wider than `room` with an ellipsis where it reaches it.
@@ -177,6 +200,7 @@ TextLayout Text::LayoutAt(float size, bool cut) const {
     TextLayout layout = !wrap                    ? BreakLines(characters, INFINITY)
                         : align == Align::Centre ? BreakEvenly(characters, room)
                                                  : BreakLines(characters, room);
+    if (wrap) BreakAtAClause(characters, room, layout);
     if (cut) CutLines(layout, room);
     for (TextLayout::Line& line : layout.lines) line.characters = InDrawingOrder(line.characters);
     layout.fontSize = size;

@@ -46,9 +46,10 @@ bool IsMark(char32_t character) {
     return (character >= 0x64b && character <= 0x65f) || character == 0x670;
 }
 
-/// Draw nothing, and no face needs to have them.
+/// Draw nothing, and no face needs to have them. The zero-width space is kept: it tells the line breaker where a line
+/// of Chinese may end, and the breaker leaves it out.
 bool IsUnseen(char32_t character) {
-    return (character >= 0xfe00 && character <= 0xfe0f) || (character >= 0x200b && character <= 0x200f) ||
+    return (character >= 0xfe00 && character <= 0xfe0f) || (character >= 0x200c && character <= 0x200f) ||
            (character >= 0x2060 && character <= 0x2064) || (character >= 0xe0100 && character <= 0xe01ef);
 }
 

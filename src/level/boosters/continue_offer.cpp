@@ -57,7 +57,7 @@ void initTarget(Object& slot, const GoalProgress& goal) {
 
     const bool isFinished = goal.OwnCount >= goal.NeedCount;
     const Ref<Text> count = slot.Get<Text>("Text_Count");
-    count->SetText(fmt::format("{}/{}", goal.OwnCount, goal.NeedCount));
+    count->SetText(GoalCountText(goal.OwnCount, goal.NeedCount));
     if (isFinished) count->colour = kFinishedColour;
     slot.Child("Image_Full")->SetActive(isFinished);
     slot.Child("Image_Leak")->SetActive(!isFinished);

@@ -26,8 +26,12 @@ void GoalSlots::Slot::Bind(Binder& bind) {
     bind.Field("tick", tick);
 }
 
+std::string GoalCountText(int own, int need) {
+    return fmt::format("{}/{}", std::min(own, need), need);
+}
+
 void GoalSlots::Slot::ShowCount() const {
-    count->SetText(fmt::format("{}/{}", own, need));
+    count->SetText(GoalCountText(own, need));
     count->object()->SetActive(!isFull);
     tick->SetActive(isFull);
 }

@@ -15,6 +15,9 @@ struct GoalProgress {
     float ImageRotation = 0;  ///< degrees
 };
 
+/// A goal's count as the player reads it, "12/30": one collected past its need reads as met, "30/30".
+std::string GoalCountText(int own, int need);
+
 /// The three goal slots, numbered 1 to 3: it keeps their counts, shows them, and wins the level when all are full.
 class GoalSlots : public Topic<UIHeadManager> {
 public:

@@ -3,6 +3,7 @@
 #include "engine/base/time.h"
 #include "engine/motion/delay.h"
 #include "engine/motion/ease.h"
+#include "engine/render/camera.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input.h"
 #include "engine/ui/text.h"
@@ -10,8 +11,9 @@
 namespace quintaro {
 namespace {
 
-constexpr float kSlideSeconds = 0.2f;
-constexpr float kSlideDistance = 300;
+constexpr float kSlideSeconds = 0.3f;
+/// Beyond the bottom of the view, so that the sheet's shadow is out of sight too.
+constexpr float kBelowTheView = 80;
 
 }  // namespace
 
@@ -19,6 +21,7 @@ REGISTER_COMPONENT(StandInSheet);
 
 void StandInSheet::Bind(Binder& bind) {
     bind.Field("panel", panel_);
+    bind.Field("curtain", curtain_);
     bind.Field("price", price_);
     bind.Field("progress", progress_);
     bind.Field("videoSeconds", videoSeconds_);
@@ -29,14 +32,13 @@ void StandInSheet::Bind(Binder& bind) {
 void StandInSheet::Awake() {
     KeepAcrossScenes(object());
     Input::SetModal(object());
-    object()->alpha = 0;
+    Place(0);
 }
 
 void StandInSheet::Update() {
     age_ += Time::kStep;
     const float shown = Clamp01(closedAt_ ? 1 - (age_ - *closedAt_) / kSlideSeconds : age_ / kSlideSeconds);
-    object()->alpha = shown;
-    panel_->SetAnchoredPosition({0, (Evaluate(Ease::OutCubic, shown) - 1) * kSlideDistance});
+    Place(shown);
     if (closedAt_) {
         if (shown == 0) Destroy(object());
         return;
@@ -46,6 +48,13 @@ void StandInSheet::Update() {
     if (!progress_) return;
     progress_->fillAmount = Clamp01(age_ / videoSeconds_);
     if (age_ >= videoSeconds_) Accept();
+}
+
+void StandInSheet::Place(float shown) {
+    // A sheet that faded would let the popup under it show through, its words mixed with the sheet's.
+    curtain_->alpha = shown;
+    const float away = (Screen::ViewSize().y + panel_->size().y) / 2 + kBelowTheView;
+    panel_->SetAnchoredPosition({0, (Evaluate(Ease::OutCubic, shown) - 1) * away});
 }
 
 void StandInSheet::ShowPrice(const std::string& price) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/save/game_data.h"
+#include "level/hud/goal_slots.h"
 #include "level/rules/level_ending.h"
 #include "platform/native/stand_in.h"
 #include "support/game.h"
@@ -60,6 +61,18 @@ TEST(ContinueOffer, DecliningAsksFirstAndStayingKeepsTheOffer) {
     play.game().PressWhenReady("QuitButton");
     play.game().PressWhenReady("TryAgain");
     EXPECT_FALSE(BuyMovesManager::Instance);
+}
+
+TEST(ContinueOffer, ShowsAGoalCollectedPastItsNeedAsMet) {
+    // Four reds for a need of three, and the blues still wanted when the one move is gone.
+    Play play{Level().Goal(Red, 3).Goal(Blue, 5).Moves(1).Pieces({". . R .", "R R . R"})};
+    play.Swap({2, 1}, {2, 0});
+    ASSERT_EQ(UIHeadManager::Instance->goals.OwnCount(1), 4);
+    play.WaitUntil([] { return static_cast<bool>(BuyMovesManager::Instance); });
+    play.Wait(1.2f);
+    EXPECT_TRUE(play.game().Shows("3/3"));
+    EXPECT_FALSE(play.game().Shows("4/3"));
+    EXPECT_TRUE(play.game().Shows("0/5"));
 }
 
 TEST(ContinueOffer, ALevelWonBeforeIsGivenUpWithoutAsking) {
