@@ -47,6 +47,12 @@ std::optional<std::string> ReadFinishedLine(const fs::path& file) {
     return text && text->ends_with('\n') ? text : std::nullopt;
 }
 
+/// How long a test waits for another program, which on a busy machine may take many times as long as on a quiet one,
+/// before it gives up on it as hung.
+constexpr std::chrono::seconds kPatience(120);
+/// The head of a shell loop that runs its body every tenth of a second for as long, unless it breaks out.
+const std::string kShellWaitLoop = fmt::format("for tick in $(seq {}); do", kPatience.count() * 10);
+
 /// Waits up to `limit` for `ready` to answer something.
 template <class Check>
 auto WaitFor(Check&& ready, std::chrono::seconds limit) {
@@ -73,7 +79,7 @@ public:
                 const auto text = ReadFinishedLine(folder_.path() / "display");
                 return text ? ParseInt(Trim(*text)) : std::nullopt;
             },
-            std::chrono::seconds(20));
+            kPatience);
         if (number) name_ = fmt::format(":{}", *number);
     }
     ~VirtualDisplay() {
@@ -177,13 +183,13 @@ TEST(Programs, AStartThatTheGameRefusesIsShownInABox) {
             fmt::format("{{ DISPLAY={0} SDL_VIDEODRIVER=dummy ./quintaro --data-dir '{1}' --size 180x320 "
                         "2>'{2}/log'; echo $? >'{2}/status'; }} & ",
                         display.name(), data.string(), run.path().string()));
-        const auto box = WaitFor([&] { return display.FindWindow("Quintaro"); }, std::chrono::seconds(30));
+        const auto box = WaitFor([&] { return display.FindWindow("Quintaro"); }, kPatience);
         ASSERT_TRUE(box) << ReadFile(run.path() / "log").value_or("");
         // The game waits for the player to read it.
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
         EXPECT_FALSE(fs::exists(run.path() / "status"));
         RunCommand(fmt::format("DISPLAY={} xdotool key --window {} Return", display.name(), *box));
-        const auto status = WaitFor([&] { return ReadFinishedLine(run.path() / "status"); }, std::chrono::seconds(10));
+        const auto status = WaitFor([&] { return ReadFinishedLine(run.path() / "status"); }, kPatience);
         EXPECT_EQ(status, "1\n");
         EXPECT_THAT(ReadFile(run.path() / "log").value_or(""), HasSubstr(message));
         EXPECT_EQ(display.FindWindow("Quintaro"), std::nullopt);
@@ -264,11 +270,14 @@ TEST(Programs, ANewPlayersFirstLevelLogsNothingWhereNothingIsWrong) {
 // The sound system is told of a device that no machine has, so that it fails to open here as on a machine without
 // sound.
 TEST(Programs, WithoutASoundDeviceTheGameSaysSoOnceInItsOwnWords) {
-    const TemporaryFolder data;
+    const TemporaryFolder data, run;
+    // However long the machine takes to get there, the game plays on for a second after it has said so. A program
+    // started in the background of a script ignores SIGINT.
     const Outcome outcome = RunCommand(fmt::format(
-        "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=alsa AUDIODEV=nowhere timeout -s INT 4 ./quintaro --data-dir '{}' "
-        "--size 180x320",
-        data.path().string()));
+        "{{ SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=alsa AUDIODEV=nowhere ./quintaro --data-dir '{0}' --size 180x320 "
+        "2>'{1}/log' & game=$!; {2} grep -q 'sound device' '{1}/log' && break; sleep 0.1; done; sleep 1; "
+        "kill -TERM $game; wait $game; cat '{1}/log' >&2; }}",
+        data.path().string(), run.path().string(), kShellWaitLoop));
     EXPECT_EQ(Split(outcome.log, '\n').size(), 1u) << outcome.log;
     EXPECT_THAT(outcome.log, HasSubstr("there is no sound device"));
 }
@@ -297,14 +306,17 @@ TEST(Programs, TheDriverAnswersEveryLineAndGoesOnAfterABadOne) {
 }
 
 TEST(Programs, TheDriverCountsEveryErrorLineAndKilledLeavesNoTemporaryFolder) {
-    const TemporaryFolder temporary, data, assets;
+    const TemporaryFolder temporary, data, assets, run;
     assets.Write("LevelRes/Maps/5.txt", "LMT 0/20 oops");
-    // Killed while it waits for more.
-    const Outcome outcome =
-        RunCommand(fmt::format("{{ (cat; sleep 5) | TMPDIR='{}' timeout -s KILL 4 ./quintaro-drive --size 180x320 "
-                               "--data-dir '{}' --assets '{}'; }}",
-                               temporary.path().string(), data.path().string(), assets.path().string()),
-                   "level 5\nstate\n");
+    // Killed while it waits for more, once it has answered both lines, however long that took.
+    const Outcome outcome = RunCommand(
+        fmt::format("{{ {{ cat; {3} [ \"$(wc -l <'{4}/answers' 2>/dev/null)\" -ge 2 ] && break; sleep 0.1; done; "
+                    "kill -KILL \"$(cat '{4}/pid')\"; }} | TMPDIR='{0}' sh -c 'echo $$ >\"$0\"; exec \"$@\"' '{4}/pid' "
+                    "./quintaro-drive --size 180x320 --data-dir '{1}' --assets '{2}' >'{4}/answers'; "
+                    "cat '{4}/answers'; }}",
+                    temporary.path().string(), data.path().string(), assets.path().string(), kShellWaitLoop,
+                    run.path().string()),
+        "level 5\nstate\n");
     const std::vector<std::string_view> answers = Split(outcome.output, '\n');
     ASSERT_EQ(answers.size(), 2u) << outcome.log;
     EXPECT_EQ(Json::parse(answers.back())["errors"], 2) << outcome.log;

@@ -875,6 +875,20 @@ TEST_F(SurvivalOfASheet, ALevelOpenedOverAPurchaseAnswersItFirstAndCanBePlayed) 
 }  // namespace quintaro
 
 namespace quintaro {
+// A kill is the end of a round only when it ended the program: one that had ended before, as at a crash in the commands
+// sent just before the kill, fails the round with what its log says.
+TEST(Survival, AKillFindsTheDriverRunningOrFailsWithHowItHadEnded) {
+    const TemporaryFolder folder;
+    DriveProcess gone(folder.path() / "data", {"--size", "none"});
+    EXPECT_THROW(gone.Ask("state"), std::exception) << "it ends at once";
+    EXPECT_THAT([&] { gone.Kill(); }, testing::ThrowsMessage<std::exception>(testing::AllOf(
+                                          HasSubstr("had ended with exit status"), HasSubstr("before it was killed"))));
+
+    DriveProcess running(folder.path() / "data", {});
+    running.Ask("state");
+    EXPECT_NO_THROW(running.Kill());
+}
+
 namespace {
 
 /// What the island holds of each item of the bag: owned (placed ones included) and placed.
@@ -900,10 +914,12 @@ std::map<std::string, std::pair<int, int>> IslandHoldings(DriveProcess& game) {
     return held;
 }
 
-/// QUINTARO_KILLS also says how many kills the island's editing gets.
+/// QUINTARO_KILLS also says how many kills the island's editing gets, and QUINTARO_KILL_SEED from which seed of the
+/// game on, as well as the monkey's moves and the moments of the kills.
 TEST(Survival, KillsInTheMiddleOfIslandEditsAndPurchasesLoseNoItemAndDuplicateNone) {
     const int kills = Setting("QUINTARO_KILLS", 3) * 2;
-    RandomSource chance(Setting("QUINTARO_KILL_SEED", 1));
+    const int firstSeed = Setting("QUINTARO_KILL_SEED", 1);
+    RandomSource chance(firstSeed);
     const TemporaryFolder folder;
     const fs::path data = folder.path() / "data";
     {
@@ -920,7 +936,8 @@ TEST(Survival, KillsInTheMiddleOfIslandEditsAndPurchasesLoseNoItemAndDuplicateNo
     // until one has.
     constexpr int kMostRoundsPerKill = 4;
     for (int round = 0; round < kills || (edited == 0 && round < kills * kMostRoundsPerKill); ++round) {
-        DriveProcess game(data, {"--locale", "en", "--seed", std::to_string(round + 1)});
+        const int seed = firstSeed + round;
+        DriveProcess game(data, {"--locale", "en", "--seed", std::to_string(seed)});
         const auto before = IslandHoldings(game);
         ASSERT_FALSE(before.empty());
         game.Ask("start");
@@ -933,7 +950,7 @@ TEST(Survival, KillsInTheMiddleOfIslandEditsAndPurchasesLoseNoItemAndDuplicateNo
         game.Send(fmt::format("monkey {}", chance.Range(100, 400)));
         std::this_thread::sleep_for(std::chrono::milliseconds(chance.Range(0, 600)));
         game.Kill();
-        EXPECT_EQ(FindReportedFault(game.log()), "") << "round " << round << ", seed " << round + 1;
+        EXPECT_EQ(FindReportedFault(game.log()), "") << "round " << round << ", seed " << seed;
 
         DriveProcess after(data, {"--locale", "en"});
         const auto now = IslandHoldings(after);

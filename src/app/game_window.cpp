@@ -74,11 +74,16 @@ void SetIcon(SDL_Window* window) {
 
 }  // namespace
 
-GameWindow::GameWindow(RunOptions options) {
+FrameClock FrameClock::System() {
+    return {.now = [] { return Clock::now(); },
+            .waitUntil = [](Moment until) { std::this_thread::sleep_until(until); }};
+}
+
+GameWindow::GameWindow(RunOptions options, FrameClock clock) : clock_(std::move(clock)) {
     OpenWindowAndTitle(FittedToDesktop(std::move(options)));
     FollowSize();
     ReportDamagedSave();
-    nextFrameDue_ = Clock::now();
+    nextFrameDue_ = clock_.now();
 }
 
 // Opening a window takes longer than opening the save and loading the title, so the two are done side by side.
@@ -124,9 +129,9 @@ void GameWindow::RunFrame() {
         if (!Audio::OpenDevice()) Log::Warning("there is no sound device, so the game plays silently");
         SetIcon(display_->window());
     }
-    std::this_thread::sleep_until(nextFrameDue_ + (minimised_ || unfocused_ ? kMinimisedNap : -kEarliness));
+    clock_.waitUntil(nextFrameDue_ + (minimised_ || unfocused_ ? kMinimisedNap : -kEarliness));
     TakeEvents();
-    const auto now = Clock::now();
+    const auto now = clock_.now();
     nextFrameDue_ = std::max(nextFrameDue_, now - kMostFramesToCatchUp * kFrameLength);
     for (; nextFrameDue_ <= now + kEarliness && !run_->quitAsked(); nextFrameDue_ += kFrameLength) run_->Step();
     ReportSaveTrouble();
@@ -137,7 +142,7 @@ void GameWindow::RunFrame() {
     shownFrame_ = true;
 }
 
-bool GameWindow::DrawsThisFrame(Clock::time_point now) const {
+bool GameWindow::DrawsThisFrame(FrameClock::Moment now) const {
     return !minimised_ && (!unfocused_ || now - lastDrawn_ >= kUnfocusedFrameGap);
 }
 

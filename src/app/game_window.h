@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <exception>
+#include <functional>
 #include <optional>
 
 #include "engine/render/display.h"
@@ -11,11 +12,23 @@ union SDL_Event;
 
 namespace quintaro {
 
+/// The clock that the window keeps its frames to, and the wait for the next one: the system's, or one that a test
+/// steps, so that what the window does in a second does not hang on how fast the machine runs it.
+struct FrameClock {
+    using Moment = std::chrono::steady_clock::time_point;
+
+    std::function<Moment()> now;
+    /// Returns at `until` or later; a stepped clock moves there.
+    std::function<void(Moment until)> waitUntil;
+
+    static FrameClock System();
+};
+
 /// The game in a desktop window: the mouse is the finger and Esc the back key.
 class GameWindow {
 public:
     /// A size of 0 picks one that suits the desktop. Throws when there is no display or the save cannot be opened.
-    explicit GameWindow(RunOptions options);
+    explicit GameWindow(RunOptions options, FrameClock clock = FrameClock::System());
 
     /// Plays until the player quits.
     void Run();
@@ -37,18 +50,19 @@ private:
     void FollowSize();
     void ReportSaveTrouble();
     /// Whether this frame is to be drawn: not while minimised or hidden, and only now and then while unwatched.
-    bool DrawsThisFrame(std::chrono::steady_clock::time_point now) const;
+    bool DrawsThisFrame(FrameClock::Moment now) const;
 
+    FrameClock clock_;
     std::optional<Display> display_;
     std::optional<EngineRun> run_;
-    std::chrono::steady_clock::time_point nextFrameDue_;
+    FrameClock::Moment nextFrameDue_;
     /// Mouse positions are in points, of which a dense screen has fewer than pixels.
     float pixelsPerPoint_ = 1;
     Vec2 pointer_;
     bool minimised_ = false;
     /// Another window has the focus, and may well cover this one.
     bool unfocused_ = false;
-    std::chrono::steady_clock::time_point lastDrawn_;
+    FrameClock::Moment lastDrawn_;
     bool saveFailing_ = false;
     bool shownFrame_ = false;
     bool soundOpened_ = false;

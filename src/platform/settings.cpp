@@ -2,18 +2,26 @@
 
 #include <optional>
 
+#include "engine/base/errors.h"
 #include "engine/base/per_run.h"
 #include "engine/scene/binder.h"
 
 namespace quintaro {
 namespace {
 
+/// A file that cannot be read is reported at its first use, and the run goes on with what the settings hold when a
+/// file names nothing: read again at every use, it would be reported at every one.
 template <class Settings>
 const Settings& ReadOnce(std::string_view path) {
     auto& kept = PerRun<std::optional<Settings>>();
     if (!kept) {
         Settings settings;
-        ReadSettings(path, settings);
+        try {
+            ReadSettings(path, settings);
+        } catch (const std::exception& error) {
+            Errors::Report(error);
+            settings = Settings{};
+        }
         kept = std::move(settings);
     }
     return *kept;

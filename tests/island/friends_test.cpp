@@ -775,6 +775,21 @@ TEST_F(IslandFriends, AFriendsIslandFarOffTheMapAndCrowdedWithCharactersShowsOnl
     EXPECT_EQ(Unstamped(Own()), Unstamped(before));
 }
 
+// A friend's island that the game cannot have written is refused, and the log says which value broke it.
+TEST_F(IslandFriends, AFriendsIslandRefusedIsLoggedWithTheValueThatBrokeIt) {
+    DataServer server;
+    server.Serve(game);
+    nlohmann::json island = nlohmann::json::parse(FullIsland().ToJson());
+    island["tileBag"]["list"][0]["count"] = "many";
+    server.SetRecord("amy", WriteCloudRecord({.LastLevel = 40, .IslandData = Packed(island.dump())}));
+    Arrive();
+    const CapturedLog log;
+    OpenListSignedIn({{"amy", "Amy"}});
+    AwaitQuietNetwork(game);
+    EXPECT_THAT(log.Text(), testing::HasSubstr("A friend's island cannot be read: \"mCompressData\": no island: "
+                                               "tileBag.list[0].count: a text where the game writes a number"));
+}
+
 TEST_F(IslandFriends, TheSameIslandRestoredFromTheCloudAsOurOwnOpensWithItsSeaInEveryLaterRun) {
     DataServer server;
     server.Serve(game);

@@ -119,6 +119,33 @@ TEST(IslandEnvelope, IsReadInEveryPacking) {
     }
 }
 
+// Every refusal names the member of the envelope, and within the island the value, that broke it.
+TEST(IslandEnvelope, ARefusalNamesWhatBrokeIt) {
+    const auto packed = [](std::string_view island) {
+        return Envelope(3, ToBase64(CompressGZip::Compress(ToUtf16(std::string(island)))));
+    };
+    const std::string longName(65, 'a');
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"mCompress":"3"})", R"(no JSON of its form: mCompress: a text where the game writes a number)"},
+        {R"({"mCompress":0,"mData":{"tileBag":{"list":[{"name":"a"},{"name":7}]}}})",
+         "no JSON of its form: mData.tileBag.list[1].name: a number where the game writes a text"},
+        {R"({"mCompress":0})", R"("mData": missing)"},
+        {R"({"mCompress":7,"mCompressData":""})", R"("mCompressData": the island is packed in an unknown way)"},
+        {R"({"mCompress":3})", R"("mCompressData": no packed island)"},
+        {Envelope(2, "XA=="), R"("mCompressData": )"},
+        {packed(R"({"lv":"30"})"), R"("mCompressData": no island: lv: a text where the game writes a number)"},
+        {packed(R"({"tileBag":{"list":[{"name":")" + longName + R"("}]}})"),
+         R"("mCompressData": no island: tileBag.list[0].name: a text of 65 bytes, where the game writes at most 64)"},
+        {packed(R"({"lv":30)"), R"("mCompressData": no island: no JSON ()"},
+        {packed("[]"), R"("mCompressData": no island: a list where the game writes an object)"},
+    };
+    for (const auto& [envelope, reason] : cases) {
+        EXPECT_THAT([&] { PreviewSwtichInterface::DecompressData(envelope); },
+                    testing::ThrowsMessage<std::exception>(testing::HasSubstr(reason)))
+            << envelope;
+    }
+}
+
 TEST(CloudSave, CarriesProgressFromOneDeviceToAnother) {
     DataServer server;
     BHMapEntity islandMap;

@@ -28,6 +28,13 @@ void WriteAll(int descriptor, std::string_view bytes) {
     }
 }
 
+/// As a shell says it.
+std::string HowItEnded(int status) {
+    if (WIFEXITED(status)) return fmt::format("with exit status {}", WEXITSTATUS(status));
+    if (WIFSIGNALED(status)) return fmt::format("by signal {} ({})", WTERMSIG(status), strsignal(WTERMSIG(status)));
+    return fmt::format("with status {:#x}", status);
+}
+
 }  // namespace
 
 DriveProcess::DriveProcess(const fs::path& dataFolder, const std::vector<std::string>& options, uid_t user,
@@ -79,7 +86,9 @@ DriveProcess::DriveProcess(const fs::path& dataFolder, const std::vector<std::st
 }
 
 DriveProcess::~DriveProcess() {
-    if (pid_ > 0) Kill();
+    if (pid_ > 0) {
+        if (const std::string ended = KillAndReap(); !ended.empty()) Errors::Report(ended);
+    }
     if (input_ >= 0) close(input_);
     if (output_ >= 0) close(output_);
     CountFaults();
@@ -108,9 +117,7 @@ std::string DriveProcess::ReadLine() {
         char bytes[4096];
         const ssize_t count = read(output_, bytes, sizeof bytes);
         if (count < 0 && errno == EINTR) continue;
-        if (count <= 0)
-            Fail("the driver stopped answering; its log ends:\n{}",
-                 log().substr(log().size() > 4000 ? log().size() - 4000 : 0));
+        if (count <= 0) Fail("the driver stopped answering; its log ends:\n{}", logEnd());
         unread_.append(bytes, count);
     }
     const size_t end = unread_.find('\n');
@@ -121,9 +128,19 @@ std::string DriveProcess::ReadLine() {
 
 void DriveProcess::Kill() {
     if (pid_ <= 0) return;
+    if (const std::string ended = KillAndReap(); !ended.empty()) Fail("{}", ended);
+}
+
+std::string DriveProcess::KillAndReap() {
     kill(pid_, SIGKILL);
-    waitpid(std::exchange(pid_, -1), nullptr, 0);
+    int status = 0;
+    while (waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
+    }
+    pid_ = -1;
     CountFaults();
+    // A program that had already gone, as one that crashed at the commands sent just before, was not killed.
+    if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return "";
+    return fmt::format("the driver had ended {} before it was killed; its log ends:\n{}", HowItEnded(status), logEnd());
 }
 
 int DriveProcess::Finish() {
@@ -137,6 +154,12 @@ int DriveProcess::Finish() {
 
 std::string DriveProcess::log() const {
     return ReadFile(logFile_).value_or("");
+}
+
+std::string DriveProcess::logEnd() const {
+    constexpr size_t kEnd = 4000;
+    const std::string whole = log();
+    return whole.substr(whole.size() > kEnd ? whole.size() - kEnd : 0);
 }
 
 std::string FindReportedFault(const std::string& log, std::string_view expectedError) {

@@ -36,7 +36,7 @@ public:
     Json Ask(std::string_view command);
     /// Sends a command without waiting for its answer.
     void Send(std::string_view command);
-    /// SIGKILL, at once, whatever it is doing.
+    /// SIGKILL, at once, whatever it is doing. Throws, with the end of its log, when it had already ended.
     void Kill();
     /// Ends its input and waits for it to quit; answers its exit status.
     int Finish();
@@ -46,6 +46,9 @@ public:
 
 private:
     std::string ReadLine();
+    /// Kills and waits for it; answers how it had ended instead, with its log, when the kill was not its end.
+    std::string KillAndReap();
+    std::string logEnd() const;
     /// Once, when it has gone.
     void CountFaults();
 

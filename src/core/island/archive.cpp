@@ -209,16 +209,25 @@ const JsonShape& BHArchiveEntity::Shape() {
     return shape;
 }
 
-std::optional<BHArchiveEntity> BHArchiveEntity::FromJson(std::string_view text) {
-    if (text.size() > kMostBytes) return std::nullopt;
-    return FromTree(ParseJsonWithin(text, Shape()));
+std::optional<BHArchiveEntity> BHArchiveEntity::FromJson(std::string_view text, std::string* refusal) {
+    if (text.size() > kMostBytes) {
+        if (refusal) *refusal = fmt::format("{} bytes, where the game writes at most {}", text.size(), kMostBytes);
+        return std::nullopt;
+    }
+    std::string misfit;
+    const Json tree = ParseJsonWithin(text, Shape(), &misfit);
+    if (tree.is_discarded()) {
+        if (refusal) *refusal = std::move(misfit);
+        return std::nullopt;
+    }
+    return FromTree(tree, refusal);
 }
 
-std::optional<BHArchiveEntity> BHArchiveEntity::FromTree(const Json& tree) {
+std::optional<BHArchiveEntity> BHArchiveEntity::FromTree(const Json& tree, std::string* refusal) {
     BHArchiveEntity archive;
     Binder binder;
     archive.Bind(binder);
-    if (!ReadRecordTree(tree, binder)) return std::nullopt;
+    if (!ReadRecordTree(tree, binder, refusal)) return std::nullopt;
     KeepToWhatPlayMakes(archive);
     return archive;
 }

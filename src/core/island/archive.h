@@ -88,9 +88,10 @@ struct BHArchiveEntity {
     /// safe or who are more than an island takes; a count is kept between none and what play can give. A value of
     /// another kind than the game writes, a text longer than any name, or a list of fixed length that is longer,
     /// makes it no archive.
-    static std::optional<BHArchiveEntity> FromJson(std::string_view text);
+    /// Then `refusal`, if given, names the value that made it none, and why.
+    static std::optional<BHArchiveEntity> FromJson(std::string_view text, std::string* refusal = nullptr);
     /// The same for an archive already read within `Shape`, as one inside another record is.
-    static std::optional<BHArchiveEntity> FromTree(const Json& tree);
+    static std::optional<BHArchiveEntity> FromTree(const Json& tree, std::string* refusal = nullptr);
     /// The form in which an archive is read: what the game writes, each list bounded as above.
     static const JsonShape& Shape();
 

@@ -1,5 +1,7 @@
 #include "engine/io/json_text.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <utility>
@@ -11,6 +13,20 @@ namespace {
 
 /// The library's number for a text that is not JSON: to a caller, one nested too deeply is no more than that.
 constexpr int kTooDeepError = 101;
+/// Longer numbers are no number that a shaped reading keeps.
+constexpr size_t kLongestNumber = 32;
+
+std::string_view NameOf(JsonShape::Kind kind) {
+    switch (kind) {
+        case JsonShape::Kind::Null: return "null";
+        case JsonShape::Kind::Boolean: return "true or false";
+        case JsonShape::Kind::Number: return "a number";
+        case JsonShape::Kind::Text: return "a text";
+        case JsonShape::Kind::Object: return "an object";
+        case JsonShape::Kind::List: return "a list";
+        default: return "something else";
+    }
+}
 
 /// Takes the reader's events and keeps the values of every open object and list on one stack, with the open
 /// objects' names on another, until the object or list closes. Given a shape, it keeps only what the shape does, and
@@ -27,7 +43,10 @@ public:
     bool number_float(Json::number_float_t value, const Json::string_t&) { return Put(Json(value)); }
     bool string(Json::string_t& value) {
         if (Skips()) return true;
-        if (bounded_ && next_ && value.size() > next_->mostText()) return false;
+        if (bounded_ && !Fits(JsonShape::Kind::Text)) return Misfits(JsonShape::Kind::Text);
+        if (bounded_ && next_ && value.size() > next_->mostText())
+            return Refuse(
+                fmt::format("a text of {} bytes, where the game writes at most {}", value.size(), next_->mostText()));
         return Put(Json(std::move(value)), nullptr, true);
     }
     bool binary(Json::binary_t& value) { return Put(Json::binary(std::move(value))); }
@@ -78,12 +97,15 @@ public:
     template <class Error>
     bool parse_error(std::size_t, const std::string&, const Error& error) {
         if (throws_) throw error;
+        if (refusal_.empty()) refusal_ = fmt::format("no JSON ({})", error.what());
         return false;
     }
 
     Json Take() { return std::move(result_); }
     /// The reading stopped at an object or list deeper than any that the game reads.
     bool tooDeep() const { return tooDeep_; }
+    /// Where and why a shaped reading stopped at a value that the shape refuses.
+    const std::string& refusal() const { return refusal_; }
 
 private:
     struct Open {
@@ -94,6 +116,8 @@ private:
         bool list = false;
         /// The members of the shape that came already.
         uint64_t seen = 0;
+        /// The elements of a list that came already, kept or dropped.
+        size_t elements = 0;
         /// The judge of this list's elements, if its shape has one.
         JsonShape::Judge judge;
     };
@@ -115,9 +139,9 @@ private:
         // What is read past is never built, however deep it goes.
         if (open_.size() >= kMostJsonDepth) {
             tooDeep_ = true;
-            return false;
+            return Refuse(fmt::format("nested more than {} deep", kMostJsonDepth));
         }
-        if (!Fits(kind)) return false;
+        if (!Fits(kind)) return Misfits(kind);
         Open open{values_.size(), names_.size(), next_, kind == JsonShape::Kind::List};
         if (next_ && next_->makeJudge()) open.judge = next_->makeJudge()();
         if (next_ && open.list) next_ = next_->Elements();
@@ -139,7 +163,7 @@ private:
     /// `closed` is the object or list that the value was made from; a text has been looked at already.
     bool Put(Json value, const Open* closed = nullptr, bool looked = false) {
         if (!closed && !looked && Skips()) return true;
-        if (!closed && bounded_ && !Fits(JsonShape::KindOf(value))) return false;
+        if (!closed && bounded_ && !Fits(JsonShape::KindOf(value))) return Misfits(JsonShape::KindOf(value));
         if (open_.empty()) {
             result_ = std::move(value);
             return true;
@@ -149,14 +173,38 @@ private:
             next_ = holder.shape->Elements();
             if (holder.judge) {
                 const JsonShape::Verdict verdict = holder.judge(value);
-                if (verdict == JsonShape::Verdict::Refuse) return false;
-                if (verdict == JsonShape::Verdict::Drop) return true;
+                if (verdict == JsonShape::Verdict::Refuse)
+                    return Refuse("an element that the game cannot have written");
+                if (verdict == JsonShape::Verdict::Drop) return ++holder.elements, true;
             } else if (values_.size() - holder.firstValue >= holder.shape->mostElements()) {
-                return false;
+                return Refuse(fmt::format("more than {} elements", holder.shape->mostElements()));
             }
+            ++holder.elements;
         }
         values_.push_back(std::move(value));
         return true;
+    }
+
+    /// Keeps the first refusal, with the place of the value refused: its members' names and its elements' indices
+    /// from the top, as "map.ground[3].name".
+    bool Refuse(std::string_view reason) {
+        if (!refusal_.empty()) return false;
+        std::string place;
+        for (size_t level = 0; level < open_.size(); ++level) {
+            const Open& open = open_[level];
+            if (open.list) {
+                place += fmt::format("[{}]", open.elements);
+                continue;
+            }
+            const size_t end = level + 1 < open_.size() ? open_[level + 1].firstName : names_.size();
+            if (end > open.firstName) place += (place.empty() ? "" : ".") + names_[end - 1];
+        }
+        refusal_ = place.empty() ? std::string(reason) : fmt::format("{}: {}", place, reason);
+        return false;
+    }
+    bool Misfits(JsonShape::Kind kind) {
+        return Refuse(
+            fmt::format("{} where the game writes {}", NameOf(kind), next_ ? NameOf(next_->kind()) : "nothing"));
     }
 
     const bool throws_;
@@ -171,12 +219,12 @@ private:
     size_t skipped_ = 0;
     bool skipNext_ = false;
     bool tooDeep_ = false;
+    std::string refusal_;
 };
 
 /// Whether a number in the text is longer than any that a shaped reading keeps: the library would first convert all
 /// its digits, which for a long one costs far more than the text.
 bool HasLongNumber(std::string_view text) {
-    constexpr size_t kLongestNumber = 32;
     bool inText = false;
     size_t run = 0;
     for (size_t at = 0; at < text.size(); ++at) {
@@ -256,10 +304,16 @@ JsonShape::Kind JsonShape::KindOf(const Json& value) {
     }
 }
 
-Json ParseJsonWithin(std::string_view text, const JsonShape& shape) {
-    if (HasLongNumber(text)) return Json(Json::value_t::discarded);
+Json ParseJsonWithin(std::string_view text, const JsonShape& shape, std::string* refusal) {
+    if (HasLongNumber(text)) {
+        if (refusal) *refusal = fmt::format("a number of more than {} characters", kLongestNumber);
+        return Json(Json::value_t::discarded);
+    }
     TreeBuilder builder(false, &shape);
-    if (!Json::sax_parse(text, &builder)) return Json(Json::value_t::discarded);
+    if (!Json::sax_parse(text, &builder)) {
+        if (refusal) *refusal = builder.refusal().empty() ? "no JSON" : builder.refusal();
+        return Json(Json::value_t::discarded);
+    }
     return builder.Take();
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -52,6 +53,7 @@ public:
     /// Whether a value of that kind may stand here: one of the sample's kind, or a null.
     bool Takes(Kind kind) const { return kind == kind_ || kind == Kind::Null; }
     static Kind KindOf(const Json& value);
+    Kind kind() const { return kind_; }
     size_t mostText() const { return mostText_; }
     size_t mostElements() const { return mostElements_; }
     const std::function<Judge()>& makeJudge() const { return makeJudge_; }
@@ -69,7 +71,8 @@ private:
 /// outside costs no more than what it may hold. A member that the shape does not name, or that came already in the
 /// same object, is read past; a value of another kind, a text too long, a list too long, an element that the
 /// list's judge refuses or a number of more than 32 characters (which the library would convert whole first)
-/// discards the whole text, as a text that is not JSON does.
-Json ParseJsonWithin(std::string_view text, const JsonShape& shape);
+/// discards the whole text, as a text that is not JSON does. Then `refusal`, if given, says where and why, as
+/// "map.ground[3].name: a text of 90 bytes, where the game writes at most 64".
+Json ParseJsonWithin(std::string_view text, const JsonShape& shape, std::string* refusal = nullptr);
 
 }  // namespace quintaro

@@ -301,12 +301,16 @@ bool ReadRecordText(std::string_view text, const Binder& binder) {
     return ReadRecordTree(ParseJsonOrDiscarded(text), binder);
 }
 
-bool ReadRecordTree(const Json& json, const Binder& binder) {
-    if (json.is_discarded() || !json.is_object()) return false;
+bool ReadRecordTree(const Json& json, const Binder& binder, std::string* refusal) {
+    if (json.is_discarded() || !json.is_object()) {
+        if (refusal) *refusal = json.is_discarded() ? "no JSON" : "no object";
+        return false;
+    }
     try {
         binder.Read(FieldSource(json, "record", nullptr, Reading::Tolerant));
         return true;
-    } catch (const GameError&) {
+    } catch (const GameError& error) {
+        if (refusal) *refusal = error.what();
         return false;
     }
 }

@@ -365,8 +365,9 @@ std::string WriteRecordText(const Binder& binder);
 /// Fills a record from JSON text through its field list, tolerantly; false, with the record partly filled, when the
 /// text is no JSON or a value has the wrong shape.
 bool ReadRecordText(std::string_view text, const Binder& binder);
-/// The same for the text read already; a discarded value is no record.
-bool ReadRecordTree(const Json& json, const Binder& binder);
+/// The same for the text read already; a discarded value is no record. Then `refusal`, if given, says which value of
+/// the record was refused and why.
+bool ReadRecordTree(const Json& json, const Binder& binder, std::string* refusal = nullptr);
 
 template <Record T>
 std::string ToJsonText(const T& record) {

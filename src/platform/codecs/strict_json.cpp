@@ -1,5 +1,7 @@
 #include "platform/codecs/strict_json.h"
 
+#include <fmt/core.h>
+
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -23,6 +25,14 @@ int StrictInt(const json& value) {
     const double number = value.get<double>();
     if (number < Limits::min() || number > Limits::max()) throw CodecError("an integer is out of range");
     return static_cast<int>(number);
+}
+
+void ReadNamedMember(const char* key, const std::function<void()>& read) {
+    try {
+        read();
+    } catch (const std::exception& error) {
+        throw CodecError(fmt::format("\"{}\": {}", key, error.what()));
+    }
 }
 
 const json* OptionalMember(const json& object, const char* key) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
@@ -15,5 +16,9 @@ int StrictInt(const nlohmann::json& value);
 
 /// The member of an object; null when it is missing or is JSON's null. Throws when `object` is no object.
 const nlohmann::json* OptionalMember(const nlohmann::json& object, const char* key);
+
+/// Runs `read`, which reads the member `key` of a record from outside. Whatever it throws is thrown again as a
+/// `CodecError` that names the member, as "\"key\": reason", so that every refusal of a record says what broke it.
+void ReadNamedMember(const char* key, const std::function<void()>& read);
 
 }  // namespace quintaro

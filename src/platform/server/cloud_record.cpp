@@ -79,13 +79,8 @@ std::string WriteCloudRecord(const GameData& record) {
 
 void ReadCloudRecord(const std::string& text, GameData& record) {
     const json object = ParseOutsideJson(text);
-    // Every reason that a record is refused names the member that broke it.
     const auto member = [&object](const char* key, const auto& read) {
-        try {
-            read(object.at(key));
-        } catch (const std::exception& error) {
-            throw CodecError(fmt::format("\"{}\": {}", key, error.what()));
-        }
+        ReadNamedMember(key, [&] { read(object.at(key)); });
     };
     const auto optional = [&](const char* key, const auto& read) {
         if (OptionalMember(object, key)) member(key, read);

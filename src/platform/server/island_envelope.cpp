@@ -8,6 +8,7 @@
 #include "core/util/wall_clock.h"
 #include "engine/io/json_text.h"
 #include "platform/codecs/compression.h"
+#include "platform/codecs/strict_json.h"
 #include "platform/codecs/text_codecs.h"
 
 namespace quintaro::PreviewSwtichInterface {
@@ -51,15 +52,35 @@ int KindOf(const Json& envelope) {
     return static_cast<int>(kind);
 }
 
-std::optional<BHArchiveEntity> ReadArchive(const Json& envelope) {
-    const int kind = KindOf(envelope);
-    if (kind <= kPlain) return BHArchiveEntity::FromTree(envelope.at("mData"));
-    const auto packed = envelope.find("mCompressData");
-    if (packed == envelope.end() || !packed->is_string()) throw CodecError("the envelope holds no packed island");
-    // In two steps, so that the unpacked bytes are gone before the archive is read.
-    const std::string text =
-        FromUtf16(Decompress(kind, ParseBase64(packed->get<std::string>())), BHArchiveEntity::kMostBytes);
-    return BHArchiveEntity::FromJson(text);
+/// The archive read, or else why there was none.
+BHArchiveEntity Whole(std::optional<BHArchiveEntity> read, const std::string& refusal) {
+    if (!read) throw CodecError(fmt::format("no island: {}", refusal));
+    return std::move(*read);
+}
+
+/// Every reason that an envelope is refused names the member that broke it, as a cloud record's do.
+BHArchiveEntity ReadArchive(const Json& envelope) {
+    int kind = kPlain;
+    ReadNamedMember("mCompress", [&] { kind = KindOf(envelope); });
+    BHArchiveEntity island;
+    std::string refusal;
+    if (kind <= kPlain) {
+        ReadNamedMember("mData", [&] {
+            const auto data = envelope.find("mData");
+            if (data == envelope.end()) throw CodecError("missing");
+            island = Whole(BHArchiveEntity::FromTree(*data, &refusal), refusal);
+        });
+        return island;
+    }
+    ReadNamedMember("mCompressData", [&] {
+        const auto packed = envelope.find("mCompressData");
+        if (packed == envelope.end() || !packed->is_string()) throw CodecError("no packed island");
+        // In two steps, so that the unpacked bytes are gone before the archive is read.
+        const std::string text =
+            FromUtf16(Decompress(kind, ParseBase64(packed->get<std::string>())), BHArchiveEntity::kMostBytes);
+        island = Whole(BHArchiveEntity::FromJson(text, &refusal), refusal);
+    });
+    return island;
 }
 
 }  // namespace
@@ -76,11 +97,11 @@ std::string GetIslandCompeleteData() {
 }
 
 BHArchiveEntity DecompressData(std::string_view envelope) {
-    const Json read = ParseJsonWithin(envelope, EnvelopeShape());
-    if (read.is_discarded() || !read.is_object()) throw CodecError("the envelope is no JSON of its form");
-    std::optional<BHArchiveEntity> island = ReadArchive(read);
-    if (!island) throw CodecError("the envelope holds no island");
-    return std::move(*island);
+    std::string refusal;
+    const Json read = ParseJsonWithin(envelope, EnvelopeShape(), &refusal);
+    if (read.is_discarded()) throw CodecError(fmt::format("the envelope is no JSON of its form: {}", refusal));
+    if (!read.is_object()) throw CodecError("the envelope is no object");
+    return ReadArchive(read);
 }
 
 }  // namespace quintaro::PreviewSwtichInterface
