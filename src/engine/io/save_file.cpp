@@ -171,6 +171,7 @@ void SaveFile::ReadCopy(PrefStore::Values& values) {
     }
     const int result = failed ? SQLITE_CANTOPEN : Load(copy, values);
     database_.reset();
+    folderOfDatabase_ = Descriptor();
     // The folder and the copy are the game's own, just made.
     std::error_code ignored;
     fs::remove_all(pattern, ignored);
