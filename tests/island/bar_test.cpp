@@ -233,11 +233,10 @@ TEST_F(IslandBar, EveryItemsNameFitsItsTileAtFullSizeInEveryLanguageBreakingWher
     game.Wait(1);
     const Ref<MTTilesPanel> panel = MTTilesPanel::instance;
     const Rect row = panel->object()->worldRect();
-    const auto pressTab = [&](int tab) { PressTab(tab); };
     for (const LanguageType language : EnumValues<LanguageType>()) {
         LanguageUtil::instance().SetLanguageType(language);
         for (int tab = 0; tab < SizeOf(MapToolCanvas::instance->tabs()); ++tab) {
-            pressTab(tab);
+            PressTab(tab);
             ASSERT_FALSE(panel->shown().empty());
             // The player drags the row along to see the cards beyond its window.
             std::set<std::string> seen;
@@ -288,7 +287,7 @@ TEST_F(IslandBar, EveryItemsNameFitsItsTileAtFullSizeInEveryLanguageBreakingWher
 
     // The long German daisies, broken after their geese, are seen in the bar.
     LanguageUtil::instance().SetLanguageType(LanguageType::German);
-    pressTab(1);
+    PressTab(1);
     const auto daisies =
         std::ranges::find_if(panel->shown(), [](const Ref<MapTileBtt>& b) { return b->ItemName() == "daisies"; });
     ASSERT_NE(daisies, panel->shown().end());

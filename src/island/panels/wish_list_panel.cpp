@@ -56,6 +56,11 @@ std::optional<Picture> IconOf(const std::string& name, const Picture& themeIcon)
     return std::nullopt;
 }
 
+/// The item that a wish asks the player to buy; null for a wish to place one.
+const MapItemInfo* ItemToBuy(const WishListObjects* row) {
+    return row && !row->IsPlace() ? WishListLogic::TargetItem(row->TargetName) : nullptr;
+}
+
 /// Who stands in each theme's picture, and where.
 struct ThemeCharacter {
     std::string SkillManDatas::*skeleton;
@@ -307,15 +312,13 @@ void WishListManager::SetTargetInfo(const WishListObjects& row) {
 
 void WishListManager::ShowBuyOffer(const WishListObjects* row) {
     const WishProgress progress = WishListLogic::instance().ShownProgress();
-    const MapItemInfo* item =
-        row && !row->IsPlace() && progress.cur < progress.total ? WishListLogic::TargetItem(row->TargetName) : nullptr;
+    const MapItemInfo* item = progress.cur < progress.total ? ItemToBuy(row) : nullptr;
     BuyOffer->SetActive(item != nullptr);
     if (item) BuyOfferPrice->SetNumber(item->cost);
 }
 
 void WishListManager::BuyWishedItem() {
-    const WishListObjects* row = WishListLogic::instance().CurrentRow();
-    const MapItemInfo* item = row && !row->IsPlace() ? WishListLogic::TargetItem(row->TargetName) : nullptr;
+    const MapItemInfo* item = ItemToBuy(WishListLogic::instance().CurrentRow());
     if (!item || hiding() || completion_) return;
     LevelSounds::PlayAudio(M_AudioName::UI_PushButton);
     // As when the panel opens on a wish that came true, it pays the reward and brings the next wish.
