@@ -130,6 +130,12 @@ TEST(SaveFile, IsReadButNeverWrittenThroughALink) {
         store.Open(folder.path());
         EXPECT_EQ(store.GetInt("coins"), 100);
         EXPECT_EQ(store.trouble(), "the save file is a link to another place");
+        // It was read from a copy, which is gone, and nothing of which is held open.
+        for (const auto& open : std::filesystem::directory_iterator("/proc/self/fd")) {
+            std::error_code error;
+            const std::string target = std::filesystem::read_symlink(open.path(), error).string();
+            EXPECT_EQ(target.find("quintaro-save-"), std::string::npos) << open.path().string() << " is " << target;
+        }
         store.SetInt("coins", 5);
         store.Flush();
         EXPECT_TRUE(store.failing());

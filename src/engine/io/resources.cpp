@@ -186,8 +186,10 @@ std::int64_t FolderBytes(const fs::path& folder) {
 
 bool WriteFile(const fs::path& file, std::string_view bytes) {
     std::error_code error;
-    fs::create_directories(file.parent_path(), error);
-    return WriteFileBelow(file.parent_path(), file.filename(), bytes);
+    // A name without a folder is the working folder's.
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+    fs::create_directories(folder, error);
+    return WriteFileBelow(folder, file.filename(), bytes);
 }
 
 bool WriteFileBelow(const fs::path& root, const fs::path& relative, std::string_view bytes) {

@@ -104,22 +104,23 @@ public:
         if (made && IsRefusal(made.value())) return nullptr;
         const fs::path file = folder / "save.lock";
         // Never made or opened through a link, which could lead out of the folder.
-        int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+        Descriptor descriptor(open(file.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644));
         const int refusal = errno;
         // A file that may only be read holds a lock just as well.
-        if (descriptor < 0 && IsRefusal(refusal)) descriptor = open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        if (descriptor < 0 && IsRefusal(refusal)) return nullptr;
-        if (descriptor < 0) Fail("cannot write to the data folder {}: {}", folder.string(), std::strerror(refusal));
-        if (flock(descriptor, LOCK_EX | LOCK_NB) == 0) return std::unique_ptr<FolderLock>(new FolderLock(descriptor));
-        close(descriptor);
+        if (!descriptor && IsRefusal(refusal))
+            descriptor = Descriptor(open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+        if (!descriptor && IsRefusal(refusal)) return nullptr;
+        if (!descriptor) Fail("cannot write to the data folder {}: {}", folder.string(), std::strerror(refusal));
+        if (flock(descriptor.get(), LOCK_EX | LOCK_NB) == 0) {
+            return std::unique_ptr<FolderLock>(new FolderLock(std::move(descriptor)));
+        }
         throw FolderInUse(fmt::format("another copy of the game is using the data folder {}", folder.string()));
     }
-    ~FolderLock() { close(descriptor_); }
 
 private:
-    explicit FolderLock(int descriptor) : descriptor_(descriptor) {}
+    explicit FolderLock(Descriptor descriptor) : descriptor_(std::move(descriptor)) {}
 
-    int descriptor_;
+    Descriptor descriptor_;
 };
 
 void SaveFile::Closer::operator()(sqlite3* database) const {
@@ -170,6 +171,7 @@ void SaveFile::ReadCopy(PrefStore::Values& values) {
     }
     const int result = failed ? SQLITE_CANTOPEN : Load(copy, values);
     database_.reset();
+    folderOfDatabase_ = Descriptor();
     // The folder and the copy are the game's own, just made.
     std::error_code ignored;
     fs::remove_all(pattern, ignored);
