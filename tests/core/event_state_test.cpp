@@ -77,9 +77,8 @@ TEST_F(EventState, CandyBoomMovesOnToTheTargetItShowedAndNeverRepeatsOne) {
 
 TEST_F(EventState, GoldChestsAvoidTaggedLevelsAndNeedRoomAhead) {
     ASSERT_TRUE(CheckGoldChestReady());
-    LayOutGoldChests();
-    EXPECT_EQ(GoldChestLevels(), (std::array{202, 205, 208})) << "level 201 has a tag";
     RefreshJoker();
+    EXPECT_EQ(GoldChestLevels(), (std::array{202, 205, 208})) << "level 201 has a tag";
     EXPECT_FALSE(CheckGoldChestReady());
     EXPECT_EQ(GetGoldChestTimerInfo(), "11:59:59");
 

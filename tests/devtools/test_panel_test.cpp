@@ -203,6 +203,19 @@ TEST_F(TestPanel, TheEventListOpensOneEventAfterEndingTheOthers) {
     EXPECT_EQ(GoldChestTimerInDay(), M_Functions::GetTodaysDate());
 }
 
+TEST_F(TestPanel, AJokerStartedFromTheListLaysOutItsChestsAheadOfTheFurthestLevelNoneTaken) {
+    Arrive(true, 200);
+    // An earlier joker's day: its chests far behind, two of them taken.
+    SetGoldChestStartLevel(120);
+    SetGoldChestTakeState(22);
+    PressInPanel("活动");
+    PressInPanel("Joker");
+    game.Wait(3);
+    ASSERT_EQ(GoldChestTimerInDay(), M_Functions::GetTodaysDate());
+    EXPECT_GT(GoldChestLevels().front(), 200);
+    EXPECT_EQ(GetGoldChestTakeStates(), (std::array{0, 0, 0}));
+}
+
 TEST_F(TestPanel, EachEventOfTheListStartsOnTheDeviceClock) {
     const int today = M_Functions::GetTodaysDate();
     const std::pair<const char*, std::function<int()>> starts[] = {

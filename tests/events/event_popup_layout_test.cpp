@@ -32,7 +32,6 @@ void StartSolo(const ActivityInfo& info) {
 }
 /// The joker's day begins as the arrival that drew it ends, with its chests just ahead.
 void StartJoker(const ActivityInfo&) {
-    LayOutGoldChests();
     RefreshJoker();
 }
 

@@ -48,9 +48,8 @@ protected:
         game.StartServices();
         SetDailyBonusClaimed();
         HaveSeenTheDaysVipOffer();
-        SetGoldChestStartLevel(kStart);
-        SetGoldChestTakeState(0);
         RefreshJoker();
+        SetGoldChestStartLevel(kStart);
     }
 
     static Ref<ActivityJoker> Popup() { return PopupOf<ActivityJoker>(); }

@@ -117,7 +117,6 @@ TEST_F(ClockTurnedBack, FortyDaysOnAndBackPaysNoJokersChestTwiceAndCountsNoEvent
     SetDailyBonusClaimed();
     // The joker's day: its chests ahead of level 141, the first of them reached.
     keys::LastLevel.Set(141);
-    LayOutGoldChests();
     RefreshJoker();
     const std::array<int, 3> chests = GoldChestLevels();
     ComeAsFarAs(game, chests[0]);

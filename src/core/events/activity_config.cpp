@@ -4,6 +4,7 @@
 
 #include "core/save/lives.h"
 #include "core/save/solo_event.h"
+#include "core/save/win_streak.h"
 #include "core/util/chance.h"
 #include "core/util/settings_file.h"
 #include "engine/base/lists.h"
@@ -63,6 +64,12 @@ ActivityInfo* Activity_Config::CurrentSoloActivity() {
     const std::span<ActivityInfo> solo = GetActivityGroup(ActivityGroupType::Solo);
     const int index = M_GameData::GetActivityIndex();
     return index >= 0 && index < SizeOf(solo) ? &solo[index] : nullptr;
+}
+
+ActivityInfo* Activity_Config::CurrentEnergyActivity() {
+    const std::span<ActivityInfo> streaks = GetActivityGroup(ActivityGroupType::Energy);
+    const int index = M_GameData::GetActivityEnergyIndex();
+    return index >= 0 && index < SizeOf(streaks) ? &streaks[index] : nullptr;
 }
 
 std::vector<ActivityReward> Activity_Config::GetRewards(ActivityName name, int step) {

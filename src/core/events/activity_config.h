@@ -61,6 +61,8 @@ struct Activity_Config {
     ActivityInfo* GetLilySale() { return GetActivityInfo(ActivityName::LilySale); }
     /// The solo event of the saved index; null when none has been started.
     ActivityInfo* CurrentSoloActivity();
+    /// The win-streak event of the saved index; null when none has been started.
+    ActivityInfo* CurrentEnergyActivity();
 
     /// The rewards of a step, drawn from its candidates; none past the last step. Lives that are replaced by boosters
     /// stay replaced for the rest of the run.

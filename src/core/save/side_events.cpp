@@ -34,6 +34,8 @@ void SetLilySaleCanBuyCount(int count) {
 }
 
 void StartJoker(int day) {
+    SetGoldChestStartLevel(getLastLevel() + 1);
+    SetGoldChestTakeState(0);
     SetGoldChestTimerInDay(day);
     ReportActivityStart(EnumName(ActivityName::Joker));
 }
@@ -50,11 +52,6 @@ bool CheckGoldChestReady() {
         return false;
     if (GoldChestTimerInDay() >= M_Functions::GetTodaysDate()) return false;
     return GetMapIdFromMapLevel(GetChestLevel(last + 1)) == GetMapIdFromMapLevel(last);
-}
-
-void LayOutGoldChests() {
-    SetGoldChestStartLevel(getLastLevel() + 1);
-    SetGoldChestTakeState(0);
 }
 
 std::array<int, 3> GoldChestLevels() {

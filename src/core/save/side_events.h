@@ -36,7 +36,8 @@ inline int LilySaleCanBuyCount() {
 }
 void SetLilySaleCanBuyCount(int count);
 
-/// Starts the joker's day of gold chests on `day` and reports it, without showing its button yet.
+/// Starts the joker's day of gold chests on `day`, its chests laid out afresh ahead of the furthest level and none of
+/// them taken, and reports it, without showing its button yet.
 void StartJoker(int day);
 /// Starts it today and shows its button.
 void RefreshJoker();
@@ -63,8 +64,6 @@ std::array<int, 3> GetGoldChestTakeStates();
 /// Whether the chests can start today: the last day of chests lies before it, and the first chest ahead of the furthest
 /// level would stand in its chapter. It only looks: the chests of a day already played keep what was taken of them.
 bool CheckGoldChestReady();
-/// Lays a new day's chests out ahead of the furthest level, none of them taken.
-void LayOutGoldChests();
 std::array<int, 3> GoldChestLevels();
 /// The first level from `level` on whose button has room for a chest.
 int GetChestLevel(int level);

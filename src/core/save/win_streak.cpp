@@ -24,10 +24,8 @@ void SetActivityEnergyIndex(int index) {
 }
 
 int GetActivityEnergyCountdown() {
-    const std::span<const ActivityInfo> events = Activity_Config::Inst().GetActivityGroup(ActivityGroupType::Energy);
-    const int event = GetActivityEnergyIndex();
-    const auto length =
-        static_cast<std::int64_t>(event >= 0 && event < SizeOf(events) ? events[event].duration * kSecondsPerHour : 0);
+    const ActivityInfo* event = Activity_Config::Inst().CurrentEnergyActivity();
+    const auto length = static_cast<std::int64_t>(event ? event->duration * kSecondsPerHour : 0);
     return M_Functions::SecondsLeftInWindow(GetActivityEnergyEndTimeStamp(), length);
 }
 
@@ -57,10 +55,9 @@ bool GetIsHaveMapsActivtyEnergyReward() {
 }
 
 std::vector<ActivityReward> GetMapsActivtyEnergyReward() {
-    const auto events = Activity_Config::Inst().GetActivityGroup(ActivityGroupType::Energy);
-    const int event = GetActivityEnergyIndex();
-    if (event < 0 || event >= SizeOf(events)) return {};
-    const auto& steps = events[event].rewardGroups;
+    const ActivityInfo* event = Activity_Config::Inst().CurrentEnergyActivity();
+    if (!event) return {};
+    const auto& steps = event->rewardGroups;
     const int step = GetActivityEnergyOneWinGetReward();
     if (step < 0 || step >= SizeOf(steps)) return {};
     return steps[step].rewardPairGroup;

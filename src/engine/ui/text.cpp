@@ -56,6 +56,10 @@ bool IsHiragana(char32_t c) {
 bool IsKatakana(char32_t c) {
     return (c >= 0x30a0 && c <= 0x30ff) || (c >= 0x31f0 && c <= 0x31ff) || (c >= 0xff66 && c <= 0xff9f);
 }
+/// Whether the text is Japanese, which a text with kana is, rather than Chinese.
+bool IsJapanese(std::u32string_view text) {
+    return std::ranges::any_of(text, [](char32_t c) { return IsHiragana(c) || IsKatakana(c); });
+}
 bool IsAsciiWordCharacter(char32_t c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
@@ -103,7 +107,7 @@ std::u32string Shown(std::u32string_view line) {
 /// A word that is longer than `room` stays whole, unless soft hyphens break it.
 TextLayout BreakLines(std::u32string_view text, float room) {
     TextLayout layout;
-    const bool japanese = std::ranges::any_of(text, [](char32_t c) { return IsHiragana(c) || IsKatakana(c); });
+    const bool japanese = IsJapanese(text);
     const auto trimmed = [&](size_t begin, size_t end) {
         while (end > begin && text[end - 1] == ' ') --end;
         return Shown(text.substr(begin, end - begin));
@@ -141,7 +145,7 @@ TextLayout BreakEvenly(std::u32string_view text, float room) {
 /// at which both lines fit, it breaks there, at the one that leaves the longer line shortest.
 void BreakAtAClause(std::u32string_view text, float room, TextLayout& layout) {
     if (layout.lines.size() != 2 || text.find('\n') != text.npos) return;
-    const bool japanese = std::ranges::any_of(text, [](char32_t c) { return IsHiragana(c) || IsKatakana(c); });
+    const bool japanese = IsJapanese(text);
     std::optional<TextLayout> best;
     for (size_t at = 1; at < text.size(); ++at) {
         const char32_t before = text[at - 1];

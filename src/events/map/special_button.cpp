@@ -106,10 +106,9 @@ void Map_SpecialButton::ShowProgress() {
 
 void Map_SpecialButton::UpdateProcessData(int tempCurVal) {
     for (const Ref<Object>& marks : valueGos) marks->SetActive(false);
-    const int index = GetActivityEnergyIndex();
-    const std::span<ActivityInfo> energy = Activity_Config::Inst().GetActivityGroup(ActivityGroupType::Energy);
-    if (index < 0 || index >= SizeOf(energy) || energy[index].totalLevel <= 0) return;
-    const EventKind* kind = FindEventKind(energy[index].name);
+    const ActivityInfo* event = Activity_Config::Inst().CurrentEnergyActivity();
+    if (!event || event->totalLevel <= 0) return;
+    const EventKind* kind = FindEventKind(event->name);
     if (kind && kind->streak && kind->streak->progress) kind->streak->progress(*this, tempCurVal);
 }
 

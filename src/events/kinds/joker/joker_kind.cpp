@@ -49,7 +49,6 @@ REGISTER_STARTUP(ShowAtArrivalEnd);
 /// The day of gold chests is saved with the draw, so that a game closed before the arrival ends still has it; only
 /// its button waits for the end of the arrival.
 void StartOnDraw(const ActivityInfo&, int today) {
-    M_GameData::LayOutGoldChests();
     M_GameData::StartJoker(today);
     M_Functions::State().m_bShowJokerActivity = true;
 }
