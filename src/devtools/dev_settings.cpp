@@ -1,16 +1,12 @@
 #include "devtools/dev_settings.h"
 
-#include <optional>
-
-#include "engine/base/per_run.h"
 #include "engine/scene/binder.h"
+#include "engine/scene/settings_once.h"
 
 namespace quintaro {
 
 const DevToolsConfig& DevToolsConfig::instance() {
-    auto& kept = PerRun<std::optional<DevToolsConfig>>();
-    if (!kept) ReadSettings("DevToolsConfig", kept.emplace());
-    return *kept;
+    return ReadSettingsOnce<DevToolsConfig>("DevToolsConfig");
 }
 
 void DevToolsConfig::Bind(Binder& bind) {

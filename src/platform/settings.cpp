@@ -1,36 +1,12 @@
 #include "platform/settings.h"
 
-#include <optional>
-
-#include "engine/base/errors.h"
-#include "engine/base/per_run.h"
 #include "engine/scene/binder.h"
+#include "engine/scene/settings_once.h"
 
 namespace quintaro {
-namespace {
-
-/// A file that cannot be read is reported at its first use, and the run goes on with what the settings hold when a
-/// file names nothing: read again at every use, it would be reported at every one.
-template <class Settings>
-const Settings& ReadOnce(std::string_view path) {
-    auto& kept = PerRun<std::optional<Settings>>();
-    if (!kept) {
-        Settings settings;
-        try {
-            ReadSettings(path, settings);
-        } catch (const std::exception& error) {
-            Errors::Report(error);
-            settings = Settings{};
-        }
-        kept = std::move(settings);
-    }
-    return *kept;
-}
-
-}  // namespace
 
 const DataNetConfig& DataNetConfig::instance() {
-    return ReadOnce<DataNetConfig>("DataNetConfig");
+    return ReadSettingsOnce<DataNetConfig>("DataNetConfig");
 }
 
 void DataNetConfig::Bind(Binder& bind) {
@@ -40,7 +16,7 @@ void DataNetConfig::Bind(Binder& bind) {
 }
 
 const HUpdateSetting& HUpdateSetting::instance() {
-    return ReadOnce<HUpdateSetting>("HUpdateSetting");
+    return ReadSettingsOnce<HUpdateSetting>("HUpdateSetting");
 }
 
 void HUpdateSetting::Bind(Binder& bind) {
@@ -50,7 +26,7 @@ void HUpdateSetting::Bind(Binder& bind) {
 }
 
 const PlatformConfig& PlatformConfig::instance() {
-    return ReadOnce<PlatformConfig>("PlatformConfig");
+    return ReadSettingsOnce<PlatformConfig>("PlatformConfig");
 }
 
 void PlatformConfig::Bind(Binder& bind) {

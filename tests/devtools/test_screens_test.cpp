@@ -14,6 +14,7 @@
 #include "platform/native/sdk_agent.h"
 #include "platform/native/stand_in.h"
 #include "platform/server/data_client.h"
+#include "support/expected_errors.h"
 #include "support/game.h"
 #include "support/temporary_folder.h"
 
@@ -107,6 +108,20 @@ TEST_F(TestScreens, ThePictureScreenShowsAFetchedPictureAndSaysWhyNot) {
     EXPECT_TRUE(game.Shows("Shown: 1080 by 1920"));
     EXPECT_EQ(show("/other.png").name(), "ui/icons/friends");
     EXPECT_TRUE(game.Shows("What came is no picture"));
+}
+
+// A damaged settings file of the developer tools is reported once, and the screen goes on as with none.
+TEST_F(TestScreens, ADamagedSettingsFileIsReportedOnceAndThePictureScreenGoesOnWithoutIt) {
+    game.AddAsset("DevToolsConfig.json", R"({"pictureUrl": )");
+    for (int visit = 0; visit < 2; ++visit) {
+        Open("TestFB");
+        EXPECT_TRUE(game.Shows("No picture address is set")) << visit;
+        game.Press("Back");
+        game.Wait(3);
+        EXPECT_EQ(Scenes::Current(), "MapSence") << visit;
+    }
+    EXPECT_EQ(Errors::Count(), 1);
+    ExpectLoggedErrors("DevToolsConfig.json");
 }
 
 TEST_F(TestScreens, TheIslandPointerScreenTakesThePressesAndHoldsTheCameraStill) {
