@@ -70,6 +70,18 @@ struct Rect {
         return min.x < o.max.x && max.x > o.min.x && min.y < o.max.y && max.y > o.min.y;
     }
     Rect Intersection(const Rect& o) const { return {glm::max(min, o.min), glm::min(max, o.max)}; }
+    /// How far this box must move, at the least, to lie inside `room`; one larger than the room is moved to its low
+    /// side.
+    Vec2 MoveInto(const Rect& room) const {
+        Vec2 move{0};
+        for (int axis = 0; axis < 2; ++axis) {
+            if (min[axis] < room.min[axis])
+                move[axis] = room.min[axis] - min[axis];
+            else if (max[axis] > room.max[axis])
+                move[axis] = room.max[axis] - max[axis];
+        }
+        return move;
+    }
     bool operator==(const Rect&) const = default;
 };
 

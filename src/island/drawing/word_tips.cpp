@@ -135,18 +135,6 @@ std::optional<Vec2> NearestClearMove(const Rect& box, const Rect& room, const st
     return best;
 }
 
-/// How far a box must move, at the least, to lie inside another one.
-Vec2 IntoRoom(const Rect& box, const Rect& room) {
-    Vec2 move{0};
-    for (int axis = 0; axis < 2; ++axis) {
-        if (box.min[axis] < room.min[axis])
-            move[axis] = room.min[axis] - box.min[axis];
-        else if (box.max[axis] > room.max[axis])
-            move[axis] = room.max[axis] - box.max[axis];
-    }
-    return move;
-}
-
 }  // namespace
 
 void WordTipShow::Bind(Binder& bind) {
@@ -245,7 +233,7 @@ void WordTipShow::KeepInView() {
     } else {
         FitSize();
         // Where nothing is clear, the words stay in the window at least.
-        move = best ? best->move : IntoRoom(*oneLineBox, room);
+        move = best ? best->move : oneLineBox->MoveInto(room);
     }
     offset->SetLocalPosition(restOffset_ + Vec3(move / perUnit, 0));
 }
