@@ -9,7 +9,8 @@ namespace {
 
 // A damaged settings file under the assets is reported once, at its first use, and the game plays on without it.
 TEST(Settings, ADamagedFileIsReportedOnceAndThePlayGoesOn) {
-    for (const char* file : {"PlatformConfig.json", "DataNetConfig.json", "HUpdateSetting.json", "StandInPrices.json"}) {
+    for (const char* file :
+         {"PlatformConfig.json", "DataNetConfig.json", "HUpdateSetting.json", "StandInPrices.json"}) {
         SCOPED_TRACE(file);
         Game game;
         game.AddAsset(file, R"({"Is4Ios": )");
