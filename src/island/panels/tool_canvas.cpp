@@ -156,11 +156,7 @@ void MapToolBarBtt::PlaceLockTip() {
     if (!window || object()->size().x <= 0) return;
     const Rect room = window->object()->worldRect();
     const Rect tip = lockTip->worldRect();
-    float shift = 0;
-    if (tip.min.x < room.min.x)
-        shift = room.min.x - tip.min.x;
-    else if (tip.max.x > room.max.x)
-        shift = room.max.x - tip.max.x;
+    const float shift = tip.MoveInto(room).x;
     const float perUnit = tab.size().x / object()->size().x;
     lockTip->SetLocalPosition(lockTipRest_ + Vec3(shift / perUnit, 0, 0));
 }
