@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
 
     CLI::App line("Makes and checks Quintaro's levels. Run it from the root of the repository.", "quintaro-levels");
     line.add_option("command", name)->required()->check(CLI::IsMember(commands));
-    line.add_option("levels", ranges, "Such as 7 20-35; all by default");
+    line.add_option("levels", ranges, "Such as 7 20-35, or 110001 with --events; all by default");
     line.add_option("--jobs", request.jobs, "Processes at a time")->check(CLI::PositiveNumber);
     line.add_option("--games", request.games, "Games for each level")->check(CLI::Range(5, 500));
     line.add_option("--stride", stride, "Take only every n-th of the levels")
@@ -45,7 +45,10 @@ int main(int argc, char** argv) {
         if (request.games == 0) request.games = name == "rate" ? 500 : 20;
         request.plan = Plan::Read();
         // A check of everything takes in the events' levels too.
-        if (events || (ranges.empty() && name == "check")) {
+        if (events && !ranges.empty()) {
+            const std::vector<EventLevel> known = EventLevels();
+            for (int id : NumbersIn(ranges)) request.eventLevels.push_back(EventLevelOf(known, id).id);
+        } else if (events || (ranges.empty() && name == "check")) {
             for (const EventLevel& level : EventLevels()) request.eventLevels.push_back(level.id);
         }
         if (!events) {
