@@ -40,7 +40,8 @@ public:
         } else if (Errors::Count() > errors_ && !FailedMeanwhile()) {
             const std::vector<std::string>& kept = Errors::Messages();
             ADD_FAILURE() << Errors::Count() - errors_ << " counted errors, the first: "
-                          << (errors_ < std::ssize(kept) ? kept[errors_] : "one past those kept");
+                          << (errors_ < std::ssize(kept) ? kept[errors_]
+                                                         : "one past the first few, which are not kept");
         }
     }
 
