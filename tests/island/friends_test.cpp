@@ -1030,12 +1030,7 @@ TEST(FriendsListRows, NamesKeepClearOfTheRingAndTheButtonsAndTheButtonsWordsSitI
     for (const char* locale : {"en", "de", "fr", "es", "it", "ru", "ja", "zh_CN", "zh_TW"}) {
         SCOPED_TRACE(locale);
         Game game({.width = 540, .height = 960, .locale = locale});
-        game.StartServices();
-        M_GameData::keys::LastLevel.Set(5);
-        PassTheIslandsFirstGuide();
-        Prefs().SetInt("CompensateTips", 1);
-        game.Open("MapSence");
-        game.Step();
+        ComeHomeToTheMap(game, 5);
         game.Press("Switch");
         game.Wait(1);
         StandIn::Instance().InitSocial();
