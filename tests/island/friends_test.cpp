@@ -1048,6 +1048,8 @@ TEST(FriendsListRows, NamesKeepClearOfTheRingAndTheButtonsAndTheButtonsWordsSitI
                 return Game::DrawnBox(row->object()->Child(part)).value();
             };
             const Rect ring = drawn("Head");
+            // The neighbours' names are the game's own, and fit without shrinking far; a friend's may shrink further.
+            if (row->mData.mNPCIndex != 0) EXPECT_TRUE(IsReadable(*row->mPlayerName));
             for (const char* words : {"Name", "Level"}) {
                 const Rect box = drawn(words);
                 EXPECT_GT(box.min.x, ring.max.x) << words << " on the ring";
