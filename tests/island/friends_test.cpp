@@ -1049,12 +1049,15 @@ TEST(FriendsListRows, NamesKeepClearOfTheRingAndTheButtonsAndTheButtonsWordsSitI
             };
             const Rect ring = drawn("Head");
             // The neighbours' names are the game's own, and fit without shrinking far; a friend's may shrink further.
-            if (row->mData.mNPCIndex != 0) EXPECT_TRUE(IsReadable(*row->mPlayerName));
+            if (row->mData.mNPCIndex != 0) {
+                EXPECT_TRUE(IsReadable(*row->mPlayerName));
+            }
             for (const char* words : {"Name", "Level"}) {
                 const Rect box = drawn(words);
                 EXPECT_GT(box.min.x, ring.max.x) << words << " on the ring";
-                for (const char* button : {"Visit", "Invite"})
+                for (const char* button : {"Visit", "Invite"}) {
                     EXPECT_LT(box.max.x, drawn(button).min.x) << words << " on " << button;
+                }
             }
             for (const char* button : {"Visit", "Invite"}) {
                 const auto [face, word] = FaceAndWordRows(shot, drawn(button), drawn(fmt::format("{}/Label", button)));
