@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -555,6 +556,15 @@ TEST_F(ContentUpdate, ANameAsLongAsAFolderTakesIsStoredAndNoDraftMeetsAListedNam
     EXPECT_EQ(server.Requests("12.txt.part").size(), 0u);
 }
 
+/// Until the driven game's content update has ended, as it tells in its log, for a minute of its time at the most.
+void AwaitTheUpdate(DriveProcess& driven) {
+    constexpr int kMostSeconds = 60;
+    for (int second = 0; second < kMostSeconds && driven.log().find("The content update") == std::string::npos;
+         ++second) {
+        driven.Ask("wait 1");
+    }
+}
+
 /// `depth` folders, each in the one before and named "d", below `top`, with a file at the bottom: as a list's one long
 /// name could make them before names were bounded. Made a level at a time, as no path reaches so deep.
 void MakeDeepFolders(const fs::path& top, int depth) {
@@ -593,17 +603,63 @@ TEST_F(ContentUpdate, AnOldVersionTenThousandFoldersDeepIsDeletedWithTheFilesADe
         driven.Ask("wait 3");
         driven.Ask(fmt::format("press {}", button));
     }
-    constexpr int kMostSeconds = 60;
-    for (int second = 0; second < kMostSeconds && driven.log().find("The content update") == std::string::npos;
-         ++second) {
-        driven.Ask("wait 1");
-    }
+    AwaitTheUpdate(driven);
     EXPECT_THAT(driven.log(), HasSubstr("The content update brought 1 files"));
     EXPECT_THAT(driven.log(), Not(HasSubstr("not deleted")));
     EXPECT_FALSE(fs::exists(fs::symlink_status(data.path() / "HUpdate/2")));
     EXPECT_EQ(driven.Finish(), 0) << driven.log();
     // The temporary folder's own removal goes by paths, which do not reach so deep.
     RemoveBelow(data.path(), "HUpdate");
+}
+
+// Root may open any folder, so the game runs as another user, who owns the data folder but not what is laid in it.
+TEST_F(ContentUpdate, AContentFolderThatMayNotBeReadOrWrittenStopsTheUpdateWithTheSystemsReason) {
+    const passwd* nobody = getpwnam("nobody");
+    if (geteuid() != 0 || !nobody) GTEST_SKIP() << "only root may run the game as another user";
+    struct Case {
+        const char* what;
+        const char* laid;
+        fs::perms mode;
+        std::string error;
+    };
+    const Case cases[] = {
+        // Measured short, the content would seem to leave more room than it does.
+        {"a folder of the content may not be read", "HUpdate/1/maps", fs::perms::owner_all,
+         "拉取服务器配置文件信息出错：the content on the device cannot be measured: Permission denied"},
+        {"the content's folder may not be written", "HUpdate",
+         fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec,
+         "将服务器文件a.txt写到本地出错:Permission denied"},
+    };
+    const TemporaryFolder assets;
+    assets.Write("HUpdateSetting.json",
+                 fmt::format(R"({{"version": "1", "serverUrl": "{}", "fileKey": "kalunerD"}})", server.url()));
+    fs::permissions(assets.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    Publish("fileInfo.txt", {"a.txt,v1,4"});
+    Publish("a.txt", {"text"});
+    for (const Case& trouble : cases) {
+        SCOPED_TRACE(trouble.what);
+        const TemporaryFolder folder;
+        const fs::path data = folder.path() / "data";
+        folder.Write(fmt::format("data/{}/12.txt", trouble.laid), "level");
+        fs::permissions(folder.path(), fs::perms::others_exec, fs::perm_options::add);
+        for (const auto& entry : fs::recursive_directory_iterator(data)) {
+            ASSERT_EQ(chown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        }
+        ASSERT_EQ(chown(data.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        ASSERT_EQ(chown((data / trouble.laid).c_str(), 0, 0), 0);
+        fs::permissions(data / trouble.laid, trouble.mode);
+
+        DriveProcess driven(data, {"--assets", assets.path().string()}, nobody->pw_uid);
+        driven.Ask("start");
+        for (const char* button : {"Accept", "Guest"}) {
+            driven.Ask("wait 3");
+            driven.Ask(fmt::format("press {}", button));
+        }
+        AwaitTheUpdate(driven);
+        EXPECT_THAT(driven.log(), HasSubstr("The content update failed: " + trouble.error));
+        EXPECT_FALSE(fs::exists(data / "HUpdate/1/a.txt"));
+        EXPECT_EQ(driven.Finish(), 0) << driven.log();
+    }
 }
 
 TEST_F(ContentUpdate, AFullDiskTakesBackOnlyTheContentThatTheGameMade) {

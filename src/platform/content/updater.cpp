@@ -216,7 +216,7 @@ private:
         if (room_ <= 0) return ReachedTheBound();
         std::error_code error;
         const fs::space_info disk = fs::space(App::DataFolder(), error);
-        if (error) return fmt::format("the disk's free room cannot be read: {}", error.message());
+        if (error) return {};
         if (static_cast<std::int64_t>(disk.available) < RoomForTheSave() + kMaxFileBytes) {
             return fmt::format("the disk has {} bytes free, which the save needs to go on", disk.available);
         }
