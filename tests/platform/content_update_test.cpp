@@ -551,7 +551,9 @@ TEST_F(ContentUpdate, ANameAsLongAsAFolderTakesIsStoredAndNoDraftMeetsAListedNam
     // A list that names a file's draft beside it is refused, and what is stored stays.
     Publish("fileInfo.txt", {"12.txt,v2,5\n12.txt.part,v1,4"});
     Publish("12.txt.part", {"part"});
-    EXPECT_EQ(Update().error, "拉取服务器配置文件信息出错：the list names a file outside the content folder");
+    EXPECT_EQ(Update().error,
+              "拉取服务器配置文件信息出错：the list names a file outside the content folder, deeper or longer than the "
+              "game's content goes, or a draft's");
     EXPECT_EQ(HotUpdateInfo::SynRead("12.txt"), "level");
     EXPECT_EQ(server.Requests("12.txt.part").size(), 0u);
 }

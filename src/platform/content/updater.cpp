@@ -157,7 +157,8 @@ private:
         std::optional<std::vector<FileData>> listed = ParseFileCodes(list);
         if (!listed) return Abandon(kListError + std::string("the list cannot be read"));
         if (!std::ranges::all_of(*listed, IsSafeName, &FileData::name)) {
-            return Abandon(kListError + std::string("the list names a file outside the content folder"));
+            return Abandon(kListError + std::string("the list names a file outside the content folder, deeper or "
+                                                    "longer than the game's content goes, or a draft's"));
         }
 
         // A folder takes room as a file does.
