@@ -21,6 +21,7 @@ constexpr const char* kLogWrites = "PRAGMA journal_mode=WAL; PRAGMA synchronous=
 constexpr const char* kMakeTable = "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)";
 constexpr const char* kLockName = "save.lock";
 constexpr const char* kLogEnding = "-wal";
+constexpr const char* kLink = "a link to another place";
 
 /// The system's answer when a file may be read but not written: its mode, a read-only disk, a file marked unchangeable.
 bool IsRefusal(int error) {
@@ -50,7 +51,7 @@ std::string KindOf(mode_t mode) {
     if (S_ISREG(mode)) return "";
     if (S_ISDIR(mode)) return "a folder";
     if (S_ISFIFO(mode)) return "a pipe";
-    if (S_ISLNK(mode)) return "a link to another place";
+    if (S_ISLNK(mode)) return kLink;
     if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
     if (S_ISSOCK(mode)) return "a socket";
     return "no file";
@@ -148,7 +149,7 @@ public:
         if (!descriptor && IsRefusal(refusal) && NoFileAt(file, false).empty()) return nullptr;
         struct stat found {};
         const std::string kind =
-            descriptor ? (fstat(descriptor.get(), &found), KindOf(found.st_mode)) : NoFileAt(file, false);
+            descriptor && fstat(descriptor.get(), &found) == 0 ? KindOf(found.st_mode) : NoFileAt(file, false);
         if (!kind.empty())
             Fail("cannot lock the data folder {}: {} there is {}, not a file", folder.string(), kLockName, kind);
         if (!descriptor) Fail("cannot write to the data folder {}: {}", folder.string(), std::strerror(refusal));
@@ -193,7 +194,7 @@ void SaveFile::RefuseWhatIsNoFile() const {
     if (const std::string kind = NoFileAt(path_, true); !kind.empty())
         Fail("cannot open the save {}: it is {}, not a file", path_.string(), kind);
     const fs::path log = path_.native() + kLogEnding;
-    if (const std::string kind = NoFileAt(log, false); !kind.empty() && !fs::is_symlink(log))
+    if (const std::string kind = NoFileAt(log, false); !kind.empty() && kind != kLink)
         Fail("cannot open the save {}: its log {} is {}, not a file", path_.string(), log.filename().string(), kind);
 }
 
