@@ -42,8 +42,20 @@ bool IsDiskFull(int result, int systemError) {
            (kind == SQLITE_IOERR && (systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG));
 }
 
+/// The system's error beneath SQLite's last. SQLite keeps it with the file whose write failed, most often the log, to
+/// which a transaction writes, more often than with the connection.
+int SystemError(sqlite3* database) {
+    int error = sqlite3_system_errno(database);
+    sqlite3_file* log = nullptr;
+    if (error == 0 && sqlite3_file_control(database, "main", SQLITE_FCNTL_JOURNAL_POINTER, &log) == SQLITE_OK && log &&
+        log->pMethods)
+        log->pMethods->xFileControl(log, SQLITE_FCNTL_LAST_ERRNO, &error);
+    if (error == 0) sqlite3_file_control(database, "main", SQLITE_FCNTL_LAST_ERRNO, &error);
+    return error;
+}
+
 bool IsDiskFull(sqlite3* database) {
-    return IsDiskFull(sqlite3_extended_errcode(database), sqlite3_system_errno(database));
+    return IsDiskFull(sqlite3_extended_errcode(database), SystemError(database));
 }
 
 /// In words, what a file's mode makes it when it is no file: "a folder", "a pipe"; empty for a file.
