@@ -238,6 +238,9 @@ TEST(Programs, AMessageBoxEndsWithTheGameAndLeavesTheDataFolderFree) {
 // its save in a data folder named from the folder that it was started in.
 TEST(Programs, WithoutProcTheGameStartsAndKeepsItsSaveInARelativeDataFolder) {
     if (geteuid() != 0) GTEST_SKIP() << "only root may unmount /proc, in a mount namespace of its own";
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers' runtime reads its options, and its leak check the program's threads, from /proc";
+#endif
     const TemporaryFolder start, scripts;
     const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
     // Runs `body` in the start folder, where a program is named by its path from there.
