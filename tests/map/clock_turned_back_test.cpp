@@ -1,5 +1,6 @@
 // A player who turns the device's clock forward and back again: nothing claimed is paid twice, no day is drawn twice,
-// and no countdown on the map shows more time than its offer or event ever has.
+// and no countdown on the map shows more time than its offer or event ever has. One who comes back after months finds
+// what the months gave.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -7,6 +8,7 @@
 #include <regex>
 
 #include "core/save/calendar.h"
+#include "engine/base/time.h"
 #include "events/event_popup_test.h"
 #include "events/joker_config.h"
 #include "events/kinds/joker/joker_popup.h"
@@ -104,12 +106,61 @@ protected:
         game.Wait(2);
     }
 
+    /// Moves the wall clock to that moment, as "2024-04-30T12:00:00".
+    void TurnTheClockTo(std::string_view moment) { game.MoveClock(ParseClock(moment).value() - Time::LocalSeconds()); }
+
+    /// The lives on the map's top bar: their count, or "Full".
+    static std::string LivesShown() {
+        const Ref<Object> heart = HeadInMap::Instance->object()->FindDeep("Heart");
+        return heart->Child("Full")->active() ? "Full" : heart->FindDeep("Count")->Get<Text>()->text();
+    }
+    /// The wait for the next life that the top bar shows.
+    static std::optional<int> WaitForALifeShown() {
+        return CountdownShownOn(HeadInMap::Instance->object()->FindDeep("Heart")->Child("Timer"));
+    }
+
     /// The countdown on the map button of a running event, as the drawer shows it.
     std::optional<int> CountdownOnButton(std::string_view name) {
         if (!ScrollTheDrawerTo(game, name)) return std::nullopt;
         return CountdownShownOn(game.FindButton(name)->object);
     }
 };
+
+TEST_F(ClockTurnedBack, APlayerBackAfterMonthsFindsFullLivesAndADayGoneBackRefillsNone) {
+    struct Case {
+        const char* outOfLives;
+        double then;
+        const char* shown;
+        /// The wait for a life that the bar then shows, up to the seconds that the way to the map takes.
+        int wait;
+    };
+    for (const Case c : {Case{"2024-04-20T12:00:00", 60 * kDay, "Full", 0},
+                         {"2024-04-20T12:00:00", 70 * kDay, "Full", 0},
+                         {"2024-04-20T12:00:00", 100 * kDay, "Full", 0},
+                         {"2024-04-20T12:00:00", 200 * kDay, "Full", 0},
+                         {"2024-04-20T12:00:00", -kDay, "0", 30 * 60},
+                         // The lives clock wraps at 15:06:40 on the 29th.
+                         {"2024-04-30T12:00:00", -kDay + 5 * 60, "0", 25 * 60},
+                         {"2024-04-30T12:00:00", -200 * kDay, "0", 30 * 60}}) {
+        SCOPED_TRACE(fmt::format("out of lives on {}, then {} days", c.outOfLives, c.then / kDay));
+        TurnTheClockTo(c.outOfLives);
+        game.StartServices();
+        SetDailyBonusClaimed();
+        ComeAsFarAs(game, 30);
+        // The last life lost, with nothing on its way before: the refresh that follows takes it and starts the wait.
+        setHeart(1);
+        setHeartUse(true);
+        keys::TimeStamp.Delete();
+        ComeBack(0);
+        ASSERT_EQ(LivesShown(), "0");
+        ComeBack(c.then);
+        EXPECT_EQ(LivesShown(), c.shown);
+        if (c.wait == 0) continue;
+        const std::optional<int> wait = WaitForALifeShown();
+        EXPECT_TRUE(wait && *wait <= c.wait && *wait > c.wait - kSecondsPerMinute) << wait.value_or(-1) << " s";
+    }
+    EXPECT_EQ(Errors::Count(), 0);
+}
 
 TEST_F(ClockTurnedBack, FortyDaysOnAndBackPaysNoJokersChestTwiceAndCountsNoEventPastItsDays) {
     game.AddAsset("LevelRes/Activity_Config.json", JokerBesideTwoCollections());
