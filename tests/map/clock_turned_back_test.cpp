@@ -106,6 +106,26 @@ protected:
         game.Wait(2);
     }
 
+    /// Comes to the map and watches the day's five free videos, each as soon as its wait is over; `afterEach` looks at
+    /// the screen after each.
+    void WatchTheDaysFreeVideos(const std::function<void(int)>& afterEach = {}) {
+        game.StartServices();
+        SetDailyBonusClaimed();
+        AnswerVideos(StandIn::Answer::Accept);
+        ComeAsFarAs(game, 30);
+        HaveSeenTheDaysVipOffer();
+        ComeFromTheTitle(game);
+        game.PressWhenReady("GoldAds");
+        for (int video = 1; video <= FreeCoinManager::m_AdsMaxCount; ++video) {
+            game.PressWhenReady("Watch", 5);
+            ASSERT_TRUE(game.WaitUntil([&] { return GetGoldAdsCount() == video; }, 3)) << video;
+            game.Wait(4);
+            if (afterEach) afterEach(video);
+            game.MoveClock(5 * 60);
+            game.Wait(1.5);
+        }
+    }
+
     /// Moves the wall clock to that moment, as "2024-04-30T12:00:00".
     void TurnTheClockTo(std::string_view moment) { game.MoveClock(ParseClock(moment).value() - Time::LocalSeconds()); }
 
@@ -205,6 +225,43 @@ TEST_F(ClockTurnedBack, FortyDaysOnAndBackPaysNoJokersChestTwiceAndCountsNoEvent
     EXPECT_EQ(Errors::Count(), 0);
 }
 
+TEST_F(ClockTurnedBack, PastAYearBackAndPutRightPaysNoJokersChestNorTheDaysBonusAndDrawsNoDayTwice) {
+    game.AddAsset("LevelRes/Activity_Config.json", JokerBesideTwoCollections());
+    game.StartServices();
+    // The joker's day, drawn and its bonus claimed: its chests ahead of level 141, the first of them reached.
+    SetDailyBonusClaimed();
+    keys::LastLevel.Set(141);
+    RefreshJoker();
+    const std::array<int, 3> chests = GoldChestLevels();
+    ComeAsFarAs(game, chests[0]);
+    HaveSeenTheDaysVipOffer();
+    ComeFromTheTitle(game);
+    CloseArrivalPopups([](Ref<ActivityPopupBase>) {});
+    EXPECT_EQ(OpenTheJoker(), ActivityJoker::GetGoldValue(0)) << "the first chest pays";
+    CloseTheJoker();
+    const int drawnOn = M_Functions::GetTodaysDate();
+
+    // A year and two days back, and put right, with a level played in each run so that the day's bonus may show.
+    for (const double turn : {-367.0 * kDay, 367.0 * kDay}) {
+        SCOPED_TRACE(turn < 0 ? "back" : "put right");
+        std::shared_ptr<std::vector<std::string>> sent;
+        ComeBack(turn, [&sent] {
+            sent = RecordReports();
+            State().CanDailyBonusShow = true;
+        });
+        EXPECT_FALSE(game.WaitUntil([this] { return game.FindButton("Claim").has_value(); }, 6)) << "a second bonus";
+        CloseArrivalPopups([](Ref<ActivityPopupBase>) {});
+        EXPECT_EQ(std::ranges::count_if(*sent, [](const std::string& name) { return name.ends_with(":Start"); }), 0)
+            << "a second draw";
+        EXPECT_EQ(OpenTheJoker(), 0) << "no chest pays twice";
+        EXPECT_EQ(ActivityJoker::GetGoldChestTakeState(), (std::array{2, 0, 0}));
+        EXPECT_TRUE(game.Shows(fmt::format("{}", chests[1]))) << "the day's own chests";
+        CloseTheJoker();
+    }
+    EXPECT_EQ(GetRefreshActivityDay(), drawnOn);
+    EXPECT_EQ(Errors::Count(), 0);
+}
+
 /// A configuration in which the ice ladder alone can be drawn.
 std::string OnlyTheIce() {
     return OnlyTheJokerChanged(
@@ -285,49 +342,41 @@ TEST_F(ClockTurnedBack, TheOffersOfTheMapCountNoMoreThanTheirWindowsAndThePiggyB
     EXPECT_EQ(Errors::Count(), 0);
 }
 
-TEST_F(ClockTurnedBack, TheDaysFreeVideosAndTheirPrizeAreNotGivenAgainOnADayGoneBack) {
-    game.StartServices();
-    SetDailyBonusClaimed();
-    AnswerVideos(StandIn::Answer::Accept);
-    ComeAsFarAs(game, 30);
-    HaveSeenTheDaysVipOffer();
-    ComeFromTheTitle(game);
-    game.PressWhenReady("GoldAds");
-    for (int video = 1; video <= 5; ++video) {
-        game.PressWhenReady("Watch", 5);
-        ASSERT_TRUE(game.WaitUntil([&] { return GetGoldAdsCount() == video; }, 3)) << video;
-        game.Wait(4);
-        if (video == 1) {
-            // The wait for the next video, an hour back: the screen and the top bar count down the same five minutes.
-            game.MoveClock(-kSecondsPerHour);
-            game.Wait(1.5);
-            for (const Ref<Object> shows : {FindObject("GoldAds"), FindComponent<FreeCoinManager>()->object()}) {
-                const std::optional<int> wait = CountdownShownOn(shows);
-                EXPECT_TRUE(wait && *wait <= 5 * 60) << shows->name << " shows " << wait.value_or(-1) << " s";
-            }
-            game.MoveClock(kSecondsPerHour);
-        }
-        game.MoveClock(5 * 60);
+TEST_F(ClockTurnedBack, TheDaysFreeVideosAndTheirPrizeAreNotGivenAgainOnADayGoneBackToOrPastAYear) {
+    WatchTheDaysFreeVideos([this](int video) {
+        if (video != 1) return;
+        // The wait for the next video, an hour back: the screen and the top bar count down the same five minutes.
+        game.MoveClock(-kSecondsPerHour);
         game.Wait(1.5);
-    }
+        for (const Ref<Object> shows : {FindObject("GoldAds"), FindComponent<FreeCoinManager>()->object()}) {
+            const std::optional<int> wait = CountdownShownOn(shows);
+            EXPECT_TRUE(wait && *wait <= 5 * 60) << shows->name << " shows " << wait.value_or(-1) << " s";
+        }
+        game.MoveClock(kSecondsPerHour);
+    });
     game.PressWhenReady("Prize");
     game.Wait(3);
     ASSERT_TRUE(HasGoldAdsPrizeGot());
     const int coins = GetPlayerGold();
 
-    // A day back, with the half hour of unlimited lives from the prize still running on the clock of its start.
-    ComeBack(-kDay, [] { AnswerVideos(StandIn::Answer::Accept); });
-    const std::optional<int> lives = CountdownShownOn(HeadInMap::Instance->object()->FindDeep("Heart")->Child("Timer"));
-    EXPECT_TRUE(lives && *lives <= 30 * 60) << "the unlimited lives show " << lives.value_or(-1) << " s";
-    game.PressWhenReady("GoldAds");
-    game.Wait(1.5);
-    EXPECT_TRUE(game.Shows("5/5"));
-    EXPECT_FALSE(game.FindButton("Watch")) << "no more videos on the day gone back to";
-    const int unlimited = GetLifeUnlimitedTimeLeft();
-    if (const auto prize = game.FindButton("Prize")) game.Tap(prize->pixel);
-    game.Wait(3);
-    EXPECT_LE(GetLifeUnlimitedTimeLeft(), unlimited) << "the prize once";
-    EXPECT_EQ(GetPlayerGold(), coins);
+    // A day back and forward to the day again; a year and two days back and put right. The half hour of unlimited
+    // lives from the prize still runs on the clock of its start.
+    for (const double turn : {-1.0 * kDay, 1.0 * kDay, -367.0 * kDay, 367.0 * kDay}) {
+        SCOPED_TRACE(fmt::format("{} days", turn / kDay));
+        ComeBack(turn, [] { AnswerVideos(StandIn::Answer::Accept); });
+        CloseArrivalPopups([](Ref<ActivityPopupBase>) {});
+        const std::optional<int> lives = WaitForALifeShown();
+        EXPECT_TRUE(lives && *lives <= 30 * 60) << "the unlimited lives show " << lives.value_or(-1) << " s";
+        game.PressWhenReady("GoldAds");
+        game.Wait(1.5);
+        EXPECT_TRUE(game.Shows("5/5"));
+        EXPECT_FALSE(game.FindButton("Watch")) << "no more videos on a day already played";
+        const int unlimited = GetLifeUnlimitedTimeLeft();
+        if (const auto prize = game.FindButton("Prize")) game.Tap(prize->pixel);
+        game.Wait(3);
+        EXPECT_LE(GetLifeUnlimitedTimeLeft(), unlimited) << "the prize once";
+        EXPECT_EQ(GetPlayerGold(), coins);
+    }
     EXPECT_EQ(Errors::Count(), 0);
 }
 
