@@ -380,6 +380,30 @@ TEST_F(ClockTurnedBack, TheDaysFreeVideosAndTheirPrizeAreNotGivenAgainOnADayGone
     EXPECT_EQ(Errors::Count(), 0);
 }
 
+TEST_F(ClockTurnedBack, TheDaysVideosComeBackOnALaterDayOnlyAndNotOnTheSameDayOfAnotherYear) {
+    // The free coins' five videos are the day's five.
+    WatchTheDaysFreeVideos();
+    struct Turn {
+        double days;
+        bool offered;
+    };
+    // A day back, forward to the day again, and on to the same day of the year a year later.
+    for (const Turn turn : {Turn{-1, false}, {1, false}, {366, true}}) {
+        SCOPED_TRACE(fmt::format("{} days", turn.days));
+        ComeBack(turn.days * kDay, [] {
+            AnswerVideos(StandIn::Answer::Accept);
+            setHeart(4);
+        });
+        CloseArrivalPopups([](Ref<ActivityPopupBase>) {});
+        game.PressWhenReady("Heart");
+        game.Wait(1.5);
+        EXPECT_EQ(game.FindButton("AdsButton").has_value(), turn.offered) << "a video for a life";
+        game.PressWhenReady("Button_Close");
+        game.Wait(1.5);
+    }
+    EXPECT_EQ(Errors::Count(), 0);
+}
+
 TEST_F(ClockTurnedBack, AMonthGoneBackToStartsNoMonthsEventAgainAndItsProgressStays) {
     // The month's garden event, watering or fertilizer, starts on the first arrival of March.
     game.StartServices();
