@@ -78,15 +78,20 @@ protected:
         ComeFromTheTitle(game);
     }
 
-    /// Closes the event popups that the arrival opens, each after `look` has seen it.
-    void CloseArrivalPopups(const std::function<void(Ref<ActivityPopupBase>)>& look) {
-        for (int popups = 0; popups < 4; ++popups) {
-            if (!game.WaitUntil([] { return static_cast<bool>(PopupOf<ActivityPopupBase>()); }, 2)) return;
+    /// Closes the event popups that the arrival opens, each after `look` has seen it, and answers their names.
+    std::vector<std::string> CloseArrivalPopups(const std::function<void(Ref<ActivityPopupBase>)>& look = {}) {
+        constexpr int kMostPopups = 4;
+        std::vector<std::string> seen;
+        while (SizeOf(seen) < kMostPopups &&
+               game.WaitUntil([] { return static_cast<bool>(PopupOf<ActivityPopupBase>()); }, 2)) {
             game.Wait(1);
-            look(PopupOf<ActivityPopupBase>());
+            const Ref<ActivityPopupBase> popup = PopupOf<ActivityPopupBase>();
+            seen.push_back(popup->object()->name);
+            if (look) look(popup);
             game.PressWhenReady("Button_Close");
             game.Wait(2);
         }
+        return seen;
     }
 
     /// Opens the joker's popup from its map button; answers the coins that the opening paid.
@@ -193,7 +198,7 @@ TEST_F(ClockTurnedBack, FortyDaysOnAndBackPaysNoJokersChestTwiceAndCountsNoEvent
     ComeAsFarAs(game, chests[0]);
     HaveSeenTheDaysVipOffer();
     ComeFromTheTitle(game);
-    CloseArrivalPopups([](Ref<ActivityPopupBase>) {});
+    CloseArrivalPopups();
     EXPECT_EQ(OpenTheJoker(), ActivityJoker::GetGoldValue(0)) << "the first chest pays";
     CloseTheJoker();
 
@@ -205,17 +210,31 @@ TEST_F(ClockTurnedBack, FortyDaysOnAndBackPaysNoJokersChestTwiceAndCountsNoEvent
     // A level won on the way.
     keys::LastLevel.Set(chests[0] + 1);
 
-    // Back on the joker's day, and once more after a restart on it.
-    for (const double turn : {-kFortyDays, 0}) {
-        SCOPED_TRACE(turn == 0 ? "restarted" : "back");
-        ComeBack(turn);
-        CloseArrivalPopups([](Ref<ActivityPopupBase> popup) {
-            const std::optional<int> shown = CountdownShownOn(popup->object());
-            EXPECT_TRUE(shown && *shown <= 2 * kDay) << popup->object()->name << " shows " << shown.value_or(-1);
-        });
+    // Back on the joker's day, where the collections' popups greet the day's first arrival, and once more after a
+    // restart on it, where they open only from their buttons.
+    struct Turn {
+        double seconds;
+        const char* name;
+        std::vector<std::string> greeting;
+    };
+    const auto countsNoMoreThanItsDays = [](Ref<ActivityPopupBase> popup) {
+        const std::optional<int> shown = CountdownShownOn(popup->object());
+        EXPECT_TRUE(shown && *shown <= 2 * kDay) << popup->object()->name << " shows " << shown.value_or(-1);
+    };
+    for (const Turn& turn : {Turn{-kFortyDays, "back", {"DeliciousCandyPopup(Clone)", "LuckyEggsPopup(Clone)"}},
+                             Turn{0, "restarted", {}}}) {
+        SCOPED_TRACE(turn.name);
+        ComeBack(turn.seconds);
+        EXPECT_THAT(CloseArrivalPopups(countsNoMoreThanItsDays), testing::UnorderedElementsAreArray(turn.greeting));
         for (const char* button : {"DeliciousCandy", "StableActivity"}) {
             const std::optional<int> shown = CountdownOnButton(button);
             EXPECT_TRUE(shown && *shown <= 2 * kDay) << button << " shows " << shown.value_or(-1);
+            game.PressWhenReady(button);
+            ASSERT_TRUE(game.WaitUntil([] { return static_cast<bool>(PopupOf<ActivityPopupBase>()); }, 3)) << button;
+            game.Wait(1);
+            countsNoMoreThanItsDays(PopupOf<ActivityPopupBase>());
+            game.PressWhenReady("Button_Close");
+            game.Wait(2);
         }
         EXPECT_EQ(OpenTheJoker(), 0) << "no chest pays twice";
         EXPECT_EQ(ActivityJoker::GetGoldChestTakeState(), (std::array{2, 0, 0}));
@@ -236,7 +255,7 @@ TEST_F(ClockTurnedBack, PastAYearBackAndPutRightPaysNoJokersChestNorTheDaysBonus
     ComeAsFarAs(game, chests[0]);
     HaveSeenTheDaysVipOffer();
     ComeFromTheTitle(game);
-    CloseArrivalPopups([](Ref<ActivityPopupBase>) {});
+    CloseArrivalPopups();
     EXPECT_EQ(OpenTheJoker(), ActivityJoker::GetGoldValue(0)) << "the first chest pays";
     CloseTheJoker();
     const int drawnOn = M_Functions::GetTodaysDate();
@@ -250,7 +269,7 @@ TEST_F(ClockTurnedBack, PastAYearBackAndPutRightPaysNoJokersChestNorTheDaysBonus
             State().CanDailyBonusShow = true;
         });
         EXPECT_FALSE(game.WaitUntil([this] { return game.FindButton("Claim").has_value(); }, 6)) << "a second bonus";
-        CloseArrivalPopups([](Ref<ActivityPopupBase>) {});
+        CloseArrivalPopups();
         EXPECT_EQ(std::ranges::count_if(*sent, [](const std::string& name) { return name.ends_with(":Start"); }), 0)
             << "a second draw";
         EXPECT_EQ(OpenTheJoker(), 0) << "no chest pays twice";
@@ -277,7 +296,7 @@ TEST_F(ClockTurnedBack, ADayGoneBackToIsNotDrawnAgain) {
     HaveSeenTheDaysVipOffer();
     const auto sent = RecordReports();
     ComeFromTheTitle(game);
-    CloseArrivalPopups([](Ref<ActivityPopupBase>) {});
+    CloseArrivalPopups();
     const int drawnOn = M_Functions::GetTodaysDate();
     ASSERT_EQ(GetRefreshActivityDay(), drawnOn);
     ASSERT_EQ(std::ranges::count(*sent, "Activity:Ice:Start"), 1) << "the day's draw starts the ladder";
@@ -287,7 +306,7 @@ TEST_F(ClockTurnedBack, ADayGoneBackToIsNotDrawnAgain) {
         SCOPED_TRACE(turn);
         std::shared_ptr<std::vector<std::string>> sentNow;
         ComeBack(turn, [&sentNow] { sentNow = RecordReports(); });
-        CloseArrivalPopups([](Ref<ActivityPopupBase>) {});
+        CloseArrivalPopups();
         EXPECT_EQ(std::ranges::count(*sentNow, "Activity:Ice:Start"), 0) << "no fresh ladder";
         EXPECT_EQ(GetRefreshActivityDay(), drawnOn);
     }
@@ -364,7 +383,7 @@ TEST_F(ClockTurnedBack, TheDaysFreeVideosAndTheirPrizeAreNotGivenAgainOnADayGone
     for (const double turn : {-1.0 * kDay, 1.0 * kDay, -367.0 * kDay, 367.0 * kDay}) {
         SCOPED_TRACE(fmt::format("{} days", turn / kDay));
         ComeBack(turn, [] { AnswerVideos(StandIn::Answer::Accept); });
-        CloseArrivalPopups([](Ref<ActivityPopupBase>) {});
+        CloseArrivalPopups();
         const std::optional<int> lives = WaitForALifeShown();
         EXPECT_TRUE(lives && *lives <= 30 * 60) << "the unlimited lives show " << lives.value_or(-1) << " s";
         game.PressWhenReady("GoldAds");
@@ -394,7 +413,7 @@ TEST_F(ClockTurnedBack, TheDaysVideosComeBackOnALaterDayOnlyAndNotOnTheSameDayOf
             AnswerVideos(StandIn::Answer::Accept);
             setHeart(4);
         });
-        CloseArrivalPopups([](Ref<ActivityPopupBase>) {});
+        CloseArrivalPopups();
         game.PressWhenReady("Heart");
         game.Wait(1.5);
         EXPECT_EQ(game.FindButton("AdsButton").has_value(), turn.offered) << "a video for a life";
@@ -441,7 +460,7 @@ TEST_F(ClockTurnedBack, TheEventsOnTheMapCountNoMoreThanTheirHoursWhenTheClockGo
     ComeAsFarAs(game, kFurthest);
     HaveSeenTheDaysVipOffer();
     ComeFromTheTitle(game);
-    CloseArrivalPopups([](Ref<ActivityPopupBase>) {});
+    CloseArrivalPopups();
     constexpr std::array kButtons{"OtherActivity", "MainActivity", "DoubleSweet"};
     for (const char* name : kButtons) ASSERT_TRUE(game.FindButton(name)) << name;
     game.MoveClock(-kDay);
