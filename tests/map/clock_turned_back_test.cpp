@@ -94,6 +94,32 @@ protected:
         return seen;
     }
 
+    /// The joker's day, drawn and its bonus claimed, beside two collections that a later draw prefers: its chests lie
+    /// ahead of level 141, and the first of them, reached, is paid as its popup opens. Answers the chests' levels.
+    std::array<int, 3> PlayTheJokersDay() {
+        game.AddAsset("LevelRes/Activity_Config.json", JokerBesideTwoCollections());
+        game.StartServices();
+        SetDailyBonusClaimed();
+        keys::LastLevel.Set(141);
+        RefreshJoker();
+        const std::array<int, 3> chests = GoldChestLevels();
+        ComeAsFarAs(game, chests[0]);
+        HaveSeenTheDaysVipOffer();
+        ComeFromTheTitle(game);
+        CloseArrivalPopups();
+        EXPECT_EQ(OpenTheJoker(), ActivityJoker::GetGoldValue(0)) << "the first chest pays";
+        CloseTheJoker();
+        return chests;
+    }
+
+    /// The joker's popup pays nothing as it opens, and shows the day's chests with the first one taken.
+    void ExpectTheJokersDayAsItWasLeft(const std::array<int, 3>& chests) {
+        EXPECT_EQ(OpenTheJoker(), 0) << "no chest pays twice";
+        EXPECT_EQ(ActivityJoker::GetGoldChestTakeState(), (std::array{2, 0, 0}));
+        EXPECT_TRUE(game.Shows(fmt::format("{}", chests[1]))) << "the day's own chests";
+        CloseTheJoker();
+    }
+
     /// Opens the joker's popup from its map button; answers the coins that the opening paid.
     int OpenTheJoker() {
         const int coins = GetPlayerGold();
@@ -188,19 +214,7 @@ TEST_F(ClockTurnedBack, APlayerBackAfterMonthsFindsFullLivesAndADayGoneBackRefil
 }
 
 TEST_F(ClockTurnedBack, FortyDaysOnAndBackPaysNoJokersChestTwiceAndCountsNoEventPastItsDays) {
-    game.AddAsset("LevelRes/Activity_Config.json", JokerBesideTwoCollections());
-    game.StartServices();
-    SetDailyBonusClaimed();
-    // The joker's day: its chests ahead of level 141, the first of them reached.
-    keys::LastLevel.Set(141);
-    RefreshJoker();
-    const std::array<int, 3> chests = GoldChestLevels();
-    ComeAsFarAs(game, chests[0]);
-    HaveSeenTheDaysVipOffer();
-    ComeFromTheTitle(game);
-    CloseArrivalPopups();
-    EXPECT_EQ(OpenTheJoker(), ActivityJoker::GetGoldValue(0)) << "the first chest pays";
-    CloseTheJoker();
+    const std::array<int, 3> chests = PlayTheJokersDay();
 
     // Forty days on, the day's draw looks at the joker and starts the two collections.
     ComeBack(kFortyDays);
@@ -236,28 +250,13 @@ TEST_F(ClockTurnedBack, FortyDaysOnAndBackPaysNoJokersChestTwiceAndCountsNoEvent
             game.PressWhenReady("Button_Close");
             game.Wait(2);
         }
-        EXPECT_EQ(OpenTheJoker(), 0) << "no chest pays twice";
-        EXPECT_EQ(ActivityJoker::GetGoldChestTakeState(), (std::array{2, 0, 0}));
-        EXPECT_TRUE(game.Shows(fmt::format("{}", chests[1]))) << "the day's own chests";
-        CloseTheJoker();
+        ExpectTheJokersDayAsItWasLeft(chests);
     }
     EXPECT_EQ(Errors::Count(), 0);
 }
 
 TEST_F(ClockTurnedBack, PastAYearBackAndPutRightPaysNoJokersChestNorTheDaysBonusAndDrawsNoDayTwice) {
-    game.AddAsset("LevelRes/Activity_Config.json", JokerBesideTwoCollections());
-    game.StartServices();
-    // The joker's day, drawn and its bonus claimed: its chests ahead of level 141, the first of them reached.
-    SetDailyBonusClaimed();
-    keys::LastLevel.Set(141);
-    RefreshJoker();
-    const std::array<int, 3> chests = GoldChestLevels();
-    ComeAsFarAs(game, chests[0]);
-    HaveSeenTheDaysVipOffer();
-    ComeFromTheTitle(game);
-    CloseArrivalPopups();
-    EXPECT_EQ(OpenTheJoker(), ActivityJoker::GetGoldValue(0)) << "the first chest pays";
-    CloseTheJoker();
+    const std::array<int, 3> chests = PlayTheJokersDay();
     const int drawnOn = M_Functions::GetTodaysDate();
 
     // A year and two days back, and put right, with a level played in each run so that the day's bonus may show.
@@ -272,10 +271,7 @@ TEST_F(ClockTurnedBack, PastAYearBackAndPutRightPaysNoJokersChestNorTheDaysBonus
         CloseArrivalPopups();
         EXPECT_EQ(std::ranges::count_if(*sent, [](const std::string& name) { return name.ends_with(":Start"); }), 0)
             << "a second draw";
-        EXPECT_EQ(OpenTheJoker(), 0) << "no chest pays twice";
-        EXPECT_EQ(ActivityJoker::GetGoldChestTakeState(), (std::array{2, 0, 0}));
-        EXPECT_TRUE(game.Shows(fmt::format("{}", chests[1]))) << "the day's own chests";
-        CloseTheJoker();
+        ExpectTheJokersDayAsItWasLeft(chests);
     }
     EXPECT_EQ(GetRefreshActivityDay(), drawnOn);
     EXPECT_EQ(Errors::Count(), 0);
