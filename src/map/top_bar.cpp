@@ -14,6 +14,7 @@
 #include "toolkit/coin_flight.h"
 #include "toolkit/screen_basics.h"
 #include "toolkit/shop_requests.h"
+#include "toolkit/time_left.h"
 
 namespace quintaro {
 
@@ -133,19 +134,20 @@ void HeadInMap::Start() {
 
 void HeadInMap::UpdateGoldAdsTime() {
     goldAdsTimer_.Stop();
-    const bool ready = IsGoldAdsReady();
-    goldAdsTimeGo->SetActive(!ready);
-    AdsRedPoint->SetActive(ready);
-    if (!ready) goldAdsTimer_ = StartRoutine(TimerGoldAdsCount(), "TimerGoldAdsCount");
+    goldAdsTimer_ = StartRoutine(TimerGoldAdsCount(), "TimerGoldAdsCount");
 }
 
+// It runs while the bar does: the wait ends, and the day's videos run out elsewhere or come back at midnight, while the
+// map is open.
 Routine HeadInMap::TimerGoldAdsCount() {
-    while (GoldAdsTimeCountDownInSeconds() > 0) {
-        goldAdsTimeText->SetText(M_Functions::GetTimerInHMS(GoldAdsTimeCountDownInSeconds()));
-        co_await Seconds(1);
+    while (true) {
+        const bool ready = IsGoldAdsReady();
+        goldAdsTimeGo->SetActive(!ready);
+        if (!ready) goldAdsTimeText->SetText(M_Functions::GetTimerInHMS(GoldAdsTimeCountDownInSeconds()));
+        // The wait being over calls for a video only while the day has one left to show.
+        AdsRedPoint->SetActive(ready && Aux_CorvaneAndroid::Instance().rwAdsVideoLeft() > 0);
+        co_await UntilTheWallSecondTurns();
     }
-    goldAdsTimeGo->SetActive(false);
-    AdsRedPoint->SetActive(true);
 }
 
 void HeadInMap::GoldAdsClick() {

@@ -46,7 +46,8 @@ public:
     void AddGoldFly(int total, ResourceItemType itemType, int bonusId, Callback onLanded, bool credit);
     /// Credits the flight's coins at once and flies them from `from` into the counter.
     void AddGoldFlyFrom(const CoinFlight& flight, Vec3 from, ResourceItemType itemType);
-    /// Shows the coins-for-videos button's wait, or its ready dot.
+    /// Shows the coins-for-videos button's wait, or its ready dot while a video is left to show today, and keeps them
+    /// up to date each second.
     void UpdateGoldAdsTime();
 
     /// Flies a newly unlocked feature's icon into the bar: the pig's into the pig button, which then appears and opens

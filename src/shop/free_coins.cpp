@@ -12,6 +12,7 @@
 #include "toolkit/popup_animator.h"
 #include "toolkit/reward_claim_popup.h"
 #include "toolkit/screen_basics.h"
+#include "toolkit/time_left.h"
 
 namespace quintaro {
 
@@ -90,7 +91,7 @@ Routine FreeCoinManager::CountDown() {
         const int left = GoldAdsTimeCountDownInSeconds();
         m_CdTimer->SetText(M_Functions::GetTimerInHMS(left));
         if (left == 0) UpdateUIInfo();
-        co_await Seconds(1);
+        co_await UntilTheWallSecondTurns();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/util/formatting.h"
+#include "engine/base/time.h"
 #include "engine/engine.h"
 
 namespace quintaro {
@@ -14,6 +15,11 @@ Routine ShowTimeLeft(Ref<Text> label, int (*secondsLeft)()) {
         if (left <= 0) co_return;
         co_await Seconds(1);
     }
+}
+
+Routine UntilTheWallSecondTurns() {
+    const auto second = static_cast<std::int64_t>(Time::LocalSeconds());
+    while (static_cast<std::int64_t>(Time::LocalSeconds()) == second) co_await NextFrame();
 }
 
 }  // namespace quintaro

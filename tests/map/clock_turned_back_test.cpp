@@ -1,5 +1,6 @@
 // A player who turns the device's clock forward and back again: nothing claimed is paid twice, no day is drawn twice,
-// and no countdown on the map shows more time than its offer or event ever has.
+// and no countdown on the map shows more time than its offer or event ever has. One who comes back after months finds
+// what the months gave.
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -7,6 +8,7 @@
 #include <regex>
 
 #include "core/save/calendar.h"
+#include "engine/base/time.h"
 #include "events/event_popup_test.h"
 #include "events/joker_config.h"
 #include "events/kinds/joker/joker_popup.h"
@@ -76,15 +78,46 @@ protected:
         ComeFromTheTitle(game);
     }
 
-    /// Closes the event popups that the arrival opens, each after `look` has seen it.
-    void CloseArrivalPopups(const std::function<void(Ref<ActivityPopupBase>)>& look) {
-        for (int popups = 0; popups < 4; ++popups) {
-            if (!game.WaitUntil([] { return static_cast<bool>(PopupOf<ActivityPopupBase>()); }, 2)) return;
+    /// Closes the event popups that the arrival opens, each after `look` has seen it, and answers their names.
+    std::vector<std::string> CloseArrivalPopups(const std::function<void(Ref<ActivityPopupBase>)>& look = {}) {
+        constexpr int kMostPopups = 4;
+        std::vector<std::string> seen;
+        while (SizeOf(seen) < kMostPopups &&
+               game.WaitUntil([] { return static_cast<bool>(PopupOf<ActivityPopupBase>()); }, 2)) {
             game.Wait(1);
-            look(PopupOf<ActivityPopupBase>());
+            const Ref<ActivityPopupBase> popup = PopupOf<ActivityPopupBase>();
+            seen.push_back(popup->object()->name);
+            if (look) look(popup);
             game.PressWhenReady("Button_Close");
             game.Wait(2);
         }
+        return seen;
+    }
+
+    /// The joker's day, drawn and its bonus claimed, beside two collections that a later draw prefers: its chests lie
+    /// ahead of level 141, and the first of them, reached, is paid as its popup opens. Answers the chests' levels.
+    std::array<int, 3> PlayTheJokersDay() {
+        game.AddAsset("LevelRes/Activity_Config.json", JokerBesideTwoCollections());
+        game.StartServices();
+        SetDailyBonusClaimed();
+        keys::LastLevel.Set(141);
+        RefreshJoker();
+        const std::array<int, 3> chests = GoldChestLevels();
+        ComeAsFarAs(game, chests[0]);
+        HaveSeenTheDaysVipOffer();
+        ComeFromTheTitle(game);
+        CloseArrivalPopups();
+        EXPECT_EQ(OpenTheJoker(), ActivityJoker::GetGoldValue(0)) << "the first chest pays";
+        CloseTheJoker();
+        return chests;
+    }
+
+    /// The joker's popup pays nothing as it opens, and shows the day's chests with the first one taken.
+    void ExpectTheJokersDayAsItWasLeft(const std::array<int, 3>& chests) {
+        EXPECT_EQ(OpenTheJoker(), 0) << "no chest pays twice";
+        EXPECT_EQ(ActivityJoker::GetGoldChestTakeState(), (std::array{2, 0, 0}));
+        EXPECT_TRUE(game.Shows(fmt::format("{}", chests[1]))) << "the day's own chests";
+        CloseTheJoker();
     }
 
     /// Opens the joker's popup from its map button; answers the coins that the opening paid.
@@ -104,6 +137,39 @@ protected:
         game.Wait(2);
     }
 
+    /// Comes to the map and watches the day's five free videos, each as soon as its wait is over; `afterEach` looks at
+    /// the screen after each.
+    void WatchTheDaysFreeVideos(const std::function<void(int)>& afterEach = {}) {
+        game.StartServices();
+        SetDailyBonusClaimed();
+        AnswerVideos(StandIn::Answer::Accept);
+        ComeAsFarAs(game, 30);
+        HaveSeenTheDaysVipOffer();
+        ComeFromTheTitle(game);
+        game.PressWhenReady("GoldAds");
+        for (int video = 1; video <= FreeCoinManager::m_AdsMaxCount; ++video) {
+            game.PressWhenReady("Watch", 5);
+            ASSERT_TRUE(game.WaitUntil([&] { return GetGoldAdsCount() == video; }, 3)) << video;
+            game.Wait(4);
+            if (afterEach) afterEach(video);
+            game.MoveClock(5 * 60);
+            game.Wait(1.5);
+        }
+    }
+
+    /// Moves the wall clock to that moment, as "2024-04-30T12:00:00".
+    void TurnTheClockTo(std::string_view moment) { game.MoveClock(ParseClock(moment).value() - Time::LocalSeconds()); }
+
+    /// The lives on the map's top bar: their count, or "Full".
+    static std::string LivesShown() {
+        const Ref<Object> heart = HeadInMap::Instance->object()->FindDeep("Heart");
+        return heart->Child("Full")->active() ? "Full" : heart->FindDeep("Count")->Get<Text>()->text();
+    }
+    /// The wait for the next life that the top bar shows.
+    static std::optional<int> WaitForALifeShown() {
+        return CountdownShownOn(HeadInMap::Instance->object()->FindDeep("Heart")->Child("Timer"));
+    }
+
     /// The countdown on the map button of a running event, as the drawer shows it.
     std::optional<int> CountdownOnButton(std::string_view name) {
         if (!ScrollTheDrawerTo(game, name)) return std::nullopt;
@@ -111,20 +177,44 @@ protected:
     }
 };
 
+TEST_F(ClockTurnedBack, APlayerBackAfterMonthsFindsFullLivesAndADayGoneBackRefillsNone) {
+    struct Case {
+        const char* outOfLives;
+        double then;
+        const char* shown;
+        /// The wait for a life that the bar then shows, up to the seconds that the way to the map takes.
+        int wait;
+    };
+    for (const Case c : {Case{"2024-04-20T12:00:00", 60 * kDay, "Full", 0},
+                         {"2024-04-20T12:00:00", 70 * kDay, "Full", 0},
+                         {"2024-04-20T12:00:00", 100 * kDay, "Full", 0},
+                         {"2024-04-20T12:00:00", 200 * kDay, "Full", 0},
+                         {"2024-04-20T12:00:00", -kDay, "0", 30 * 60},
+                         // The lives clock wraps at 15:06:40 on the 29th.
+                         {"2024-04-30T12:00:00", -kDay + 5 * 60, "0", 25 * 60},
+                         {"2024-04-30T12:00:00", -200 * kDay, "0", 30 * 60}}) {
+        SCOPED_TRACE(fmt::format("out of lives on {}, then {} days", c.outOfLives, c.then / kDay));
+        TurnTheClockTo(c.outOfLives);
+        game.StartServices();
+        SetDailyBonusClaimed();
+        ComeAsFarAs(game, 30);
+        // The last life lost, with nothing on its way before: the refresh that follows takes it and starts the wait.
+        setHeart(1);
+        setHeartUse(true);
+        keys::TimeStamp.Delete();
+        ComeBack(0);
+        ASSERT_EQ(LivesShown(), "0");
+        ComeBack(c.then);
+        EXPECT_EQ(LivesShown(), c.shown);
+        if (c.wait == 0) continue;
+        const std::optional<int> wait = WaitForALifeShown();
+        EXPECT_TRUE(wait && *wait <= c.wait && *wait > c.wait - kSecondsPerMinute) << wait.value_or(-1) << " s";
+    }
+    EXPECT_EQ(Errors::Count(), 0);
+}
+
 TEST_F(ClockTurnedBack, FortyDaysOnAndBackPaysNoJokersChestTwiceAndCountsNoEventPastItsDays) {
-    game.AddAsset("LevelRes/Activity_Config.json", JokerBesideTwoCollections());
-    game.StartServices();
-    SetDailyBonusClaimed();
-    // The joker's day: its chests ahead of level 141, the first of them reached.
-    keys::LastLevel.Set(141);
-    RefreshJoker();
-    const std::array<int, 3> chests = GoldChestLevels();
-    ComeAsFarAs(game, chests[0]);
-    HaveSeenTheDaysVipOffer();
-    ComeFromTheTitle(game);
-    CloseArrivalPopups([](Ref<ActivityPopupBase>) {});
-    EXPECT_EQ(OpenTheJoker(), ActivityJoker::GetGoldValue(0)) << "the first chest pays";
-    CloseTheJoker();
+    const std::array<int, 3> chests = PlayTheJokersDay();
 
     // Forty days on, the day's draw looks at the joker and starts the two collections.
     ComeBack(kFortyDays);
@@ -134,23 +224,56 @@ TEST_F(ClockTurnedBack, FortyDaysOnAndBackPaysNoJokersChestTwiceAndCountsNoEvent
     // A level won on the way.
     keys::LastLevel.Set(chests[0] + 1);
 
-    // Back on the joker's day, and once more after a restart on it.
-    for (const double turn : {-kFortyDays, 0}) {
-        SCOPED_TRACE(turn == 0 ? "restarted" : "back");
-        ComeBack(turn);
-        CloseArrivalPopups([](Ref<ActivityPopupBase> popup) {
-            const std::optional<int> shown = CountdownShownOn(popup->object());
-            EXPECT_TRUE(shown && *shown <= 2 * kDay) << popup->object()->name << " shows " << shown.value_or(-1);
-        });
+    // Back on the joker's day, where the collections' popups greet the day's first arrival, and once more after a
+    // restart on it, where they open only from their buttons.
+    struct Turn {
+        double seconds;
+        const char* name;
+        std::vector<std::string> greeting;
+    };
+    const auto countsNoMoreThanItsDays = [](Ref<ActivityPopupBase> popup) {
+        const std::optional<int> shown = CountdownShownOn(popup->object());
+        EXPECT_TRUE(shown && *shown <= 2 * kDay) << popup->object()->name << " shows " << shown.value_or(-1);
+    };
+    for (const Turn& turn : {Turn{-kFortyDays, "back", {"DeliciousCandyPopup(Clone)", "LuckyEggsPopup(Clone)"}},
+                             Turn{0, "restarted", {}}}) {
+        SCOPED_TRACE(turn.name);
+        ComeBack(turn.seconds);
+        EXPECT_THAT(CloseArrivalPopups(countsNoMoreThanItsDays), testing::UnorderedElementsAreArray(turn.greeting));
         for (const char* button : {"DeliciousCandy", "StableActivity"}) {
             const std::optional<int> shown = CountdownOnButton(button);
             EXPECT_TRUE(shown && *shown <= 2 * kDay) << button << " shows " << shown.value_or(-1);
+            game.PressWhenReady(button);
+            ASSERT_TRUE(game.WaitUntil([] { return static_cast<bool>(PopupOf<ActivityPopupBase>()); }, 3)) << button;
+            game.Wait(1);
+            countsNoMoreThanItsDays(PopupOf<ActivityPopupBase>());
+            game.PressWhenReady("Button_Close");
+            game.Wait(2);
         }
-        EXPECT_EQ(OpenTheJoker(), 0) << "no chest pays twice";
-        EXPECT_EQ(ActivityJoker::GetGoldChestTakeState(), (std::array{2, 0, 0}));
-        EXPECT_TRUE(game.Shows(fmt::format("{}", chests[1]))) << "the day's own chests";
-        CloseTheJoker();
+        ExpectTheJokersDayAsItWasLeft(chests);
     }
+    EXPECT_EQ(Errors::Count(), 0);
+}
+
+TEST_F(ClockTurnedBack, PastAYearBackAndPutRightPaysNoJokersChestNorTheDaysBonusAndDrawsNoDayTwice) {
+    const std::array<int, 3> chests = PlayTheJokersDay();
+    const int drawnOn = M_Functions::GetTodaysDate();
+
+    // A year and two days back, and put right, with a level played in each run so that the day's bonus may show.
+    for (const double turn : {-367.0 * kDay, 367.0 * kDay}) {
+        SCOPED_TRACE(turn < 0 ? "back" : "put right");
+        std::shared_ptr<std::vector<std::string>> sent;
+        ComeBack(turn, [&sent] {
+            sent = RecordReports();
+            State().CanDailyBonusShow = true;
+        });
+        EXPECT_FALSE(game.WaitUntil([this] { return game.FindButton("Claim").has_value(); }, 6)) << "a second bonus";
+        CloseArrivalPopups();
+        EXPECT_EQ(std::ranges::count_if(*sent, [](const std::string& name) { return name.ends_with(":Start"); }), 0)
+            << "a second draw";
+        ExpectTheJokersDayAsItWasLeft(chests);
+    }
+    EXPECT_EQ(GetRefreshActivityDay(), drawnOn);
     EXPECT_EQ(Errors::Count(), 0);
 }
 
@@ -169,7 +292,7 @@ TEST_F(ClockTurnedBack, ADayGoneBackToIsNotDrawnAgain) {
     HaveSeenTheDaysVipOffer();
     const auto sent = RecordReports();
     ComeFromTheTitle(game);
-    CloseArrivalPopups([](Ref<ActivityPopupBase>) {});
+    CloseArrivalPopups();
     const int drawnOn = M_Functions::GetTodaysDate();
     ASSERT_EQ(GetRefreshActivityDay(), drawnOn);
     ASSERT_EQ(std::ranges::count(*sent, "Activity:Ice:Start"), 1) << "the day's draw starts the ladder";
@@ -179,7 +302,7 @@ TEST_F(ClockTurnedBack, ADayGoneBackToIsNotDrawnAgain) {
         SCOPED_TRACE(turn);
         std::shared_ptr<std::vector<std::string>> sentNow;
         ComeBack(turn, [&sentNow] { sentNow = RecordReports(); });
-        CloseArrivalPopups([](Ref<ActivityPopupBase>) {});
+        CloseArrivalPopups();
         EXPECT_EQ(std::ranges::count(*sentNow, "Activity:Ice:Start"), 0) << "no fresh ladder";
         EXPECT_EQ(GetRefreshActivityDay(), drawnOn);
     }
@@ -234,49 +357,65 @@ TEST_F(ClockTurnedBack, TheOffersOfTheMapCountNoMoreThanTheirWindowsAndThePiggyB
     EXPECT_EQ(Errors::Count(), 0);
 }
 
-TEST_F(ClockTurnedBack, TheDaysFreeVideosAndTheirPrizeAreNotGivenAgainOnADayGoneBack) {
-    game.StartServices();
-    SetDailyBonusClaimed();
-    AnswerVideos(StandIn::Answer::Accept);
-    ComeAsFarAs(game, 30);
-    HaveSeenTheDaysVipOffer();
-    ComeFromTheTitle(game);
-    game.PressWhenReady("GoldAds");
-    for (int video = 1; video <= 5; ++video) {
-        game.PressWhenReady("Watch", 5);
-        ASSERT_TRUE(game.WaitUntil([&] { return GetGoldAdsCount() == video; }, 3)) << video;
-        game.Wait(4);
-        if (video == 1) {
-            // The wait for the next video, an hour back: the screen and the top bar count down the same five minutes.
-            game.MoveClock(-kSecondsPerHour);
-            game.Wait(1.5);
-            for (const Ref<Object> shows : {FindObject("GoldAds"), FindComponent<FreeCoinManager>()->object()}) {
-                const std::optional<int> wait = CountdownShownOn(shows);
-                EXPECT_TRUE(wait && *wait <= 5 * 60) << shows->name << " shows " << wait.value_or(-1) << " s";
-            }
-            game.MoveClock(kSecondsPerHour);
-        }
-        game.MoveClock(5 * 60);
+TEST_F(ClockTurnedBack, TheDaysFreeVideosAndTheirPrizeAreNotGivenAgainOnADayGoneBackToOrPastAYear) {
+    WatchTheDaysFreeVideos([this](int video) {
+        if (video != 1) return;
+        // The wait for the next video, an hour back: the screen and the top bar count down the same five minutes.
+        game.MoveClock(-kSecondsPerHour);
         game.Wait(1.5);
-    }
+        for (const Ref<Object> shows : {FindObject("GoldAds"), FindComponent<FreeCoinManager>()->object()}) {
+            const std::optional<int> wait = CountdownShownOn(shows);
+            EXPECT_TRUE(wait && *wait <= 5 * 60) << shows->name << " shows " << wait.value_or(-1) << " s";
+        }
+        game.MoveClock(kSecondsPerHour);
+    });
     game.PressWhenReady("Prize");
     game.Wait(3);
     ASSERT_TRUE(HasGoldAdsPrizeGot());
     const int coins = GetPlayerGold();
 
-    // A day back, with the half hour of unlimited lives from the prize still running on the clock of its start.
-    ComeBack(-kDay, [] { AnswerVideos(StandIn::Answer::Accept); });
-    const std::optional<int> lives = CountdownShownOn(HeadInMap::Instance->object()->FindDeep("Heart")->Child("Timer"));
-    EXPECT_TRUE(lives && *lives <= 30 * 60) << "the unlimited lives show " << lives.value_or(-1) << " s";
-    game.PressWhenReady("GoldAds");
-    game.Wait(1.5);
-    EXPECT_TRUE(game.Shows("5/5"));
-    EXPECT_FALSE(game.FindButton("Watch")) << "no more videos on the day gone back to";
-    const int unlimited = GetLifeUnlimitedTimeLeft();
-    if (const auto prize = game.FindButton("Prize")) game.Tap(prize->pixel);
-    game.Wait(3);
-    EXPECT_LE(GetLifeUnlimitedTimeLeft(), unlimited) << "the prize once";
-    EXPECT_EQ(GetPlayerGold(), coins);
+    // A day back and forward to the day again; a year and two days back and put right. The half hour of unlimited
+    // lives from the prize still runs on the clock of its start.
+    for (const double turn : {-1.0 * kDay, 1.0 * kDay, -367.0 * kDay, 367.0 * kDay}) {
+        SCOPED_TRACE(fmt::format("{} days", turn / kDay));
+        ComeBack(turn, [] { AnswerVideos(StandIn::Answer::Accept); });
+        CloseArrivalPopups();
+        const std::optional<int> lives = WaitForALifeShown();
+        EXPECT_TRUE(lives && *lives <= 30 * 60) << "the unlimited lives show " << lives.value_or(-1) << " s";
+        game.PressWhenReady("GoldAds");
+        game.Wait(1.5);
+        EXPECT_TRUE(game.Shows("5/5"));
+        EXPECT_FALSE(game.FindButton("Watch")) << "no more videos on a day already played";
+        const int unlimited = GetLifeUnlimitedTimeLeft();
+        if (const auto prize = game.FindButton("Prize")) game.Tap(prize->pixel);
+        game.Wait(3);
+        EXPECT_LE(GetLifeUnlimitedTimeLeft(), unlimited) << "the prize once";
+        EXPECT_EQ(GetPlayerGold(), coins);
+    }
+    EXPECT_EQ(Errors::Count(), 0);
+}
+
+TEST_F(ClockTurnedBack, TheDaysVideosComeBackOnALaterDayOnlyAndNotOnTheSameDayOfAnotherYear) {
+    // The free coins' five videos are the day's five.
+    WatchTheDaysFreeVideos();
+    struct Turn {
+        double days;
+        bool offered;
+    };
+    // A day back, forward to the day again, and on to the same day of the year a year later.
+    for (const Turn turn : {Turn{-1, false}, {1, false}, {366, true}}) {
+        SCOPED_TRACE(fmt::format("{} days", turn.days));
+        ComeBack(turn.days * kDay, [] {
+            AnswerVideos(StandIn::Answer::Accept);
+            setHeart(4);
+        });
+        CloseArrivalPopups();
+        game.PressWhenReady("Heart");
+        game.Wait(1.5);
+        EXPECT_EQ(game.FindButton("AdsButton").has_value(), turn.offered) << "a video for a life";
+        game.PressWhenReady("Button_Close");
+        game.Wait(1.5);
+    }
     EXPECT_EQ(Errors::Count(), 0);
 }
 
@@ -317,7 +456,7 @@ TEST_F(ClockTurnedBack, TheEventsOnTheMapCountNoMoreThanTheirHoursWhenTheClockGo
     ComeAsFarAs(game, kFurthest);
     HaveSeenTheDaysVipOffer();
     ComeFromTheTitle(game);
-    CloseArrivalPopups([](Ref<ActivityPopupBase>) {});
+    CloseArrivalPopups();
     constexpr std::array kButtons{"OtherActivity", "MainActivity", "DoubleSweet"};
     for (const char* name : kButtons) ASSERT_TRUE(game.FindButton(name)) << name;
     game.MoveClock(-kDay);

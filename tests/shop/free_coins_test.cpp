@@ -1,5 +1,7 @@
+#include "core/tuning/vals.h"
 #include "core/util/formatting.h"
 #include "map/map_test.h"
+#include "platform/native/facade.h"
 #include "support/screens.h"
 
 namespace quintaro {
@@ -73,6 +75,72 @@ TEST_F(FreeCoins, ASkippedOrFailedVideoPaysNothingAndTheButtonWaitsForItsLevel) 
     Arrive(9);
     game.Wait(1);
     EXPECT_FALSE(game.FindButton("GoldAds"));
+}
+
+/// The free coins' popup that the map's button opens, with the day's videos down to one.
+class FreeCoinsWithOneVideoLeft : public MapTest {
+protected:
+    void SetUp() override {
+        game.StartServices();
+        AnswerVideos(StandIn::Answer::Accept);
+        HaveSeenTheDaysVipOffer();
+        Vals::Inst()._adVideoMax = 1;
+        Arrive(30);
+        game.Wait(1);
+    }
+
+    static Ref<Object> ReadyMark() { return FindObject("GoldAds")->Child("Ready"); }
+};
+
+TEST_F(FreeCoinsWithOneVideoLeft, WhenItIsWatchedTheButtonLosesItsMarkAndTheToastLeavesThePopupsTitleInView) {
+    EXPECT_EQ(game.Unseen(ReadyMark()), std::nullopt) << "a video to watch";
+    game.PressWhenReady("GoldAds");
+    game.PressWhenReady("Watch", 5);
+    ASSERT_TRUE(game.WaitUntil([] { return GetGoldAdsCount() == 1; }, 3));
+    game.Wait(4);
+    // The wait over, the screen still offers a video; the day has none left to show.
+    game.MoveClock(5 * 60);
+    game.Wait(1.5);
+    game.PressWhenReady("Watch", 5);
+    game.Wait(1);
+    const Ref<Object> toast = FindObject("NoticeNoAds(Clone)");
+    ASSERT_TRUE(toast);
+    const std::optional<Rect> card = Game::DrawnBox(toast->Child("Card"));
+    ASSERT_TRUE(card);
+    for (const char* part : {"Title", "Button_Close"}) {
+        const std::optional<Rect> drawn = Game::DrawnBox(FindObject("FreeCoin(Clone)")->FindDeep(part));
+        ASSERT_TRUE(drawn) << part;
+        EXPECT_FALSE(card->Overlaps(*drawn)) << "the toast covers the popup's " << part;
+    }
+    EXPECT_EQ(GetGoldAdsCount(), 1);
+
+    game.Press("Button_Close");
+    game.Wait(2);
+    EXPECT_TRUE(game.Unseen(ReadyMark())) << "no video left today";
+    EXPECT_TRUE(game.Unseen(FindObject("GoldAds")->Child("Wait"))) << "nor a wait for one";
+    // The next day's videos bring it back while the map is open.
+    game.MoveClock(kDay);
+    game.Wait(1.5);
+    EXPECT_EQ(game.Unseen(ReadyMark()), std::nullopt);
+    EXPECT_EQ(Errors::Count(), 0);
+}
+
+TEST_F(FreeCoinsWithOneVideoLeft, TheWaitReadsTheSameSecondInThePopupAndOnTheButton) {
+    game.PressWhenReady("GoldAds");
+    game.PressWhenReady("Watch", 5);
+    ASSERT_TRUE(game.WaitUntil([] { return GetGoldAdsCount() == 1; }, 3));
+    // The popup opened again part of a second later than the bar began to count.
+    game.Press("Button_Close");
+    game.Wait(2.3);
+    game.PressWhenReady("GoldAds");
+    game.Wait(1);
+    const Ref<Text> inPopup = FindObject("FreeCoin(Clone)")->FindDeep("Waiting")->Child("Label")->Get<Text>();
+    const Ref<Text> onButton = FindObject("GoldAds")->FindDeep("Time")->Get<Text>();
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        ASSERT_EQ(inPopup->text(), onButton->text()) << "frame " << frame;
+        game.Step();
+    }
+    EXPECT_EQ(Errors::Count(), 0);
 }
 
 TEST(FreeCoinsPrize, ItsUnlimitedLivesReadAsATimeInEveryLanguage) {

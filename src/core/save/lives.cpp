@@ -22,6 +22,9 @@ constexpr int kVipLivesLimit = 7;
 constexpr int kLivesClockPeriod = 10'000'000;
 constexpr int kLongestUnlimitedSeconds = 100 * kSecondsPerDay;
 constexpr int kNoticeLagSeconds = 180;
+/// The longest span that the refill reads as it is: whole refill periods, of which a float holds every second, and far
+/// more than the time in which the lives fill up.
+constexpr std::int64_t kLongestRefillSpan = (std::int64_t{1} << 24) / kLifeRefillSeconds * kLifeRefillSeconds;
 
 struct Refill {
     int count;
@@ -29,13 +32,32 @@ struct Refill {
     int timer;
 };
 
+/// The seconds from the last refresh to now: negative when the clock was turned back. The lives clock wraps every
+/// 10,000,000 s (about 116 days), so the span is read from the whole tick clock saved beside it; a stamp without one
+/// that matches, saved before it was kept, is read on the lives clock alone.
+float SecondsSinceRefresh(float stamp) {
+    const std::int64_t whole = keys::TimeStampLong.Get();
+    if (whole < 0 || static_cast<float>(whole % kLivesClockPeriod) != stamp) return LivesClockSpan(stamp, LivesClock());
+    const std::int64_t span = GetTimeLong() - whole;
+    // Further back, only the place within a refill period tells the timer; further on, the lives are full.
+    if (span < -kLongestRefillSpan) return static_cast<float>(-kLongestRefillSpan + span % kLifeRefillSeconds);
+    return static_cast<float>(std::min(span, kLongestRefillSpan));
+}
+
 /// The seconds for which the next life has been on its way.
 float RefillProgress() {
     const float stamp = SavedFloat{keys::TimeStamp.name, -1}.Get();
     // A player who has never been refreshed starts the wait now.
     if (!(stamp >= 0 && stamp < kLivesClockPeriod)) return 0;
-    return LivesClockSpan(stamp, LivesClock()) +
+    return SecondsSinceRefresh(stamp) +
            static_cast<float>(kLifeRefillSeconds - std::clamp(getTimer(), 0, kLifeRefillSeconds));
+}
+
+/// Stamps the refresh on the lives clock and, beside it, on the whole tick clock.
+void StampRefresh() {
+    const std::int64_t now = GetTimeLong();
+    SetTimeStamp(static_cast<float>(now % kLivesClockPeriod));
+    keys::TimeStampLong.Set(now);
 }
 
 Refill RefillFrom(int lives) {
@@ -111,7 +133,7 @@ void UpdateHeart() {
     const Refill refill = held >= limit ? Refill{held, kLifeRefillSeconds} : RefillFrom(held);
     const int count = std::max(refill.count, M_Functions::IsTestMod() ? 1 : 0);
     setTimer(refill.timer);
-    SetTimeStamp(LivesClock());
+    StampRefresh();
     setHeart(count);
     if (held >= limit) return;
 

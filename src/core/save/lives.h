@@ -13,6 +13,8 @@ namespace quintaro::M_GameData {
 namespace keys {
 inline constexpr SavedInt HeartLeft{"Dader3_HeartLeft"};
 inline constexpr SavedFloat TimeStamp{"Dader3_TimeStamp"};
+/// The same moment on the whole tick clock, unwrapped, so that a span of any length reads as it was.
+inline constexpr SavedKey<std::int64_t> TimeStampLong{"Dader3_TimeStampLong", -1};
 inline constexpr SavedInt Timer{"Dader3_Timer"};
 inline constexpr SavedStamp UnlimitedLivesTimeStamp{"Dader3_UnlimitedLivesTimeStamp"};
 inline constexpr SavedFlag HeartUse{"Dader3_HeartUse"};
@@ -52,7 +54,8 @@ inline void SetTimeStamp(float clock) {
 
 /// Seconds since the year 1, modulo 10,000,000.
 float LivesClock();
-/// The seconds from one reading of the lives clock to another, also across its wrap.
+/// The seconds from one reading of the lives clock to another, also across its wrap: a span of more than half its
+/// period reads as one the other way.
 float LivesClockSpan(float from, float to);
 
 /// Takes a life left at stake and adds those regained since the last refresh.

@@ -58,10 +58,26 @@ namespace {
 /// Longer than any event, offer, cooldown or bought time of the game.
 constexpr int kLongestDays = 366;
 
+/// Where a moment found far ahead of the clock is kept while the clock stands behind it.
+std::string AsideKey(std::string_view key) {
+    return std::string(key).append("_Ahead");
+}
+
 template <class Moment>
 Moment ReadNotFarAhead(std::string_view key, Moment fallback, Moment now, Moment longest) {
-    const Moment stored = Read(key, fallback);
+    Moment stored = Read(key, fallback);
+    const std::string aside = AsideKey(key);
+    if (Prefs().Has(aside)) {
+        // The clock has come back to the moment kept aside: it counts again, unless a later one was stored since.
+        if (const Moment kept = Read(aside, fallback); kept <= now) {
+            Delete(aside);
+            if (kept > stored) Write(key, stored = kept);
+        }
+    }
     if (stored <= now + longest) return stored;
+    // Written while the clock stood far ahead, or read while it is turned far back: which, only the clock's next steps
+    // tell. What it times runs from now, and the moment is kept aside, so that a clock put right pays nothing twice.
+    if (!Prefs().Has(aside) || Read(aside, fallback) < stored) Write(aside, stored);
     Write(key, now);
     return now;
 }
@@ -75,6 +91,11 @@ int ReadMoment(std::string_view key, int fallbackDay) {
 std::int64_t ReadMoment(std::string_view key, std::int64_t fallbackStamp) {
     return ReadNotFarAhead(key, fallbackStamp, M_Functions::GetTimeStampToInt64(),
                            std::int64_t{kLongestDays} * kSecondsPerDay);
+}
+
+void DeleteMoment(std::string_view key) {
+    Delete(key);
+    Delete(AsideKey(key));
 }
 
 }  // namespace quintaro::saved

@@ -27,11 +27,14 @@ void Write(std::string_view key, std::int64_t value);
 void Write(std::string_view key, std::string_view value);
 void Delete(std::string_view key);
 
-/// A day number or a time stamp that lies further ahead of the wall clock than anything in the game lasts can only
-/// have been written while the clock was set far ahead. It is read, and stored from then on, as today or now, so that
-/// what it times runs from here and recovers.
+/// A day number or a time stamp that lies further ahead of the wall clock than anything in the game lasts was written
+/// while the clock was set far ahead, or the clock has been turned far back since. It is read, and stored from then on,
+/// as today or now, so that what it times runs from here and recovers; the moment itself is kept aside and counts
+/// again once the clock comes back to it, so that a clock put right is paid nothing twice.
 int ReadMoment(std::string_view key, int fallbackDay);
 std::int64_t ReadMoment(std::string_view key, std::int64_t fallbackStamp);
+/// Deletes a moment together with any kept aside for it.
+void DeleteMoment(std::string_view key);
 
 }  // namespace saved
 
@@ -53,7 +56,13 @@ struct SavedKey {
     }
     void Set(T value) const { saved::Write(name, value); }
     void Add(T amount) const { Set(Get() + amount); }
-    void Delete() const { saved::Delete(name); }
+    void Delete() const {
+        if constexpr (kReading == KeyReading::Moment) {
+            saved::DeleteMoment(name);
+        } else {
+            saved::Delete(name);
+        }
+    }
 
     /// The key of one member of a family: this name followed directly by a number, a text or a member's name.
     SavedKey<T, std::string, kReading> operator[](std::string_view suffix) const {

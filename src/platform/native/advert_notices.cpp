@@ -27,7 +27,8 @@ public:
 
 private:
     static constexpr float PosYOut = 2000;
-    static constexpr float PosYStand = 700;
+    /// At the top of the layout, above the title of a popup of the usual height, which it would otherwise cover.
+    static constexpr float PosYStand = 1150;
     static constexpr float kSlideSeconds = 0.5f;
     static constexpr float kStaySeconds = 1.5f;
 

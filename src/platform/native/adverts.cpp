@@ -24,7 +24,10 @@ namespace {
 using enum CallBackType;
 using enum IosCommand;
 
+/// The day of the year of the last reset of the day's videos, kept in its saved form.
 constexpr SavedInt kLastPlayDay{"lastPlayDay"};
+/// The same day as the game's date, which tells a later day from one turned back to or a year on.
+constexpr std::string_view kVideosDay = "rwAdsVideoDay";
 constexpr std::string_view kVideosLeft = "rwAdsVideoLeft";
 constexpr SavedFlag kFirstVideoShown{"AdjustEvent_FirstVideoAdsShow"};
 
@@ -127,8 +130,13 @@ bool Aux_CorvaneAndroid::hasAdVideo(bool checkDay) {
 
 int Aux_CorvaneAndroid::rwAdsVideoLeft() {
     const int allowance = Vals::Inst()._adVideoMax;
-    if (const int today = DayOfYear(); kLastPlayDay.Get() != today) {
-        kLastPlayDay.Set(today);
+    const int today = M_Functions::GetTodaysDate();
+    // A save from before the game's date was kept has the day of the year alone, which is today's when it matches.
+    const int lastDay = SavedDay{kVideosDay, kLastPlayDay.Get() == DayOfYear() ? today : today - 1}.Get();
+    // Only a later day gives the videos again, as the other daily allowances do.
+    if (lastDay < today) {
+        SavedDay{kVideosDay}.Set(today);
+        kLastPlayDay.Set(DayOfYear());
         set_rwAdsVideoLeft(allowance);
     }
     return SavedInt{kVideosLeft, allowance}.Get();
