@@ -196,5 +196,44 @@ TEST_F(BackKeyOnTheIsland, ClosesTheFanAndLeavesBuildModeAsTheTickDoes) {
     EXPECT_EQ(Errors::Count(), 0);
 }
 
+/// Back keys in the frame of a tap, in the next ones and later, with the taps of a monkey between them: whatever the
+/// key meets on the map, the island or in a level, it raises no counted error. QUINTARO_MONKEY_SEED picks another
+/// monkey.
+TEST(BackKeyMonkey, BackKeysAmongTapsOverTheMapTheIslandAndALevelRaiseNoCountedError) {
+    constexpr int kRounds = 300;
+    constexpr int kMostFramesBetween = 4;
+    const auto pressBackAmongTaps = [](Game& game) {
+        for (int round = 0; round < kRounds; ++round) {
+            game.Monkey(1);
+            game.Step(round % kMostFramesBetween);
+            game.Back();
+        }
+        EXPECT_EQ(Errors::Count(), 0) << Scenes::Current();
+    };
+    {
+        Game game;
+        game.SeedMonkeyFromSetting();
+        State().CanDailyBonusShow = true;
+        MapTest::ArriveIn(game, 45);
+        pressBackAmongTaps(game);
+    }
+    {
+        Game game;
+        game.SeedMonkeyFromSetting();
+        game.StartServices();
+        PassTheIslandsFirstGuide();
+        Prefs().SetInt("CompensateTips", 1);
+        MapTest::ArriveIn(game, 45);
+        HomeViews::Instance->ShowIsland(false);
+        game.Wait(1);
+        pressBackAmongTaps(game);
+    }
+    {
+        Play play(Level().Goal(Red, 30).Moves(20));
+        play.game().SeedMonkeyFromSetting();
+        pressBackAmongTaps(play.game());
+    }
+}
+
 }  // namespace
 }  // namespace quintaro
