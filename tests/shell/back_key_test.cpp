@@ -46,10 +46,13 @@ TEST(BackKeyOverTheMap, APopupThatOnlyClaimsOrGoesOnKeepsTheKeyAndWhatItGives) {
     };
     const auto claimOnce = [](Game& game) {
         ASSERT_TRUE(Offers(game, "Claim")) << Screen(game);
-        const int gold = GetPlayerGold(), hammers = getToolCount(M_Tool_Type::Hammer);
+        // A player's first bonus is coins.
+        Ref<Object> shown;
+        ASSERT_TRUE(game.WaitUntil([&] { return bool(shown = SeenText(game, "x")); }, 5)) << Screen(game);
+        const int gold = GetPlayerGold();
         game.PressWhenReady("Claim");
         game.Wait(1);
-        EXPECT_TRUE(GetPlayerGold() > gold || getToolCount(M_Tool_Type::Hammer) > hammers) << "the bonus is paid";
+        EXPECT_EQ(fmt::format("x{}", GetPlayerGold() - gold), shown->Get<Text>()->text()) << "paid as shown";
         EXPECT_EQ(Prefs().GetInt("PlayerDailyTimes"), 2) << "the day's bonus was drawn once";
         EXPECT_EQ(GetDailyBonusID(), 1);
     };
