@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -90,12 +91,14 @@ public:
     const std::string& name() const { return name_; }
     std::string log() const { return ReadFile(folder_.path() / "log").value_or(""); }
 
-    /// The id of a window with that title, among the root's children; nothing while there is none.
-    std::optional<std::string> FindWindow(const std::string& title) const {
+    /// The id of a window with that title, among the root's children; nothing while there is none. A message box,
+    /// unlike the game's window, names no class, which `kBox` asks for.
+    static constexpr std::string_view kBox = "()";
+    std::optional<std::string> FindWindow(const std::string& title, std::string_view kind = "") const {
         const Outcome tree = RunCommand(fmt::format("DISPLAY={} xwininfo -root -children", name_));
         for (const std::string_view line : Split(tree.output, '\n')) {
             const std::string_view trimmed = Trim(line);
-            if (trimmed.find(fmt::format(" \"{}\": ", title)) != std::string_view::npos)
+            if (trimmed.find(fmt::format(" \"{}\": {}", title, kind)) != std::string_view::npos)
                 return std::string(trimmed.substr(0, trimmed.find(' ')));
         }
         return std::nullopt;
@@ -173,8 +176,8 @@ TEST(Programs, AStartThatTheGameRefusesIsShownInABox) {
     const std::pair<fs::path, std::string> cases[] = {
         {running.options().dataFolder, "another copy of the game is using the data folder"},
         {locked.path(), "database is locked"},
-        {folder.path(), "cannot read the save"},
-        {pipe.path(), "cannot open the save"},
+        {folder.path(), "it is a folder, not a file"},
+        {pipe.path(), "it is a pipe, not a file"},
     };
     for (const auto& [data, message] : cases) {
         SCOPED_TRACE(data.string());
@@ -194,6 +197,78 @@ TEST(Programs, AStartThatTheGameRefusesIsShownInABox) {
         EXPECT_THAT(ReadFile(run.path() / "log").value_or(""), HasSubstr(message));
         EXPECT_EQ(display.FindWindow("Quintaro"), std::nullopt);
     }
+}
+
+// The box is shown by a copy of the game, which must neither outlive it nor keep its hold on the data folder: a game
+// killed while the box is up takes the box with it, and the next start finds the folder free.
+TEST(Programs, AMessageBoxEndsWithTheGameAndLeavesTheDataFolderFree) {
+    const VirtualDisplay display;
+    ASSERT_NE(display.name(), "") << display.log();
+    const std::pair<const char*, std::function<void(const TemporaryFolder&)>> layouts[] = {
+        {"a damaged save", [](const TemporaryFolder& data) { data.Write("save.db", std::string(5000, 'x')); }},
+        {"a refused start", [](const TemporaryFolder& data) { fs::create_directory(data.path() / "save.db"); }},
+    };
+    for (const auto& [what, lay] : layouts) {
+        for (const char* signal : {"KILL", "TERM"}) {
+            SCOPED_TRACE(fmt::format("{}, {}", what, signal));
+            const TemporaryFolder data, run;
+            lay(data);
+            // In a window of its own, to which the box of a damaged save belongs.
+            RunCommand(
+                fmt::format("{{ DISPLAY={0} ./quintaro --data-dir '{1}' --size 180x320 2>'{2}/log' & echo $! "
+                            ">'{2}/pid'; }}",
+                            display.name(), data.path().string(), run.path().string()));
+            const auto box = WaitFor([&] { return display.FindWindow("Quintaro", VirtualDisplay::kBox); }, kPatience);
+            ASSERT_TRUE(box) << ReadFile(run.path() / "log").value_or("");
+            const int game = ParseInt(Trim(ReadFile(run.path() / "pid").value_or(""))).value_or(0);
+            ASSERT_GT(game, 0);
+            RunCommand(fmt::format("kill -{} {}", signal, game));
+            const bool gone = WaitFor([&] { return !display.FindWindow("Quintaro"); }, kPatience);
+            EXPECT_TRUE(gone) << "the box outlived the game";
+            if (std::string_view(what) == "a damaged save") {
+                const Outcome next = RunCommand(fmt::format("./quintaro-drive --data-dir '{}'", data.path().string()));
+                EXPECT_EQ(next.status, 0) << next.log;
+                EXPECT_THAT(next.log, Not(HasSubstr("another copy")));
+            }
+        }
+    }
+}
+
+// A container or a chroot may have no /proc: the game finds its files from the name that it was started by, and keeps
+// its save in a data folder named from the folder that it was started in.
+TEST(Programs, WithoutProcTheGameStartsAndKeepsItsSaveInARelativeDataFolder) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root may unmount /proc, in a mount namespace of its own";
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers' runtime reads its options, and its leak check the program's threads, from /proc";
+#endif
+    const TemporaryFolder start, scripts;
+    const fs::path programs = fs::read_symlink("/proc/self/exe").parent_path();
+    // Runs `body` in the start folder, where a program is named by its path from there.
+    const auto withoutProc = [&](const std::string& body, const std::string& input) {
+        scripts.Write(
+            "run", fmt::format("umount -l /proc && [ ! -e /proc/self ] || {{ echo 'unshare: no /proc to unmount' >&2; "
+                               "exit 1; }}\ncd '{}' && {}\n",
+                               start.path().string(), body));
+        return RunCommand(fmt::format("unshare -m sh '{}'", (scripts.path() / "run").string()), input);
+    };
+    const std::string driver = fs::relative(programs / "quintaro-drive", start.path());
+    const Outcome driven =
+        withoutProc(driver + " --data-dir driven --size 180x320", "start\nwait 3\nstate\nset note 5\n");
+    if (driven.log.starts_with("unshare:")) GTEST_SKIP() << driven.log;
+    EXPECT_EQ(driven.status, 0) << driven.log;
+    EXPECT_EQ(driven.log, "");
+    EXPECT_THAT(driven.output, HasSubstr("\"scene\":\"Title\""));
+    EXPECT_EQ(Drive("--data-dir " + (start.path() / "driven").string(), "get note\n")[0]["value"], 5);
+
+    // The window's program, stopped once it has made its save.
+    const Outcome shown = withoutProc(
+        fmt::format("{{ SDL_VIDEODRIVER=dummy {} --data-dir shown --size 180x320 & game=$!; {} [ -s shown/save.db ] && "
+                    "break; sleep 0.1; done; sleep 1; kill -TERM $game; wait $game; }}",
+                    fs::relative(programs / "quintaro", start.path()).string(), kShellWaitLoop),
+        "");
+    EXPECT_TRUE(fs::is_regular_file(start.path() / "shown/save.db")) << shown.log;
+    for (const char* fault : {"cannot start", "proc", "progress cannot be saved"})
+        EXPECT_THAT(shown.log, Not(HasSubstr(fault)));
 }
 
 // Without a home the save would land in whatever folder the game was started from.

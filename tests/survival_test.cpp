@@ -3,11 +3,14 @@
 #include <gmock/gmock.h>
 #include <pwd.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -858,6 +861,147 @@ TEST(Survival, ASaveThatMayOnlyBeReadAndCannotBeCopiedRefusesTheStartWithTheSyst
     EXPECT_NE(game.Finish(), 0);
     EXPECT_THAT(game.log(), HasSubstr("a copy cannot be made in /proc: "));
     EXPECT_THAT(game.log(), testing::Not(HasSubstr("no room")));
+}
+
+/// A data folder as a desktop, another program or the player may leave it, and what the game answers at its start.
+struct FolderLayout {
+    const char* what;
+    /// Lays it out in the folder of a save that the user has made.
+    std::function<void(const fs::path& data)> lay;
+    /// What the start says: the reason of a refusal, or why the game plays on without saving.
+    std::string said;
+    bool refused = true;
+    std::vector<RefusedCall> refusedCalls = {};
+};
+
+void Fifo(const fs::path& file, fs::perms mode) {
+    fs::remove(file);
+    ASSERT_EQ(mkfifo(file.c_str(), 0644), 0) << file;
+    fs::permissions(file, mode);
+}
+
+// Each layout is met by the user who owns the folder: root may read and write whatever the modes say.
+TEST(Survival, ADataFolderThatHoldsNoFileWhereOneBelongsIsRefusedAtOnceWithItsTrueReason) {
+    const uid_t user = AnotherUser();
+    if (geteuid() == 0 && user == 0)
+        GTEST_SKIP() << "root reads and writes whatever the modes say, and there is no other user";
+    const auto folderAt = [](const fs::path& data, const char* name) {
+        fs::remove(data / name);
+        fs::create_directory(data / name);
+    };
+    const FolderLayout layouts[] = {
+        {"a pipe at save.lock that the user may not write",
+         [](const fs::path& data) { Fifo(data / "save.lock", fs::perms::owner_read); },
+         "cannot lock the data folder {}: save.lock there is a pipe, not a file"},
+        {"a folder at save.lock", [&](const fs::path& data) { folderAt(data, "save.lock"); },
+         "cannot lock the data folder {}: save.lock there is a folder, not a file"},
+        {"a link at save.lock",
+         [](const fs::path& data) {
+             fs::remove(data / "save.lock");
+             fs::create_symlink(data.parent_path() / "elsewhere", data / "save.lock");
+         },
+         "cannot lock the data folder {}: save.lock there is a link to another place"},
+        {"a folder at save.db", [&](const fs::path& data) { folderAt(data, "save.db"); },
+         "cannot open the save {}/save.db: it is a folder, not a file"},
+        {"a pipe at save.db that the user may not write",
+         [](const fs::path& data) { Fifo(data / "save.db", fs::perms::owner_read); },
+         "cannot open the save {}/save.db: it is a pipe, not a file"},
+        {"a folder at save.db-wal", [&](const fs::path& data) { folderAt(data, "save.db-wal"); },
+         "cannot open the save {}/save.db: its log save.db-wal is a folder, not a file"},
+        {"a pipe at save.db-wal", [](const fs::path& data) { Fifo(data / "save.db-wal", fs::perms::owner_read); },
+         "cannot open the save {}/save.db: its log save.db-wal is a pipe, not a file"},
+        {"a save that the user may not read",
+         [](const fs::path& data) { fs::permissions(data / "save.db", fs::perms::none); },
+         "cannot read the save {}/save.db: Permission denied"},
+        {"a data folder that the user may not enter",
+         [](const fs::path& data) { fs::permissions(data, fs::perms::none); },
+         "cannot read the data folder {}: Permission denied"},
+        {"a lock file that the user may neither read nor write",
+         [](const fs::path& data) { fs::permissions(data / "save.lock", fs::perms::none); },
+         "progress cannot be saved, as the lock file save.lock may not be opened", false},
+        {"a file system without locks",
+         [](const fs::path&) {},
+         "cannot lock the data folder {}: No locks available",
+         true,
+         {{__NR_flock, ENOLCK}}},
+    };
+    for (const FolderLayout& layout : layouts) {
+        SCOPED_TRACE(layout.what);
+        const TemporaryFolder folder;
+        const fs::path data = folder.path() / "data";
+        fs::permissions(folder.path(), fs::perms::others_exec, fs::perm_options::add);
+        fs::create_directory(data);
+        ASSERT_EQ(chown(data.c_str(), user, -1), 0);
+        {
+            DriveProcess first(data, {}, user);
+            first.Ask(fmt::format("set {} 3", keys::LastLevel.name));
+            ASSERT_EQ(first.Finish(), 0) << first.log();
+        }
+        layout.lay(data);
+        if (user != geteuid()) {
+            for (const auto& entry : fs::directory_iterator(data)) ASSERT_EQ(lchown(entry.path().c_str(), user, -1), 0);
+        }
+
+        DriveProcess game(data, {}, user, {}, layout.refusedCalls);
+        const std::string said = fmt::format(fmt::runtime(layout.said), data.string());
+        if (layout.refused) {
+            EXPECT_EQ(game.Finish(), 1);
+            EXPECT_THAT(game.log(), HasSubstr(said));
+            for (const char* blame : {"another copy", "cannot be copied", "filesystem error"})
+                EXPECT_THAT(game.log(), testing::Not(HasSubstr(blame)));
+        } else {
+            EXPECT_EQ(ReadSaved(game, keys::LastLevel), 3);
+            EXPECT_THAT(game.log(), HasSubstr(said));
+            EXPECT_EQ(game.Finish(), 0) << game.log();
+        }
+        fs::permissions(data, fs::perms::owner_all);
+    }
+}
+
+// The log beside a save is the game's own file: a link in its place is taken away, and the game saves on.
+TEST(Survival, ALinkInThePlaceOfTheSavesLogIsReplacedAndTheGameSavesOn) {
+    const TemporaryFolder folder;
+    const fs::path data = folder.path() / "data";
+    {
+        DriveProcess first(data, {});
+        first.Ask(fmt::format("set {} 3", keys::LastLevel.name));
+        ASSERT_EQ(first.Finish(), 0) << first.log();
+    }
+    folder.Write("mine.txt", "mine");
+    fs::create_symlink(folder.path() / "mine.txt", data / "save.db-wal");
+    {
+        DriveProcess game(data, {});
+        EXPECT_EQ(ReadSaved(game, keys::LastLevel), 3);
+        PlayOn(game);
+        EXPECT_EQ(ReadSaved(game, keys::LastLevel), 4);
+        EXPECT_THAT(game.log(), testing::Not(HasSubstr("progress cannot be saved")));
+        game.Kill();
+    }
+    EXPECT_EQ(ReadFile(folder.path() / "mine.txt"), "mine");
+    EXPECT_FALSE(fs::is_symlink(data / "save.db-wal"));
+    DriveProcess after(data, {});
+    EXPECT_EQ(ReadSaved(after, keys::LastLevel), 4);
+    EXPECT_EQ(after.Finish(), 0) << after.log();
+}
+
+// A disk that fails is no full disk: the game tells the system's reason, and keeps the content it downloaded.
+TEST(Survival, AFailingDiskIsNotTakenForAFullOne) {
+    const TemporaryFolder folder;
+    const fs::path data = folder.path() / "data";
+    {
+        DriveProcess first(data, {});
+        PlayOn(first);
+        ASSERT_EQ(first.Finish(), 0) << first.log();
+    }
+    folder.Write("data/HUpdate/1/12.txt", "downloaded");
+    DriveProcess game(data, {}, geteuid(), {}, {{__NR_pwrite64, EIO}});
+    game.AllowErrorsNaming("cannot write the save");
+    PlayOn(game);
+    game.Ask("wait 2");
+    EXPECT_THAT(game.log(), HasSubstr("cannot write the save, and will keep trying: disk I/O error"));
+    EXPECT_THAT(game.log(), testing::Not(HasSubstr("The disk is full")));
+    EXPECT_EQ(ReadFile(data / "HUpdate/1/12.txt"), "downloaded");
+    EXPECT_EQ(game.Ask("state")["errors"], 1) << game.log();
 }
 
 class SurvivalOfASheet : public Phone {};

@@ -9,6 +9,7 @@
 
 #include "app/options.h"
 #include "engine/engine.h"
+#include "engine/io/forked_copies.h"
 #include "engine/io/save_file.h"
 #include "engine/render/image_files.h"
 
@@ -58,8 +59,10 @@ void GiveWayToTheWindow() {
 constexpr int kIconSide = 128;
 
 /// Waits until the player has read it. Its words are the same in every language, as the texts of the player's
-/// language come from the save, which may be what could not be read.
+/// language come from the save, which may be what could not be read. The desktop's box may be shown by a copy of the
+/// game, which ends with it.
 void ShowMessage(Uint32 kind, const std::string& message, SDL_Window* window) {
+    const ForkedCopies::EndWithTheGame tied;
     if (SDL_ShowSimpleMessageBox(kind, kTitle, message.c_str(), window) != 0)
         Log::Warning("the message could not be shown in a box: {}", SDL_GetError());
 }

@@ -90,7 +90,8 @@ TEST(SaveFile, RefusesAFolderThatIsInUseOrCannotBeWritten) {
     // A lock file that leads elsewhere makes no file there.
     const TemporaryFolder linked;
     std::filesystem::create_symlink(folder.path() / "made-through-a-link", linked.path() / "save.lock");
-    EXPECT_THAT(ErrorOf([&] { PrefStore().Open(linked.path()); }), HasSubstr("cannot write to the data folder"));
+    EXPECT_THAT(ErrorOf([&] { PrefStore().Open(linked.path()); }),
+                HasSubstr("save.lock there is a link to another place"));
     EXPECT_FALSE(std::filesystem::exists(folder.path() / "made-through-a-link"));
     EXPECT_FALSE(std::filesystem::exists("save.lock"));
 }

@@ -2,8 +2,11 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -35,10 +38,21 @@ std::string HowItEnded(int status) {
     return fmt::format("with status {:#x}", status);
 }
 
+/// A filter of system calls that answers each refused one with its error and lets the others through.
+std::vector<sock_filter> FilterRefusing(const std::vector<RefusedCall>& refused) {
+    std::vector<sock_filter> filter{BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr))};
+    for (const RefusedCall& call : refused) {
+        filter.push_back(BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, static_cast<__u32>(call.number), 0, 1));
+        filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (call.error & SECCOMP_RET_DATA)));
+    }
+    filter.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    return filter;
+}
+
 }  // namespace
 
 DriveProcess::DriveProcess(const fs::path& dataFolder, const std::vector<std::string>& options, uid_t user,
-                           const std::vector<std::string>& environment)
+                           const std::vector<std::string>& environment, const std::vector<RefusedCall>& refused)
     : logFile_(logFolder_.path() / "log") {
     // A write to a program that was killed must fail, not end the test.
     signal(SIGPIPE, SIG_IGN);
@@ -60,6 +74,10 @@ DriveProcess::DriveProcess(const fs::path& dataFolder, const std::vector<std::st
     for (std::string& variable : variables) variableList.push_back(variable.data());
     variableList.push_back(nullptr);
 
+    // Made before the fork, as the child may only make system calls until it runs the program.
+    std::vector<sock_filter> filter = FilterRefusing(refused);
+    const sock_fprog calls{static_cast<unsigned short>(filter.size()), filter.data()};
+
     const passwd* account = getpwuid(user);
     const gid_t group = account ? account->pw_gid : getegid();
     int toChild[2], fromChild[2];
@@ -74,6 +92,9 @@ DriveProcess::DriveProcess(const fs::path& dataFolder, const std::vector<std::st
         if (user != geteuid() &&
             (setgroups(0, nullptr) != 0 || setresgid(group, group, group) != 0 || setresuid(user, user, user) != 0))
             _exit(126);
+        if (!refused.empty() &&
+            (prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &calls) != 0))
+            _exit(125);
         execve(arguments[0], arguments.data(), variableList.data());
         _exit(127);
     }

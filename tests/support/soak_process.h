@@ -15,6 +15,13 @@
 
 namespace quintaro {
 
+/// A system call that the driver's system refuses, answering `error`: as a file system without locks refuses
+/// `flock`, or a failing disk refuses every write.
+struct RefusedCall {
+    long number;
+    int error;
+};
+
 /// The driver program in a process of its own, on a data folder that outlives it, so that it can be killed as a
 /// player's machine may kill the game. Its log, with any sanitizer reports, goes to a file elsewhere. When it has
 /// gone, whether it ended or was killed, a sanitizer report or an error line in its log is counted as an error of
@@ -24,7 +31,8 @@ public:
     /// A `user` other than this process's runs it as that user, which takes root. Each of `environment`,
     /// "NAME=value", takes the place of that variable of this process's environment.
     DriveProcess(const std::filesystem::path& dataFolder, const std::vector<std::string>& options,
-                 uid_t user = geteuid(), const std::vector<std::string>& environment = {});
+                 uid_t user = geteuid(), const std::vector<std::string>& environment = {},
+                 const std::vector<RefusedCall>& refused = {});
     DriveProcess(const DriveProcess&) = delete;
     /// Kills it if it still runs.
     ~DriveProcess();

@@ -1,6 +1,7 @@
 #include "engine/io/resources.h"
 
 #include <fcntl.h>
+#include <sys/auxv.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,9 +22,27 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// The folder that the program was started in, by which a program started by a relative name is found.
+const fs::path kStartFolder = [] {
+    std::error_code error;
+    return fs::current_path(error);
+}();
+
+/// The program's file, as the system shows it; where it shows nothing, as in a container without /proc, the name
+/// that the program was started by.
+fs::path ProgramFile() {
+    std::error_code error;
+    if (fs::path shown = fs::read_symlink("/proc/self/exe", error); !error) return shown;
+    const auto* started = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
+    if (!started) Fail("the game cannot find its own files: the system does not say where the program is");
+    fs::path file = fs::canonical(kStartFolder / started, error);
+    if (error) Fail("the game cannot find its own files: {}: {}", started, error.message());
+    return file;
+}
+
 /// Beside the program in a build folder, under "share" when installed.
 std::vector<fs::path> BuiltInFolders() {
-    const fs::path beside = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path beside = ProgramFile().parent_path();
     const fs::path home = fs::exists(beside / "baked") ? beside : beside.parent_path() / "share" / "quintaro";
     return {home / "assets", home / "baked"};
 }

@@ -24,7 +24,8 @@ class SaveFile {
 public:
     /// Reads every key into `values`. A damaged file is moved aside and a fresh one begun. A file or folder that may
     /// only be read is read, and opened for writing by the first write that finds it writable. Throws when the folder
-    /// cannot be made, the file cannot be read, or another copy of the game uses it.
+    /// cannot be made or looked into, the file cannot be read, a folder, a pipe or a link stands where the game keeps a
+    /// file of its own, or another copy of the game uses it.
     SaveFile(const std::filesystem::path& folder, PrefStore::Values& values);
     ~SaveFile();
 
@@ -50,6 +51,10 @@ private:
     /// Answers SQLite's result code.
     int Load(const std::filesystem::path& file, PrefStore::Values& values);
     int OpenForWriting(PrefStore::Values& values);
+    /// Throws when a folder, a pipe or anything else that is no file stands in the place of the save or its log.
+    void RefuseWhatIsNoFile() const;
+    /// Deletes a link that stands in the place of the save's log.
+    void ReplaceLinkedLog() const;
     void ReadCopy(PrefStore::Values& values);
     /// Opens a file that was read-only for writing; false while it still may not be written.
     bool Reopen();

@@ -39,6 +39,8 @@ std::multimap<std::string_view, void (*)()>& StartupHooks() {
 
 EngineRun::EngineRun(RunOptions options) {
     detail::EndRun();
+    // Named from the folder that the game started in, whatever the save's files are opened by later.
+    if (!options.dataFolder.empty()) options.dataFolder = fs::absolute(options.dataFolder);
     for (const fs::path& folder : options.assetFolders) Resources::PreferFolder(folder);
     if (options.savesToDisk) Prefs().Open(options.dataFolder);
     if (options.wallClock) Time::SetWallClock(options.wallClock);
