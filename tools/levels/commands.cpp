@@ -119,17 +119,14 @@ Row RatedRow(const Request& request, const std::set<int>& hard, const RatedSerie
     return Rate(BandOf(PlaceOf(request.plan, hard, level)), ReadText(LevelPath(level)), level, games, series).ToRow();
 }
 
-/// Replaying every row would take as long as rating, so a few of each series stand for the rest: rows that the game
-/// no longer reproduces come in numbers after a change to its rules, as a refill did to hundreds of levels.
-constexpr int kRowsReplayedPerSeries = 3;
-
-/// The levels whose rows on the series at `place` among `count` series are replayed: spread evenly over the rated
-/// ones, and apart from those of the other series, so that the samples cover different parts of the map.
-std::vector<int> ReplayedLevels(const std::vector<int>& levels, const Table& table, int place, int count) {
+/// The levels whose rows on the series at `place` among `count` series are replayed, `rows` of them: spread evenly
+/// over the rated ones, and apart from those of the other series, so that the samples cover different parts of the
+/// map.
+std::vector<int> ReplayedLevels(const std::vector<int>& levels, const Table& table, int rows, int place, int count) {
     std::vector<int> rated;
     std::ranges::copy_if(levels, std::back_inserter(rated), [&](int level) { return table.contains(level); });
     std::vector<int> chosen;
-    const int slots = kRowsReplayedPerSeries * count;
+    const int slots = rows * count;
     for (int slot = place; slot < slots && !rated.empty(); slot += count) {
         const int level = rated[(2 * slot + 1) * rated.size() / (2 * slots)];
         if (std::ranges::find(chosen, level) == chosen.end()) chosen.push_back(level);
@@ -154,7 +151,8 @@ int CheckReplayedRows(const Request& request) {
                        fmt::join(table.at(level), " "), fmt::join(row, " "));
             ++failures;
         };
-        const std::vector<int> levels = ReplayedLevels(request.levels, table, place, kRatedSeries.size());
+        const std::vector<int> levels =
+            ReplayedLevels(request.levels, table, request.replays, place, kRatedSeries.size());
         const int unplayed = ForEachLevel(levels, request.jobs, replay, compare);
         failures += unplayed;
     }
