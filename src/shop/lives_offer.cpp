@@ -102,6 +102,9 @@ void GetMoreManager::Bind(Binder& bind) {
 void GetMoreManager::Awake() {
     Instance = this;
     m_transform->parent()->SetActive(false);  // until it has been filled in
+    const auto bottomOf = [](Ref<Object> part) { return part->anchoredPosition().y + part->rect().min.y; };
+    paperHeight_ = m_transform->size().y;
+    buttonRowHeight_ = bottomOf(MSG->object()) - bottomOf(Button_RefillLives);
 }
 
 void GetMoreManager::Start() {
@@ -128,6 +131,7 @@ void GetMoreManager::ShowLives() {
     if (MissingLives() == 0) Button_Ads->SetActive(false);
     MSG->SetText(LanguageManager::GetGameText(GoldNeeds > 0 ? LanguageText::RefillLives : LanguageText::LifeFull));
     PlaceButtons();
+    FitPaper();
 }
 
 void GetMoreManager::ShowVideoButton() {
@@ -147,6 +151,14 @@ void GetMoreManager::PlaceButtons() {
     const float offset = Button_RefillLives->activeSelf() && Button_Ads->activeSelf() ? kButtonOffset : 0;
     Button_RefillLives->SetAnchoredPosition({-offset, Button_RefillLives->anchoredPosition().y});
     Button_Ads->SetAnchoredPosition({offset, Button_Ads->anchoredPosition().y});
+}
+
+void GetMoreManager::FitPaper() {
+    const bool buttons = Button_RefillLives->activeSelf() || Button_Ads->activeSelf();
+    const float cut = buttons ? 0 : buttonRowHeight_;
+    m_transform->SetSize({m_transform->size().x, paperHeight_ - cut});
+    // The paper shrinks about its middle; what it holds keeps its place under the title.
+    Button_RefillLives->parent()->SetAnchoredPosition({0, -cut / 2});
 }
 
 Routine GetMoreManager::ShowStorePanel() {

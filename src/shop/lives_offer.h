@@ -32,6 +32,8 @@ private:
     void ShowLives();
     void ShowVideoButton();
     void PlaceButtons();
+    /// Without a way to buy, the paper ends under the message, as it ends under the buttons with them.
+    void FitPaper();
     Routine ShowStorePanel();
     Routine CountDown();
 
@@ -60,6 +62,9 @@ private:
     Ref<Object> m_IPAObj;
     Ref<Text> priceText;
     Curve intoCur;
+    /// The paper's full height, and what its row of buttons takes of it: from under the message to under the buttons.
+    float paperHeight_ = 0;
+    float buttonRowHeight_ = 0;
 
     int GoldNeeds = 0;
     bool isAdsCDing = false;

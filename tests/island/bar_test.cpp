@@ -440,6 +440,42 @@ TEST_F(IslandBar, TappingAThemeThatHasJustOpenedSparklesAndShowsEachItemUnlocked
 namespace quintaro {
 namespace {
 
+// A theme lists only what the player owns of it until the next theme opens: one that has just opened, with nothing
+// owned, says so in its list in every language, and the words go once an item of it comes.
+TEST(IslandBarInEveryLanguage, AThemeJustOpenedWithNothingOwnedSaysHowItsItemsCome) {
+    for (const char* locale : {"en", "de", "fr", "es", "it", "ru", "ja", "zh_CN", "zh_TW"}) {
+        SCOPED_TRACE(locale);
+        Game game({.width = 540, .height = 960, .locale = locale});
+        ComeHomeToTheMap(game, 40);
+        CloseTheGreetings(game);
+        game.Press("Switch");
+        game.Wait(1);
+        game.Press("Hammer");
+        game.Wait(1);
+        game.Press("Tab2");
+        game.Wait(1);
+        ASSERT_TRUE(MTTilesPanel::instance->shown().empty()) << "nothing of the beach is owned yet";
+        const std::string words = LanguageUtil::instance().DirectGetByKey("island_theme_empty");
+        const auto note = [&]() -> Ref<Text> {
+            for (const Ref<Text> text : game.ShownTexts())
+                if (text->text() == words) return text;
+            return {};
+        };
+        ASSERT_TRUE(note()) << "an empty list without a word";
+        EXPECT_EQ(game.NotSeenWhole(note()->object()), std::nullopt);
+        EXPECT_TRUE(IsReadable(*note()));
+
+        VIdideData::Data().tileBag.SetTileUnlock("sand", MapTileType::Ground, true);
+        BHTileDao::AddTile("sand", MapTileType::Ground, 1);
+        game.Press("Tab1");
+        game.Press("Tab2");
+        game.Wait(1);
+        EXPECT_EQ(MTTilesPanel::instance->shown().size(), 1u);
+        EXPECT_FALSE(note());
+        EXPECT_EQ(Errors::Count(), 0);
+    }
+}
+
 TEST_F(IslandBar, ALockedThemesTipGoesAtTheNextPressAnywhereAndATapOnItsTabShowsItAgain) {
     Home();
     game.Press("Hammer");

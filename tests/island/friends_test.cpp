@@ -27,6 +27,7 @@
 #include "platform/server/cloud_save.h"
 #include "platform/server/island_envelope.h"
 #include "support/captured_log.h"
+#include "support/shot.h"
 #include "support/temporary_folder.h"
 
 namespace quintaro {
@@ -983,6 +984,88 @@ TEST_F(IslandFriends, ThePanelsTitleNamesWhatItLists) {
     ASSERT_EQ(FBFriendManager::instance->rows(), 4);
     expectTitle("fb_friends_neighbours_title", "with a friend");
     EXPECT_EQ(title()->text(), "Friends & Neighbours");
+}
+
+/// Rows of pixels, from the top: where a span of them begins and ends.
+struct Rows {
+    float centre;
+    float length;
+};
+
+/// In a shot, the rows over which a button's coloured face is drawn, down a column just left of its word, and those
+/// that the white of its word covers.
+std::pair<Rows, Rows> FaceAndWordRows(const Shot& shot, const Rect& button, const Rect& word) {
+    constexpr int kWhite = 235, kBright = 140, kColoured = 70;
+    const auto channels = [](uint32_t pixel) {
+        return std::array<int, 3>{int(pixel >> 16 & 0xff), int(pixel >> 8 & 0xff), int(pixel & 0xff)};
+    };
+    const Vec2 topLeft = Screen::ViewToPixel({button.min.x, button.max.y});
+    const Vec2 bottomRight = Screen::ViewToPixel({button.max.x, button.min.y});
+    const int wordLeft = static_cast<int>(Screen::ViewToPixel(word.min).x);
+    const int wordRight = static_cast<int>(Screen::ViewToPixel(word.max).x);
+    std::optional<int> faceTop, faceBottom, wordTop, wordBottom;
+    for (int y = static_cast<int>(topLeft.y); y <= static_cast<int>(bottomRight.y); ++y) {
+        const auto [r, g, b] = channels(shot.at(wordLeft - 2, y));
+        if (std::max({r, g, b}) >= kBright && std::max({r, g, b}) - std::min({r, g, b}) >= kColoured) {
+            if (!faceTop) faceTop = y;
+            faceBottom = y;
+        }
+        for (int x = wordLeft; x <= wordRight; ++x) {
+            const auto [wr, wg, wb] = channels(shot.at(x, y));
+            if (std::min({wr, wg, wb}) < kWhite) continue;
+            if (!wordTop) wordTop = y;
+            wordBottom = y;
+        }
+    }
+    const auto rows = [](std::optional<int> top, std::optional<int> bottom) {
+        return top ? Rows{(*top + *bottom) / 2.0f, static_cast<float>(*bottom - *top)} : Rows{-1, 0};
+    };
+    return {rows(faceTop, faceBottom), rows(wordTop, wordBottom)};
+}
+
+// The rows of the list in every language on a small phone: a name, however long, never reaches the picture's ring or
+// the buttons, and each button's word sits in the middle of its face.
+TEST(FriendsListRows, NamesKeepClearOfTheRingAndTheButtonsAndTheButtonsWordsSitInTheirMiddle) {
+    constexpr float kMostOffCentre = 0.1f;  // of the button's height
+    for (const char* locale : {"en", "de", "fr", "es", "it", "ru", "ja", "zh_CN", "zh_TW"}) {
+        SCOPED_TRACE(locale);
+        Game game({.width = 540, .height = 960, .locale = locale});
+        ComeHomeToTheMap(game, 5);
+        game.Press("Switch");
+        game.Wait(1);
+        StandIn::Instance().InitSocial();
+        StandIn::Instance().script.friends = {{"al", "Alexandrina Wolkonskaja-Montgomery"}};
+        game.Press("Look");
+        game.Wait(1);
+        game.Press("Button");
+        game.Wait(1);
+        ASSERT_EQ(FBFriendManager::instance->rows(), 4);
+        const Shot shot = TakeShot(game);
+
+        for (const Ref<FBFriendTray>& row : FBFriendManager::instance->object()->GetAllInChildren<FBFriendTray>()) {
+            SCOPED_TRACE(row->mData.mFBname);
+            const auto drawn = [&](std::string_view part) {
+                return Game::DrawnBox(row->object()->Child(part)).value();
+            };
+            const Rect ring = drawn("Head");
+            // The neighbours' names are the game's own, and fit without shrinking far; a friend's may shrink further.
+            if (row->mData.mNPCIndex != 0) {
+                EXPECT_TRUE(IsReadable(*row->mPlayerName));
+            }
+            for (const char* words : {"Name", "Level"}) {
+                const Rect box = drawn(words);
+                EXPECT_GT(box.min.x, ring.max.x) << words << " on the ring";
+                for (const char* button : {"Visit", "Invite"}) {
+                    EXPECT_LT(box.max.x, drawn(button).min.x) << words << " on " << button;
+                }
+            }
+            for (const char* button : {"Visit", "Invite"}) {
+                const auto [face, word] = FaceAndWordRows(shot, drawn(button), drawn(fmt::format("{}/Label", button)));
+                EXPECT_NEAR(word.centre, face.centre, kMostOffCentre * face.length) << button;
+            }
+        }
+        EXPECT_EQ(Errors::Count(), 0);
+    }
 }
 
 }  // namespace

@@ -20,6 +20,29 @@
 
 namespace quintaro {
 
+/// A returning player whose furthest level is `lastLevel`, on the map, the island not yet shown in this run.
+inline void ComeHomeToTheMap(Game& game, int lastLevel) {
+    game.StartServices();
+    M_GameData::keys::LastLevel.Set(lastLevel);
+    PassTheIslandsFirstGuide();
+    Prefs().SetInt("CompensateTips", 1);
+    game.Open("MapSence");
+    game.Step();
+}
+
+/// Closes the popups that greet a returning player, taking what they hand out, until none has come for a while.
+inline void CloseTheGreetings(Game& game) {
+    constexpr int kQuietSeconds = 3;
+    for (int quiet = 0; quiet < kQuietSeconds;) {
+        const char* shown = game.FindButton("Claim")          ? "Claim"
+                            : game.FindButton("Button_Close") ? "Button_Close"
+                                                              : nullptr;
+        if (shown) game.Press(shown);
+        quiet = shown ? 0 : quiet + 1;
+        game.Wait(1);
+    }
+}
+
 /// The home scene of a player who has come back to it, with the island shown.
 class IslandTest : public testing::Test {
 protected:
@@ -31,18 +54,7 @@ protected:
         game.Wait(1);
     }
 
-    /// Closes the popups that greet a returning player, taking what they hand out, until none has come for a while.
-    void CloseGreetings() {
-        constexpr int kQuietSeconds = 3;
-        for (int quiet = 0; quiet < kQuietSeconds;) {
-            const char* shown = game.FindButton("Claim")          ? "Claim"
-                                : game.FindButton("Button_Close") ? "Button_Close"
-                                                                  : nullptr;
-            if (shown) game.Press(shown);
-            quiet = shown ? 0 : quiet + 1;
-            game.Wait(1);
-        }
-    }
+    void CloseGreetings() { CloseTheGreetings(game); }
 
     /// The same player, who opens the island by its button on the map.
     void ArriveByTheSwitch(int lastLevel = 5) {
@@ -112,14 +124,7 @@ protected:
     Game game;
 
     /// The same player on the map, the island not yet shown in this run.
-    void ComeHome(int lastLevel = 5) {
-        game.StartServices();
-        M_GameData::keys::LastLevel.Set(lastLevel);
-        PassTheIslandsFirstGuide();
-        Prefs().SetInt("CompensateTips", 1);
-        game.Open("MapSence");
-        game.Step();
-    }
+    void ComeHome(int lastLevel = 5) { ComeHomeToTheMap(game, lastLevel); }
 };
 
 }  // namespace quintaro

@@ -1,11 +1,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <cstring>
 #include <numeric>
 
 #include "core/levels/level_text.h"
 #include "core/save/progress.h"
 #include "core/tuning/vals.h"
+#include "engine/io/descriptor.h"
 #include "engine/scene/scenes.h"
 #include "level/rules/level_manager.h"
 #include "platform/codecs/text_codecs.h"
@@ -19,6 +26,8 @@
 #include "support/full_disk.h"
 #include "support/game.h"
 #include "support/level_builder.h"
+#include "support/mount_point.h"
+#include "support/soak_process.h"
 #include "support/temporary_folder.h"
 
 namespace quintaro {
@@ -27,6 +36,7 @@ namespace {
 namespace fs = std::filesystem;
 using Reply = LoopbackServer::Reply;
 using testing::HasSubstr;
+using testing::Not;
 using enum HUpdateState;
 
 class ContentUpdate : public testing::Test {
@@ -188,10 +198,21 @@ TEST_F(ContentUpdate, AListThatAsksForMoreThanTheGameCanUseIsRefusedWhole) {
         for (int i = 0; i < files; ++i) list += fmt::format("{}.txt,v1,{}\n", i + 1, length);
         return list;
     };
+    // Folders count as files, and as a block of the disk each: 6,000 files in folders of their own are too many, and 60
+    // MiB of files in 1,750 folders too much.
+    const auto inFolders = [](int files, int megabytes, std::string_view folders) {
+        std::string list;
+        for (int i = 0; i < files; ++i)
+            list += fmt::format("{}{}/a.txt,v1,{}\n", i, folders, i < megabytes ? 1 << 20 : 0);
+        return list;
+    };
     const std::pair<std::string, std::string> lists[] = {
         {listOf(300, 1 << 20),
          "the list asks for 314572800 bytes, more than the 67108864 that the game's content can reach"},
-        {listOf(20'000, 0), "the list names 20000 files, more than the 10100 that the game can use"},
+        {listOf(20'000, 0), "the list names 20000 files and folders, more than the 10100 that the game can use"},
+        {inFolders(6'000, 0, ""), "the list names 12000 files and folders, more than the 10100 that the game can use"},
+        {inFolders(250, 60, "/b/c/d/e/f/g"),
+         "the list asks for 70082560 bytes, more than the 67108864 that the game's content can reach"},
     };
     for (const auto& [list, why] : lists) {
         Publish("fileInfo.txt", {list});
@@ -213,8 +234,9 @@ TEST_F(ContentUpdate, AListThatAsksForMoreThanTheGameCanUseIsRefusedWhole) {
 
 TEST_F(ContentUpdate, AServerThatSendsMoreThanItsListSaysFillsNoMoreThanTheBound) {
     constexpr std::int64_t kBound = std::int64_t{64} << 20;
-    const std::string megabyte(1 << 20, 'x');
-    // Each file is said to be a byte long, and is a megabyte; the second list names other files.
+    // Each file is said to be a byte long, and is a megabyte but for 64 bytes, so that 64 of them and the version's
+    // folder fill the bound; the second list names other files.
+    const std::string megabyte((1 << 20) - 64, 'x');
     for (const char* prefix : {"a", "b"}) {
         std::string list;
         for (int i = 0; i < 70; ++i) {
@@ -226,17 +248,18 @@ TEST_F(ContentUpdate, AServerThatSendsMoreThanItsListSaysFillsNoMoreThanTheBound
         const HUpdateTrackData update = Update();
         EXPECT_EQ(update.state, Error) << prefix;
         EXPECT_THAT(update.error, HasSubstr("the content has reached the 67108864 bytes")) << prefix;
-        EXPECT_LE(FolderBytes(App::DataFolder()), kBound + (1 << 20)) << "beside the save";
-        EXPECT_LE(FolderBytes(App::DataFolder() / "HUpdate"), kBound) << prefix;
-        RecordProperty(prefix, std::to_string(FolderBytes(App::DataFolder() / "HUpdate")));
+        EXPECT_LE(FolderBytes(App::DataFolder()).value(), kBound + (1 << 20)) << "beside the save";
+        EXPECT_LE(FolderBytes(App::DataFolder() / "HUpdate/1").value(), kBound) << prefix;
+        RecordProperty(prefix, std::to_string(FolderBytes(App::DataFolder() / "HUpdate/1").value()));
     }
     EXPECT_EQ(server.Requests("b0.bin").size(), 0u);
 }
 
 TEST_F(ContentUpdate, AListThatStopsAtTheBoundIsNotFetchedAgainAtTheNextStart) {
-    // Files said to be a byte long: the bound stops the update before a file, or cuts one off as it comes.
+    // Files said to be a byte long: the bound stops the update before a file, or cuts one off as it comes. The
+    // version's folder takes a block of 4 KiB of it, so that 64 files of 1 MiB less 64 bytes fill the rest.
     const std::pair<std::size_t, const char*> cases[] = {
-        {1 << 20, "1048576-64.bin"},
+        {(1 << 20) - 64, "1048512-64.bin"},
         {1'000'000, "1000000-67.bin"},
     };
     for (const auto& [size, last] : cases) {
@@ -264,7 +287,7 @@ TEST_F(ContentUpdate, AListThatStopsAtTheBoundIsNotFetchedAgainAtTheNextStart) {
             "拉取服务器配置文件信息出错：the list asks for more than the 67108864 bytes that the game's content can "
             "reach, as an update before found");
         EXPECT_EQ(server.Requests().size(), fetched + 1) << "the list alone";
-        EXPECT_LE(FolderBytes(App::DataFolder() / "HUpdate"), (std::int64_t{64} << 20) + std::ssize(list));
+        EXPECT_LE(FolderBytes(App::DataFolder() / "HUpdate/1").value(), std::int64_t{64} << 20);
         fs::remove_all(App::DataFolder() / "HUpdate");
     }
 }
@@ -281,6 +304,13 @@ TEST_F(ContentUpdate, ABadListEndsInAnErrorAndWritesNothing) {
         {"fileInfo.txt,v1,1"},
         {"a.txt,v1,1\n", 200, Reply::Fault::CutOff},
         {std::string(3 << 20, '#')},
+        // Deeper, or longer, than the game's own content goes: nine parts, a part of 256 bytes, 513 bytes in all.
+        {"a/b/c/d/e/f/g/h/i.txt,v1,1"},
+        {std::string(252, 'n') + ".txt,v1,1"},
+        {fmt::format("{0}/{0}/{1}.txt,v1,1", std::string(200, 'n'), std::string(107, 'n'))},
+        // The name of a file's draft.
+        {"12.txt,v1,1\n12.txt.part,v1,1"},
+        {"maps.part/12.txt,v1,1"},
     };
     Publish("a.txt", {"text"});
     for (const Reply& list : lists) {
@@ -452,6 +482,186 @@ TEST_F(ContentUpdate, OnlyTheFoldersOfOtherVersionsAreDeleted) {
     for (const auto& [name, bytes] : Contents(content)) kept.push_back(name);
     EXPECT_THAT(kept, testing::ElementsAre("1", "1/a.txt", "1/fileInfo.txt", "notes.txt", "photos", "photos/beach.jpg",
                                            "v3", "v3/a.txt"));
+}
+
+dev_t DeviceOf(const fs::path& path) {
+    struct stat found {};
+    return lstat(path.c_str(), &found) == 0 ? found.st_dev : 0;
+}
+
+TEST_F(ContentUpdate, AFileSystemMountedInAnOldVersionsFolderIsLeftWhole) {
+    const fs::path content = App::DataFolder() / "HUpdate";
+    ASSERT_TRUE(WriteFile(content / "3/maps/old.txt", "old"));
+    // Another file system at an old version's folder, and the player's own folder again deeper in another one.
+    const MountPoint memory(content / "2", MountPoint::Kind::Memory);
+    if (!memory.problem().empty()) GTEST_SKIP() << memory.problem();
+    const PlayersOwn own;
+    const MountPoint bound(content / "3/maps/photos", MountPoint::Kind::Bind, own.folder.path());
+    ASSERT_EQ(bound.problem(), "");
+    ASSERT_TRUE(WriteFile(content / "2/photos/beach.jpg", "sand"));
+    EXPECT_NE(DeviceOf(content / "2"), DeviceOf(content));
+    EXPECT_EQ(DeviceOf(content / "3/maps/photos"), DeviceOf(content / "3/maps")) << "a bind mount keeps the device";
+
+    Publish("fileInfo.txt", {"a.txt,v1,4"});
+    Publish("a.txt", {"text"});
+    const CapturedLog log;
+    EXPECT_EQ(Update().state, Complete);
+    EXPECT_EQ(ReadFile(content / "2/photos/beach.jpg"), "sand");
+    EXPECT_EQ(Contents(own.folder.path()), own.before);
+    EXPECT_FALSE(fs::exists(content / "3/maps/old.txt")) << "what the game made beside a mount goes";
+    for (const char* version : {"2", "3"}) {
+        EXPECT_THAT(log.Text(), HasSubstr(fmt::format("warning Old content was not deleted: {}: another file system is "
+                                                      "mounted in it, and the game deletes nothing on it",
+                                                      version)));
+    }
+    EXPECT_EQ(Errors::Count(), 0) << log.Text();
+}
+
+TEST_F(ContentUpdate, AFolderThatMayNotBeWrittenIsNamedAsTheReasonOnce) {
+    const MountPoint readOnly(App::DataFolder() / "HUpdate", MountPoint::Kind::MemoryReadOnly);
+    if (!readOnly.problem().empty()) GTEST_SKIP() << readOnly.problem();
+    Publish("fileInfo.txt", {"a.txt,v1,4\nb.txt,v1,4"});
+    Publish("a.txt", {"text"});
+    Publish("b.txt", {"text"});
+    const CapturedLog log;
+    HotUpdateInfo& holder = HotUpdateInfo::Instance();
+    holder.BeginUpdate();
+    AwaitNetwork(game, [&] { return holder.track->state == Error || holder.track->state == Complete; });
+    game.Step(3);
+    EXPECT_EQ(holder.track->error, "将服务器文件a.txt写到本地出错:Read-only file system");
+    const std::string text = log.Text();
+    constexpr std::string_view kReason = "Read-only file system";
+    EXPECT_NE(text.find(kReason), std::string::npos);
+    EXPECT_EQ(text.find(kReason), text.rfind(kReason)) << "once: " << text;
+    EXPECT_THAT(log.Text(), Not(HasSubstr("No such file or directory")));
+}
+
+TEST_F(ContentUpdate, ANameAsLongAsAFolderTakesIsStoredAndNoDraftMeetsAListedName) {
+    // 255 bytes, the most that one name of a folder may have.
+    const std::string longest = std::string(251, 'n') + ".txt";
+    Publish("fileInfo.txt", {fmt::format("12.txt,v1,5\n{0},v1,4\nmaps/{0},v1,4", longest)});
+    Publish("12.txt", {"level"});
+    Publish(longest, {"long"});
+    Publish("maps/" + longest, {"deep"});
+    EXPECT_EQ(Update().state, Complete);
+    EXPECT_EQ(HotUpdateInfo::SynRead(longest), "long");
+    EXPECT_EQ(HotUpdateInfo::SynRead("maps/" + longest), "deep");
+    EXPECT_TRUE(Update().updateFiles.empty());
+
+    // A list that names a file's draft beside it is refused, and what is stored stays.
+    Publish("fileInfo.txt", {"12.txt,v2,5\n12.txt.part,v1,4"});
+    Publish("12.txt.part", {"part"});
+    EXPECT_EQ(Update().error,
+              "拉取服务器配置文件信息出错：the list names a file outside the content folder, deeper or longer than the "
+              "game's content goes, or a draft's");
+    EXPECT_EQ(HotUpdateInfo::SynRead("12.txt"), "level");
+    EXPECT_EQ(server.Requests("12.txt.part").size(), 0u);
+}
+
+/// Until the driven game's content update has ended, as it tells in its log, for a minute of its time at the most.
+void AwaitTheUpdate(DriveProcess& driven) {
+    constexpr int kMostSeconds = 60;
+    for (int second = 0; second < kMostSeconds && driven.log().find("The content update") == std::string::npos;
+         ++second) {
+        driven.Ask("wait 1");
+    }
+}
+
+/// `depth` folders, each in the one before and named "d", below `top`, with a file at the bottom: as a list's one long
+/// name could make them before names were bounded. Made a level at a time, as no path reaches so deep.
+void MakeDeepFolders(const fs::path& top, int depth) {
+    constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+    fs::create_directories(top);
+    Descriptor folder(open(top.c_str(), kFolderFlags));
+    for (int level = 0; level < depth && folder; ++level) {
+        mkdirat(folder.get(), "d", 0755);
+        folder = Descriptor(openat(folder.get(), "d", kFolderFlags));
+    }
+    ASSERT_TRUE(folder) << std::strerror(errno);
+    const Descriptor file(openat(folder.get(), "1.txt", O_WRONLY | O_CREAT | O_CLOEXEC, 0644));
+    ASSERT_TRUE(file) << std::strerror(errno);
+}
+
+// The first Play deletes such a tree as an old version's, in a game that may hold no more files open than a desktop
+// lets it.
+TEST_F(ContentUpdate, AnOldVersionTenThousandFoldersDeepIsDeletedWithTheFilesADesktopLetsOpen) {
+    constexpr int kDepth = 10'000;
+    constexpr rlim_t kDesktopsOpenFiles = 1024;
+    const TemporaryFolder data, assets;
+    MakeDeepFolders(data.path() / "HUpdate/2", kDepth);
+    assets.Write("HUpdateSetting.json",
+                 fmt::format(R"({{"version": "1", "serverUrl": "{}", "fileKey": "kalunerD"}})", server.url()));
+    Publish("fileInfo.txt", {"a.txt,v1,4"});
+    Publish("a.txt", {"text"});
+
+    rlimit usual{};
+    ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &usual), 0);
+    const rlimit desktop{std::min(kDesktopsOpenFiles, usual.rlim_cur), usual.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &desktop), 0);
+    DriveProcess driven(data.path(), {"--assets", assets.path().string()});
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &usual), 0);
+    driven.Ask("start");
+    for (const char* button : {"Accept", "Guest"}) {
+        driven.Ask("wait 3");
+        driven.Ask(fmt::format("press {}", button));
+    }
+    AwaitTheUpdate(driven);
+    EXPECT_THAT(driven.log(), HasSubstr("The content update brought 1 files"));
+    EXPECT_THAT(driven.log(), Not(HasSubstr("not deleted")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(data.path() / "HUpdate/2")));
+    EXPECT_EQ(driven.Finish(), 0) << driven.log();
+    // The temporary folder's own removal goes by paths, which do not reach so deep.
+    RemoveBelow(data.path(), "HUpdate");
+}
+
+// Root may open any folder, so the game runs as another user, who owns the data folder but not what is laid in it.
+TEST_F(ContentUpdate, AContentFolderThatMayNotBeReadOrWrittenStopsTheUpdateWithTheSystemsReason) {
+    const passwd* nobody = getpwnam("nobody");
+    if (geteuid() != 0 || !nobody) GTEST_SKIP() << "only root may run the game as another user";
+    struct Case {
+        const char* what;
+        const char* laid;
+        fs::perms mode;
+        std::string error;
+    };
+    const Case cases[] = {
+        // Measured short, the content would seem to leave more room than it does.
+        {"a folder of the content may not be read", "HUpdate/1/maps", fs::perms::owner_all,
+         "拉取服务器配置文件信息出错：the content on the device cannot be measured: Permission denied"},
+        {"the content's folder may not be written", "HUpdate",
+         fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec,
+         "将服务器文件a.txt写到本地出错:Permission denied"},
+    };
+    const TemporaryFolder assets;
+    assets.Write("HUpdateSetting.json",
+                 fmt::format(R"({{"version": "1", "serverUrl": "{}", "fileKey": "kalunerD"}})", server.url()));
+    fs::permissions(assets.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    Publish("fileInfo.txt", {"a.txt,v1,4"});
+    Publish("a.txt", {"text"});
+    for (const Case& trouble : cases) {
+        SCOPED_TRACE(trouble.what);
+        const TemporaryFolder folder;
+        const fs::path data = folder.path() / "data";
+        folder.Write(fmt::format("data/{}/12.txt", trouble.laid), "level");
+        fs::permissions(folder.path(), fs::perms::others_exec, fs::perm_options::add);
+        for (const auto& entry : fs::recursive_directory_iterator(data)) {
+            ASSERT_EQ(chown(entry.path().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        }
+        ASSERT_EQ(chown(data.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        ASSERT_EQ(chown((data / trouble.laid).c_str(), 0, 0), 0);
+        fs::permissions(data / trouble.laid, trouble.mode);
+
+        DriveProcess driven(data, {"--assets", assets.path().string()}, nobody->pw_uid);
+        driven.Ask("start");
+        for (const char* button : {"Accept", "Guest"}) {
+            driven.Ask("wait 3");
+            driven.Ask(fmt::format("press {}", button));
+        }
+        AwaitTheUpdate(driven);
+        EXPECT_THAT(driven.log(), HasSubstr("The content update failed: " + trouble.error));
+        EXPECT_FALSE(fs::exists(data / "HUpdate/1/a.txt"));
+        EXPECT_EQ(driven.Finish(), 0) << driven.log();
+    }
 }
 
 TEST_F(ContentUpdate, AFullDiskTakesBackOnlyTheContentThatTheGameMade) {

@@ -4,6 +4,7 @@
 #include "map/map_test.h"
 #include "shop/coin_shop.h"
 #include "support/phone.h"
+#include "support/screens.h"
 #include "toolkit/reward_claim_popup.h"
 #include "toolkit/shop_requests.h"
 
@@ -149,6 +150,39 @@ TEST_F(LivesOffer, FromTheMapsHeartWithFullLivesOffersNoVideoAndAVideoThatEndsFu
     EXPECT_EQ(getHeart(), 4);
     EXPECT_GT(GetRewardAdsCDTime(AdsCDType::Ads_AddHeart), 0);
     EXPECT_EQ(Errors::Count(), 0);
+}
+
+// With nothing to buy the buttons are gone, and the paper must not keep their row as a blank band under the message.
+TEST(LivesOfferPaper, WithNothingToBuyItEndsUnderTheMessage) {
+    struct Case {
+        const char* name;
+        int width;
+        std::function<void()> lives;
+    };
+    const Case cases[] = {{"full lives", 540, [] { setHeart(5); }},
+                          {"full lives", 720, [] { setHeart(5); }},
+                          {"unlimited lives", 540, [] { AddUnlimitedLivesTime(kSecondsPerHour); }}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(fmt::format("{} at {}x960", each.name, each.width));
+        Game game({.width = each.width, .height = 960, .locale = "it"});
+        MapTest::ArriveIn(game, 10);
+        LF_SDKAgent::Instance().InitSDK();
+        UpdateHeart();
+        each.lives();
+        game.PressWhenReady("Heart");
+        game.Wait(1.5);
+
+        const Ref<Object> paper = GetMoreManager::Instance->object()->Child("Scaler/Scaler");
+        const Ref<Object> refill = paper->Child("Background_Level/RefillLives");
+        const auto drawn = [](Ref<Object> part) { return Game::DrawnBox(part).value(); };
+        const Rect message = drawn(paper->Child("Background_Level/Message"));
+        const Rect whole = drawn(paper);
+        EXPECT_LT(message.min.y - whole.min.y, refill->size().y) << "room for the buttons left blank";
+        EXPECT_GT(message.min.y, whole.min.y) << "the message is cut off";
+        EXPECT_GT(drawn(paper->Child("Background_Level/Heart")).max.y, message.max.y);
+        ExpectWhollyOnScreen(game, {"Button_Close"});
+        EXPECT_EQ(Errors::Count(), 0);
+    }
 }
 
 TEST_F(LivesOffer, TheSixthQuickTapOnTheHeartSwitchesTestModeInATestBuildOnly) {

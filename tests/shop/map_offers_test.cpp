@@ -379,5 +379,35 @@ TEST(VipPanels, TheOffersTermsStandInsideItsFrameAtEveryShape) {
     }
 }
 
+// The terms' strip rises into its place as the offer opens: at no frame is it drawn below the frame, over the map, nor
+// over the links or the button beside it.
+TEST(VipPanels, WhileTheOfferOpensItsTermsStayInTheirPlaceInTheFrame) {
+    for (const int width : {540, 720}) {
+        SCOPED_TRACE(fmt::format("at {}x960", width));
+        Game game({.width = width, .height = 960, .locale = "ru"});
+        game.StartServices();
+        SetShowVipTimeInDay(M_Functions::GetTodaysDate());
+        MapTest::ArriveIn(game, Vals::Inst()._VIPStartLevel + 5);
+        game.PressWhenReady("SpecialOffer");
+        const Ref<Object> offer = FindComponent<SpecialOfferManager>()->object();
+        const Ref<Object> terms = offer->FindDeep("Tip");
+        int framesDrawn = 0;
+        game.WatchFrames([&] {
+            const std::optional<Rect> strip = Game::DrawnBox(terms);
+            if (!strip) return;
+            ++framesDrawn;
+            const auto below = Game::DrawnBox(offer->FindDeep("Links")).value();
+            const auto above = Game::DrawnBox(offer->FindDeep("BUY")).value();
+            EXPECT_GT(strip->min.y, below.max.y) << "under the frame, or over its links";
+            EXPECT_LT(strip->max.y, above.min.y) << "over the button";
+        });
+        game.Wait(2);
+        game.WatchFrames({});
+        EXPECT_GT(framesDrawn, 0);
+        EXPECT_EQ(game.NotSeenWhole(terms), std::nullopt);
+        EXPECT_EQ(Errors::Count(), 0);
+    }
+}
+
 }  // namespace
 }  // namespace quintaro

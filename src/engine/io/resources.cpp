@@ -1,11 +1,11 @@
 #include "engine/io/resources.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -13,6 +13,7 @@
 
 #include "engine/base/per_run.h"
 #include "engine/io/descriptor.h"
+#include "engine/io/folder_walk.h"
 #include "engine/io/json_text.h"
 
 namespace quintaro {
@@ -31,8 +32,6 @@ struct Library {
     std::vector<fs::path> folders = BuiltInFolders();
     std::unordered_map<std::string, Json> parsed;
 };
-
-constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
 
 /// A name within one folder: neither the folder itself, nor its parent, nor a path.
 bool IsOneName(const fs::path& part) {
@@ -55,9 +54,10 @@ Descriptor OpenBelow(const fs::path& root, const fs::path& relative, bool make) 
             errno = EINVAL;
             return Descriptor();
         }
-        if (make) mkdirat(folder.get(), part.c_str(), kFolderMode);
-        const int next = openat(folder.get(), part.c_str(), kFolderFlags);
-        const int problem = errno;
+        // Where the folder could not be made, that is why it cannot be opened.
+        const int unmade = make && mkdirat(folder.get(), part.c_str(), kFolderMode) != 0 && errno != EEXIST ? errno : 0;
+        const int next = openat(folder.get(), part.c_str(), kOpenFolder);
+        const int problem = next < 0 && errno == ENOENT && unmade != 0 ? unmade : errno;
         folder = Descriptor(next);
         errno = problem;
     }
@@ -81,34 +81,42 @@ bool WriteNewFile(int folder, const char* name, std::string_view bytes) {
     return closed && written;
 }
 
-/// The names in a folder, but for itself and its parent.
-std::vector<std::string> NamesIn(int folder) {
-    const int copy = dup(folder);
-    DIR* listing = copy >= 0 ? fdopendir(copy) : nullptr;
-    if (!listing) {
-        if (copy >= 0) close(copy);
-        return {};
-    }
-    std::vector<std::string> names;
-    while (const dirent* entry = readdir(listing)) {
-        if (IsOneName(entry->d_name)) names.emplace_back(entry->d_name);
-    }
-    closedir(listing);
-    std::ranges::sort(names);
-    return names;
-}
+/// Deletes what it walks, and a folder once it is empty: a link is deleted itself, never what it leads to.
+class Removal : public FolderWalk {
+public:
+    Removal() : FolderWalk(false) {}
 
-/// Deletes the file or folder of that name in the folder, with all it holds. A link is deleted itself, never what it
-/// leads to.
-bool RemoveIn(int folder, const std::string& name) {
-    struct stat found {};
-    if (fstatat(folder, name.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
-    if (!S_ISDIR(found.st_mode)) return unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT;
-    const Descriptor inner(openat(folder, name.c_str(), kFolderFlags));
-    if (!inner) return false;
-    bool emptied = true;
-    for (const std::string& held : NamesIn(inner.get())) emptied = RemoveIn(inner.get(), held) && emptied;
-    return emptied && (unlinkat(folder, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT);
+private:
+    bool Visit(int folder, const std::string& name, const struct stat&) override {
+        return unlinkat(folder, name.c_str(), 0) == 0 || errno == ENOENT;
+    }
+    bool Leave(int parent, const std::string& name, const struct stat&) override {
+        return unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0 || errno == ENOENT;
+    }
+};
+
+/// Adds up what the files and folders that it walks take.
+class Measure : public FolderWalk {
+public:
+    Measure() : FolderWalk(true) {}
+
+    std::int64_t bytes = 0;
+
+private:
+    bool Visit(int, const std::string&, const struct stat& found) override {
+        if (S_ISREG(found.st_mode)) bytes += found.st_size;
+        return true;
+    }
+    bool Leave(int, const std::string&, const struct stat& found) override {
+        bytes += found.st_size;
+        return true;
+    }
+};
+
+/// The name under which a file is written before it takes its own: as long as a name may be, and ending so that the
+/// game keeps no file of such a name.
+std::string DraftOf(const std::string& name) {
+    return name.substr(0, std::min(name.size(), NAME_MAX - kDraftEnding.size())) + std::string(kDraftEnding);
 }
 
 }  // namespace
@@ -175,13 +183,14 @@ std::optional<std::string> ReadFile(const fs::path& file) {
     return bytes;
 }
 
-std::int64_t FolderBytes(const fs::path& folder) {
-    std::error_code error;
-    std::int64_t bytes = 0;
-    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        if (entry->is_regular_file(error)) bytes += static_cast<std::int64_t>(entry->file_size(error));
-    }
-    return bytes;
+std::optional<std::int64_t> FolderBytes(const fs::path& folder) {
+    const fs::path path = folder.lexically_normal();
+    const fs::path parent = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const Descriptor above(open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!above) return errno == ENOENT ? std::optional<std::int64_t>(0) : std::nullopt;
+    Measure measure;
+    if (!measure.Walk(above.get(), path.filename())) return std::nullopt;
+    return measure.bytes;
 }
 
 bool WriteFile(const fs::path& file, std::string_view bytes) {
@@ -196,7 +205,7 @@ bool WriteFileBelow(const fs::path& root, const fs::path& relative, std::string_
     const fs::path name = relative.filename();
     const Descriptor folder = OpenBelow(root, relative.parent_path(), true);
     if (!folder || !IsOneName(name)) return false;
-    const std::string draft = name.native() + ".part";
+    const std::string draft = DraftOf(name);
     // Made anew, never opened through what lies there already: a link there would send the bytes where it points.
     // The step that puts it in place replaces a link of the file's name, and leaves what the link leads to alone.
     unlinkat(folder.get(), draft.c_str(), 0);
@@ -213,14 +222,19 @@ bool WriteFileBelow(const fs::path& root, const fs::path& relative, std::string_
 bool RemoveBelow(const fs::path& root, const fs::path& relative) {
     const Descriptor folder = OpenBelow(root, relative.parent_path(), false);
     if (!folder) return errno == ENOENT;
-    return IsOneName(relative.filename()) && RemoveIn(folder.get(), relative.filename());
+    if (!IsOneName(relative.filename())) {
+        errno = EINVAL;
+        return false;
+    }
+    return Removal().Walk(folder.get(), relative.filename());
 }
 
 std::optional<std::vector<std::string>> FoldersBelow(const fs::path& root, const fs::path& relative) {
     const Descriptor folder = OpenBelow(root, relative, false);
     if (!folder) return std::nullopt;
-    std::vector<std::string> names = NamesIn(folder.get());
-    std::erase_if(names, [&](const std::string& name) {
+    std::optional<std::vector<std::string>> names = NamesIn(folder.get());
+    if (!names) return std::nullopt;
+    std::erase_if(*names, [&](const std::string& name) {
         struct stat found {};
         return fstatat(folder.get(), name.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(found.st_mode);
     });

@@ -43,13 +43,19 @@ std::optional<std::string> ReadFile(const std::filesystem::path& file);
 /// As `WriteFile`. A link in the file's place is replaced, and one on the way makes the write fail.
 [[nodiscard]] bool WriteFileBelow(const std::filesystem::path& root, const std::filesystem::path& relative,
                                   std::string_view bytes);
-/// Deletes the file, or the folder with all it holds; a link met is deleted itself, and one on the way stops it.
-/// True when nothing of the name is left.
+/// The end of the name of a file being written, before it takes its own name: no file that the game keeps ends so.
+inline constexpr std::string_view kDraftEnding = ".part";
+
+/// Deletes the file, or the folder with all it holds, however deep; a link met is deleted itself, and one on the way
+/// stops it. The delete stays on the file system of the folder it starts in: a folder where another one is mounted,
+/// or the same one again, is left whole (`EXDEV`). True when nothing of the name is left.
 bool RemoveBelow(const std::filesystem::path& root, const std::filesystem::path& relative);
 /// The names of the folders in a folder, sorted, links left out; none when the folder cannot be reached so.
 std::optional<std::vector<std::string>> FoldersBelow(const std::filesystem::path& root,
                                                      const std::filesystem::path& relative);
-/// The bytes of the files in a folder and below it; 0 for a folder that is not there.
-std::int64_t FolderBytes(const std::filesystem::path& folder);
+/// The bytes that a folder takes, its files' and its folders' own, with all below it, links left out; 0 for a folder
+/// that is not there. None when any of it cannot be reached, and then `errno` says why: a count that falls short
+/// would pass for room.
+std::optional<std::int64_t> FolderBytes(const std::filesystem::path& folder);
 
 }  // namespace quintaro

@@ -350,6 +350,7 @@ void MTTilesPanel::Bind(Binder& bind) {
     bind.Field("bttPre", bttPre);
     bind.Field("content", content);
     bind.Field("newThemeEffect", newThemeEffect);
+    bind.Field("emptyNote", emptyNote);
 }
 
 void MTTilesPanel::Awake() {
@@ -450,6 +451,13 @@ void MTTilesPanel::ListTheme(int index, bool tabMarks) {
         anyNew |= Add(*item)->IsNewFlagShow();
     }
     if (tabMarks && anyNew && MapToolCanvas::instance) MapToolCanvas::instance->ShowSelectedTabMarks(true);
+    ShowEmptyNote();
+}
+
+// A theme that has opened lists only what is owned of it until the next one opens: with nothing owned yet, the list
+// says where its items come from.
+void MTTilesPanel::ShowEmptyNote() {
+    emptyNote->SetActive(_nowBtts.empty());
 }
 
 void MTTilesPanel::ShowTheme(int index, Ref<MapToolBarBtt> maptool) {
@@ -491,6 +499,7 @@ void MTTilesPanel::ShowFeatureAll(Ref<MapToolBarBtt> maptool) {
             open += !Add(*item)->isLock();
         }
     }
+    ShowEmptyNote();
     if (maptool) maptool->SetUsedCount(open, SizeOf(_nowBtts));
 }
 

@@ -105,6 +105,8 @@ public:
     Ref<Object> bttPre;
     Ref<Object> content;
     Ref<Object> newThemeEffect;
+    /// Says how a list with no item in it fills, where no button would.
+    Ref<Object> emptyNote;
 
     static constexpr float kNewThemeSeconds = 4;
     static constexpr float kUnlockDelayMost = 0.3f;
@@ -114,6 +116,7 @@ private:
     Ref<MapTileBtt> Add(const MapItemInfo& item);
     void OnTileBttSelect(Ref<MapTileBtt> btt);
     void ListTheme(int index, bool tabMarks);
+    void ShowEmptyNote();
     Routine NewThemeEffects();
 
     std::vector<Ref<MapTileBtt>> _pool;

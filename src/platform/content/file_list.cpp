@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 
 #include "engine/base/strings.h"
+#include "engine/io/resources.h"
 
 namespace quintaro::InfoFileUtil {
 
@@ -24,10 +26,20 @@ std::optional<std::vector<FileData>> ParseFileCodes(std::string_view text) {
 
 bool IsSafeName(std::string_view name) {
     using namespace std::string_view_literals;
-    if (name == INFO_FILE || name.find_first_of("\\:\0"sv) != std::string_view::npos) return false;
-    // An absolute name has an empty first part.
-    return std::ranges::none_of(Split(name, '/', EmptyParts::Keep),
-                                [](std::string_view part) { return part.empty() || part == "." || part == ".."; });
+    // The game's own files lie four folders deep at the most, and their paths take 64 bytes at the most: a name may go
+    // twice as deep and eight times as long, and one part of it as long as a file system lets a name be.
+    constexpr std::size_t kDeepest = 8;
+    constexpr std::size_t kLongest = 512;
+    constexpr std::size_t kLongestPart = NAME_MAX;
+    if (name.size() > kLongest || name == INFO_FILE || name.find_first_of("\\:\0"sv) != std::string_view::npos) {
+        return false;
+    }
+    // An absolute name has an empty first part. A file's draft, which the game writes beside it, ends in its own way.
+    const auto parts = Split(name, '/', EmptyParts::Keep);
+    return parts.size() <= kDeepest && std::ranges::none_of(parts, [](std::string_view part) {
+               return part.empty() || part == "." || part == ".." || part.size() > kLongestPart ||
+                      part.ends_with(kDraftEnding);
+           });
 }
 
 bool IsSafeVersion(std::string_view version) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <map>
+#include <set>
 
 #include "core/save/progress.h"
 #include "core/save/saved_key.h"
@@ -42,6 +43,9 @@ constexpr std::size_t kQuotedLength = 40;
 
 constexpr const char* kListError = "拉取服务器配置文件信息出错：";
 
+/// What a folder counts for toward the bound: a block of the disk, as most file systems give one.
+constexpr std::int64_t kFolderBytes = 4096;
+
 /// The content version and the digest of the last server list whose files passed the content's bound.
 constexpr SavedText kListAtTheBound{"HUpdateListAtTheBound"};
 
@@ -66,7 +70,9 @@ bool DeleteVersions(std::string_view kept = {}) {
         if (RemoveBelow(App::DataFolder(), content / folder)) {
             deleted = true;
         } else {
-            Log::Warning("Old content was not deleted: {}: {}", folder, std::strerror(errno));
+            Log::Warning("Old content was not deleted: {}: {}", folder,
+                         errno == EXDEV ? "another file system is mounted in it, and the game deletes nothing on it"
+                                        : std::strerror(errno));
         }
     }
     return deleted;
@@ -151,14 +157,32 @@ private:
         std::optional<std::vector<FileData>> listed = ParseFileCodes(list);
         if (!listed) return Abandon(kListError + std::string("the list cannot be read"));
         if (!std::ranges::all_of(*listed, IsSafeName, &FileData::name)) {
-            return Abandon(kListError + std::string("the list names a file outside the content folder"));
+            return Abandon(kListError + std::string("the list names a file outside the content folder, deeper or "
+                                                    "longer than the game's content goes, or a draft's"));
         }
 
-        if (listed->size() > kMostFiles) {
-            return Abandon(fmt::format("{}the list names {} files, more than the {} that the game can use", kListError,
-                                       listed->size(), kMostFiles));
+        // A folder takes room as a file does.
+        std::set<std::string_view> folders;
+        for (const FileData& file : *listed) {
+            const std::string_view name = file.name;
+            for (std::size_t end = name.find('/'); end != std::string_view::npos; end = name.find('/', end + 1)) {
+                folders.insert(name.substr(0, end));
+            }
         }
-        std::int64_t asked = 0;
+        if (const std::size_t named = listed->size() + folders.size(); named > kMostFiles) {
+            return Abandon(fmt::format("{}the list names {} files and folders, more than the {} that the game can use",
+                                       kListError, named, kMostFiles));
+        }
+        std::int64_t asked = std::ssize(folders) * kFolderBytes;
+        // The folders still to be made take room that what the content takes now does not hold, the version's too.
+        const auto isMissing = [](const fs::path& folder) {
+            std::error_code error;
+            return !fs::is_directory(fs::symlink_status(folder, error));
+        };
+        const std::int64_t unmade =
+            isMissing(VersionFolder()) + std::ranges::count_if(folders, [&](std::string_view folder) {
+                return isMissing(VersionFolder() / folder);
+            });
         for (FileData& file : *listed) {
             file.length = std::clamp<std::int64_t>(file.length, 0, kMaxFileBytes);
             asked += file.length;
@@ -180,7 +204,12 @@ private:
             track_.updateFiles.push_back(std::move(file));
             track_.state = HUpdateState::Updating;
         }
-        room_ = kMostContentBytes - (FolderBytes(VersionFolder()) - replaced);
+        const std::optional<std::int64_t> kept = FolderBytes(VersionFolder());
+        if (!kept) {
+            return Abandon(
+                fmt::format("{}the content on the device cannot be measured: {}", kListError, std::strerror(errno)));
+        }
+        room_ = kMostContentBytes - (*kept - replaced) - unmade * kFolderBytes;
     }
 
     /// Why the next file may not be fetched; empty when it may.
@@ -284,14 +313,15 @@ bool GiveBackContent() {
     std::error_code error;
     if (fs::is_symlink(folder, error) || !fs::is_directory(folder, error)) return false;
     HUpdater::instance().StopUpdate();
-    const std::int64_t bytes = FolderBytes(folder);
+    const std::optional<std::int64_t> before = FolderBytes(folder);
     if (!DeleteVersions()) return false;
     // What was fetched of a list that passed the bound is gone now, and is fetched again.
     kListAtTheBound.Delete();
     // Emptied, the folder goes too; it stays where it holds what the game did not make.
     fs::remove(folder, error);
-    Log::Warning("The disk is full: the downloaded content, {} bytes, is deleted to make room for the save",
-                 bytes - FolderBytes(folder));
+    const std::optional<std::int64_t> after = FolderBytes(folder);
+    Log::Warning("The disk is full: the downloaded content, {}, is deleted to make room for the save",
+                 before && after ? fmt::format("{} bytes", *before - *after) : std::string("of a size not known"));
     return true;
 }
 
