@@ -101,6 +101,12 @@ void MeunManager::Update() {
 void MeunManager::CheckButtonsHide(bool click, bool reset) {
     if (reset && isHide) return;
     if (reset) isHide = true;
+    // The open fan stands on top of the screen: the back key folds it before it goes back from the screen.
+    if (isHide) {
+        Input::RemoveBackTaker(this);
+    } else {
+        Input::PushBackTaker(this, [this] { CheckButtonsHide(true, true); });
+    }
     fan_->catchesPointer = !isHide;
     tween::Kill(fan_);
     tween::Turn(fan_, Vec3(0, 0, isHide ? 0 : kFanOpenDegrees), kFanSeconds).SetEase(Ease::OutQuart);

@@ -60,12 +60,17 @@ Routine Shield(Ref<Object> root) {
 }
 
 Routine OpenPanel(Ref<Object> go) {
+    // Held off for a frame, the panel's curtain and close button do not take the back key yet: the panel holds it
+    // meanwhile, or the press would reach the screen beneath the panel that is coming.
+    const Ref<Object> root = go->parent()->parent();
+    Input::PushBackHolder(root, root);
     go->parent()->SetActive(false);
     co_await NextFrame();
     if (!go) co_return;
     LevelSounds::PlayAudio(M_AudioName::PopShow);
     FadeFrom(CurtainOf(go), 0, kPanelFadeSeconds);
     go->parent()->SetActive(true);
+    Input::RemoveBackTaker(root);
     const Ref<Animation> player = go->Get<Animation>();
     if (player && !player->DefaultClip().empty()) {
         player->Play();

@@ -7,8 +7,17 @@ namespace quintaro {
 
 REGISTER_COMPONENT(PopupCurtain);
 
+void PopupCurtain::Bind(Binder& bind) {
+    bind.Field("passesBackKey", passesBackKey_);
+}
+
 void PopupCurtain::OnEnable() {
+    if (!passesBackKey_) Input::PushBackHolder(this, object());
     PerRun<PopupSignals>().opened();
+}
+
+void PopupCurtain::OnDisable() {
+    Input::RemoveBackTaker(this);
 }
 
 }  // namespace quintaro

@@ -166,5 +166,27 @@ TEST_F(Offers, TheRatingPromptWaitsADayLongerEachTimeAlsoAcrossTheClocksWrap) {
     }
 }
 
+TEST_F(Offers, TheRatingPromptAsksAgainOfAPlayerBackAfterMonths) {
+    const auto asksAfterTwoWins = [] {
+        SetWinLevel(20);
+        SetWinLevel(20);
+        UpdateHeart();
+        return GetIsReadyToShowFabulous();
+    };
+    setLastLevel(20);
+    EXPECT_TRUE(asksAfterTwoWins());
+    // Further than half the lives clock's turn, which alone would read the span as one back in time.
+    for (const int days : {60, 100, 200}) {
+        game.MoveClock(days * kDay);
+        EXPECT_EQ(ContinuousPlayingDays(), 0);
+        // The streak asks for as many days as the prompt was shown.
+        for (int day = 0; day < keys::LastFabulousShowTimes.Get(); ++day) {
+            game.MoveClock(kDay);
+            ContinuousPlayingDays();
+        }
+        EXPECT_TRUE(asksAfterTwoWins()) << "back after " << days << " days";
+    }
+}
+
 }  // namespace
 }  // namespace quintaro

@@ -114,6 +114,51 @@ std::set<int> HardLevels(const Plan& plan, const Composer& composer) {
     return hard;
 }
 
+/// Plays a level on a series as `rate` does, into the row that `rate` writes.
+Row RatedRow(const Request& request, const std::set<int>& hard, const RatedSeries& series, int level, int games) {
+    return Rate(BandOf(PlaceOf(request.plan, hard, level)), ReadText(LevelPath(level)), level, games, series).ToRow();
+}
+
+/// The levels whose rows on the series at `place` among `count` series are replayed, `rows` of them: spread evenly
+/// over the rated ones, and apart from those of the other series, so that the samples cover different parts of the
+/// map.
+std::vector<int> ReplayedLevels(const std::vector<int>& levels, const Table& table, int rows, int place, int count) {
+    std::vector<int> rated;
+    std::ranges::copy_if(levels, std::back_inserter(rated), [&](int level) { return table.contains(level); });
+    std::vector<int> chosen;
+    const int slots = rows * count;
+    for (int slot = place; slot < slots && !rated.empty(); slot += count) {
+        const int level = rated[(2 * slot + 1) * rated.size() / (2 * slots)];
+        if (std::ranges::find(chosen, level) == chosen.end()) chosen.push_back(level);
+    }
+    return chosen;
+}
+
+/// A table says what the game played when it was written; one that the game no longer reproduces tells of another
+/// game. Answers the number of rows that came out otherwise, or could not be played.
+int CheckReplayedRows(const Request& request) {
+    const std::set<int> hard = HardLevels(request.plan, Composer(request.plan));
+    int failures = 0;
+    for (size_t place = 0; place < kRatedSeries.size(); ++place) {
+        const RatedSeries& series = kRatedSeries[place];
+        const Table table = ReadTable(series.file);
+        const auto replay = [&](int level) {
+            return RatedRow(request, hard, series, level, Rating::FromRow(table.at(level)).games);
+        };
+        const auto compare = [&](int level, const Row& row) {
+            if (row == table.at(level)) return;
+            fmt::print(stderr, "level {}: {} has {}, and the game now plays {}\n", level, series.file,
+                       fmt::join(table.at(level), " "), fmt::join(row, " "));
+            ++failures;
+        };
+        const std::vector<int> levels =
+            ReplayedLevels(request.levels, table, request.replays, place, kRatedSeries.size());
+        const int unplayed = ForEachLevel(levels, request.jobs, replay, compare);
+        failures += unplayed;
+    }
+    return failures;
+}
+
 }  // namespace
 
 int ComposeLevels(const Request& request) {
@@ -155,11 +200,7 @@ int RateLevels(const Request& request) {
     const RatedSeries& series = RatedSeriesOf(request.series);
     Table table = ReadTable(series.file);
     const std::set<int> hard = HardLevels(request.plan, Composer(request.plan));
-    const auto rate = [&](int level) {
-        return Rate(BandOf(PlaceOf(request.plan, hard, level)), ReadText(LevelPath(level)), level, request.games,
-                    series)
-            .ToRow();
-    };
+    const auto rate = [&](int level) { return RatedRow(request, hard, series, level, request.games); };
     return ForEachLevel(LevelsToDo(request, table), request.jobs, rate,
                         [&](int level, const Row& row) {
                             PrintRating(std::to_string(level), Rating::FromRow(row));
@@ -184,7 +225,7 @@ int CheckLevels(const Request& request) {
         for (const std::string& fault : faults) fmt::print(stderr, "level {}: {}\n", level, fault);
         failures += !faults.empty();
     }
-    return failures + CheckEventLevels(request);
+    return failures + CheckReplayedRows(request) + CheckEventLevels(request);
 }
 
 int PlayLevels(const Request& request) {

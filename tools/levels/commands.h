@@ -22,6 +22,10 @@ struct Request {
     /// The series that rating plays, into its own table.
     Series series = Series::Rating;
     std::filesystem::path folder = "build/level-shots";
+    /// The rows of each series' table that `check` replays. Replaying every row would take as long as rating, so a few
+    /// stand for the rest: rows that the game no longer reproduces come in numbers after a change to its rules, as a
+    /// refill did to hundreds of levels.
+    int replays = 3;
     /// The events' levels (their game numbers, as in `EventLevel::id`) rather than the map's, or beside them.
     std::vector<int> eventLevels;
 };

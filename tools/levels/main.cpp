@@ -28,6 +28,9 @@ int main(int argc, char** argv) {
         ->envname("QUINTARO_LEVEL_STRIDE")
         ->check(CLI::PositiveNumber);
     line.add_option("--folder", request.folder, "Where the shots go");
+    line.add_option("--replays", request.replays, "Rows of each series' table that check replays")
+        ->envname("QUINTARO_LEVEL_REPLAYS")
+        ->check(CLI::NonNegativeNumber);
     line.add_flag("--resume", request.resume, "Leave out the levels that are in the table already");
     line.add_flag("--new-layout", request.newLayout, "Tune composed levels from their next layout on");
     for (const RatedSeries& series : kRatedSeries) {

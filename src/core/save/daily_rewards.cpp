@@ -64,11 +64,13 @@ bool GetIsReadyToShowFabulous() {
     // Each showing makes the next one wait a day longer.
     const int streak = ContinuousPlayingDays();
     const int shows = keys::LastFabulousShowTimes.Get();
-    const float daysSinceShown = LivesClockSpan(keys::LastFabulousShow.Get(), getTimeStamp()) / kSecondsPerDay;
+    const float daysSinceShown =
+        SecondsToLastRefresh(keys::LastFabulousShow.Get(), keys::LastFabulousShowLong.Get()) / kSecondsPerDay;
     if (daysSinceShown < static_cast<float>(shows) || GetWinTime() < kWinsInARow || streak < shows) return false;
 
     keys::WinTime.Set(0);
     keys::LastFabulousShow.Set(getTimeStamp());
+    keys::LastFabulousShowLong.Set(keys::TimeStampLong.Get());
     keys::LastFabulousShowTimes.Add(1);
     return true;
 }

@@ -16,6 +16,8 @@ inline constexpr SavedInt VictoryHeartTime{"VictoryHeartTime", 2};
 inline constexpr SavedInt VictoryGoldTime{"VictoryGoldTime", 2};
 inline constexpr SavedFlag FabulousClick5Star{"FabulousClick5Star"};
 inline constexpr SavedFloat LastFabulousShow{"LastFabulousShow"};
+/// The same refresh on the whole tick clock, so that a player back after months is asked as after days.
+inline constexpr SavedKey<std::int64_t> LastFabulousShowLong{"LastFabulousShowLong", -1};
 inline constexpr SavedInt LastFabulousShowTimes{"LastFabulousShowTimes"};
 inline constexpr SavedInt ContinuousPlayingDays{"ContinuousPlayingDays"};
 inline constexpr SavedDay lastContinuousPlayingDay{"lastContinuousPlayingDay"};

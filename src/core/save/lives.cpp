@@ -32,12 +32,18 @@ struct Refill {
     int timer;
 };
 
+/// Whether a moment on the whole tick clock is the one stamped on the lives clock: a save from before the whole clock
+/// was kept, or one whose lives stamp was written alone, has none that matches.
+bool IsSameMoment(std::int64_t whole, float stamp) {
+    return whole >= 0 && static_cast<float>(whole % kLivesClockPeriod) == stamp;
+}
+
 /// The seconds from the last refresh to now: negative when the clock was turned back. The lives clock wraps every
 /// 10,000,000 s (about 116 days), so the span is read from the whole tick clock saved beside it; a stamp without one
-/// that matches, saved before it was kept, is read on the lives clock alone.
+/// that matches is read on the lives clock alone.
 float SecondsSinceRefresh(float stamp) {
     const std::int64_t whole = keys::TimeStampLong.Get();
-    if (whole < 0 || static_cast<float>(whole % kLivesClockPeriod) != stamp) return LivesClockSpan(stamp, LivesClock());
+    if (!IsSameMoment(whole, stamp)) return LivesClockSpan(stamp, LivesClock());
     const std::int64_t span = GetTimeLong() - whole;
     // Further back, only the place within a refill period tells the timer; further on, the lives are full.
     if (span < -kLongestRefillSpan) return static_cast<float>(-kLongestRefillSpan + span % kLifeRefillSeconds);
@@ -103,6 +109,12 @@ void RefreshLivesAtQuit() {
 }
 
 }  // namespace
+
+float SecondsToLastRefresh(float stamp, std::int64_t whole) {
+    const std::int64_t last = keys::TimeStampLong.Get();
+    if (IsSameMoment(whole, stamp) && IsSameMoment(last, getTimeStamp())) return static_cast<float>(last - whole);
+    return LivesClockSpan(stamp, getTimeStamp());
+}
 
 REGISTER_STARTUP(RefreshLivesAtQuit);
 

@@ -58,6 +58,10 @@ float LivesClock();
 /// period reads as one the other way.
 float LivesClockSpan(float from, float to);
 
+/// The seconds from an earlier refresh, stamped on the lives clock and on the whole tick clock, to the last one: on the
+/// whole clock where both moments have it, so that a span of any length reads as it was; else on the lives clock.
+float SecondsToLastRefresh(float stamp, std::int64_t whole);
+
 /// Takes a life left at stake and adds those regained since the last refresh.
 void UpdateHeart();
 /// One more life, up to the limit; false when the lives were already there, and nothing was added.

@@ -182,6 +182,13 @@ Pointer& State() {
     return PerRun<Pointer>();
 }
 
+/// Whether the owner is the object `tree` or lies below it, itself or as a component of such an object.
+bool IsIn(Owner owner, Ref<Object> tree) {
+    Ref<Object> object = owner.As<Object>();
+    if (const Ref<Component> component = owner.As<Component>()) object = component->object();
+    return object && object->root() == tree;
+}
+
 }  // namespace
 
 bool PointerHeld() {
@@ -235,6 +242,14 @@ void PushBackTaker(Owner owner, Callback take) {
     takers.push_back({owner, std::move(take)});
 }
 
+void PushBackHolder(Owner owner, Ref<Object> holder) {
+    auto& takers = State().backTakers;
+    std::erase_if(takers, [&](const Pointer::BackTaker& t) { return !t.owner || t.owner == owner; });
+    const Ref<Object> tree = holder->root();
+    const auto own = std::ranges::find_if(takers, [&](const Pointer::BackTaker& t) { return IsIn(t.owner, tree); });
+    takers.insert(own, {owner, {}});
+}
+
 void RemoveBackTaker(Owner owner) {
     auto& takers = State().backTakers;
     const auto found = std::find_if(takers.rbegin(), takers.rend(), [&](const auto& t) { return t.owner == owner; });
@@ -242,7 +257,7 @@ void RemoveBackTaker(Owner owner) {
 }
 
 int BackTakerCount() {
-    return static_cast<int>(std::ranges::count_if(State().backTakers, [](const auto& t) { return bool(t.owner); }));
+    return static_cast<int>(std::ranges::count_if(State().backTakers, [](const auto& t) { return t.owner && t.take; }));
 }
 
 void SetBackTakersBanned(bool banned) {

@@ -45,7 +45,11 @@ bool ModalBackPressed();
 /// one alone and reads as not pressed everywhere else. Pushing an owner again moves it to the top.
 void PushBackTaker(Owner owner, Callback take);
 void RemoveBackTaker(Owner owner);
-/// Those that still live.
+/// A taker that answers the back key with nothing: what is on top has no way back yet (a popup that only claims, or one
+/// still opening), so the press reaches no older taker and no screen beneath. The takers of the holder's own tree stand
+/// above it, whenever they came, so that its popup's close button still takes the key. Removed as a taker is.
+void PushBackHolder(Owner owner, Ref<Object> holder);
+/// Those that still live and answer the key with a call; the holders are not counted.
 int BackTakerCount();
 /// While set, the takers are passed over.
 void SetBackTakersBanned(bool banned);

@@ -63,9 +63,12 @@ void SettingManager::OnEnable() {
     RefreshLanguage();
     LanguageUtil::instance().onLanguageChange.Connect(this, [this] { RefreshLanguage(); });
     GdprNode->SetActive(LF_NimboSDK::isCMPRequired() || M_Functions::IsTestMod());
+    // The open settings stand on top of the island: the back key puts them away as the home button does.
+    Input::PushBackTaker(this, [] { MainUIRoot::Instance->HomeBtnClick(); });
 }
 
 void SettingManager::OnDisable() {
+    Input::RemoveBackTaker(this);
     LanguageUtil::instance().onLanguageChange.Disconnect(this);
 }
 

@@ -66,7 +66,11 @@ void GuideManager_Map::Update() {
     // A tap that opens a modal sheet (a video's) ends under it, where the release reads as idle: the sheet that came
     // after the press stands for the release.
     const bool released = Input::PointerReleased() || Input::Modal();
-    if (!wasPressed_ || !released || std::exchange(isClosing_, true)) return;
+    if (wasPressed_ && released) Close();
+}
+
+void GuideManager_Map::Close() {
+    if (std::exchange(isClosing_, true)) return;
     // The tap that closes the bubble follows it: what it leads to (a video, a level) may stop the fade or end the
     // screen before the fade is over, and a guide once followed is done.
     if (Callback closed = std::exchange(_onCloseCall, {})) closed();

@@ -23,6 +23,8 @@ public:
     /// Leaves the screen under it undimmed and within reach: the tap that closes the bubble also goes on to what it
     /// lands on.
     void LetTapsThrough();
+    /// Closes it as a tap would, for a bubble that speaks of what is leaving the screen.
+    void Close();
 
     void Bind(Binder& bind) override;
     void Update() override;

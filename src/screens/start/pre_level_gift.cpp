@@ -175,10 +175,10 @@ void PreLevelGift::showGift() {
     // tap on Play that closes the bubble also plays.
     if (M_GameData::HasGiftAdsGuided() || PopupCanvas_Start_Bottom::IsDue()) return;
     const Vec2 belowThePopup{-508, -960};
-    GuideManager_Map::ShowAt(
+    tip_ = GuideManager_Map::ShowAt(
         belowThePopup, Words(LanguageText::Guide_Booster_Ads), [] { M_GameData::SetHasGiftAdsGuided(true); },
-        GuideManager_Map::Bubble::Right)
-        ->LetTapsThrough();
+        GuideManager_Map::Bubble::Right);
+    tip_->LetTapsThrough();
 }
 
 bool PreLevelGift::RefuseWhileVideoIsDue() const {
@@ -292,6 +292,8 @@ void PreLevelGift::exitGift() {
     PoolMaster::DespawnItem(std::exchange(m_MaxBoxEffect, nullptr));
     if (_aniGift->object()->active()) _aniGift->Play("TC", false, 2);
     adsLabel_->SetActive(false);
+    // A tap that closes the popup closes the bubble too; the back key leaves it standing unless it goes here.
+    if (tip_) tip_->Close();
 }
 
 }  // namespace quintaro

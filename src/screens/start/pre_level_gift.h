@@ -7,6 +7,8 @@
 
 namespace quintaro {
 
+class GuideManager_Map;
+
 /// The start popup's gift box. For a video, or for a free charge, it gives special pieces that the level starts with,
 /// and starts the level. The more videos the player has watched for it today, the more it holds.
 class PreLevelGift : public Topic<PopupManager> {
@@ -58,6 +60,8 @@ private:
     std::array<Picture, kTiers + 1> _preItemSprs;
 
     Ref<Object> m_MaxBoxEffect;
+    /// The guide's bubble that points at the gift: it goes with the popup.
+    Ref<GuideManager_Map> tip_;
     bool _isGiftReady = false;
     bool isWaitingAdsPlay = false;
     bool isGiftOpened = false;
