@@ -11,6 +11,7 @@
 #include "support/bot.h"
 #include "support/game.h"
 #include "support/player.h"
+#include "support/replay.h"
 #include "support/setting.h"
 
 namespace quintaro {
@@ -293,8 +294,10 @@ class Monkey : public testing::TestWithParam<int> {};
 /// QUINTARO_MONKEY_SEED and QUINTARO_MONKEY_ACTIONS make it a soak.
 TEST_P(Monkey, LeavesAGameThatCanBePlayedOnThroughKillsAndClockJumps) {
     const int actions = Setting("QUINTARO_MONKEY_ACTIONS", 5000);
+    const int seed = Setting("QUINTARO_MONKEY_SEED", 1);
+    const Replay replay({{"QUINTARO_MONKEY_SEED", seed}, {"QUINTARO_MONKEY_ACTIONS", actions}});
     constexpr int kActionsBetweenUpsets = 500;
-    Game game({.seed = static_cast<uint64_t>(Setting("QUINTARO_MONKEY_SEED", 1) * 10'000 + GetParam())});
+    Game game({.seed = static_cast<uint64_t>(seed * 10'000 + GetParam())});
     RandomSource chance(game.options().seed);
     BoardDriver driver(game);
     StartAt(game, GetParam());

@@ -32,6 +32,7 @@
 #include "support/bot.h"
 #include "support/expected_errors.h"
 #include "support/phone.h"
+#include "support/replay.h"
 #include "support/setting.h"
 #include "support/soak_process.h"
 #include "support/temporary_folder.h"
@@ -492,10 +493,15 @@ void MakeSave(const SaveRecipe& recipe, const fs::path& data) {
 
 /// Makes the save, then kills the game on it again and again. Answers the kills it survived.
 int KillOver(const SaveRecipe& recipe, int kills, RandomSource& chance, int firstSeed) {
+    // The kills of the saves before this one drew on `chance` too: the same settings take a round back to it.
+    const std::initializer_list<SoakSetting> settings{{"QUINTARO_KILL_SEED", firstSeed}, {"QUINTARO_KILLS", kills}};
     const TemporaryFolder folder;
     const fs::path data = folder.path() / "data", before = folder.path() / "before";
     const std::vector<std::string> options = OptionsFor(recipe, {});
-    MakeSave(recipe, data);
+    {
+        const Replay trace(settings, "the making of the save");
+        MakeSave(recipe, data);
+    }
     const auto damagedCopies = [&] {
         return std::ranges::count_if(fs::directory_iterator(data), [](const auto& entry) {
             return entry.path().string().find("damaged") != std::string::npos;
@@ -511,6 +517,7 @@ int KillOver(const SaveRecipe& recipe, int kills, RandomSource& chance, int firs
         fs::remove_all(before);
         fs::copy(data, before, fs::copy_options::recursive);
         std::vector<std::string> sent;
+        const Replay trace(settings, fmt::format("round {}", round));
         // Kept only when something failed.
         const auto replay = [&] {
             return fmt::format("round {}\nreplay: quintaro-drive --data-dir {} {} with\n{}", round,
@@ -554,6 +561,7 @@ int KillOver(const SaveRecipe& recipe, int kills, RandomSource& chance, int firs
             return round;
         }
     }
+    const Replay trace(settings, "the run after the last round");
     DriveProcess last(data, options);
     EXPECT_GE(ReadSaved(last, keys::LastLevel), kept.lastLevel);
     PlayOn(last);
@@ -1035,16 +1043,22 @@ TEST(Survival, AKillFindsTheDriverRunningOrFailsWithHowItHadEnded) {
 
 namespace {
 
-/// What the island holds of each item of the bag: owned (placed ones included) and placed.
-std::map<std::string, std::pair<int, int>> IslandHoldings(DriveProcess& game) {
+/// What the player holds of the island: of each item of the bag how many are owned (placed ones included) and placed,
+/// and the coins that buy more.
+struct IslandHoldings {
+    std::map<std::string, std::pair<int, int>> items;
+    int coins = 0;
+};
+
+/// Fails where the save holds no island that the loader takes whole.
+IslandHoldings HoldingsOnTheIsland(DriveProcess& game) {
     const Json value = game.Ask("get _vidide_data")["value"];
-    std::map<std::string, std::pair<int, int>> held;
-    if (!value.is_string()) return held;
+    if (!value.is_string()) Fail("the save holds no island");
     const std::optional<BHArchiveEntity> island = BHArchiveEntity::FromJson(value.get<std::string>());
-    EXPECT_TRUE(island) << "the loader takes the island whole";
-    if (!island) return held;
+    if (!island) Fail("the loader does not take the island whole");
+    IslandHoldings held{.coins = ReadSaved(game, keys::PlayerGold)};
+    const BHMapEntity& map = island->map;
     for (const TileEntity& tile : island->tileBag.list) {
-        const BHMapEntity& map = island->map;
         int placed = 0;
         switch (tile.type) {
             case MapTileType::Ground: placed = map.ground.CountCells(tile.name); break;
@@ -1053,65 +1067,160 @@ std::map<std::string, std::pair<int, int>> IslandHoldings(DriveProcess& game) {
             case MapTileType::Building: placed = map.building.CountMainCells(tile.name); break;
             default: break;
         }
-        held[tile.name] = {tile.count, placed};
+        held.items[tile.name] = {tile.count, placed};
     }
     return held;
 }
 
+/// Checks what a kill left of the island against what it held before: every item still owned at least as often, and
+/// none placed more often than owned.
+void ExpectNoItemLost(const IslandHoldings& before, const IslandHoldings& now) {
+    for (const auto& [name, held] : before.items) {
+        const auto found = now.items.find(name);
+        if (found == now.items.end()) {
+            ADD_FAILURE() << name << " has gone from the bag";
+        } else {
+            EXPECT_GE(found->second.first, held.first) << name << " was lost";
+        }
+    }
+    for (const auto& [name, held] : now.items) {
+        const auto& [owned, placed] = held;
+        // A feature building needs no copy in the bag, and stands at most once.
+        const MapItemInfo* item = MapConfig::instance().GetItemByName(name);
+        const int most = item && item->feature ? std::max(owned, 1) : owned;
+        EXPECT_LE(placed, most) << name << " is placed more often than owned";
+    }
+}
+
+/// The coins that the items owned in `now` and not in `before` cost, bought as the item shop sells them.
+int PriceOfWhatWasBought(const IslandHoldings& before, const IslandHoldings& now) {
+    int price = 0;
+    for (const auto& [name, held] : now.items) {
+        const auto was = before.items.find(name);
+        const int bought = held.first - (was == before.items.end() ? 0 : was->second.first);
+        const MapItemInfo* item = MapConfig::instance().GetItemByName(name);
+        if (bought > 0 && item && item->useGold) price += bought * item->cost;
+    }
+    return price;
+}
+
+/// Opens the shop of an item of the first theme of which none is left, as a player does: at the title, past what the
+/// map shows on arrival, to the island, into build mode and among the theme's tiles, each of which opens its shop when
+/// none of it is left.
+void OpenAnItemShop(DriveProcess& game) {
+    game.Ask("start");
+    // A map popup's Play would open a level.
+    constexpr std::string_view kWaysOnAtTheTitle[] = {"Accept", "Guest", "Play"};
+    constexpr std::string_view kWaysOnOnTheMap[] = {"Claim", "Next", "Button_Close", "Ok"};
+    constexpr int kMostSteps = 12;
+    for (int step = 0;; ++step) {
+        const Json state = game.Ask("state");
+        if (Offers(state, "Switch")) break;
+        if (step == kMostSteps) Fail("the map's arrival does not lead to the island: {}", state.dump());
+        const std::span<const std::string_view> ways =
+            state["scene"] == "Title" ? std::span<const std::string_view>(kWaysOnAtTheTitle) : kWaysOnOnTheMap;
+        const auto way = std::ranges::find_if(ways, [&](std::string_view name) { return Offers(state, name); });
+        if (way != ways.end()) game.Ask(fmt::format("press {}", *way));
+        game.Ask("wait 2");
+    }
+    for (const char* button : {"Switch", "Hammer", "Tab1"}) {
+        game.Ask(fmt::format("press {}", button));
+        game.Ask("wait 2");
+    }
+    const Json tiles = game.Ask("state")["buttons"];
+    for (const Json& tile : tiles) {
+        if (tile["name"] != "Tile(Clone)") continue;
+        game.Ask(fmt::format("press {}", tile["label"].get<std::string>()));
+        game.Ask("wait 1");
+        if (Offers(game.Ask("state"), "Buy")) return;
+    }
+    Fail("no item of the first theme offers its shop: {}", game.Ask("state").dump());
+}
+
 /// QUINTARO_KILLS also says how many kills the island's editing gets, and QUINTARO_KILL_SEED from which seed of the
-/// game on, as well as the monkey's moves and the moments of the kills.
+/// game on, as well as the monkey's moves and the moments of the kills. Each round kills a purchase in the item shop,
+/// on the island as it was built, and then the monkey.
 TEST(Survival, KillsInTheMiddleOfIslandEditsAndPurchasesLoseNoItemAndDuplicateNone) {
-    const int kills = Setting("QUINTARO_KILLS", 3) * 2;
+    const int kills = Setting("QUINTARO_KILLS", 3);
     const int firstSeed = Setting("QUINTARO_KILL_SEED", 1);
+    const std::initializer_list<SoakSetting> settings{{"QUINTARO_KILL_SEED", firstSeed}, {"QUINTARO_KILLS", kills}};
     RandomSource chance(firstSeed);
     const TemporaryFolder folder;
     const fs::path data = folder.path() / "data";
+    const std::string island = "set _vidide_data " + Json(BuiltIsland()).dump();
     {
         DriveProcess maker(data, {"--locale", "en"});
         maker.Ask("set RepeatPutHouse 2");
         maker.Ask("set ShowFirstDialogKey 1");
         maker.Ask(fmt::format("set {} 40", keys::LastLevel.name));
         maker.Ask(fmt::format("set {} 90000", keys::PlayerGold.name));
-        maker.Ask("set _vidide_data " + Json(BuiltIsland()).dump());
         EXPECT_EQ(maker.Finish(), 0) << maker.log();
     }
-    int edited = 0;
-    // Whether a kill lands after an edit was saved depends on the machine's load, so rounds go on, a few more at most,
-    // until one has.
-    constexpr int kMostRoundsPerKill = 4;
-    for (int round = 0; round < kills || (edited == 0 && round < kills * kMostRoundsPerKill); ++round) {
-        const int seed = firstSeed + round;
-        DriveProcess game(data, {"--locale", "en", "--seed", std::to_string(seed)});
-        const auto before = IslandHoldings(game);
-        ASSERT_FALSE(before.empty());
-        game.Ask("start");
-        for (const char* button : {"Accept", "Guest", "Switch", "Hammer"}) {
-            game.Ask("wait 2");
-            PressIfShown(game, button);
-        }
-        game.Ask(fmt::format("monkey {}", chance.Range(10, 120)));
-        ExpectClean(game);
-        game.Send(fmt::format("monkey {}", chance.Range(100, 400)));
-        std::this_thread::sleep_for(std::chrono::milliseconds(chance.Range(0, 600)));
-        game.Kill();
-        EXPECT_EQ(FindReportedFault(game.log()), "") << "round " << round << ", seed " << seed;
-
-        DriveProcess after(data, {"--locale", "en"});
-        const auto now = IslandHoldings(after);
-        edited += now != before;
-        for (const auto& [name, held] : now) {
-            const auto& [owned, placed] = held;
-            // A feature building needs no copy in the bag, and stands at most once.
-            const MapItemInfo* item = MapConfig::instance().GetItemByName(name);
-            const int most = item && item->feature ? std::max(owned, 1) : owned;
-            EXPECT_LE(placed, most) << name << " is placed more often than owned, round " << round;
-            if (before.contains(name)) {
-                EXPECT_GE(owned, before.at(name).first) << name << " was lost, round " << round;
+    int edited = 0, bought = 0, rounds = 0;
+    // Whether a kill lands after an edit or a purchase was saved depends on the machine's load, so rounds go on, a few
+    // more at most, until one has.
+    constexpr int kRoundsPerKill = 2;
+    constexpr int kMostRoundsPerKill = 4 * kRoundsPerKill;
+    constexpr int kMostItemsBoughtAtOnce = 3;
+    constexpr int kMostFramesBeforeBuying = 120;
+    constexpr double kFrameSeconds = 1.0 / 60;
+    constexpr int kLongestPurchaseMilliseconds = 20;
+    for (int round = 0;
+         round < kills * kRoundsPerKill || ((edited == 0 || bought == 0) && round < kills * kMostRoundsPerKill);
+         ++round) {
+        const Replay trace(settings, fmt::format("round {}", round));
+        ++rounds;
+        const std::vector<std::string> options{"--locale", "en", "--seed", std::to_string(firstSeed + round)};
+        try {
+            {
+                DriveProcess builder(data, options);
+                builder.Ask(island);
+                EXPECT_EQ(builder.Finish(), 0) << builder.log();
             }
+            DriveProcess shopper(data, options);
+            OpenAnItemShop(shopper);
+            const IslandHoldings paying = HoldingsOnTheIsland(shopper);
+            for (int more = chance.Range(0, kMostItemsBoughtAtOnce); more > 0; --more) shopper.Send("press Plus");
+            // The kill comes before the purchase or after it, as the machine's pace has it.
+            shopper.Send(fmt::format("wait {}", chance.Range(0, kMostFramesBeforeBuying) * kFrameSeconds));
+            shopper.Send("press Buy");
+            shopper.Send("wait 1");
+            std::this_thread::sleep_for(std::chrono::milliseconds(chance.Range(0, kLongestPurchaseMilliseconds)));
+            shopper.Kill();
+            EXPECT_EQ(FindReportedFault(shopper.log()), "");
+
+            DriveProcess game(data, options);
+            const IslandHoldings before = HoldingsOnTheIsland(game);
+            ExpectNoItemLost(paying, before);
+            // Nothing but the purchase took coins or gave items: what was paid is what the items cost.
+            EXPECT_EQ(before.coins, paying.coins - PriceOfWhatWasBought(paying, before))
+                << "the coins pay for the items bought, no more and no less";
+            bought += before.items != paying.items;
+            game.Ask("start");
+            for (const char* button : {"Accept", "Guest", "Switch", "Hammer"}) {
+                game.Ask("wait 2");
+                PressIfShown(game, button);
+            }
+            game.Ask(fmt::format("monkey {}", chance.Range(10, 120)));
+            ExpectClean(game);
+            game.Send(fmt::format("monkey {}", chance.Range(100, 400)));
+            std::this_thread::sleep_for(std::chrono::milliseconds(chance.Range(0, 600)));
+            game.Kill();
+            EXPECT_EQ(FindReportedFault(game.log()), "");
+
+            DriveProcess after(data, {"--locale", "en"});
+            const IslandHoldings now = HoldingsOnTheIsland(after);
+            edited += now.items != before.items;
+            ExpectNoItemLost(before, now);
+            EXPECT_EQ(after.Finish(), 0) << after.log();
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+            return;
         }
-        EXPECT_EQ(after.Finish(), 0) << after.log();
     }
+    fmt::print("{} rounds: {} purchases and {} edits saved before their kills\n", rounds, bought, edited);
     EXPECT_GT(edited, 0) << "the island was edited and saved before some kill";
+    EXPECT_GT(bought, 0) << "a purchase was saved before some kill";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "app/game_window.h"
 #include "engine/engine.h"
@@ -44,17 +45,13 @@ protected:
     /// Runs the window's own frames for as long on its clock; the frames drawn meanwhile.
     int64_t RunFor(double seconds) {
         const int64_t before = window_->display().framesDrawn();
-        const auto end =
-            now_ + std::chrono::duration_cast<FrameClock::Moment::duration>(std::chrono::duration<double>(seconds));
-        while (now_ < end) window_->RunFrame();
+        for (ClockedFrames frames(*this, seconds); frames.Due();) window_->RunFrame();
         return window_->display().framesDrawn() - before;
     }
 
     /// Runs frames up to the first one drawn, within `seconds` of the window's clock.
     bool RunUntilDrawn(double seconds) {
-        const auto end =
-            now_ + std::chrono::duration_cast<FrameClock::Moment::duration>(std::chrono::duration<double>(seconds));
-        while (now_ < end) {
+        for (ClockedFrames frames(*this, seconds); frames.Due();) {
             if (DrawnOf(1) == 1) return true;
         }
         return false;
@@ -72,6 +69,38 @@ protected:
     void Send(SDL_WindowEventID kind) const { TellWindow(window_->display().window(), kind); }
 
     SDL_Window* sdlWindow() const { return window_->display().window(); }
+
+    /// The frames of a span of the window's clock, each of which moves the clock on by waiting for the next: a window
+    /// that no longer keeps to its clock would run frames for ever, and fails the test once it has run more than it
+    /// could in that span.
+    class ClockedFrames {
+    public:
+        ClockedFrames(const Window& window, double seconds)
+            : window_(window),
+              seconds_(seconds),
+              end_(window.now_ +
+                   std::chrono::duration_cast<FrameClock::Moment::duration>(std::chrono::duration<double>(seconds))),
+              most_(static_cast<int>(std::ceil(seconds * Time::kFramesPerSecond)) + kFramesOfSlack) {}
+
+        /// Whether the span has a frame left to run.
+        bool Due() {
+            if (window_.now_ >= end_) return false;
+            if (run_++ == most_)
+                Fail("the window ran {} frames while its clock moved {:.3f} of {} s: it no longer keeps to its clock",
+                     most_, window_.SecondsSince(end_) + seconds_, seconds_);
+            return true;
+        }
+
+    private:
+        /// A frame waits until the next is due, less a little, so that the span's first and last may fall short.
+        static constexpr int kFramesOfSlack = 2;
+
+        const Window& window_;
+        double seconds_;
+        FrameClock::Moment end_;
+        int most_;
+        int run_ = 0;
+    };
 
     /// Well past the clock's zero, which stands for "never drawn".
     FrameClock::Moment now_ = FrameClock::Moment() + std::chrono::hours(1);
@@ -132,7 +161,9 @@ TEST_F(Window, ShownAgainWithoutTheFocusItStillDrawsSeldom) {
     SDL_HideWindow(sdlWindow());
     EXPECT_EQ(RunFor(1), 0);
     SDL_ShowWindow(sdlWindow());
-    EXPECT_LE(RunFor(2), 2 + 1);
+    // At once, to show its picture again, and then once a second, as a window without the focus does.
+    constexpr int kSeconds = 3;
+    EXPECT_EQ(RunFor(kSeconds), kSeconds);
 }
 
 }  // namespace

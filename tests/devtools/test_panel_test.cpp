@@ -19,6 +19,7 @@
 #include "platform/server/island_envelope.h"
 #include "support/expected_errors.h"
 #include "support/game.h"
+#include "support/replay.h"
 #include "support/setting.h"
 #include "toolkit/shop_requests.h"
 
@@ -385,7 +386,8 @@ TEST_F(TestPanel, NoTapsReachItOrATestScreenWithoutTestMode) {
     const int actions = Setting("QUINTARO_DEVTOOLS_MONKEY_ACTIONS", 20000);
     constexpr int kActionsBetweenLooks = 100;
     game.Start();
-    game.SeedMonkeyFromSetting();
+    const Replay replay(
+        {{"QUINTARO_MONKEY_SEED", game.SeedMonkeyFromSetting()}, {"QUINTARO_DEVTOOLS_MONKEY_ACTIONS", actions}});
     for (int done = 0; done < actions && Errors::Count() == 0; done += kActionsBetweenLooks) {
         game.Monkey(kActionsBetweenLooks);
         ASSERT_FALSE(PanelShown()) << "after " << done << " actions";

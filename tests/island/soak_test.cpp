@@ -2,6 +2,7 @@
 #include "island/panels/main_ui_root.h"
 #include "island/panels/tool_canvas.h"
 #include "island_fixture.h"
+#include "support/replay.h"
 #include "support/setting.h"
 
 namespace quintaro {
@@ -16,7 +17,7 @@ TEST_F(IslandSoak, AMonkeyInAndOutOfBuildModeLeavesAnIslandTheLoaderTakesWhole) 
     M_GameData::SetPlayerGold(5000);
     for (const char* name : {"meadow", "gravel_path", "daisies", "apple_tree", "well", "windmill"}) Grant(name, 6);
     Arrive();
-    game.SeedMonkeyFromSetting();
+    const Replay replay({{"QUINTARO_MONKEY_SEED", game.SeedMonkeyFromSetting()}, {"QUINTARO_ISLAND_ACTIONS", actions}});
     for (int done = 0; done < actions && Errors::Count() == 0; done += kActionsAtATime) {
         if (Scenes::Current() != "MapSence" || !HomeViews::Instance) {
             game.Open("MapSence");

@@ -5,6 +5,7 @@
 #include "shop/daily/daily_bonus_claim.h"
 #include "shop/offers/once_more.h"
 #include "shop/offers/special_offer.h"
+#include "support/replay.h"
 #include "support/screens.h"
 #include "support/setting.h"
 #include "toolkit/screen_basics.h"
@@ -323,8 +324,9 @@ TEST_F(MapOffers, AMonkeyAmongEveryOfferDueLeavesNoCountedError) {
     SetGoldenPigBuyTimeWeekly(M_Functions::CurrentWeek());
     SetGoldenPigCoinNum(Vals::Inst().goldenPigTotalAmount);
     Arrive(70);
-    game.SeedMonkeyFromSetting();
-    game.Monkey(Setting("QUINTARO_MONKEY_ACTIONS", 5000));
+    const int actions = Setting("QUINTARO_MONKEY_ACTIONS", 5000);
+    const Replay replay({{"QUINTARO_MONKEY_SEED", game.SeedMonkeyFromSetting()}, {"QUINTARO_MONKEY_ACTIONS", actions}});
+    game.Monkey(actions);
     EXPECT_EQ(Errors::Count(), 0);
 }
 

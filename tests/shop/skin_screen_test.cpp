@@ -9,6 +9,7 @@
 #include "island/items/build_root.h"
 #include "island/items/item_renderer.h"
 #include "map/top_bar.h"
+#include "support/replay.h"
 #include "support/setting.h"
 
 namespace quintaro {
@@ -103,8 +104,9 @@ TEST_F(Wardrobe, AMonkeyInItLeavesNoCountedError) {
     keys::PlayerGold.Set(5000);
     SetPlayerOwnSkin(RoleRed, "summer");
     Open(50);
-    game.SeedMonkeyFromSetting();
-    const int rounds = Setting("QUINTARO_MONKEY_ACTIONS", 4 * kActionsARound) / kActionsARound;
+    const int actions = Setting("QUINTARO_MONKEY_ACTIONS", 4 * kActionsARound);
+    const Replay replay({{"QUINTARO_MONKEY_SEED", game.SeedMonkeyFromSetting()}, {"QUINTARO_MONKEY_ACTIONS", actions}});
+    const int rounds = actions / kActionsARound;
     for (int round = 0; round < rounds; ++round) {
         // The monkey may have left the map for a level.
         if (!FindComponent<SkinManager>() && HeadInMap::Instance) HeadInMap::Instance->ClickSkinSystemEntranceButton();

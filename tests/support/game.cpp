@@ -242,8 +242,10 @@ void Game::PressWhenReady(std::string_view name, double seconds) {
     Press(name);
 }
 
-void Game::SeedMonkeyFromSetting() {
-    if (const int seed = Setting("QUINTARO_MONKEY_SEED", 0)) monkey_ = RandomSource(seed);
+int Game::SeedMonkeyFromSetting() {
+    const int seed = Setting("QUINTARO_MONKEY_SEED", 0);
+    if (seed != 0) monkey_ = RandomSource(seed);
+    return seed;
 }
 
 void Game::Monkey(int actions) {

@@ -102,8 +102,9 @@ public:
     void PressWhenReady(std::string_view name, double seconds = 30);
     /// Random taps, drags, back keys and short waits, mostly on reachable buttons. A quit is ignored.
     void Monkey(int actions);
-    /// Sends the monkey down other paths: a soak's QUINTARO_MONKEY_SEED, when it is set, picks another seed.
-    void SeedMonkeyFromSetting();
+    /// Sends the monkey down other paths: a soak's QUINTARO_MONKEY_SEED, when it is set, picks another seed. Answers
+    /// the setting, 0 when it is not set and the monkey walks its usual path.
+    int SeedMonkeyFromSetting();
 
     static Vec2 PixelOfWorld(Vec2 point);
     static Vec2 PixelOf(Ref<Object> object);
