@@ -149,32 +149,28 @@ TEST_F(Offers, AStreakOfDaysEndsAtAGapOrAClockSetBack) {
     }
 }
 
+/// Whether the rating prompt asks after two wins in a row at its first level.
+bool AsksAfterTwoWins() {
+    SetWinLevel(20);
+    SetWinLevel(20);
+    UpdateHeart();
+    return GetIsReadyToShowFabulous();
+}
+
 TEST_F(Offers, TheRatingPromptWaitsADayLongerEachTimeAlsoAcrossTheClocksWrap) {
-    const auto asksAfterTwoWins = [] {
-        SetWinLevel(20);
-        SetWinLevel(20);
-        UpdateHeart();
-        return GetIsReadyToShowFabulous();
-    };
     setLastLevel(20);
     game.MoveClock(10'000'000 - LivesClock() - 10);
-    EXPECT_TRUE(asksAfterTwoWins());
-    EXPECT_FALSE(asksAfterTwoWins());
+    EXPECT_TRUE(AsksAfterTwoWins());
+    EXPECT_FALSE(AsksAfterTwoWins());
     for (const bool asks : {true, false, true}) {
         game.MoveClock(kDay);
-        EXPECT_EQ(asksAfterTwoWins(), asks);
+        EXPECT_EQ(AsksAfterTwoWins(), asks);
     }
 }
 
 TEST_F(Offers, TheRatingPromptAsksAgainOfAPlayerBackAfterMonths) {
-    const auto asksAfterTwoWins = [] {
-        SetWinLevel(20);
-        SetWinLevel(20);
-        UpdateHeart();
-        return GetIsReadyToShowFabulous();
-    };
     setLastLevel(20);
-    EXPECT_TRUE(asksAfterTwoWins());
+    EXPECT_TRUE(AsksAfterTwoWins());
     // Further than half the lives clock's turn, which alone would read the span as one back in time.
     for (const int days : {60, 100, 200}) {
         game.MoveClock(days * kDay);
@@ -184,7 +180,7 @@ TEST_F(Offers, TheRatingPromptAsksAgainOfAPlayerBackAfterMonths) {
             game.MoveClock(kDay);
             ContinuousPlayingDays();
         }
-        EXPECT_TRUE(asksAfterTwoWins()) << "back after " << days << " days";
+        EXPECT_TRUE(AsksAfterTwoWins()) << "back after " << days << " days";
     }
 }
 
