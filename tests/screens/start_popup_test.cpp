@@ -244,6 +244,32 @@ TEST_F(StartPopupOnTheMap, TheGiftsGuideIsDoneOnceTheGiftItPointsAtIsOpened) {
     }
 }
 
+TEST_F(StartPopupOnTheMap, TheGiftKeepsClearOfItsHeadingAsItDropsInAndBounces) {
+    HaveSeenTheDaysVipOffer();
+    Arrive(Vals::Inst()._giftAdsLevel);
+    game.Wait(1);
+    game.PressWhenReady(fmt::format("Level{}", Vals::Inst()._giftAdsLevel));
+    ASSERT_TRUE(game.WaitUntil([this] { return game.FindButton("Play").has_value(); }, 5));
+    Ref<Object> heading;
+    for (const Ref<Text> text : game.ShownTexts()) {
+        if (text->text() == "Free boosters") heading = text->object();
+    }
+    ASSERT_TRUE(heading);
+    // The gift drops in, and then its lid springs up every few seconds.
+    const Ref<Object> gift = FindObject("Gift");
+    constexpr int kFramesWatched = 8 * 60;
+    int overlapping = 0;
+    for (int frame = 0; frame < kFramesWatched; ++frame) {
+        game.Step(1);
+        const std::optional<Rect> giftBox = Game::DrawnBox(gift);
+        const std::optional<Rect> headingBox = Game::DrawnBox(heading);
+        ASSERT_TRUE(headingBox);
+        overlapping += giftBox && giftBox->Overlaps(*headingBox);
+    }
+    EXPECT_EQ(overlapping, 0) << "frames in which the gift covers the heading";
+    EXPECT_EQ(Errors::Count(), 0);
+}
+
 TEST(StartPopupGuide, CoversNothingThatThePopupShowsAtEitherSizeInEveryLanguage) {
     const int level = Vals::Inst()._giftAdsLevel;
     for (const int width : {540, 720}) {
