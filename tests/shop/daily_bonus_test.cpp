@@ -205,5 +205,32 @@ TEST_F(DailyBonusOnTheMap, TheSeventhDayGivesThreeAndAVipGetsExtrasAndNoVideo) {
     EXPECT_EQ(Errors::Count(), 0);
 }
 
+// The calendar at the board's corner leaves the line under the title to its words in every language, on the
+// narrowest screen.
+TEST(DailyBonusInEveryLanguage, TheCalendarLeavesTheWordsUnderTheTitleInView) {
+    for (const char* locale : {"en", "de", "fr", "es", "it", "ru", "ja", "zh_CN", "zh_TW"}) {
+        SCOPED_TRACE(locale);
+        Game game({.width = 540, .height = 960, .locale = locale});
+        game.StartServices();
+        State().CanDailyBonusShow = true;
+        MapTest::ArriveIn(game, 10);
+        ASSERT_TRUE(game.WaitUntil([&] { return game.FindButton("Claim").has_value(); }, 6));
+        const Ref<Object> board = FindObject("DailyBonus(Clone)")->FindDeep("Lines");
+        const Ref<Object> calendar = board->Child("Calendar");
+        const std::optional<Rect> calendarBox = Game::DrawnBox(calendar);
+        ASSERT_TRUE(calendarBox);
+        int words = 0;
+        for (const Ref<Text> text : game.ShownTexts()) {
+            if (text->object()->parent() != board || !game.Seen(text->object())) continue;
+            const std::optional<Rect> drawn = Game::DrawnBox(text->object());
+            ASSERT_TRUE(drawn);
+            EXPECT_FALSE(drawn->Overlaps(*calendarBox)) << '"' << text->text() << "\" lies under the calendar";
+            ++words;
+        }
+        EXPECT_GT(words, 0);
+        EXPECT_EQ(Errors::Count(), 0);
+    }
+}
+
 }  // namespace
 }  // namespace quintaro
