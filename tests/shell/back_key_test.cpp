@@ -9,6 +9,7 @@
 #include "screens/failed_popup.h"
 #include "shop/daily/daily_bonus.h"
 #include "shop/daily/daily_bonus_claim.h"
+#include "support/replay.h"
 #include "support/screens.h"
 
 namespace quintaro {
@@ -205,7 +206,8 @@ TEST_F(BackKeyOnTheIsland, ClosesTheFanAndLeavesBuildModeAsTheTickDoes) {
 TEST(BackKeyMonkey, BackKeysAmongTapsOverTheMapTheIslandAndALevelRaiseNoCountedError) {
     constexpr int kRounds = 300;
     constexpr int kMostFramesBetween = 4;
-    const auto pressBackAmongTaps = [](Game& game) {
+    const auto pressBackAmongTaps = [](Game& game, std::string_view where) {
+        const Replay replay({{"QUINTARO_MONKEY_SEED", game.SeedMonkeyFromSetting()}}, where);
         for (int round = 0; round < kRounds; ++round) {
             game.Monkey(1);
             game.Step(round % kMostFramesBetween);
@@ -215,26 +217,23 @@ TEST(BackKeyMonkey, BackKeysAmongTapsOverTheMapTheIslandAndALevelRaiseNoCountedE
     };
     {
         Game game;
-        game.SeedMonkeyFromSetting();
         State().CanDailyBonusShow = true;
         MapTest::ArriveIn(game, 45);
-        pressBackAmongTaps(game);
+        pressBackAmongTaps(game, "the map");
     }
     {
         Game game;
-        game.SeedMonkeyFromSetting();
         game.StartServices();
         PassTheIslandsFirstGuide();
         Prefs().SetInt("CompensateTips", 1);
         MapTest::ArriveIn(game, 45);
         HomeViews::Instance->ShowIsland(false);
         game.Wait(1);
-        pressBackAmongTaps(game);
+        pressBackAmongTaps(game, "the island");
     }
     {
         Play play(Level().Goal(Red, 30).Moves(20));
-        play.game().SeedMonkeyFromSetting();
-        pressBackAmongTaps(play.game());
+        pressBackAmongTaps(play.game(), "a level");
     }
 }
 
