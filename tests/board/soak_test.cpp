@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/log.h"
+#include "support/replay.h"
 #include "support/setting.h"
 
 namespace quintaro {
@@ -18,6 +19,7 @@ void Soak(bool mixed, int usualGames) {
     int stuck = 0;
     int moves = 0;
     for (int seed = firstSeed; seed < firstSeed + games; ++seed) {
+        const Replay replay({{"QUINTARO_SOAK_SEED", seed}, {"QUINTARO_SOAK_GAMES", 1}});
         const SoakOutcome outcome = SoakOnce(seed, mixed);
         if (!outcome.failure.empty()) ADD_FAILURE() << outcome.failure;
         won += outcome.game.result == LevelResult::Won;
