@@ -13,7 +13,7 @@ Routine ShowTimeLeft(Ref<Text> label, int (*secondsLeft)()) {
         const int left = secondsLeft();
         label->SetText(M_Functions::GetTimerInHMS(std::max(left, 0)));
         if (left <= 0) co_return;
-        co_await Seconds(1);
+        co_await UntilTheWallSecondTurns();
     }
 }
 

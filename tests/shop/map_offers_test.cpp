@@ -114,6 +114,27 @@ TEST_F(MapOffers, TheWeeklyPackCountsDownAndClosesWhenItsTimeRunsOut) {
     EXPECT_EQ(Errors::Count(), 0);
 }
 
+TEST_F(MapOffers, TheWeeklyPacksWaitReadsTheSameSecondInItsPopupAndOnItsButton) {
+    game.StartServices();
+    HaveSeenTheDaysVipOffer();
+    Arrive(60);
+    // Its last hour, which reads in seconds.
+    constexpr int kShownInSeconds = 3600;
+    game.MoveClock(GetWeeklyLeftTimeInSeconds() - kShownInSeconds);
+    // The popup begins to count part of a second later than the bar did.
+    game.Wait(1.4);
+    game.PressWhenReady("Weekly");
+    ASSERT_TRUE(Offers(game, "BuyPack"));
+    game.Wait(1);
+    const Ref<Text> onButton = FindObject("Weekly")->Child("Time")->Get<Text>();
+    const Ref<Text> inPopup = FindObject("Weekly(Clone)")->FindDeep("Time")->Child("Label")->Get<Text>();
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        ASSERT_EQ(inPopup->text(), onButton->text()) << "frame " << frame;
+        game.Step();
+    }
+    EXPECT_EQ(Errors::Count(), 0);
+}
+
 TEST_F(MapOffers, TheWeeklyPackOpensOnItsOwnOnlyAfterAFailureAndSellsItsGoodsOnce) {
     game.StartServices();
     HaveSeenTheDaysVipOffer();
