@@ -136,8 +136,9 @@ std::vector<int> ReplayedLevels(const std::vector<int>& levels, const Table& tab
 
 /// A table says what the game played when it was written; one that the game no longer reproduces tells of another
 /// game. Answers the number of rows that came out otherwise, or could not be played.
-int CheckReplayedRows(const Request& request) {
-    const std::set<int> hard = HardLevels(request.plan, Composer(request.plan));
+int CheckReplayedRows(const Request& request, const Composer& composer) {
+    if (request.replays == 0) return 0;
+    const std::set<int> hard = HardLevels(request.plan, composer);
     int failures = 0;
     for (size_t place = 0; place < kRatedSeries.size(); ++place) {
         const RatedSeries& series = kRatedSeries[place];
@@ -153,8 +154,8 @@ int CheckReplayedRows(const Request& request) {
         };
         const std::vector<int> levels =
             ReplayedLevels(request.levels, table, request.replays, place, kRatedSeries.size());
-        const int unplayed = ForEachLevel(levels, request.jobs, replay, compare);
-        failures += unplayed;
+        // A row that could not be played counts as one that came out otherwise.
+        failures += ForEachLevel(levels, request.jobs, replay, compare);
     }
     return failures;
 }
@@ -225,7 +226,7 @@ int CheckLevels(const Request& request) {
         for (const std::string& fault : faults) fmt::print(stderr, "level {}: {}\n", level, fault);
         failures += !faults.empty();
     }
-    return failures + CheckReplayedRows(request) + CheckEventLevels(request);
+    return failures + CheckReplayedRows(request, composer) + CheckEventLevels(request);
 }
 
 int PlayLevels(const Request& request) {
