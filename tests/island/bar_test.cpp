@@ -456,14 +456,10 @@ TEST(IslandBarInEveryLanguage, AThemeJustOpenedWithNothingOwnedSaysHowItsItemsCo
         game.Wait(1);
         ASSERT_TRUE(MTTilesPanel::instance->shown().empty()) << "nothing of the beach is owned yet";
         const std::string words = LanguageUtil::instance().DirectGetByKey("island_theme_empty");
-        const auto note = [&]() -> Ref<Text> {
-            for (const Ref<Text> text : game.ShownTexts())
-                if (text->text() == words) return text;
-            return {};
-        };
-        ASSERT_TRUE(note()) << "an empty list without a word";
-        EXPECT_EQ(game.NotSeenWhole(note()->object()), std::nullopt);
-        EXPECT_TRUE(IsReadable(*note()));
+        const Ref<Text> note = game.ShownText(words);
+        ASSERT_TRUE(note) << "an empty list without a word";
+        EXPECT_EQ(game.NotSeenWhole(note->object()), std::nullopt);
+        EXPECT_TRUE(IsReadable(*note));
 
         VIdideData::Data().tileBag.SetTileUnlock("sand", MapTileType::Ground, true);
         BHTileDao::AddTile("sand", MapTileType::Ground, 1);
@@ -471,7 +467,7 @@ TEST(IslandBarInEveryLanguage, AThemeJustOpenedWithNothingOwnedSaysHowItsItemsCo
         game.Press("Tab2");
         game.Wait(1);
         EXPECT_EQ(MTTilesPanel::instance->shown().size(), 1u);
-        EXPECT_FALSE(note());
+        EXPECT_FALSE(game.ShownText(words)) << "the words go once an item has come";
         EXPECT_EQ(Errors::Count(), 0);
     }
 }

@@ -250,11 +250,9 @@ TEST_F(StartPopupOnTheMap, TheGiftKeepsClearOfItsHeadingAsItDropsInAndBounces) {
     game.Wait(1);
     game.PressWhenReady(fmt::format("Level{}", Vals::Inst()._giftAdsLevel));
     ASSERT_TRUE(game.WaitUntil([this] { return game.FindButton("Play").has_value(); }, 5));
-    Ref<Object> heading;
-    for (const Ref<Text> text : game.ShownTexts()) {
-        if (text->text() == "Free boosters") heading = text->object();
-    }
-    ASSERT_TRUE(heading);
+    const Ref<Text> headingText = game.ShownText("Free boosters");
+    ASSERT_TRUE(headingText);
+    const Ref<Object> heading = headingText->object();
     // The gift drops in, and then its lid springs up every few seconds.
     const Ref<Object> gift = FindObject("Gift");
     constexpr int kFramesWatched = 8 * 60;

@@ -317,6 +317,13 @@ std::vector<std::string> Game::Texts() const {
     return texts;
 }
 
+Ref<Text> Game::ShownText(std::string_view words) const {
+    for (const Ref<Text> text : ShownTexts()) {
+        if (text->text() == words) return text;
+    }
+    return {};
+}
+
 bool Game::Shows(std::string_view partOfText) const {
     return std::ranges::any_of(Texts(), [&](const std::string& text) { return text.find(partOfText) != text.npos; });
 }

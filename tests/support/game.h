@@ -114,6 +114,8 @@ public:
     std::vector<std::string> Texts() const;
     /// The text components behind `Texts`, in the same order.
     std::vector<Ref<Text>> ShownTexts() const;
+    /// The first of them whose words are these, covered or not; null when none is.
+    Ref<Text> ShownText(std::string_view words) const;
     bool Shows(std::string_view partOfText) const;
     int ObjectCount() const;
     /// Why the player does not see the object in the frame as it would be drawn now; nothing when they do. Seen means
