@@ -346,11 +346,12 @@ TEST(Programs, ANewPlayersFirstLevelLogsNothingWhereNothingIsWrong) {
 // sound.
 TEST(Programs, WithoutASoundDeviceTheGameSaysSoOnceInItsOwnWords) {
     const TemporaryFolder data, run;
-    // However long the machine takes to get there, the game plays on for a second after it has said so. A program
-    // started in the background of a script ignores SIGINT.
+    // However long the machine takes to get there, the game plays on for a second after it has said so. The log may
+    // not have been made yet when it is first looked at. A program started in the background of a script ignores
+    // SIGINT.
     const Outcome outcome = RunCommand(fmt::format(
         "{{ SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=alsa AUDIODEV=nowhere ./quintaro --data-dir '{0}' --size 180x320 "
-        "2>'{1}/log' & game=$!; {2} grep -q 'sound device' '{1}/log' && break; sleep 0.1; done; sleep 1; "
+        "2>'{1}/log' & game=$!; {2} grep -qs 'sound device' '{1}/log' && break; sleep 0.1; done; sleep 1; "
         "kill -TERM $game; wait $game; cat '{1}/log' >&2; }}",
         data.path().string(), run.path().string(), kShellWaitLoop));
     EXPECT_EQ(Split(outcome.log, '\n').size(), 1u) << outcome.log;
